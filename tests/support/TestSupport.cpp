@@ -1,0 +1,88 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+
+namespace testsupport {
+
+QString fixturesDir()
+{
+    const QString env = qEnvironmentVariable("HALMEX_FIXTURES");
+    return env.isEmpty() ? QStringLiteral(HALMEX_FIXTURES_DIR) : env;
+}
+
+QString fixture(const QString &relativePath)
+{
+    return QDir(fixturesDir()).filePath(relativePath);
+}
+
+QString systemPython()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                 : QStringLiteral("python3");
+}
+
+bool pythonHasModule(const QString &module)
+{
+    static QHash<QString, bool> known;
+    auto it = known.find(module);
+    if (it != known.end())
+        return *it;
+    const ProcessResult r = runProgram(systemPython(), {QStringLiteral("-c"), QStringLiteral("import ") + module});
+    const bool ok = r.started && r.exitCode == 0;
+    known.insert(module, ok);
+    return ok;
+}
+
+ProcessResult runProgram(const QString &program, const QStringList &args, int timeoutMs,
+                         const QByteArray &stdinData)
+{
+    ProcessResult result;
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return result;
+    result.started = true;
+    if (!stdinData.isEmpty())
+        p.write(stdinData);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        result.exitCode = -1;
+    } else {
+        result.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    result.out = p.readAllStandardOutput();
+    result.err = p.readAllStandardError();
+    return result;
+}
+
+ProcessResult runPython(const QString &script, const QStringList &args, int timeoutMs)
+{
+    QStringList all{QStringLiteral("-c"), script};
+    all += args;
+    return runProgram(systemPython(), all, timeoutMs);
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace testsupport

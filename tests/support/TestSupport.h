@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// The folder of tests/fixtures in the source tree.
+QString fixturesDir();
+
+// A file under tests/fixtures.
+QString fixture(const QString &relativePath);
+
+// Debian's own interpreter, which sees the python3-* checker modules (the first python3 on PATH
+// may be another one).
+QString systemPython();
+
+// True when systemPython() can import the module.
+bool pythonHasModule(const QString &module);
+
+struct ProcessResult {
+    int exitCode = -1;
+    bool started = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program with an argument list and waits for it (bounded by timeoutMs).
+ProcessResult runProgram(const QString &program, const QStringList &args,
+                         int timeoutMs = 120000, const QByteArray &stdinData = {});
+
+// Runs a Python script text with systemPython(); args follow the script.
+ProcessResult runPython(const QString &script, const QStringList &args = {}, int timeoutMs = 120000);
+
+// Writes bytes to a file, creating folders; returns false on failure.
+bool writeFile(const QString &path, const QByteArray &data);
+QByteArray readFile(const QString &path);
+
+} // namespace testsupport
+
+// Skips the current test with a reason when a Python module is missing.
+#define REQUIRE_PYTHON_MODULE(module)                                                        \
+    do {                                                                                     \
+        if (!testsupport::pythonHasModule(QStringLiteral(module)))                           \
+            GTEST_SKIP() << "python3 module " module " is not installed (apt-get install "   \
+                            "python3-" module ")";                                           \
+    } while (0)

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the checkers need; only what is missing.
+# Usage: tools/deps.sh build|test
+set -euo pipefail
+
+build_pkgs=(cmake ninja-build g++ qt6-base-dev libqt6network6 libsqlite3-dev zlib1g-dev libsodium-dev pkg-config)
+test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 python3-dbfread python3-dbf python3-xlrd python3-stdnum
+           libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui)
+
+want=("${build_pkgs[@]}")
+[ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
