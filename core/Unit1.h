@@ -40,13 +40,15 @@ public:
 
     // ---- Balloon hints (core/hints/) ----
 
-    // ---- Shell helpers: open, print, folders, files (core/helpers/ShellHelpers.cpp) ----
+    // ---- Shell helpers: open, print, folders, files (core/desktop/) ----
 
     // ---- Register tables (core/schema/) ----
 
     // ---- Modification log (core/log/) ----
 
     // ---- Resources and temp names (core/resources/) ----
+
+    // ---- Updater hand-over (core/handover/) ----
 };
 
 // The one start-up window of the run (set by its constructor, cleared by its destructor).
