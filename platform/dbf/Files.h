@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/dbf/Table.h"
+
+#include <QString>
+
+// File-level helpers on tables, beside the Table class.
+namespace dbf {
+
+// The path of an existing file whose name matches that of path without regard to case, in the
+// folder of path (an exact match is preferred); an empty string when there is none.
+QString findFile(const QString &path);
+
+// True when a table file of that name exists (without regard to case).
+bool tableExists(const QString &path);
+
+// For a name ending in ".dbf" (any case) whose file can be opened for reading and writing:
+// clears the production-index flag (header byte 28) and deletes the .mdx of the same name beside
+// it (a missing one is no error). Any other name, or a file that cannot be opened, is left alone.
+// Returns true when the flag was cleared.
+bool clearMdxFlag(const QString &tableFile);
+
+// Opens the table exclusively and packs it (see Table::pack).
+void packTable(const QString &tableFile);
+
+// The stamp of the file as it is on disk now (invalid when the file cannot be read).
+ChangeStamp readStamp(const QString &tableFile);
+
+} // namespace dbf
