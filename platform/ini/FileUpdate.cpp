@@ -1,0 +1,197 @@
+#include "platform/ini/FileUpdate.h"
+
+#include "platform/base/Error.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ini {
+namespace {
+
+constexpr int kLockTimeoutMs = 20000;
+
+QString reasonText(int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Fisierul sau folderul este protejat la scriere.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Folderul nu exista sau nu este accesibil.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Nu mai este spatiu pe disc.");
+    default:
+        return QStringLiteral("Eroare de sistem: %1.").arg(QString::fromLocal8Bit(std::strerror(err)));
+    }
+}
+
+[[noreturn]] void fail(const QString &path, const QString &reason)
+{
+    throw platform::Error(QStringLiteral("Fisierul de setari %1 nu poate fi scris!\r%2").arg(path, reason));
+}
+
+[[noreturn]] void failErrno(const QString &path, int err)
+{
+    fail(path, reasonText(err));
+}
+
+// An open descriptor, closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return fd_; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+bool tryLock(int fd)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    // Open-file-description locks: not dropped when another descriptor of the file closes.
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+#else
+    return ::fcntl(fd, F_SETLK, &fl) == 0;
+#endif
+}
+
+// Opens the file for writing and locks it. A peer may have renamed a new file over the path
+// while we waited for the lock; then the lock is on the old file and we start again.
+void openLocked(const QByteArray &nativePath, const QString &path, Fd &fd, struct stat &st)
+{
+    const QDeadlineTimer deadline(kLockTimeoutMs);
+    for (;;) {
+        fd.reset(::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (fd.get() < 0)
+            failErrno(path, errno);
+        while (!tryLock(fd.get())) {
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+                failErrno(path, errno);
+            if (deadline.hasExpired())
+                fail(path, QStringLiteral("Fisierul este blocat de alt program. Incercati din nou!"));
+            QThread::msleep(2);
+        }
+        struct stat onPath {};
+        if (::fstat(fd.get(), &st) != 0)
+            failErrno(path, errno);
+        if (::stat(nativePath.constData(), &onPath) == 0 && onPath.st_dev == st.st_dev
+            && onPath.st_ino == st.st_ino)
+            return;
+        if (deadline.hasExpired())
+            fail(path, QStringLiteral("Fisierul este blocat de alt program. Incercati din nou!"));
+    }
+}
+
+QByteArray readAll(int fd, const QString &path, qint64 size)
+{
+    if (size > kMaxFileSize)
+        fail(path, QStringLiteral("Fisierul este prea mare pentru un fisier de setari."));
+    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::pread(fd, data.data() + got, static_cast<size_t>(data.size() - got), got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failErrno(path, errno);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    data.truncate(got);
+    return data;
+}
+
+void writeAll(int fd, const QByteArray &data, const QString &path)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failErrno(path, errno);
+        done += n;
+    }
+}
+
+void syncFolder(const QByteArray &folder)
+{
+    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get()); // best effort: some file systems refuse to sync a folder
+}
+
+} // namespace
+
+void lockedRewrite(const QString &path,
+                   const std::function<std::optional<QByteArray>(const QByteArray &)> &edit)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+
+    // A file marked read-only is refused also for a user whom the system would let write.
+    struct stat before {};
+    const bool existed = ::stat(nativePath.constData(), &before) == 0;
+    if (existed && (before.st_mode & 0222) == 0)
+        fail(path, QStringLiteral("Fisierul este protejat la scriere."));
+
+    Fd fd;
+    struct stat st {};
+    openLocked(nativePath, path, fd, st);
+    if ((st.st_mode & 0222) == 0)
+        fail(path, QStringLiteral("Fisierul este protejat la scriere."));
+
+    const QByteArray current = readAll(fd.get(), path, st.st_size);
+    const std::optional<QByteArray> next = edit(current);
+    if (!next) {
+        if (st.st_size == 0 && !existed)
+            ::unlink(nativePath.constData()); // we created it only to lock it
+        return;
+    }
+
+    const QByteArray tmpPath = nativePath + ".~" + QByteArray::number(::getpid()) + ".tmp";
+    Fd tmp(::open(tmpPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (tmp.get() < 0)
+        failErrno(path, errno);
+    try {
+        writeAll(tmp.get(), *next, path);
+        ::fchmod(tmp.get(), st.st_mode & 07777);
+        if (::fsync(tmp.get()) != 0)
+            failErrno(path, errno);
+        tmp.reset();
+        if (::rename(tmpPath.constData(), nativePath.constData()) != 0)
+            failErrno(path, errno);
+    } catch (...) {
+        tmp.reset();
+        ::unlink(tmpPath.constData());
+        throw;
+    }
+    syncFolder(folder);
+}
+
+} // namespace ini

@@ -1,0 +1,109 @@
+#include "platform/base/Error.h"
+#include "platform/ini/IniFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writerChild()
+{
+    const QString dir = qEnvironmentVariableIsEmpty("HALMEX_TEST_BIN") ? QCoreApplication::applicationDirPath()
+                                                                      : qEnvironmentVariable("HALMEX_TEST_BIN");
+    return QDir(dir).filePath(QStringLiteral("platform_ini_writer_child"));
+}
+
+} // namespace
+
+TEST(IniFile, MissingFileReadsAsDefault)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kvx.dII"));
+    EXPECT_EQ(ini::read(path, QStringLiteral("86"), QStringLiteral("CALE")), QString());
+    EXPECT_EQ(ini::read(path, QStringLiteral("86"), QStringLiteral("CALE"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(IniFile, WriteCreatesFileAndKeepsEverythingElse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Halmex.set"));
+    ini::write(path, QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("Vaslui"));
+    EXPECT_EQ(testsupport::readFile(path), QByteArray("[CONST]\r\nCOMUNA=Vaslui\r\n"));
+
+    const QByteArray garbage = "\x01\x02 not an entry\r\n; comment\r\n[CONST]\r\nCOMUNA=Vaslui\r\n[INIT]\r\nWIN=1\r\n";
+    ASSERT_TRUE(testsupport::writeFile(path, garbage));
+    ini::write(path, QStringLiteral("const"), QStringLiteral("comuna"), QStringLiteral("Husi"));
+    ini::write(path, QStringLiteral("INDEX"), QStringLiteral("IDID"), QStringLiteral("5"));
+    EXPECT_EQ(testsupport::readFile(path),
+              QByteArray("\x01\x02 not an entry\r\n; comment\r\n[CONST]\r\nCOMUNA=Husi\r\n[INIT]\r\nWIN=1\r\n"
+                         "[INDEX]\r\nIDID=5\r\n"));
+    // Nothing is left beside the file.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Halmex.set")});
+}
+
+TEST(IniFile, RefusedWritesRaiseAndChangeNothing)
+{
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath(QStringLiteral("absent/Halmex.set"));
+    try {
+        ini::write(missingFolder, QStringLiteral("CONST"), QStringLiteral("K"), QStringLiteral("v"));
+        FAIL() << "a write into a missing folder must fail";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().contains(missingFolder));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nu poate fi scris")));
+    }
+
+    const QString readOnly = dir.filePath(QStringLiteral("Halmex.set"));
+    ASSERT_TRUE(testsupport::writeFile(readOnly, "[CONST]\r\nK=old\r\n"));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_THROW(ini::write(readOnly, QStringLiteral("CONST"), QStringLiteral("K"), QStringLiteral("new")), platform::Error);
+    EXPECT_EQ(testsupport::readFile(readOnly), QByteArray("[CONST]\r\nK=old\r\n"));
+    EXPECT_EQ(ini::read(readOnly, QStringLiteral("CONST"), QStringLiteral("K")), QStringLiteral("old"));
+}
+
+TEST(IniFile, UpdateThatThrowsLeavesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Halmex.set"));
+    ASSERT_TRUE(testsupport::writeFile(path, "[INDEX]\r\nIDID=3\r\n"));
+    EXPECT_THROW(ini::update(path, [](ini::IniDocument &doc) -> bool {
+                     doc.setValue(QStringLiteral("INDEX"), QStringLiteral("IDID"), QStringLiteral("4"));
+                     throw platform::Error(QStringLiteral("stop"));
+                 }),
+                 platform::Error);
+    EXPECT_EQ(testsupport::readFile(path), QByteArray("[INDEX]\r\nIDID=3\r\n"));
+}
+
+TEST(IniFile, TwoProcessesWritingDifferentKeysLoseNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Halmex.set"));
+    ASSERT_TRUE(testsupport::writeFile(path, "; shared by two workstations\r\n[CONST]\r\nCOMUNA=Vaslui\r\n"));
+    constexpr int kKeys = 150;
+    QProcess a, b;
+    a.start(writerChild(), {path, QStringLiteral("CONST"), QStringLiteral("A"), QString::number(kKeys)});
+    b.start(writerChild(), {path, QStringLiteral("const"), QStringLiteral("B"), QString::number(kKeys)});
+    ASSERT_TRUE(a.waitForStarted(10000)) << writerChild().toStdString();
+    ASSERT_TRUE(b.waitForStarted(10000));
+    ASSERT_TRUE(a.waitForFinished(50000));
+    ASSERT_TRUE(b.waitForFinished(50000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+    const ini::IniDocument doc = ini::load(path);
+    int found = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        found += doc.value(QStringLiteral("CONST"), QStringLiteral("A%1").arg(i)) == QString::number(i);
+        found += doc.value(QStringLiteral("CONST"), QStringLiteral("B%1").arg(i)) == QString::number(i);
+    }
+    EXPECT_EQ(found, 2 * kKeys);
+    EXPECT_EQ(doc.value(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QStringLiteral("Vaslui"));
+    EXPECT_TRUE(testsupport::readFile(path).startsWith("; shared by two workstations\r\n"));
+}
