@@ -1,0 +1,36 @@
+#include "maintenance/archive/ZStream.h"
+
+#include "platform/base/Error.h"
+
+#include <QString>
+
+namespace hbk::detail {
+
+Deflater::Deflater()
+{
+    if (deflateInit2(&z_, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw platform::Error(QStringLiteral("Nu pot porni compresia datelor (memorie insuficienta)."));
+}
+
+Deflater::~Deflater()
+{
+    deflateEnd(&z_);
+}
+
+Inflater::Inflater()
+{
+    if (inflateInit(&z_) != Z_OK)
+        throw platform::Error(QStringLiteral("Nu pot porni decompresia datelor (memorie insuficienta)."));
+}
+
+Inflater::~Inflater()
+{
+    inflateEnd(&z_);
+}
+
+void Inflater::reset()
+{
+    inflateReset(&z_);
+}
+
+} // namespace hbk::detail
