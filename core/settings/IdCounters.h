@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/settings/Currency.h"
+
+#include <QString>
+
+#include <array>
+
+// The record-id counters of section INDEX of Halmex.set. A missing counter, or one holding 0,
+// counts as 1; the stored value is the id the next take returns.
+namespace settings {
+
+inline QString indexSection() { return QStringLiteral("INDEX"); }
+
+// The counter's value, stored or 1. Writes nothing.
+Currency currentId(const QString &settingsFile, const QString &name);
+
+// Takes the next id: returns the counter's value and stores it plus one, under the file's lock,
+// so that workstations sharing the file never take the same id.
+Currency takeId(const QString &settingsFile, const QString &name);
+
+// The counters reset at start from the largest id in use, in the order of the reset.
+struct CounterSource {
+    const char *counter;
+    const char *table; // the table file's base name in the data folder
+    const char *column;
+};
+constexpr std::array<CounterSource, 11> kResetCounters = {{
+    {"IDVOL", "Volume", "IDVOL"},
+    {"IDID", "Identificare", "IDID"},
+    {"IDADEV", "Adeverinte", "IDADEV"},
+    {"IDADEVEL", "AdevElib", "IDADEVEL"},
+    {"ID15A", "Cap15A", "ID15A"},
+    {"ID15B", "Cap15B", "ID15B"},
+    {"NRMENT", "Cap16", "NRMENT"},
+    {"ID12", "Cap12", "ID12"},
+    {"ID13", "Cap13", "ID13"},
+    {"ID14", "Cap14", "ID14"},
+    {"IDLOG", "Log", "IDLOG"},
+}};
+
+} // namespace settings

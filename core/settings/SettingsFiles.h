@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/settings/Currency.h"
+
+#include <QString>
+
+// The three settings files and the way their values are read and written. The TForm1 helpers
+// of the settings files and the id counters are built on these.
+namespace settings {
+
+inline QString machineFileName() { return QStringLiteral("Kvx.dII"); }
+inline QString databaseFileName() { return QStringLiteral("Halmex.set"); }
+inline QString localFileName() { return QStringLiteral("Local.set"); }
+
+// The Windows folder of this platform, home of Kvx.dII: <user config>/Halmex.
+QString defaultWindowsFolder();
+
+// Folder + "/" + name, taking a file already there whose name differs only in case (a data
+// folder copied from Windows may hold HALMEX.SET). Empty when the folder is not set.
+QString fileInFolder(const QString &folder, const QString &name);
+
+// Reading never fails: a missing file, section or key gives an empty text, or 0 for a number.
+QString readText(const QString &file, const QString &section, const QString &key);
+Currency readNumber(const QString &file, const QString &section, const QString &key);
+
+// A value read as a number: empty or not a number gives 0.
+Currency numberOf(const QString &text);
+
+// Writing raises platform::Error when the file cannot be written (also when its folder is not set).
+void writeText(const QString &file, const QString &section, const QString &key, const QString &value);
+void writeNumber(const QString &file, const QString &section, const QString &key, Currency value);
+
+} // namespace settings

@@ -1,0 +1,91 @@
+#include "core/Unit1.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DataFolder {
+    QTemporaryDir root;
+    TForm1 form;
+    DataFolder() { form.DataFolder = root.path(); }
+    QString index(const char *key) const
+    {
+        return form.ReadSetting(QStringLiteral("INDEX"), QString::fromLatin1(key));
+    }
+};
+
+QString takerChild()
+{
+    const QString dir = qEnvironmentVariableIsEmpty("HALMEX_TEST_BIN") ? QCoreApplication::applicationDirPath()
+                                                                      : qEnvironmentVariable("HALMEX_TEST_BIN");
+    return QDir(dir).filePath(QStringLiteral("core_settings_id_taker_child"));
+}
+
+} // namespace
+
+TEST(IdCounters, FirstTakeOnANewDataFolder)
+{
+    DataFolder d;
+    EXPECT_EQ(d.form.NextIdText(QStringLiteral("IDLOG")), QStringLiteral("1"));
+    EXPECT_EQ(d.index("IDLOG"), QStringLiteral("2"));
+    EXPECT_EQ(d.form.NextIdText(QStringLiteral("idlog")), QStringLiteral("2"));
+    EXPECT_EQ(d.index("IDLOG"), QStringLiteral("3"));
+}
+
+TEST(IdCounters, ZeroOrGarbageCountsAsMissing)
+{
+    DataFolder d;
+    ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), "[INDEX]\r\nIDID=0\r\nIDVOL=abc\r\nID12=250\r\n"));
+    EXPECT_EQ(d.form.NextId(QStringLiteral("IDID")), Currency::fromInt(1));
+    EXPECT_EQ(d.form.NextId(QStringLiteral("IDVOL")), Currency::fromInt(1));
+    EXPECT_EQ(d.form.NextIdText(QStringLiteral("ID12")), QStringLiteral("250"));
+    EXPECT_EQ(d.index("IDID"), QStringLiteral("2"));
+    EXPECT_EQ(d.index("ID12"), QStringLiteral("251"));
+}
+
+TEST(IdCounters, CurrentIdWritesNothing)
+{
+    DataFolder d;
+    EXPECT_EQ(d.form.CurrentIdText(QStringLiteral("IDADEV")), QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(d.form.SettingsFile()));
+    d.form.SetId(QStringLiteral("IDADEV"), Currency::fromInt(400));
+    EXPECT_EQ(d.form.CurrentId(QStringLiteral("IDADEV")), Currency::fromInt(400));
+    EXPECT_EQ(d.index("IDADEV"), QStringLiteral("400"));
+    d.form.WriteIndexText(QStringLiteral("DATACONTRACT"), QStringLiteral("01.02.2023"));
+    EXPECT_EQ(d.index("DATACONTRACT"), QStringLiteral("01.02.2023"));
+}
+
+TEST(IdCounters, TwoWorkstationsNeverTakeTheSameId)
+{
+    DataFolder d;
+    d.form.SetId(QStringLiteral("IDID"), Currency::fromInt(100));
+    constexpr int kTakes = 1000;
+    QProcess a, b;
+    const QStringList args{d.form.SettingsFile(), QStringLiteral("IDID"), QString::number(kTakes)};
+    a.start(takerChild(), args);
+    b.start(takerChild(), args);
+    ASSERT_TRUE(a.waitForStarted(10000)) << takerChild().toStdString();
+    ASSERT_TRUE(b.waitForStarted(10000));
+    ASSERT_TRUE(a.waitForFinished(50000));
+    ASSERT_TRUE(b.waitForFinished(50000));
+    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+
+    QSet<QString> ids;
+    for (QProcess *p : {&a, &b}) {
+        const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines)
+            if (!line.isEmpty())
+                ids.insert(QString::fromLatin1(line));
+    }
+    EXPECT_EQ(ids.size(), 2 * kTakes);
+    EXPECT_EQ(d.index("IDID"), QString::number(100 + 2 * kTakes));
+}

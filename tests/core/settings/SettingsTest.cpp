@@ -1,0 +1,122 @@
+#include "core/Unit1.h"
+#include "platform/base/Error.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Folders {
+    QTemporaryDir root;
+    TForm1 form;
+    Folders()
+    {
+        form.WindowsFolder = root.filePath(QStringLiteral("windows"));
+        form.ProgramFolder = root.filePath(QStringLiteral("program"));
+        form.DataFolder = root.filePath(QStringLiteral("program/Data"));
+        form.LocalDataFolder = form.DataFolder;
+        QDir().mkpath(form.DataFolder);
+    }
+    QByteArray file(const QString &relative) const { return testsupport::readFile(root.filePath(relative)); }
+};
+
+} // namespace
+
+TEST(Settings, EachHelperReachesItsOwnFileAndSection)
+{
+    Folders f;
+    EXPECT_EQ(f.form.ReadMachineSetting(QStringLiteral("CALE")), QString()); // no Kvx.dII yet
+    f.form.WriteMachineSetting(QStringLiteral("CALE"), f.form.ProgramFolder);
+    f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QString::fromUtf16(u"Bârlad"));
+    f.form.WriteLocalSetting(QStringLiteral("CONST"), QStringLiteral("EM"), QStringLiteral("086x"));
+
+    EXPECT_EQ(f.file(QStringLiteral("windows/Kvx.dII")), "[86]\r\nCALE=" + f.form.ProgramFolder.toUtf8() + "\r\n");
+    EXPECT_EQ(f.file(QStringLiteral("program/Data/Halmex.set")), QByteArray("[CONST]\r\nCOMUNA=B\xE2rlad\r\n"));
+    EXPECT_EQ(f.file(QStringLiteral("program/Local.set")), QByteArray("[CONST]\r\nEM=086x\r\n"));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("const"), QStringLiteral("comuna")), QString::fromUtf16(u"Bârlad"));
+    EXPECT_EQ(f.form.ReadLocalSetting(QStringLiteral("CONST"), QStringLiteral("EM")), QStringLiteral("086x"));
+    EXPECT_EQ(f.form.ReadMachineSetting(QStringLiteral("cale")), f.form.ProgramFolder);
+}
+
+TEST(Settings, Numbers)
+{
+    Folders f;
+    ASSERT_TRUE(testsupport::writeFile(f.form.SettingsFile(),
+                                       "[CONST]\r\nINDEXARE=DA\r\nANUL=12\r\nX=1.234567\r\n"));
+    EXPECT_EQ(f.form.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("INDEXARE")), Currency());
+    EXPECT_EQ(f.form.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("ANUL")), Currency::fromInt(12));
+    EXPECT_EQ(f.form.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("X")).units(), 12346);
+    EXPECT_EQ(f.form.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("ABSENT")), Currency());
+
+    f.form.WriteSettingNumber(QStringLiteral("CONST"), QStringLiteral("LASTINDEX"), Currency::fromInt(46000));
+    f.form.WriteSettingNumber(QStringLiteral("86"), QStringLiteral("VER"), Currency::fromUnits(10183));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QStringLiteral("46000"));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("86"), QStringLiteral("VER")), QStringLiteral("1.0183"));
+}
+
+TEST(Settings, PathsFollowTheFolderFields)
+{
+    Folders f;
+    f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("local"));
+    // Archive mode: the working copy's files.
+    f.form.ProgramFolder = f.root.filePath(QStringLiteral("program/TMPReg/DIR1"));
+    f.form.DataFolder = f.form.ProgramFolder + QStringLiteral("/Data");
+    QDir().mkpath(f.form.DataFolder);
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QString());
+    f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("copie"));
+    f.form.WriteLocalSetting(QStringLiteral("CONST"), QStringLiteral("EM"), QStringLiteral("a"));
+    EXPECT_TRUE(QFile::exists(f.root.filePath(QStringLiteral("program/TMPReg/DIR1/Data/Halmex.set"))));
+    EXPECT_TRUE(QFile::exists(f.root.filePath(QStringLiteral("program/TMPReg/DIR1/Local.set"))));
+    EXPECT_EQ(f.file(QStringLiteral("program/Data/Halmex.set")), QByteArray("[CONST]\r\nCOMUNA=local\r\n"));
+}
+
+TEST(Settings, FileNamedInAnotherCaseIsTheSameFile)
+{
+    Folders f;
+    const QString upper = QDir(f.form.DataFolder).filePath(QStringLiteral("HALMEX.SET"));
+    ASSERT_TRUE(testsupport::writeFile(upper, "[CONST]\r\nCOMUNA=Husi\r\n"));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QStringLiteral("Husi"));
+    f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("JUDET"), QStringLiteral("38"));
+    EXPECT_EQ(QDir(f.form.DataFolder).entryList(QDir::Files), QStringList{QStringLiteral("HALMEX.SET")});
+}
+
+TEST(Settings, GarbageLinesAreKeptAndIgnored)
+{
+    Folders f;
+    const QByteArray garbage = "\xFF\xFE junk\r\n[CONST\r\nCOMUNA==x\r\n[CONST]\r\nCOMUNA=Husi\r\n\x00\x01\r\n";
+    ASSERT_TRUE(testsupport::writeFile(f.form.SettingsFile(), garbage));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QStringLiteral("Husi"));
+    f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("Vaslui"));
+    QByteArray expected = garbage;
+    expected.replace("COMUNA=Husi", "COMUNA=Vaslui");
+    EXPECT_EQ(f.file(QStringLiteral("program/Data/Halmex.set")), expected);
+}
+
+TEST(Settings, RefusedWritesReachTheCaller)
+{
+    Folders f;
+    f.form.DataFolder = f.root.filePath(QStringLiteral("unreachable"));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QString());
+    EXPECT_THROW(f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("x")),
+                 platform::Error);
+    EXPECT_FALSE(QFile::exists(f.form.DataFolder));
+
+    f.form.DataFolder.clear();
+    EXPECT_THROW(f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("x")),
+                 platform::Error);
+
+    f.form.ProgramFolder = f.root.path();
+    ASSERT_TRUE(testsupport::writeFile(f.form.LocalSettingsFile(), "[CONST]\r\nEM=a\r\n"));
+    QFile::setPermissions(f.form.LocalSettingsFile(), QFile::ReadOwner);
+    try {
+        f.form.WriteLocalSetting(QStringLiteral("CONST"), QStringLiteral("EM"), QStringLiteral("b"));
+        FAIL() << "a read-only file must refuse the write";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("protejat la scriere"))) << e.what();
+    }
+    EXPECT_EQ(f.form.ReadLocalSetting(QStringLiteral("CONST"), QStringLiteral("EM")), QStringLiteral("a"));
+}
