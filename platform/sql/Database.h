@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/dbf/Column.h"
+#include "platform/sql/Dataset.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// Local SQL over the dBase tables of the data folder.
+//
+// A statement names each table by the full path of its .dbf file in double quotes (the case of
+// the file name does not matter), for example
+//     SELECT NUME1 FROM "/data/Identificare.dbf" A WHERE A.IDID = ?
+// and may join tables of several folders. Values are always bound parameters: positional ('?',
+// counted from 0) or named (':NAME'). A double-quoted word is always a name, never a text.
+//
+// Semantics:
+//   - blank fields are NULL;
+//   - CHAR columns are texts (a text longer than its column is stored cut), DECIMAL(p,0) whole
+//     numbers, DECIMAL(p,s) reals rounded to s decimals when stored, DATE columns QDate values
+//     that compare chronologically (bind a QDate to compare with them);
+//   - UPPER, LOWER, comparisons and ORDER BY know the Romanian letters (ă â î ş ţ and their
+//     comma-below forms); SUM of reals is exact to the decimals stored;
+//   - a division of two whole numbers is a whole division, as in SQL: write X / 10000.0 or
+//     CAST(X AS REAL) / 10000 for a real;
+//   - CREATE TABLE, ALTER TABLE ... ADD / DROP and DROP TABLE on a quoted .dbf path create and
+//     change the files (types DECIMAL(p,s), NUMERIC(p,s), CHAR(w), DATE); CREATE INDEX and DROP
+//     INDEX on a .dbf are accepted and change nothing, since the layer keeps its own indexes.
+//
+// What a statement writes is in the file when it returns and is seen by the next statement of
+// any process. A statement that fails (a value that does not fit its column, a lock that cannot
+// be had) leaves every table as it was before it.
+//
+// Errors are platform::Error, with a message that names the table (and the column) concerned.
+namespace sql {
+
+// The table name of a file for a statement: the path in double quotes.
+QString table(const QString &tableFile);
+
+class Database {
+public:
+    // workFolder: where the engine keeps its working copy (the program's engine folder);
+    // empty for the system's temp folder. The copy is removed when the database closes.
+    explicit Database(const QString &workFolder = {});
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Runs a statement that returns no rows; the result is the number of rows it changed.
+    int execute(const QString &statement, const QVariantList &params = {});
+    int execute(const QString &statement, const QVariantMap &params);
+
+    // Runs a SELECT and loads its rows.
+    Dataset select(const QString &statement, const QVariantList &params = {});
+    Dataset select(const QString &statement, const QVariantMap &params);
+
+    // The first column of the first row, null when there is no row.
+    QVariant scalar(const QString &statement, const QVariantList &params = {});
+
+    // All records of a table, in file order, editable (Dataset table mode).
+    Dataset openTable(const QString &tableFile);
+
+    // The columns of a table file as stored.
+    dbf::Columns columns(const QString &tableFile);
+
+    // Drops what the database keeps of a table (its rows and indexes), e.g. before the file is
+    // replaced by a copy; it is read again when a statement next names it. Never needed for
+    // correctness (a changed file is always seen), only to free memory.
+    void release(const QString &tableFile);
+    void releaseAll();
+
+private:
+    friend class Query;
+    friend class Dataset;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A statement with its bound values, run as many times as needed; the statement is compiled
+// once and kept while its text does not change.
+class Query {
+public:
+    explicit Query(Database &database, const QString &statement = {});
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    void setSql(const QString &statement); // also clears the bound values
+    const QString &sql() const;
+
+    void bindValue(int position, const QVariant &value);         // 0-based, in order of the '?'
+    void bindValue(const QString &name, const QVariant &value);  // ":NAME" or "NAME"
+    void addBindValue(const QVariant &value);                    // the next position
+    void clearBindings();
+
+    int exec();       // a statement without rows; the number of rows changed
+    Dataset open();   // a SELECT
+
+private:
+    Database &db_;
+    QString sql_;
+    QVariantList positional_;
+    QVariantMap named_;
+};
+
+} // namespace sql
