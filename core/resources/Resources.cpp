@@ -1,0 +1,43 @@
+#include "core/resources/Resources.h"
+
+#include "core/Unit1.h"
+#include "platform/shell/InUse.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace resources {
+
+QString resourcePath(const QString &type, const QString &name)
+{
+    return QStringLiteral(":/res/") + type.trimmed().toUpper() + QLatin1Char('/') + name.trimmed().toUpper();
+}
+
+bool exists(const QString &type, const QString &name)
+{
+    return QFileInfo(resourcePath(type, name)).isFile();
+}
+
+} // namespace resources
+
+bool TForm1::ExtractResource(const QString &resType, const QString &resName, const QString &fileName)
+{
+    QFile source(resources::resourcePath(resType, resName));
+    if (fileName.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo target(fileName);
+    // A file that another program holds or that is marked read-only cannot be written.
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (target.exists() && (shell::isInUse(fileName) || !(target.permissions() & writeBits)))
+        return false;
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = source.readAll();
+    if (out.write(data) != data.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}

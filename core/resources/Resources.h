@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The program's own resources, found by type and name without regard to case.
+namespace resources {
+
+// The resource's path in the program (":/res/<TYPE>/<NAME>"); it may not exist.
+QString resourcePath(const QString &type, const QString &name);
+bool exists(const QString &type, const QString &name);
+
+} // namespace resources

@@ -1,0 +1,71 @@
+// The files written from the resources at every start, and on demand when the user restores
+// the initial models.
+#include "core/Unit1.h"
+
+#include "core/settings/SettingsFiles.h"
+#include "platform/shell/InUse.h"
+
+#include <QFileInfo>
+
+namespace {
+
+enum class Folder { Program, Data };
+
+enum class When {
+    Always,            // the old file is deleted first
+    AbsentOrDeletable, // renewed unless another program holds the old file
+    OnlyWhenAbsent,    // the user edits it: an existing file is kept
+    DeleteObsolete,    // a file of earlier versions, deleted when present
+};
+
+struct StartupFile {
+    Folder folder;
+    const char *fileName;
+    When when;
+    const char *type = "";
+    const char *name = "";
+};
+
+// In the order they are written.
+constexpr StartupFile kStartupFiles[] = {
+    {Folder::Program, "ico1.ico", When::Always, "ICO", "POZA"},
+    {Folder::Data, "Alonja.xls", When::AbsentOrDeletable, "ALONJA", "MODEL"},
+    {Folder::Data, "Alonja15a.xls", When::AbsentOrDeletable, "ALONJA15A", "MODEL"},
+    {Folder::Data, "Alonja15b.xls", When::AbsentOrDeletable, "ALONJA15B", "MODEL"},
+    {Folder::Data, "Adv.rtf", When::OnlyWhenAbsent, "ADV", "MODEL"},
+    {Folder::Data, "RapC1.xls", When::DeleteObsolete},
+    {Folder::Data, "RapC2b.xls", When::DeleteObsolete},
+    {Folder::Data, "Opis.xls", When::OnlyWhenAbsent, "OPIS", "MODEL"},
+    {Folder::Data, "PVFiscal.rtf", When::OnlyWhenAbsent, "FISCAL", "MODEL"},
+    {Folder::Data, "EviPop.xls", When::DeleteObsolete},
+    {Folder::Data, "ListaPers.xls", When::DeleteObsolete},
+};
+
+} // namespace
+
+void TForm1::ExtractResources() const
+{
+    for (const StartupFile &f : kStartupFiles) {
+        const QString folder = f.folder == Folder::Program ? ProgramFolder : DataFolder;
+        if (folder.isEmpty())
+            continue;
+        // A file of the same name in another case (copied from Windows) is the same file.
+        const QString path = settings::fileInFolder(folder, QString::fromLatin1(f.fileName));
+        const bool present = QFileInfo::exists(path);
+        switch (f.when) {
+        case When::DeleteObsolete:
+            shell::removeUnlessInUse(path);
+            continue;
+        case When::OnlyWhenAbsent:
+            if (present)
+                continue;
+            break;
+        case When::Always:
+        case When::AbsentOrDeletable:
+            if (present && !shell::removeUnlessInUse(path))
+                continue; // held by another program: kept as it is
+            break;
+        }
+        ExtractResource(QString::fromLatin1(f.type), QString::fromLatin1(f.name), path);
+    }
+}

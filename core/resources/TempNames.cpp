@@ -1,0 +1,69 @@
+// Numbered temp files and folders under the program's Temp folder.
+#include "core/Unit1.h"
+
+#include "platform/shell/Folders.h"
+#include "platform/shell/InUse.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kTempFileCount = 10000;
+constexpr int kTempFolderCount = 50;
+
+QString tempRoot(const QString &programFolder)
+{
+    return programFolder.isEmpty() ? QString() : QDir(programFolder).filePath(QStringLiteral("Temp"));
+}
+
+bool existsAtAll(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QString TForm1::TempFileName(const QString &prefix, const QString &extension) const
+{
+    const QString root = tempRoot(ProgramFolder);
+    if (root.isEmpty())
+        return {};
+    const QString folder = QDir(root).filePath(QStringLiteral("TmpRA"));
+    QDir().mkpath(folder);
+    for (int n = 0; n < kTempFileCount; ++n) {
+        const QString candidate = folder + QLatin1Char('/') + prefix + QString::number(n) + extension;
+        if (existsAtAll(candidate) && TempDeleteAllowed)
+            shell::removeUnlessInUse(candidate);
+        if (!existsAtAll(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+QString TForm1::NewTempFolder(const QString &name) const
+{
+    const QString root = tempRoot(ProgramFolder);
+    if (root.isEmpty())
+        return {};
+    QDir().mkpath(root);
+    for (int n = 0; n < kTempFolderCount; ++n) {
+        const QString candidate = QDir(root).filePath(name + QString::number(n));
+        if (existsAtAll(candidate) && !shell::removeTree(candidate, false))
+            continue;
+        if (QDir().mkdir(candidate) && QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return {};
+}
+
+void TForm1::ClearTempFiles() const
+{
+    const QString root = tempRoot(ProgramFolder);
+    if (root.isEmpty())
+        return;
+    const QString folder = QDir(root).filePath(QStringLiteral("TmpRA"));
+    if (QFileInfo::exists(folder))
+        shell::removeTree(folder, false);
+}

@@ -1,0 +1,112 @@
+#include "core/Unit1.h"
+#include "core/resources/Resources.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray resource(const char *type, const char *name)
+{
+    QFile f(resources::resourcePath(QString::fromLatin1(type), QString::fromLatin1(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Folders {
+    QTemporaryDir root;
+    TForm1 form;
+    Folders()
+    {
+        form.ProgramFolder = root.filePath(QStringLiteral("program"));
+        form.DataFolder = form.ProgramFolder + QStringLiteral("/Data");
+        QDir().mkpath(form.DataFolder);
+    }
+    QString data(const char *name) const { return QDir(form.DataFolder).filePath(QString::fromLatin1(name)); }
+};
+
+// Makes the file look open in an office program.
+void holdInOffice(const QString &path)
+{
+    const QFileInfo info(path);
+    ASSERT_TRUE(testsupport::writeFile(info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + QLatin1Char('#')), "x"));
+}
+
+} // namespace
+
+TEST(Resources, ExtractByTypeAndNameWithoutCase)
+{
+    Folders f;
+    const QString target = f.root.filePath(QStringLiteral("icon.ico"));
+    ASSERT_FALSE(resource("ICO", "POZA").isEmpty());
+    EXPECT_TRUE(TForm1::ExtractResource(QStringLiteral("ico"), QStringLiteral("Poza"), target));
+    EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
+    // Replaced when it exists.
+    ASSERT_TRUE(testsupport::writeFile(target, "old"));
+    EXPECT_TRUE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
+    EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
+}
+
+TEST(Resources, ExtractFailsWithoutRaising)
+{
+    Folders f;
+    const QString target = f.root.filePath(QStringLiteral("out.bin"));
+    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("NOSUCH"), QStringLiteral("MODEL"), target));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), f.root.filePath(QStringLiteral("absent/x.ico"))));
+
+    ASSERT_TRUE(testsupport::writeFile(target, "held"));
+    holdInOffice(target);
+    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
+    EXPECT_EQ(testsupport::readFile(target), QByteArray("held"));
+
+    const QString readOnly = f.root.filePath(QStringLiteral("ro.ico"));
+    ASSERT_TRUE(testsupport::writeFile(readOnly, "ro"));
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), readOnly));
+    EXPECT_EQ(testsupport::readFile(readOnly), QByteArray("ro"));
+}
+
+TEST(Resources, StartupWritesModelsByTheirRules)
+{
+    Folders f;
+    for (const char *obsolete : {"RapC1.xls", "RapC2b.xls", "EviPop.xls", "ListaPers.xls"})
+        ASSERT_TRUE(testsupport::writeFile(f.data(obsolete), "obsolete"));
+    f.form.ExtractResources();
+
+    EXPECT_EQ(testsupport::readFile(QDir(f.form.ProgramFolder).filePath(QStringLiteral("ico1.ico"))), resource("ICO", "POZA"));
+    EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), resource("ALONJA", "MODEL"));
+    EXPECT_EQ(testsupport::readFile(f.data("Adv.rtf")), resource("ADV", "MODEL"));
+    EXPECT_EQ(testsupport::readFile(f.data("Opis.xls")), resource("OPIS", "MODEL"));
+    for (const char *obsolete : {"RapC1.xls", "RapC2b.xls", "EviPop.xls", "ListaPers.xls"})
+        EXPECT_FALSE(QFile::exists(f.data(obsolete))) << obsolete;
+
+    // The user's models survive a restart; the annex model is renewed.
+    ASSERT_TRUE(testsupport::writeFile(f.data("Adv.rtf"), "edited adv"));
+    ASSERT_TRUE(testsupport::writeFile(f.data("Opis.xls"), "edited opis"));
+    ASSERT_TRUE(testsupport::writeFile(f.data("Alonja.xls"), "edited alonja"));
+    f.form.ExtractResources();
+    EXPECT_EQ(testsupport::readFile(f.data("Adv.rtf")), QByteArray("edited adv"));
+    EXPECT_EQ(testsupport::readFile(f.data("Opis.xls")), QByteArray("edited opis"));
+    EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), resource("ALONJA", "MODEL"));
+
+    // A deleted model comes back; an annex model held by another program stays as it is.
+    QFile::remove(f.data("Adv.rtf"));
+    ASSERT_TRUE(testsupport::writeFile(f.data("Alonja.xls"), "open elsewhere"));
+    holdInOffice(f.data("Alonja.xls"));
+    f.form.ExtractResources();
+    EXPECT_EQ(testsupport::readFile(f.data("Adv.rtf")), resource("ADV", "MODEL"));
+    EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), QByteArray("open elsewhere"));
+}
+
+TEST(Resources, ModelNamedInAnotherCaseIsKept)
+{
+    Folders f;
+    ASSERT_TRUE(testsupport::writeFile(f.data("ADV.RTF"), "from windows"));
+    f.form.ExtractResources();
+    EXPECT_FALSE(QFile::exists(f.data("Adv.rtf")));
+    EXPECT_EQ(testsupport::readFile(f.data("ADV.RTF")), QByteArray("from windows"));
+}
