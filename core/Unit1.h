@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/Currency.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -33,8 +35,28 @@ public:
     bool TempDeleteAllowed = true;
 
     // ---- Settings files (core/settings/Settings.cpp) ----
+    // Reads give the default (empty, 0) for a missing file, section or key; a refused write
+    // raises platform::Error to the caller.
+    QString MachineSettingsFile() const; // <WindowsFolder>/Kvx.dII
+    QString SettingsFile() const;        // <DataFolder>/Halmex.set
+    QString LocalSettingsFile() const;   // <ProgramFolder>/Local.set
+    QString ReadMachineSetting(const QString &key) const;
+    void WriteMachineSetting(const QString &key, const QString &value) const;
+    QString ReadSetting(const QString &section, const QString &key) const;
+    Currency ReadSettingNumber(const QString &section, const QString &key) const;
+    void WriteSetting(const QString &section, const QString &key, const QString &value) const;
+    void WriteSettingNumber(const QString &section, const QString &key, Currency value) const;
+    QString ReadLocalSetting(const QString &section, const QString &key) const;
+    void WriteLocalSetting(const QString &section, const QString &key, const QString &value) const;
 
     // ---- Id counters (core/settings/IdCounters.cpp) ----
+    Currency NextId(const QString &name) const; // takes the id under the settings file's lock
+    QString NextIdText(const QString &name) const;
+    Currency CurrentId(const QString &name) const;
+    QString CurrentIdText(const QString &name) const;
+    void SetId(const QString &name, Currency value) const;
+    void WriteIndexText(const QString &name, const QString &value) const;
+    void ResetIdCounters() const; // each counter := the largest id in use + 1
 
     // ---- Formatting, validation and choice-list helpers (core/helpers/) ----
 
@@ -47,6 +69,17 @@ public:
     // ---- Modification log (core/log/) ----
 
     // ---- Resources and temp names (core/resources/) ----
+    // Writes the resource of that type and name (without regard to case) to the file, created
+    // or replaced; false on any error (no such resource, a file that cannot be written).
+    static bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName);
+    void ExtractResources() const; // the icon and the models of the data folder, at every start
+    // <ProgramFolder>/Temp/TmpRA/<prefix><n><extension> for the first free n from 0 to 9999
+    // (an old file is deleted first while TempDeleteAllowed); empty when none is free.
+    QString TempFileName(const QString &prefix, const QString &extension) const;
+    // <ProgramFolder>/Temp/<name><n>, made new and empty, for the first n from 0 to 49 that can
+    // be made; empty when none can.
+    QString NewTempFolder(const QString &name) const;
+    void ClearTempFiles() const; // deletes <ProgramFolder>/Temp/TmpRA
 
     // ---- Updater hand-over (core/handover/) ----
 };
