@@ -1,61 +1,600 @@
 #include "platform/dbf/Table.h"
-#include "platform/dbf/Files.h"
 
 #include "platform/base/Error.h"
+#include "platform/dbf/FieldCodec.h"
+#include "platform/dbf/FileIo.h"
+#include "platform/dbf/Files.h"
+#include "platform/dbf/Header.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
+#include "platform/dbf/Stamp.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <cstring>
 
 namespace dbf {
+namespace {
 
-struct Table::Impl {
-    Columns columns;
+constexpr qint64 kScanBlockBytes = 256 * 1024;
+constexpr int kOpenAttempts = 20;
+
+// A file beside the table that is removed unless it was renamed over the table.
+struct TempBeside {
+    QString path;
+    bool committed = false;
+    explicit TempBeside(const QString &table)
+    {
+        const QFileInfo fi(table);
+        path = fi.absolutePath() + QStringLiteral("/~") + fi.fileName() + QLatin1Char('.')
+               + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.')
+               + QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".tmp");
+    }
+    ~TempBeside()
+    {
+        if (!committed)
+            io::removeFile(path);
+    }
 };
 
-namespace {
-[[noreturn]] void notYet(const QString &path)
-{
-    throw platform::Error(QStringLiteral("Tabela \"%1\" nu poate fi folosita inca.").arg(path));
-}
 } // namespace
+
+struct Table::Impl {
+    QString path;
+    OpenMode mode = OpenMode::ReadOnly;
+    io::File file;
+    header::Layout layout;
+    qint64 count = 0;
+    ChangeStamp stamp;
+    QHash<QString, int> index;
+    bool mdxSettled = false;
+
+    int recordLength() const { return layout.prefix.recordLength; }
+    int headerLength() const { return layout.prefix.headerLength; }
+    qint64 recordOffset(qint64 recno) const { return headerLength() + recno * recordLength(); }
+    qint64 capacity(qint64 fileSize) const
+    {
+        return fileSize <= headerLength() ? 0 : (fileSize - headerLength()) / recordLength();
+    }
+
+    void lockOrThrow(qint64 start, qint64 len, bool exclusive)
+    {
+        if (!file.lock(start, len, exclusive, locks::kWaitMs))
+            throw platform::Error(msg::busy(path));
+    }
+
+    QByteArray readPrefixBytes()
+    {
+        QByteArray bytes(header::kPrefixSize, '\0');
+        if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size())
+            throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet")));
+        return bytes;
+    }
+
+    struct ::stat statOrThrow() const
+    {
+        struct ::stat info {};
+        if (!file.stat(&info))
+            throw platform::Error(msg::cannotRead(path, io::lastErrorText()));
+        return info;
+    }
+
+    // Reads and checks the whole header.
+    void load()
+    {
+        QByteArray bytes;
+        {
+            lockOrThrow(locks::kHeader, 1, false);
+            io::RangeLock held(file, locks::kHeader, 1);
+            const qint64 size = file.size();
+            if (size < header::kPrefixSize)
+                throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet (%1 octeti)").arg(size)));
+            bytes = readPrefixBytes();
+            const header::Prefix p = header::readPrefix(bytes.constData());
+            const int minimum = header::minimumHeaderLength(p.version);
+            if (minimum == 0)
+                throw platform::Error(msg::cannotOpen(
+                    path, QStringLiteral("nu este o tabela dBase (versiunea 0x%1)").arg(p.version, 2, 16, QLatin1Char('0'))));
+            if (p.headerLength < minimum)
+                throw platform::Error(msg::damaged(path, QStringLiteral("lungimea antetului (%1) este prea mica").arg(p.headerLength)));
+            if (p.headerLength > size)
+                throw platform::Error(msg::damaged(
+                    path, QStringLiteral("antetul (%1 octeti) depaseste fisierul (%2 octeti)").arg(p.headerLength).arg(size)));
+            bytes.resize(p.headerLength);
+            if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size())
+                throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet")));
+        }
+        layout = header::parse(bytes, path);
+        index.clear();
+        for (int i = 0; i < layout.columns.size(); ++i)
+            index.insert(layout.columns[i].name, i);
+        const struct ::stat info = statOrThrow();
+        count = qMin<qint64>(layout.prefix.count, capacity(info.st_size));
+        stamp = stampOf(layout.prefix, info);
+    }
+
+    // Opens path (already found) and takes the in-use lock; retries when the file was replaced
+    // while the lock was awaited.
+    void openFile(const QString &realPath, OpenMode openMode)
+    {
+        path = realPath;
+        mode = openMode;
+        for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+            QString error;
+            file = io::File::open(path, mode != OpenMode::ReadOnly, &error);
+            if (!file.isOpen())
+                throw platform::Error(msg::cannotOpen(path, error));
+            if (mode == OpenMode::Exclusive) {
+                if (!file.tryLock(locks::kInUse, 1, true))
+                    throw platform::Error(msg::heldByOthers(path));
+            } else if (!file.lock(locks::kInUse, 1, false, locks::kWaitMs)) {
+                throw platform::Error(msg::heldExclusively(path));
+            }
+            struct ::stat onDisk {};
+            if (io::statPath(path, &onDisk) && io::fileIdOf(onDisk) == io::fileIdOf(statOrThrow())) {
+                load();
+                return;
+            }
+            file.close();
+        }
+        throw platform::Error(msg::busy(path));
+    }
+
+    void requireWritable()
+    {
+        if (mode == OpenMode::ReadOnly)
+            throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela este deschisa doar pentru citire")));
+        settleMdx();
+    }
+
+    void requireExclusive()
+    {
+        if (mode != OpenMode::Exclusive)
+            throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela nu este deschisa exclusiv")));
+    }
+
+    // A production index that we do not keep up to date must not be trusted by anyone else.
+    void settleMdx()
+    {
+        if (mdxSettled)
+            return;
+        mdxSettled = true;
+        if (layout.prefix.mdxFlag != 0) {
+            clearMdxFlag(path);
+            layout.prefix.mdxFlag = 0;
+        }
+    }
+
+    void ensureRecord(qint64 recno)
+    {
+        if (recno >= 0 && recno >= count)
+            refreshCount();
+        if (recno < 0 || recno >= count)
+            throw platform::Error(msg::noSuchRecord(path, recno));
+    }
+
+    void refreshCount()
+    {
+        lockOrThrow(locks::kHeader, 1, false);
+        io::RangeLock held(file, locks::kHeader, 1);
+        const header::Prefix p = header::readPrefix(readPrefixBytes().constData());
+        count = qMin<qint64>(p.count, capacity(file.size()));
+    }
+
+    // Writes the new header prefix (the caller holds the header lock). The handle's stamp moves
+    // on only when the header was as this handle last saw it, so that changes made by others
+    // in between still show at the next refresh.
+    void commitPrefix(const QByteArray &before, QByteArray after, qint64 newCount)
+    {
+        const header::Prefix old = header::readPrefix(before.constData());
+        header::writeDate(after.data(), QDate::currentDate());
+        header::writeCounter(after.data(), old.counter + 1);
+        if (newCount >= 0)
+            header::writeCount(after.data(), quint32(newCount));
+        if (!file.writeAt(0, after.constData(), after.size()))
+            throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
+        const bool sawAll = old.counter == stamp.counter && qint64(old.count) == stamp.recordCount;
+        const header::Prefix now = header::readPrefix(after.constData());
+        const struct ::stat info = statOrThrow();
+        count = qMin<qint64>(now.count, capacity(info.st_size));
+        layout.prefix.count = now.count;
+        layout.prefix.counter = now.counter;
+        layout.prefix.dateBytes = now.dateBytes;
+        if (sawAll)
+            stamp = stampOf(now, info);
+    }
+
+    void bumpHeader()
+    {
+        lockOrThrow(locks::kHeader, 1, true);
+        io::RangeLock held(file, locks::kHeader, 1);
+        const QByteArray before = readPrefixBytes();
+        commitPrefix(before, before, -1);
+    }
+
+    QByteArray encode(const QVariantList &values, bool deleted) const
+    {
+        if (values.size() > layout.columns.size())
+            throw platform::Error(msg::cannotWrite(
+                path, QStringLiteral("%1 valori pentru %2 campuri").arg(values.size()).arg(layout.columns.size())));
+        QByteArray record(recordLength(), ' ');
+        record[0] = deleted ? '*' : ' ';
+        for (int i = 0; i < layout.columns.size(); ++i)
+            codec::encode(i < values.size() ? values[i] : QVariant(), layout.columns[i],
+                          record.data() + layout.offsets[i], path);
+        return record;
+    }
+
+    void readRecordBytes(qint64 recno, char *into)
+    {
+        lockOrThrow(locks::kFirstRecord + recno, 1, false);
+        io::RangeLock held(file, locks::kFirstRecord + recno, 1);
+        if (file.readAt(recordOffset(recno), into, recordLength()) != recordLength())
+            throw platform::Error(msg::cannotRead(path, QStringLiteral("fisierul s-a scurtat")));
+    }
+
+    void writeRecordBytes(qint64 recno, const char *bytes, qint64 len)
+    {
+        if (!file.writeAt(recordOffset(recno), bytes, len))
+            throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
+    }
+
+    qint64 appendRecords(const QByteArray &records, qint64 n)
+    {
+        requireWritable();
+        lockOrThrow(locks::kHeader, 1, true);
+        io::RangeLock held(file, locks::kHeader, 1);
+        const QByteArray before = readPrefixBytes();
+        const header::Prefix p = header::readPrefix(before.constData());
+        const qint64 first = qMin<qint64>(p.count, capacity(file.size()));
+        if (first + n > qint64(0xFFFFFFFF))
+            throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela este plina")));
+        {
+            lockOrThrow(locks::kFirstRecord + first, n, true);
+            io::RangeLock recordsHeld(file, locks::kFirstRecord + first, n);
+            QByteArray out = records;
+            out.append(header::kEndMarker);
+            writeRecordBytes(first, out.constData(), out.size());
+        }
+        commitPrefix(before, before, first + n);
+        return first;
+    }
+
+    // Writes the table anew beside the old file, with the given header and records, and puts it
+    // in place of the old one; the handle then holds the new file exclusively.
+    void rewrite(const QByteArray &newHeader, const std::function<void(const std::function<void(const char *, qint64)> &)> &produce)
+    {
+        TempBeside temp(path);
+        QString error;
+        io::File out = io::File::createNew(temp.path, &error);
+        if (!out.isOpen())
+            throw platform::Error(msg::cannotWrite(path, error));
+        out.tryLock(locks::kInUse, 1, true);
+        qint64 at = 0;
+        auto write = [&](const char *bytes, qint64 len) {
+            if (!out.writeAt(at, bytes, len))
+                throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
+            at += len;
+        };
+        write(newHeader.constData(), newHeader.size());
+        produce(write);
+        const char end = header::kEndMarker;
+        write(&end, 1);
+        if (!out.sync())
+            throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
+        if (!io::replaceFile(temp.path, path, &error))
+            throw platform::Error(msg::cannotWrite(path, error));
+        temp.committed = true;
+        file = std::move(out);
+        load();
+    }
+};
 
 Table::Table(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 Table::Table(Table &&) noexcept = default;
 Table &Table::operator=(Table &&) noexcept = default;
 Table::~Table() = default;
 
-Table Table::open(const QString &path, OpenMode) { notYet(path); }
-Table Table::create(const QString &path, const Columns &) { notYet(path); }
+Table Table::open(const QString &path, OpenMode mode)
+{
+    const QString real = findFile(path);
+    if (real.isEmpty())
+        throw platform::Error(msg::cannotOpen(path, QStringLiteral("fisierul nu exista")));
+    auto impl = std::make_unique<Impl>();
+    impl->openFile(real, mode);
+    return Table(std::move(impl));
+}
+
+Table Table::create(const QString &path, const Columns &columns)
+{
+    header::validateNew(columns, path);
+    if (!findFile(path).isEmpty())
+        throw platform::Error(msg::cannotCreate(path, QStringLiteral("fisierul exista deja")));
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        throw platform::Error(msg::cannotCreate(path, QStringLiteral("folderul nu exista")));
+    {
+        TempBeside temp(path);
+        QString error;
+        io::File out = io::File::createNew(temp.path, &error);
+        if (!out.isOpen())
+            throw platform::Error(msg::cannotCreate(path, error));
+        QByteArray bytes = header::build(columns, 0, QDate::currentDate(), 0);
+        bytes.append(header::kEndMarker);
+        if (!out.writeAt(0, bytes.constData(), bytes.size()) || !out.sync())
+            throw platform::Error(msg::cannotCreate(path, io::lastErrorText()));
+        if (!io::linkNew(temp.path, path, &error))
+            throw platform::Error(msg::cannotCreate(path, error));
+    }
+    return open(path, OpenMode::ReadWrite);
+}
+
 void Table::close() { d.reset(); }
 bool Table::isOpen() const { return d != nullptr; }
-QString Table::path() const { return {}; }
-OpenMode Table::mode() const { return OpenMode::ReadOnly; }
-const Columns &Table::columns() const { return d->columns; }
-int Table::columnIndex(const QString &) const { return -1; }
-int Table::recordLength() const { return 0; }
-int Table::headerLength() const { return 0; }
-int Table::version() const { return 0; }
-int Table::languageDriver() const { return 0; }
-bool Table::productionIndexFlag() const { return false; }
-QDate Table::lastUpdate() const { return {}; }
-qint64 Table::recordCount() const { return 0; }
-bool Table::refresh() { return false; }
-ChangeStamp Table::stamp() const { return {}; }
-ChangeStamp Table::currentStamp() const { return {}; }
-Record Table::read(qint64) const { notYet({}); }
-QByteArray Table::readRaw(qint64) const { notYet({}); }
-void Table::scan(const std::function<bool(qint64, const char *)> &, qint64) const { notYet({}); }
-QVariant Table::decode(const char *, int) const { return {}; }
-QByteArray Table::encode(const QVariantList &, bool) const { return {}; }
-qint64 Table::append(const QVariantList &) { notYet({}); }
-qint64 Table::appendMany(const QList<QVariantList> &) { notYet({}); }
-void Table::update(qint64, const QVariantList &) { notYet({}); }
-void Table::updateFields(qint64, const QList<int> &, const QVariantList &) { notYet({}); }
-void Table::setDeleted(qint64, bool) { notYet({}); }
-void Table::pack() { notYet({}); }
-void Table::restructure(const Columns &) { notYet({}); }
+QString Table::path() const { return d->path; }
+OpenMode Table::mode() const { return d->mode; }
+const Columns &Table::columns() const { return d->layout.columns; }
+int Table::columnIndex(const QString &name) const { return d->index.value(name.toUpper(), -1); }
+int Table::recordLength() const { return d->recordLength(); }
+int Table::headerLength() const { return d->headerLength(); }
+int Table::version() const { return d->layout.prefix.version; }
+int Table::languageDriver() const { return d->layout.prefix.language; }
+bool Table::productionIndexFlag() const { return d->layout.prefix.mdxFlag != 0; }
+QDate Table::lastUpdate() const { return header::dateOf(d->layout.prefix.dateBytes); }
+qint64 Table::recordCount() const { return d->count; }
 
-QString findFile(const QString &) { return {}; }
-bool tableExists(const QString &) { return false; }
-bool clearMdxFlag(const QString &) { return false; }
-void packTable(const QString &path) { notYet(path); }
-ChangeStamp readStamp(const QString &) { return {}; }
+bool Table::refresh()
+{
+    struct ::stat onDisk {};
+    if (!io::statPath(d->path, &onDisk))
+        throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul nu mai exista")));
+    if (io::fileIdOf(onDisk) != io::fileIdOf(d->statOrThrow())) {
+        // Replaced by another file: read that one.
+        auto fresh = std::make_unique<Impl>();
+        fresh->openFile(d->path, d->mode);
+        d = std::move(fresh);
+        return true;
+    }
+    header::Prefix p;
+    {
+        d->lockOrThrow(locks::kHeader, 1, false);
+        io::RangeLock held(d->file, locks::kHeader, 1);
+        p = header::readPrefix(d->readPrefixBytes().constData());
+    }
+    if (p.headerLength != d->headerLength() || p.recordLength != d->recordLength() || p.version != d->layout.prefix.version) {
+        d->load();
+        return true;
+    }
+    const struct ::stat info = d->statOrThrow();
+    d->count = qMin<qint64>(p.count, d->capacity(info.st_size));
+    d->layout.prefix.count = p.count;
+    d->layout.prefix.counter = p.counter;
+    d->layout.prefix.dateBytes = p.dateBytes;
+    d->layout.prefix.mdxFlag = p.mdxFlag;
+    const ChangeStamp now = stampOf(p, info);
+    const bool changed = !(now == d->stamp);
+    d->stamp = now;
+    return changed;
+}
+
+ChangeStamp Table::stamp() const { return d->stamp; }
+
+ChangeStamp Table::currentStamp() const
+{
+    struct ::stat onDisk {};
+    if (!io::statPath(d->path, &onDisk))
+        return {};
+    const struct ::stat own = d->statOrThrow();
+    if (io::fileIdOf(onDisk) != io::fileIdOf(own))
+        return readStamp(d->path);
+    d->lockOrThrow(locks::kHeader, 1, false);
+    io::RangeLock held(d->file, locks::kHeader, 1);
+    return stampOf(header::readPrefix(d->readPrefixBytes().constData()), d->statOrThrow());
+}
+
+Record Table::read(qint64 recno) const
+{
+    const QByteArray raw = readRaw(recno);
+    Record r;
+    r.deleted = isDeleted(raw.constData());
+    r.values.reserve(d->layout.columns.size());
+    for (int i = 0; i < d->layout.columns.size(); ++i)
+        r.values.append(decode(raw.constData(), i));
+    return r;
+}
+
+QByteArray Table::readRaw(qint64 recno) const
+{
+    d->ensureRecord(recno);
+    QByteArray raw(d->recordLength(), '\0');
+    d->readRecordBytes(recno, raw.data());
+    return raw;
+}
+
+void Table::scan(const std::function<bool(qint64, const char *)> &visit, qint64 first) const
+{
+    const qint64 total = d->count;
+    const int len = d->recordLength();
+    const qint64 perBlock = qMax<qint64>(1, kScanBlockBytes / len);
+    QByteArray buffer(perBlock * len, '\0');
+    for (qint64 r = qMax<qint64>(0, first); r < total;) {
+        const qint64 n = qMin(perBlock, total - r);
+        {
+            d->lockOrThrow(locks::kFirstRecord + r, n, false);
+            io::RangeLock held(d->file, locks::kFirstRecord + r, n);
+            if (d->file.readAt(d->recordOffset(r), buffer.data(), n * len) != n * len)
+                throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul s-a scurtat")));
+        }
+        for (qint64 i = 0; i < n; ++i)
+            if (!visit(r + i, buffer.constData() + i * len))
+                return;
+        r += n;
+    }
+}
+
+QVariant Table::decode(const char *raw, int column) const
+{
+    return codec::decode(raw + d->layout.offsets[column], d->layout.columns[column]);
+}
+
+QByteArray Table::encode(const QVariantList &values, bool deleted) const { return d->encode(values, deleted); }
+
+qint64 Table::append(const QVariantList &values)
+{
+    return d->appendRecords(d->encode(values, false), 1);
+}
+
+qint64 Table::appendMany(const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return d->count;
+    QByteArray records;
+    records.reserve(qsizetype(rows.size()) * d->recordLength());
+    for (const QVariantList &row : rows)
+        records.append(d->encode(row, false));
+    return d->appendRecords(records, rows.size());
+}
+
+void Table::update(qint64 recno, const QVariantList &values)
+{
+    d->requireWritable();
+    d->ensureRecord(recno);
+    QByteArray record = d->encode(values, false);
+    {
+        d->lockOrThrow(locks::kFirstRecord + recno, 1, true);
+        io::RangeLock held(d->file, locks::kFirstRecord + recno, 1);
+        char mark = ' ';
+        if (d->file.readAt(d->recordOffset(recno), &mark, 1) != 1)
+            throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul s-a scurtat")));
+        record[0] = mark;
+        d->writeRecordBytes(recno, record.constData(), record.size());
+    }
+    d->bumpHeader();
+}
+
+void Table::updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values)
+{
+    d->requireWritable();
+    d->ensureRecord(recno);
+    if (columns.size() != values.size())
+        throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("numarul valorilor difera de al campurilor")));
+    for (int c : columns)
+        if (c < 0 || c >= d->layout.columns.size())
+            throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("campul %1 nu exista").arg(c + 1)));
+    // Encode first, so that a value that does not fit changes nothing.
+    QByteArray fields;
+    QList<int> at;
+    for (int i = 0; i < columns.size(); ++i) {
+        const Column &column = d->layout.columns[columns[i]];
+        at.append(int(fields.size()));
+        fields.append(QByteArray(column.width, ' '));
+        codec::encode(values[i], column, fields.data() + at.last(), d->path);
+    }
+    {
+        d->lockOrThrow(locks::kFirstRecord + recno, 1, true);
+        io::RangeLock held(d->file, locks::kFirstRecord + recno, 1);
+        QByteArray record(d->recordLength(), '\0');
+        if (d->file.readAt(d->recordOffset(recno), record.data(), record.size()) != record.size())
+            throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul s-a scurtat")));
+        for (int i = 0; i < columns.size(); ++i) {
+            const Column &column = d->layout.columns[columns[i]];
+            std::memcpy(record.data() + d->layout.offsets[columns[i]], fields.constData() + at[i], size_t(column.width));
+        }
+        d->writeRecordBytes(recno, record.constData(), record.size());
+    }
+    d->bumpHeader();
+}
+
+void Table::setDeleted(qint64 recno, bool deleted)
+{
+    d->requireWritable();
+    d->ensureRecord(recno);
+    {
+        d->lockOrThrow(locks::kFirstRecord + recno, 1, true);
+        io::RangeLock held(d->file, locks::kFirstRecord + recno, 1);
+        const char mark = deleted ? '*' : ' ';
+        d->writeRecordBytes(recno, &mark, 1);
+    }
+    d->bumpHeader();
+}
+
+void Table::pack()
+{
+    d->requireExclusive();
+    d->refreshCount();
+    const bool hadIndex = d->layout.prefix.mdxFlag != 0;
+    QByteArray newHeader(d->headerLength(), '\0');
+    if (d->file.readAt(0, newHeader.data(), newHeader.size()) != newHeader.size())
+        throw platform::Error(msg::damaged(d->path, QStringLiteral("antetul este incomplet")));
+    qint64 live = 0;
+    scan([&](qint64, const char *raw) {
+        live += isDeleted(raw) ? 0 : 1;
+        return true;
+    });
+    header::writeCount(newHeader.data(), quint32(live));
+    header::writeDate(newHeader.data(), QDate::currentDate());
+    header::writeCounter(newHeader.data(), d->layout.prefix.counter + 1);
+    newHeader[header::kMdxFlagAt] = 0;
+    d->rewrite(newHeader, [&](const std::function<void(const char *, qint64)> &write) {
+        const int len = d->recordLength();
+        QByteArray block;
+        block.reserve(kScanBlockBytes + len);
+        scan([&](qint64, const char *raw) {
+            if (!isDeleted(raw))
+                block.append(raw, len);
+            if (block.size() >= kScanBlockBytes) {
+                write(block.constData(), block.size());
+                block.clear();
+            }
+            return true;
+        });
+        write(block.constData(), block.size());
+    });
+    if (hadIndex)
+        clearMdxFlag(d->path);
+    d->mdxSettled = true;
+}
+
+void Table::restructure(const Columns &newColumns)
+{
+    d->requireExclusive();
+    header::validateNew(newColumns, d->path);
+    d->refreshCount();
+    Columns target = newColumns;
+    QList<int> source;
+    for (Column &c : target) {
+        c.name = c.name.toUpper();
+        source.append(columnIndex(c.name));
+    }
+    const bool hadIndex = d->layout.prefix.mdxFlag != 0;
+    const QByteArray newHeader = header::build(target, quint32(d->count), QDate::currentDate(), d->layout.prefix.counter + 1);
+    const int newLength = header::recordLengthOf(target);
+    QList<int> newOffsets;
+    for (int i = 0, at = 1; i < target.size(); at += target[i].width, ++i)
+        newOffsets.append(at);
+    d->rewrite(newHeader, [&](const std::function<void(const char *, qint64)> &write) {
+        QByteArray block;
+        block.reserve(kScanBlockBytes + newLength);
+        QByteArray record(newLength, ' ');
+        scan([&](qint64, const char *raw) {
+            record[0] = raw[0] == '*' ? '*' : ' ';
+            for (int i = 0; i < target.size(); ++i)
+                codec::encode(source[i] >= 0 ? decode(raw, source[i]) : QVariant(), target[i],
+                              record.data() + newOffsets[i], d->path);
+            block.append(record);
+            if (block.size() >= kScanBlockBytes) {
+                write(block.constData(), block.size());
+                block.clear();
+            }
+            return true;
+        });
+        write(block.constData(), block.size());
+    });
+    if (hadIndex)
+        clearMdxFlag(d->path);
+    d->mdxSettled = true;
+}
 
 } // namespace dbf

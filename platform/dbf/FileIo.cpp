@@ -1,0 +1,229 @@
+#include "platform/dbf/FileIo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace dbf::io {
+namespace {
+
+QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+
+#if defined(F_OFD_SETLK)
+constexpr int kSetLock = F_OFD_SETLK;
+#else
+constexpr int kSetLock = F_SETLK;
+#endif
+
+bool setLock(int fd, short type, qint64 start, qint64 len)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = len;
+    for (;;) {
+        if (::fcntl(fd, kSetLock, &fl) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = nativePath(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QString lastErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+File::~File() { close(); }
+
+File::File(File &&other) noexcept : fd_(other.fd_), writable_(other.writable_) { other.fd_ = -1; }
+
+File &File::operator=(File &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        writable_ = other.writable_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+File File::open(const QString &path, bool writable, QString *errorText)
+{
+    File f;
+    const QByteArray name = nativePath(path);
+    for (;;) {
+        f.fd_ = ::open(name.constData(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        if (f.fd_ >= 0 || errno != EINTR)
+            break;
+    }
+    if (f.fd_ < 0) {
+        if (errorText)
+            *errorText = lastErrorText();
+        return File();
+    }
+    struct ::stat info {};
+    if (::fstat(f.fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (errorText)
+            *errorText = QStringLiteral("nu este un fisier");
+        return File();
+    }
+    f.writable_ = writable;
+    return f;
+}
+
+File File::createNew(const QString &path, QString *errorText)
+{
+    File f;
+    f.fd_ = ::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f.fd_ < 0) {
+        if (errorText)
+            *errorText = lastErrorText();
+        return File();
+    }
+    f.writable_ = true;
+    return f;
+}
+
+void File::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+qint64 File::readAt(qint64 offset, void *buffer, qint64 len) const
+{
+    char *out = static_cast<char *>(buffer);
+    qint64 done = 0;
+    while (done < len) {
+        const ssize_t n = ::pread(fd_, out + done, size_t(len - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+bool File::writeAt(qint64 offset, const void *data, qint64 len)
+{
+    const char *in = static_cast<const char *>(data);
+    qint64 done = 0;
+    while (done < len) {
+        const ssize_t n = ::pwrite(fd_, in + done, size_t(len - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool File::sync() { return ::fsync(fd_) == 0; }
+
+bool File::stat(struct ::stat *info) const { return ::fstat(fd_, info) == 0; }
+
+qint64 File::size() const
+{
+    struct ::stat info {};
+    return stat(&info) ? qint64(info.st_size) : -1;
+}
+
+bool File::tryLock(qint64 start, qint64 len, bool exclusive)
+{
+    return setLock(fd_, exclusive ? F_WRLCK : F_RDLCK, start, len);
+}
+
+bool File::lock(qint64 start, qint64 len, bool exclusive, int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    int pauseUs = 50;
+    for (;;) {
+        if (tryLock(start, len, exclusive))
+            return true;
+        if (errno != EAGAIN && errno != EACCES)
+            return false;
+        if (Clock::now() >= deadline)
+            return false;
+        QThread::usleep(pauseUs);
+        pauseUs = qMin(pauseUs * 2, 5000);
+    }
+}
+
+void File::unlock(qint64 start, qint64 len) { setLock(fd_, F_UNLCK, start, len); }
+
+quint64 fileIdOf(const struct ::stat &info)
+{
+    return (quint64(info.st_dev) << 40) ^ quint64(info.st_ino);
+}
+
+qint64 mtimeNsOf(const struct ::stat &info)
+{
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+bool statPath(const QString &path, struct ::stat *info)
+{
+    return ::stat(nativePath(path).constData(), info) == 0;
+}
+
+bool replaceFile(const QString &from, const QString &to, QString *errorText)
+{
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0) {
+        if (errorText)
+            *errorText = lastErrorText();
+        return false;
+    }
+    syncFolderOf(to);
+    return true;
+}
+
+bool linkNew(const QString &from, const QString &to, QString *errorText)
+{
+    if (::link(nativePath(from).constData(), nativePath(to).constData()) == 0) {
+        syncFolderOf(to);
+        return true;
+    }
+    if (errno == EEXIST) {
+        if (errorText)
+            *errorText = QStringLiteral("fisierul exista deja");
+        return false;
+    }
+    // File systems without hard links (network shares): check, then rename.
+    if (QFileInfo::exists(to)) {
+        if (errorText)
+            *errorText = QStringLiteral("fisierul exista deja");
+        return false;
+    }
+    return replaceFile(from, to, errorText);
+}
+
+bool removeFile(const QString &path) { return ::unlink(nativePath(path).constData()) == 0; }
+
+} // namespace dbf::io

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <sys/stat.h>
+
+// The operating-system side of the table store: one open file, positioned reads and writes,
+// and advisory byte-range locks owned by the open file (not by the process), so that two
+// handles of one process exclude each other like two processes do.
+namespace dbf::io {
+
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File &&other) noexcept;
+    File &operator=(File &&other) noexcept;
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+
+    // Both return an unopened File and set errorText on failure.
+    static File open(const QString &path, bool writable, QString *errorText);
+    static File createNew(const QString &path, QString *errorText);
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool writable() const { return writable_; }
+    void close();
+
+    // Reads up to len bytes at offset; returns the bytes read (short at the end of the file),
+    // -1 on error.
+    qint64 readAt(qint64 offset, void *buffer, qint64 len) const;
+    bool writeAt(qint64 offset, const void *data, qint64 len);
+    bool sync();
+    bool stat(struct ::stat *info) const;
+    qint64 size() const;
+
+    // Locks [start, start+len). tryLock does not wait; lock waits up to timeoutMs.
+    bool tryLock(qint64 start, qint64 len, bool exclusive);
+    bool lock(qint64 start, qint64 len, bool exclusive, int timeoutMs);
+    void unlock(qint64 start, qint64 len);
+
+private:
+    int fd_ = -1;
+    bool writable_ = false;
+};
+
+// Holds a lock for its lifetime.
+class RangeLock {
+public:
+    RangeLock(File &file, qint64 start, qint64 len) : file_(&file), start_(start), len_(len) {}
+    ~RangeLock() { release(); }
+    RangeLock(const RangeLock &) = delete;
+    RangeLock &operator=(const RangeLock &) = delete;
+    void release()
+    {
+        if (file_)
+            file_->unlock(start_, len_);
+        file_ = nullptr;
+    }
+
+private:
+    File *file_;
+    qint64 start_;
+    qint64 len_;
+};
+
+// Device and inode of a path or of an open file (0 when unknown).
+quint64 fileIdOf(const struct ::stat &info);
+qint64 mtimeNsOf(const struct ::stat &info);
+bool statPath(const QString &path, struct ::stat *info);
+
+// Renames over an existing file and makes the rename durable.
+bool replaceFile(const QString &from, const QString &to, QString *errorText);
+// Gives the file a second name that must not exist yet (atomic); false when it exists.
+bool linkNew(const QString &from, const QString &to, QString *errorText);
+bool removeFile(const QString &path);
+QString lastErrorText();
+
+} // namespace dbf::io
