@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // The record-id counters of section INDEX of Halmex.set. A missing counter, or one holding 0,
 // counts as 1; the stored value is the id the next take returns.
@@ -38,5 +39,11 @@ constexpr std::array<CounterSource, 11> kResetCounters = {{
     {"ID14", "Cap14", "ID14"},
     {"IDLOG", "Log", "IDLOG"},
 }};
+
+// The largest value of a column over a table file; 0 for an empty table.
+using LargestInUse = std::function<qint64(const QString &tableFile, const QString &column)>;
+
+// Sets each counter of kResetCounters, in order, to the largest id in use + 1, whatever it held.
+void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest);
 
 } // namespace settings

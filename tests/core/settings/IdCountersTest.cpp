@@ -1,9 +1,12 @@
 #include "core/Unit1.h"
+#include "core/settings/IdCounters.h"
+#include "platform/base/Error.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -88,4 +91,30 @@ TEST(IdCounters, TwoWorkstationsNeverTakeTheSameId)
     }
     EXPECT_EQ(ids.size(), 2 * kTakes);
     EXPECT_EQ(d.index("IDID"), QString::number(100 + 2 * kTakes));
+}
+
+TEST(IdCounters, ResetSetsEveryCounterToTheLargestInUsePlusOne)
+{
+    DataFolder d;
+    ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), "[INDEX]\r\nIDID=400\r\nIDLOG=17\r\nNRADEV=33\r\n"));
+    QStringList asked;
+    settings::resetCounters(d.form.SettingsFile(), d.form.DataFolder, [&](const QString &tableFile, const QString &column) {
+        asked << QFileInfo(tableFile).fileName() + QLatin1Char('.') + column;
+        EXPECT_EQ(QFileInfo(tableFile).absolutePath(), QFileInfo(d.form.DataFolder).absoluteFilePath());
+        return column == QLatin1String("IDID") ? qint64(250) : column == QLatin1String("ID15A") ? qint64(7) : qint64(0);
+    });
+    EXPECT_EQ(asked, (QStringList{"Volume.dbf.IDVOL", "Identificare.dbf.IDID", "Adeverinte.dbf.IDADEV",
+                                  "AdevElib.dbf.IDADEVEL", "Cap15A.dbf.ID15A", "Cap15B.dbf.ID15B", "Cap16.dbf.NRMENT",
+                                  "Cap12.dbf.ID12", "Cap13.dbf.ID13", "Cap14.dbf.ID14", "Log.dbf.IDLOG"}));
+    EXPECT_EQ(d.index("IDID"), QStringLiteral("251")); // lowered from 400
+    EXPECT_EQ(d.index("ID15A"), QStringLiteral("8"));
+    EXPECT_EQ(d.index("IDLOG"), QStringLiteral("1"));  // an empty Log
+    EXPECT_EQ(d.index("IDVOL"), QStringLiteral("1"));
+    EXPECT_EQ(d.index("NRADEV"), QStringLiteral("33")); // not a reset counter
+}
+
+TEST(IdCounters, ResetWithoutADatabaseIsAnError)
+{
+    DataFolder d;
+    EXPECT_THROW(d.form.ResetIdCounters(), platform::Error);
 }

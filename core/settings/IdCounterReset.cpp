@@ -1,0 +1,35 @@
+// The reset of the id counters at start, from the largest ids in use in the tables.
+#include "core/Unit1.h"
+
+#include "core/settings/IdCounters.h"
+#include "core/settings/SettingsFiles.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QDir>
+
+namespace settings {
+
+void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest)
+{
+    for (const CounterSource &source : kResetCounters) {
+        const QString tableFile =
+            QDir(dataFolder).filePath(QString::fromLatin1(source.table) + QStringLiteral(".dbf"));
+        const qint64 inUse = largest(tableFile, QString::fromLatin1(source.column));
+        writeNumber(settingsFile, indexSection(), QString::fromLatin1(source.counter), Currency::fromInt(inUse + 1));
+    }
+}
+
+} // namespace settings
+
+void TForm1::ResetIdCounters() const
+{
+    if (!Db)
+        throw platform::Error(QStringLiteral("Contoarele nu pot fi refacute: baza de date nu este deschisa!"));
+    settings::resetCounters(SettingsFile(), DataFolder, [this](const QString &tableFile, const QString &column) {
+        // Column names come from the fixed list, never from outside.
+        const QVariant max = Db->scalar(QStringLiteral("SELECT MAX(%1) AS MAX1 FROM %2").arg(column, sql::table(tableFile)));
+        // An empty table has no maximum, which counts as 0; a fractional id counts by its whole part.
+        return max.isNull() ? qint64(0) : static_cast<qint64>(max.toDouble());
+    });
+}
