@@ -31,7 +31,8 @@ QString TForm1::TempFileName(const QString &prefix, const QString &extension) co
     if (root.isEmpty())
         return {};
     const QString folder = QDir(root).filePath(QStringLiteral("TmpRA"));
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder))
+        return {}; // no name is usable in a folder that cannot be made
     for (int n = 0; n < kTempFileCount; ++n) {
         const QString candidate = folder + QLatin1Char('/') + prefix + QString::number(n) + extension;
         if (existsAtAll(candidate) && TempDeleteAllowed)

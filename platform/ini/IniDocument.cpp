@@ -37,10 +37,10 @@ IniDocument::Line IniDocument::classify(QByteArray text, QByteArray eol)
     Line line;
     line.text = std::move(text);
     line.eol = std::move(eol);
-    QString s = text::fromCp1250(line.text);
-    if (s.startsWith(QStringLiteral("\u00EF\u00BB\u00BF"))) // a UTF-8 byte-order mark read as cp1250
-        s.remove(0, 3);
-    s = s.trimmed();
+    QByteArrayView bytes(line.text);
+    if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark left by an editor
+        bytes = bytes.sliced(3);
+    const QString s = text::fromCp1250(bytes).trimmed();
     if (s.isEmpty() || s.startsWith(QLatin1Char(';')))
         return line;
     if (s.startsWith(QLatin1Char('['))) {

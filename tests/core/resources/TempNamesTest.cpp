@@ -49,9 +49,16 @@ TEST(TempNames, FileNameReusesOrSkipsExistingFiles)
     EXPECT_FALSE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp1.xls"))));
 }
 
-TEST(TempNames, NoProgramFolderGivesNoName)
+TEST(TempNames, NoUsableProgramFolderGivesNoName)
 {
     TForm1 form;
+    EXPECT_EQ(form.TempFileName(QStringLiteral("A"), QStringLiteral(".txt")), QString());
+    EXPECT_EQ(form.NewTempFolder(QStringLiteral("SaveRA")), QString());
+
+    // A program folder that is a file: nothing can be made under it.
+    QTemporaryDir root;
+    form.ProgramFolder = root.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(testsupport::writeFile(form.ProgramFolder, "x"));
     EXPECT_EQ(form.TempFileName(QStringLiteral("A"), QStringLiteral(".txt")), QString());
     EXPECT_EQ(form.NewTempFolder(QStringLiteral("SaveRA")), QString());
 }

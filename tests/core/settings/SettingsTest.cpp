@@ -1,4 +1,6 @@
 #include "core/Unit1.h"
+#include "core/settings/StandardError.h"
+#include "core/ui/ScriptedAnswers.h"
 #include "platform/base/Error.h"
 #include "tests/support/TestSupport.h"
 
@@ -119,4 +121,23 @@ TEST(Settings, RefusedWritesReachTheCaller)
         EXPECT_TRUE(e.message().contains(QStringLiteral("protejat la scriere"))) << e.what();
     }
     EXPECT_EQ(f.form.ReadLocalSetting(QStringLiteral("CONST"), QStringLiteral("EM")), QStringLiteral("a"));
+}
+
+TEST(Settings, UncaughtRefusalShowsInTheStandardErrorBox)
+{
+    Folders f;
+    f.form.DataFolder = f.root.filePath(QStringLiteral("unreachable"));
+    TErori box;
+    TScriptedAnswers answers(box, {TErori::ResultOK});
+    try {
+        f.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("x"));
+        FAIL() << "the write must be refused";
+    } catch (const platform::Error &e) {
+        ShowStandardError(e);
+    }
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Kind, TErori::Error);
+    EXPECT_EQ(answers.shown()[0].Buttons, TErori::OK);
+    EXPECT_TRUE(answers.shown()[0].Text.contains(f.form.DataFolder));
+    EXPECT_TRUE(answers.shown()[0].Text.contains(QStringLiteral("nu poate fi scris")));
 }

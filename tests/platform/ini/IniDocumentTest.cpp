@@ -50,6 +50,14 @@ TEST(IniDocument, ReadsLikeTheSystemDoes)
             << c.section << "/" << c.key;
 }
 
+TEST(IniDocument, ByteOrderMarkDoesNotHideTheFirstSection)
+{
+    const QByteArray withMark = "\xEF\xBB\xBF[CONST]\r\nCOMUNA=Husi\r\n";
+    IniDocument doc = IniDocument::parse(withMark);
+    EXPECT_EQ(doc.value(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QStringLiteral("Husi"));
+    EXPECT_EQ(doc.toBytes(), withMark);
+}
+
 TEST(IniDocument, UnchangedDocumentGivesItsBytesBack)
 {
     EXPECT_EQ(IniDocument::parse(kSample).toBytes(), kSample);
