@@ -1,0 +1,16 @@
+#include "core/Unit1.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(EmbeddedUpdater, TheBuiltUpdaterIsWrittenOutWhole)
+{
+    const QByteArray built = testsupport::readFile(QStringLiteral(UPGRADE_FILE));
+    ASSERT_GT(built.size(), 1000);
+    QTemporaryDir dir;
+    const QString written = dir.filePath(TForm1::UpdaterFileName());
+    ASSERT_TRUE(TForm1::ExtractResource("update", "Update", written));
+    EXPECT_TRUE(testsupport::readFile(written) == built);
+}

@@ -1,0 +1,10 @@
+#include "updater/UpdateCheck.h"
+
+namespace upgrade {
+
+QUrl makerUpdateServer()
+{
+    return QUrl(QStringLiteral(HALMEX_UPDATE_SERVER));
+}
+
+} // namespace upgrade
