@@ -1,6 +1,7 @@
 // The start-up window's shell helpers: they hand documents, folders and programs to the desktop.
 #include "core/Unit1.h"
 
+#include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
 #include "platform/shell/Shell.h"
 
@@ -63,7 +64,18 @@ bool TForm1::SelectFolder(QString &Folder) const
 
 bool TForm1::OpenOrPrint(const QString &FileName, bool Print) const
 {
-    return Print ? shell::desktop().print(FileName) : shell::desktop().open(FileName);
+    const bool done = Print ? shell::desktop().print(FileName) : shell::desktop().open(FileName);
+    if (!done && Erori) {
+        const QString name = QDir::toNativeSeparators(FileName);
+        if (Print)
+            Erori->Mesaj(QStringLiteral("Listare"),
+                         QStringLiteral("\rNu pot lista documentul %1!\rVerificati ca LibreOffice este instalat.").arg(name),
+                         TErori::Error, TErori::OK);
+        else
+            Erori->Mesaj(QStringLiteral("Deschidere"),
+                         QStringLiteral("\rNu pot deschide %1!").arg(name), TErori::Error, TErori::OK);
+    }
+    return done;
 }
 
 bool TForm1::RegisterSaveExtension(const QString &Extension, const QString &ProgramPath) const

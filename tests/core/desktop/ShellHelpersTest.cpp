@@ -1,4 +1,5 @@
 #include "core/Unit1.h"
+#include "core/ui/ScriptedAnswers.h"
 #include "platform/base/Error.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/RecordingShell.h"
@@ -29,9 +30,18 @@ TEST_F(ShellHelpers, OpenOrPrintHandsTheFileToTheDesktop)
     const QString file = dir.filePath("Rap0.xls");
     EXPECT_TRUE(form.OpenOrPrint(file, false));
     EXPECT_TRUE(form.OpenOrPrint(file, true));
+    // A desktop that cannot take the file: the user is told.
     fake.answer = false;
+    TErori box;
+    TScriptedAnswers answers(box, {TErori::ResultOK, TErori::ResultOK});
     EXPECT_FALSE(form.OpenOrPrint(file, true));
-    ASSERT_EQ(fake.requests.size(), 3);
+    EXPECT_FALSE(form.OpenOrPrint(file, false));
+    ASSERT_EQ(answers.shown().size(), 2);
+    EXPECT_EQ(answers.shown()[0].Title, QStringLiteral("Listare"));
+    EXPECT_TRUE(answers.shown()[0].Text.contains(QStringLiteral("Nu pot lista documentul ") + file));
+    EXPECT_EQ(answers.shown()[0].Kind, TErori::Error);
+    EXPECT_EQ(answers.shown()[1].Title, QStringLiteral("Deschidere"));
+    ASSERT_EQ(fake.requests.size(), 4);
     EXPECT_EQ(fake.requests[0].action, QStringLiteral("open"));
     EXPECT_EQ(fake.requests[1].action, QStringLiteral("print"));
     EXPECT_EQ(fake.requests[1].path, file);
