@@ -72,10 +72,13 @@ bool tryLock(int fd)
     fl.l_whence = SEEK_SET;
 #ifdef F_OFD_SETLK
     // Open-file-description locks: not dropped when another descriptor of the file closes.
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
-#else
-    return ::fcntl(fd, F_SETLK, &fl) == 0;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return true;
+    // A file system without them (some network shares) still has the classic record locks.
+    if (errno != EINVAL && errno != ENOLCK)
+        return false;
 #endif
+    return ::fcntl(fd, F_SETLK, &fl) == 0;
 }
 
 // Opens the file for writing and locks it. A peer may have renamed a new file over the path
