@@ -1,0 +1,211 @@
+// Table store against native SQLite on a table shaped like chapter 4a (183 columns): full
+// scan, find by IDID, read one record, update one record. Usage: dbf_bench [records] [folder]
+#include "platform/base/Error.h"
+#include "platform/dbf/Table.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kRows = 181;
+
+dbf::Columns cap4aColumns()
+{
+    dbf::Columns c = {dbf::Column::decimal("IDID", 10), dbf::Column::decimal("ANUL", 6)};
+    for (int n = 1; n <= kRows; ++n)
+        c.append(dbf::Column::decimal(QStringLiteral("S%1").arg(n), 12));
+    return c;
+}
+
+QVariantList rowValues(qint64 idid)
+{
+    QVariantList v = {idid, 2020 + idid % 5};
+    for (int n = 1; n <= kRows; ++n)
+        v.append((idid * 31 + n * 7) % 100000);
+    return v;
+}
+
+// Seconds taken by the work.
+double timed(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+struct Line {
+    const char *what;
+    double dbfRate;
+    double sqliteRate;
+    const char *unit;
+};
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const qint64 records = argc > 1 ? QByteArray(argv[1]).toLongLong() : 50000;
+    QTemporaryDir temp;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    const QString dbfPath = folder + QStringLiteral("/Cap4A.dbf");
+    const QString sqlitePath = folder + QStringLiteral("/Cap4A.sqlite");
+    QFile::remove(dbfPath);
+    QFile::remove(sqlitePath);
+    auto *rng = QRandomGenerator::global();
+    constexpr int kFinds = 20;
+    constexpr int kReads = 20000;
+    constexpr int kUpdates = 5000;
+    QList<Line> lines;
+
+    try {
+        // Load both stores with the same rows.
+        dbf::Table table = dbf::Table::create(dbfPath, cap4aColumns());
+        const double dbfLoad = timed([&] {
+            QList<QVariantList> batch;
+            for (qint64 i = 1; i <= records; ++i) {
+                batch.append(rowValues(i));
+                if (batch.size() == 1000 || i == records) {
+                    table.appendMany(batch);
+                    batch.clear();
+                }
+            }
+        });
+        sqlite3 *db = nullptr;
+        check(sqlite3_open(sqlitePath.toUtf8().constData(), &db), db);
+        check(sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), db);
+        QByteArray create = "CREATE TABLE Cap4A (IDID INTEGER, ANUL INTEGER";
+        QByteArray insert = "INSERT INTO Cap4A VALUES (?,?";
+        for (int n = 1; n <= kRows; ++n) {
+            create += ", S" + QByteArray::number(n) + " INTEGER";
+            insert += ",?";
+        }
+        check(sqlite3_exec(db, (create + ")").constData(), nullptr, nullptr, nullptr), db);
+        sqlite3_stmt *ins = nullptr;
+        check(sqlite3_prepare_v2(db, (insert + ")").constData(), -1, &ins, nullptr), db);
+        const double sqliteLoad = timed([&] {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            for (qint64 i = 1; i <= records; ++i) {
+                const QVariantList v = rowValues(i);
+                for (int c = 0; c < v.size(); ++c)
+                    sqlite3_bind_int64(ins, c + 1, v[c].toLongLong());
+                check(sqlite3_step(ins), db);
+                sqlite3_reset(ins);
+            }
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        sqlite3_finalize(ins);
+        lines.append({"append (bulk)", records / dbfLoad, records / sqliteLoad, "records/s"});
+
+        // Full scan, every field decoded.
+        qint64 sum = 0;
+        const int columns = int(table.columns().size());
+        const double dbfScan = timed([&] {
+            table.scan([&](qint64, const char *raw) {
+                for (int c = 0; c < columns; ++c)
+                    sum += table.decode(raw, c).toLongLong();
+                return true;
+            });
+        });
+        sqlite3_stmt *all = nullptr;
+        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A", -1, &all, nullptr), db);
+        qint64 sqliteSum = 0;
+        const double sqliteScan = timed([&] {
+            while (sqlite3_step(all) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c)
+                    sqliteSum += sqlite3_column_int64(all, c);
+        });
+        sqlite3_finalize(all);
+        if (sum != sqliteSum)
+            std::fprintf(stderr, "scan sums differ: %lld %lld\n", (long long)sum, (long long)sqliteSum);
+        lines.append({"full scan, all fields", records / dbfScan, records / sqliteScan, "records/s"});
+
+        // Find by IDID (no index on either side: a scan comparing one field).
+        QList<qint64> wanted;
+        for (int i = 0; i < kFinds; ++i)
+            wanted.append(1 + qint64(rng->bounded(quint32(records))));
+        const double dbfFind = timed([&] {
+            for (qint64 id : wanted)
+                table.scan([&](qint64, const char *raw) { return table.decode(raw, 0).toLongLong() != id; });
+        });
+        sqlite3_stmt *find = nullptr;
+        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A WHERE IDID = ?", -1, &find, nullptr), db);
+        const double sqliteFind = timed([&] {
+            for (qint64 id : wanted) {
+                sqlite3_bind_int64(find, 1, id);
+                while (sqlite3_step(find) == SQLITE_ROW) {
+                }
+                sqlite3_reset(find);
+            }
+        });
+        lines.append({"find by IDID (scan)", kFinds / dbfFind, kFinds / sqliteFind, "finds/s"});
+
+        // Read one record by number.
+        const double dbfRead = timed([&] {
+            for (int i = 0; i < kReads; ++i)
+                sum += table.read(rng->bounded(quint32(records))).values[2].toLongLong();
+        });
+        sqlite3_stmt *one = nullptr;
+        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A WHERE rowid = ?", -1, &one, nullptr), db);
+        const double sqliteRead = timed([&] {
+            for (int i = 0; i < kReads; ++i) {
+                sqlite3_bind_int64(one, 1, 1 + rng->bounded(quint32(records)));
+                if (sqlite3_step(one) == SQLITE_ROW)
+                    for (int c = 0; c < columns; ++c)
+                        sum += sqlite3_column_int64(one, c);
+                sqlite3_reset(one);
+            }
+        });
+        sqlite3_finalize(one);
+        lines.append({"read one record by number", kReads / dbfRead, kReads / sqliteRead, "reads/s"});
+
+        // Update one field of one record.
+        const int s5 = table.columnIndex(QStringLiteral("S5"));
+        const double dbfUpdate = timed([&] {
+            for (int i = 0; i < kUpdates; ++i)
+                table.updateFields(rng->bounded(quint32(records)), {s5}, {qint64(i)});
+        });
+        sqlite3_stmt *upd = nullptr;
+        check(sqlite3_prepare_v2(db, "UPDATE Cap4A SET S5 = ? WHERE rowid = ?", -1, &upd, nullptr), db);
+        const double sqliteUpdate = timed([&] {
+            for (int i = 0; i < kUpdates; ++i) {
+                sqlite3_bind_int64(upd, 1, i);
+                sqlite3_bind_int64(upd, 2, 1 + rng->bounded(quint32(records)));
+                check(sqlite3_step(upd), db);
+                sqlite3_reset(upd);
+            }
+        });
+        sqlite3_finalize(upd);
+        sqlite3_finalize(find);
+        sqlite3_close(db);
+        lines.append({"update one record", kUpdates / dbfUpdate, kUpdates / sqliteUpdate, "updates/s"});
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        return 1;
+    }
+
+    std::printf("Cap4A-shaped table, 183 columns, %lld records (SQLite: autocommit, synchronous=OFF, no index)\n",
+                (long long)records);
+    std::printf("%-28s %16s %16s %10s\n", "operation", "dbf", "sqlite", "dbf/sqlite");
+    for (const Line &l : lines)
+        std::printf("%-28s %12.0f %-3s %12.0f %-3s %10.2f   (%s)\n", l.what, l.dbfRate, "", l.sqliteRate, "",
+                    l.dbfRate / l.sqliteRate, l.unit);
+    return 0;
+}
