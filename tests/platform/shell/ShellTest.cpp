@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -74,6 +75,27 @@ TEST(ShellAssociation, FilesNameTheProgramAndTheType)
     ASSERT_TRUE(testsupport::writeFile(home.filePath("check.xml"), files.mimePackage));
     const auto lint = testsupport::runProgram(QStringLiteral("/usr/bin/xmllint"), {QStringLiteral("--noout"), home.filePath("check.xml")}, 30000);
     EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+}
+
+TEST(ShellAssociation, DesktopToolsAcceptTheFiles)
+{
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (validate.isEmpty() || mimeTool.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate or update-mime-database is not installed "
+                        "(apt-get install desktop-file-utils shared-mime-info)";
+    QTemporaryDir home;
+    const shell::Association hbk{QStringLiteral("hbk"), QStringLiteral("/opt/Halmex $2/Hal\\mex"),
+                                 QStringLiteral("/opt/Halmex/ico1.ico")};
+    ASSERT_EQ(shell::writeAssociationFiles(hbk, home.path()), shell::AssociationWrite::Written);
+    const auto files = shell::associationFiles(hbk, home.path());
+    const auto valid = testsupport::runProgram(validate, {files.desktopEntryPath}, 30000);
+    EXPECT_EQ(valid.exitCode, 0) << valid.out.toStdString() << valid.err.toStdString();
+    EXPECT_TRUE(valid.out.trimmed().isEmpty()) << valid.out.toStdString();
+
+    const auto update = testsupport::runProgram(mimeTool, {home.filePath("mime")}, 30000);
+    ASSERT_EQ(update.exitCode, 0) << update.err.toStdString();
+    EXPECT_TRUE(testsupport::readFile(home.filePath("mime/globs2")).contains("application/x-halmex-hbk:*.hbk"));
 }
 
 TEST(ShellAssociation, ExecArgumentsAreQuotedForTheLauncher)
