@@ -1,11 +1,6 @@
-#include "core/ui/ErrorUnit.h"
 #include "platform/signature/PackageSignature.h"
-#include "updater/DownloadU.h"
 #include "updater/SingleInstance.h"
-#include "updater/Unit1.h"
-#include "updater/UpdateCheck.h"
-#include "updater/UpdaterWindows.h"
-#include "updater/ViewUpU.h"
+#include "updater/UpdaterProgram.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,28 +21,16 @@ int main(int argc, char **argv)
     QToolTip::setPalette(hints);
 
     const QString programPath = QCoreApplication::applicationFilePath();
-    const QString programFolder = QFileInfo(programPath).absolutePath();
-    upgrade::SingleInstance instance(programFolder);
+    upgrade::SingleInstance instance(QFileInfo(programPath).absolutePath());
     if (!instance.claim())
         return 0;
 
-    upgrade::TForm1 form1(programPath, QCoreApplication::arguments().mid(1));
-    upgrade::TViewUp viewUp;
-    upgrade::TDownload download;
-    TErori erori;
-
-    upgrade::UpdaterWindows windows(viewUp, download, form1.Cia);
-    windows.message = [&erori](const QString &title, const QString &text, int kind) {
-        erori.Mesaj(title, text, kind, TErori::OK);
-    };
-    windows.messageShown = [&erori] { return erori.isVisible(); };
-    upgrade::UpdateCheck check(windows, {upgrade::makerUpdateServer(), programFolder, signature::makerPublicKey()});
-    form1.check = &check;
-    viewUp.onHandOver = [&form1] { form1.HandOver(); };
-    instance.onAnotherStart = [&viewUp] {
-        if (viewUp.isVisible()) {
-            viewUp.raise();
-            viewUp.activateWindow();
+    upgrade::UpdaterProgram program(programPath, QCoreApplication::arguments().mid(1),
+                                    upgrade::makerUpdateServer(), signature::makerPublicKey());
+    instance.onAnotherStart = [&program] {
+        if (program.viewUp.isVisible()) {
+            program.viewUp.raise();
+            program.viewUp.activateWindow();
         }
     };
     return app.exec();
