@@ -3,7 +3,20 @@
 #include "core/settings/Currency.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QWidget>
+
+namespace sql {
+class Database;
+}
+
+class QComboBox;
+class TBalloonHint;
+namespace sql {
+class Dataset;
+class Query;
+}
 
 // The start-up window and the owner of the shared folder fields and services. One instance is
 // created at start and reached through Form1. Each group of services below is defined in the
@@ -50,6 +63,9 @@ public:
     void WriteLocalSetting(const QString &section, const QString &key, const QString &value) const;
 
     // ---- Id counters (core/settings/IdCounters.cpp) ----
+    // The database of the run (not owned; set at start), on which the counters' reset and the
+    // log writer run their statements, as the start-up window's queries.
+    sql::Database *Db = nullptr;
     Currency NextId(const QString &name) const; // takes the id under the settings file's lock
     QString NextIdText(const QString &name) const;
     Currency CurrentId(const QString &name) const;
@@ -59,14 +75,68 @@ public:
     void ResetIdCounters() const; // each counter := the largest id in use + 1
 
     // ---- Formatting, validation and choice-list helpers (core/helpers/) ----
+    // Texts (core/helpers/Texts.cpp); only a-z and A-Z change case.
+    static QString SqlSafe(const QString &text);
+    static QString CapitalizeFirst(const QString &text);
+    static QString CapitalizeWords(const QString &text);
+    static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement);
+    static QString JoinFilters(const QString &filter); // (A)(B) -> (A) AND (B)
+    // Numbers (core/helpers/Numbers.cpp).
+    static QString NumberInWords(int n); // 0 to 99 in Romanian words, else "peste o suta"
+    static QString NonZeroText(const QString &text);
+    static QString FormatNonZero(const QString &defaultText, const QString &format, double x);
+    static QString AreaText(qint64 squareMetres, const QString &defaultText); // "1 ha 23.45 ari"
+    static QString MassText(qint64 grams, const QString &defaultText);        // "1 Kg 500 gr."
+    // Checks (core/helpers/Checks.cpp).
+    static QString SexCode(const QString &cnp); // "1" male, "2" female
+    static bool IsPhone(const QString &text);
+    static bool IsEmail(const QString &text);
+    static bool IsCUI(QString &code); // cleans code in place whatever the result
+    // Choice lists (core/helpers/ChoiceLists.cpp).
+    static void SelectComboText(QComboBox *combo, const QString &text);
+    // Appends the distinct non-blank values of field (ordered by it) to the combo, on Db; where
+    // is a condition with '?' for the bound params. Engine errors reach the caller.
+    void FillComboDistinct(QComboBox *combo, const QString &tableFile, const QString &field,
+                           const QString &where = {}, const QVariantList &params = {}) const;
+    static void ResetQuery(sql::Query &query, sql::Dataset &rows);
 
     // ---- Balloon hints (core/hints/) ----
+    TBalloonHint *Hint1 = nullptr; // made on first use, a child of this window
+    void ShowProblem(const QString &text, QWidget *control);     // "Problema !", error icon
+    void ShowWarningHint(const QString &text, QWidget *control); // "Atentie!", warning icon
 
     // ---- Shell helpers: open, print, folders, files (core/desktop/) ----
+    // Deletes the folder (or file) Path with all it holds, without asking; with Undo into the
+    // desktop's trash. False, and nothing deleted, when a file in it is in use. Messages are
+    // pumped afterwards.
+    bool DeleteTree(const QString &Path, bool Undo = false) const;
+    // Copies Source to Dest (created or replaced) in blocks, then deletes Source. False, with
+    // nothing deleted, when Source cannot be read or Dest cannot be created; a failure while
+    // copying raises platform::Error and keeps Source.
+    bool MoveFile(const QString &Source, const QString &Dest) const;
+    // The folder picker "Indicati baza de date": true and Folder := the folder picked; false
+    // and Folder unchanged when the user gives up.
+    bool SelectFolder(QString &Folder) const;
+    // Print: the document goes to the printer through the office suite; else the file (or
+    // folder) opens with the desktop's handler. When the desktop cannot take it, the message
+    // box says so and the result is false.
+    bool OpenOrPrint(const QString &FileName, bool Print) const;
+    // Makes files of the extension open with the program (icon <ProgramFolder>/ico1.ico);
+    // written again when the entry names another program path.
+    bool RegisterSaveExtension(const QString &Extension, const QString &ProgramPath) const;
+    // Starts a program with its own arguments (never through a command line) and does not wait.
+    bool StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const;
 
     // ---- Register tables (core/schema/) ----
 
     // ---- Modification log (core/log/) ----
+    QString LogTableFile() const; // <DataFolder>/Log.dbf
+    // Appends one Log row: a new IDLOG, today, the time, the role number (empty for actions on
+    // no position), the action and the user label. A missing table or ROL column is repaired
+    // and the row written once more; a second failure reaches the caller.
+    void WriteLog(const QString &rol, const QString &action);
+    // At start: keeps the rows whose id lies within 10000 of the last row's.
+    void TrimLog();
 
     // ---- Resources and temp names (core/resources/) ----
     // Writes the resource of that type and name (without regard to case) to the file, created
@@ -82,6 +152,21 @@ public:
     void ClearTempFiles() const; // deletes <ProgramFolder>/Temp/TmpRA
 
     // ---- Updater hand-over (core/handover/) ----
+    static QString UpdaterFileName(); // "UpGrade.exe"
+    // The updater's command line, one element each, so an empty county or a name with blanks or
+    // quotes arrives whole: product code, version, county index, the commune ("nespecificata"
+    // when empty), "Anexa_2".
+    static QStringList UpdaterArguments(const QString &county, const QString &commune);
+    // Writes the carried updater as <ProgramFolder>/UpGrade.exe and starts it there with the
+    // county and commune of Halmex.set; nothing when an earlier one still runs. True when started.
+    bool StartUpdater() const;
+    // The waiting installer package <ProgramFolder>/UpHalmex.exe, guarded by the machine key
+    // UPGRADE: a package that passes the signature check by the key (the maker's by default)
+    // runs as a private copy of the checked bytes with the program's path as its one argument,
+    // and true says the program must end now. A package that fails the check is deleted; one
+    // that ran at the previous start ("DA") is deleted and the key becomes "NU".
+    bool RunWaitingInstaller() const;
+    bool RunWaitingInstaller(const QByteArray &publicKey) const;
 };
 
 // The one start-up window of the run (set by its constructor, cleared by its destructor).
