@@ -1,0 +1,59 @@
+#include "core/Unit1.h"
+#include "core/helpers/AsciiCase.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QComboBox>
+#include <QDate>
+
+namespace {
+
+QString choiceText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return value.toString();
+}
+
+} // namespace
+
+void TForm1::SelectComboText(QComboBox *combo, const QString &text)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (QString::compare(combo->itemText(i), text, Qt::CaseInsensitive) == 0) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    combo->setCurrentIndex(-1);
+}
+
+void TForm1::FillComboDistinct(QComboBox *combo, const QString &tableFile, const QString &field,
+                               const QString &where, const QVariantList &params) const
+{
+    if (!Db)
+        throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
+    QString statement = QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(field, sql::table(tableFile));
+    if (!ascii::trim(where).isEmpty())
+        statement += QStringLiteral(" WHERE ") + where;
+    statement += QStringLiteral(" ORDER BY ") + field;
+    sql::Dataset rows = Db->select(statement, params);
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const QString text = choiceText(rows.value(0));
+        if (!ascii::trim(text).isEmpty())
+            combo->addItem(text);
+    }
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+void TForm1::ResetQuery(sql::Query &query, sql::Dataset &rows)
+{
+    if (rows.isOpen()) {
+        rows.setFiltered(false);
+        rows.setFilter({});
+    }
+    rows.close();
+    query.setSql({});
+}
