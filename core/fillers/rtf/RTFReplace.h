@@ -68,8 +68,8 @@ public:
     // "{" minus "}" in a line; an escaped brace (\{ \}) is text and does not count.
     static int BraceBalance(const QByteArray &Line);
 
-    // Names the working copy of StartDocument(true); unset: a new file in the system's temp
-    // folder.
+    // Names the working copy of StartDocument(true); unset: a temp file of the program
+    // (TForm1::TempFileName), or of the system when there is no start-up window.
     std::function<QString()> WorkingCopyName;
 
 private:

@@ -1,3 +1,4 @@
+#include "core/Unit1.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/fillers/rtf/RtfText.h"
 #include "platform/base/Error.h"
@@ -243,6 +244,20 @@ TEST_F(RtfFill, WorkingCopyOfTheModel)
     rtf.Finish();
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_EQ(output(), (QList<QByteArray>{"{\\rtf1", "\\pard old", "}"}));
+}
+
+TEST_F(RtfFill, WorkingCopyIsATempFileOfTheProgram)
+{
+    TForm1 form;
+    form.ProgramFolder = dir.filePath("program");
+    model({"{\\rtf1", "\\pard A", "}"});
+    ASSERT_TRUE(rtf.StartDocument(true));
+    const QString copy = dir.filePath("program/Temp/TmpRA/RTFModel0.rtf");
+    EXPECT_EQ(testsupport::readFile(copy), testsupport::readFile(rtf.RTFSursa));
+    rtf.AppendBody(1);
+    rtf.Finish();
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(output(), (QList<QByteArray>{"{\\rtf1", "\\pard A", "}"}));
 }
 
 TEST_F(RtfFill, AppendingToAnUnwritableOutputRaisesAnError)
