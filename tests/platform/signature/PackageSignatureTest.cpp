@@ -1,5 +1,9 @@
 #include "platform/signature/PackageSignature.h"
 
+#include "tests/support/TestSupport.h"
+
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -40,4 +44,29 @@ TEST(PackageSignature, OnlyTheUntouchedPackageByTheRightKeyIsAccepted)
     };
     for (const Case &c : cases)
         EXPECT_FALSE(verifiedPayload(c.package(), c.key).has_value()) << c.name;
+}
+
+// A package signed by an independent Ed25519 tool (OpenSSL) passes, so the maker can sign
+// with standard tools: the trailer is the plain signature of the program's bytes.
+TEST(PackageSignature, PackageSignedWithOpenSslIsAccepted)
+{
+    if (QStandardPaths::findExecutable("openssl").isEmpty())
+        GTEST_SKIP() << "openssl is not installed (apt-get install openssl)";
+    QTemporaryDir dir;
+    const QString key = dir.filePath("maker.pem");
+    const QString program = dir.filePath("program");
+    const QString sig = dir.filePath("program.sig");
+    const QByteArray bytes = QByteArray("#!/bin/sh\necho installer\n").repeated(100);
+    ASSERT_TRUE(testsupport::writeFile(program, bytes));
+    ASSERT_EQ(testsupport::runProgram("openssl", {"genpkey", "-algorithm", "ed25519", "-out", key}, 20000).exitCode, 0);
+    ASSERT_EQ(testsupport::runProgram("openssl", {"pkeyutl", "-sign", "-inkey", key, "-rawin", "-in", program, "-out", sig}, 20000)
+                  .exitCode,
+              0);
+    const auto der = testsupport::runProgram("openssl", {"pkey", "-in", key, "-pubout", "-outform", "DER"}, 20000);
+    ASSERT_EQ(der.exitCode, 0);
+    const QByteArray publicKey = der.out.right(PublicKeySize);
+
+    const QByteArray package = bytes + testsupport::readFile(sig) + "HLXSIG01";
+    EXPECT_EQ(verifiedPayload(package, publicKey), bytes);
+    EXPECT_FALSE(verifiedPayload(package, generateKeyPair().publicKey).has_value());
 }
