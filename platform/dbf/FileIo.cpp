@@ -16,13 +16,7 @@ namespace {
 
 QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
 
-#if defined(F_OFD_SETLK)
-constexpr int kSetLock = F_OFD_SETLK;
-#else
-constexpr int kSetLock = F_SETLK;
-#endif
-
-bool setLock(int fd, short type, qint64 start, qint64 len)
+bool setLockWith(int fd, int command, short type, qint64 start, qint64 len)
 {
     struct flock fl {};
     fl.l_type = type;
@@ -30,11 +24,25 @@ bool setLock(int fd, short type, qint64 start, qint64 len)
     fl.l_start = start;
     fl.l_len = len;
     for (;;) {
-        if (::fcntl(fd, kSetLock, &fl) == 0)
+        if (::fcntl(fd, command, &fl) == 0)
             return true;
         if (errno != EINTR)
             return false;
     }
+}
+
+// Locks owned by the open file. A file system without them (some network shares) still has the
+// classic record locks, owned by the process: there two handles of one process do not exclude
+// each other, which the layers above never rely on across workstations.
+bool setLock(int fd, short type, qint64 start, qint64 len)
+{
+#if defined(F_OFD_SETLK)
+    if (setLockWith(fd, F_OFD_SETLK, type, start, len))
+        return true;
+    if (errno != EINVAL && errno != ENOLCK && errno != EOPNOTSUPP)
+        return false;
+#endif
+    return setLockWith(fd, F_SETLK, type, start, len);
 }
 
 void syncFolderOf(const QString &path)
