@@ -1,0 +1,643 @@
+#include "platform/sql/DatabaseImpl.h"
+
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "platform/sql/DatasetImpl.h"
+#include "platform/sql/Functions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace sql {
+
+QString table(const QString &tableFile)
+{
+    return text::quoted(tableFile);
+}
+
+namespace {
+
+void rollback(sqlite3 *db)
+{
+    sqlite3_exec(db, "ROLLBACK TO sqlwrite; RELEASE sqlwrite", nullptr, nullptr, nullptr);
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a.typeId() == b.typeId() && a == b;
+}
+
+QString afterPrefix(const QString &message, const QString &prefix)
+{
+    return message.mid(prefix.size()).trimmed();
+}
+
+} // namespace
+
+Database::Impl::Impl(const QString &workFolder)
+{
+    QByteArray path;
+    if (!workFolder.isEmpty()) {
+        QDir().mkpath(workFolder);
+        workFile = QDir(workFolder).filePath(QStringLiteral("sql-%1-%2.db")
+                                                 .arg(QCoreApplication::applicationPid())
+                                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        path = QFile::encodeName(workFile);
+    }
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
+                        nullptr)
+        != SQLITE_OK) {
+        const QString why = db ? engine::lastError(db) : QStringLiteral("memorie insuficienta");
+        sqlite3_close(db);
+        db = nullptr;
+        throw platform::Error(QStringLiteral("Baza de date nu poate fi pornita in \"%1\": %2").arg(workFolder, why));
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // A private working copy: nothing to share, nothing to keep after a crash.
+    engine::exec(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=MEMORY; "
+                                    "PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-131072"));
+    registerFunctions(db);
+    sqlite3_update_hook(db, &Impl::onUpdate, this);
+    sqlite3_set_authorizer(db, &Impl::onAuthorize, this);
+    cache = std::make_unique<TableCache>(db);
+}
+
+Database::Impl::~Impl()
+{
+    statements_.clear();
+    cache.reset();
+    sqlite3_close(db);
+    if (!workFile.isEmpty())
+        QFile::remove(workFile);
+}
+
+void Database::Impl::onUpdate(void *self, int op, const char *, const char *tableName, qint64 rowid)
+{
+    auto *d = static_cast<Impl *>(self);
+    if (!d->capturing_)
+        return;
+    CachedTable *t = d->cache->findEngineName(tableName);
+    if (!t)
+        return;
+    ++d->captured_;
+    std::map<qint64, Op> &ops = d->changes_[t];
+    auto it = ops.find(rowid);
+    switch (op) {
+    case SQLITE_INSERT:
+        ops[rowid] = Op::Insert;
+        break;
+    case SQLITE_UPDATE:
+        if (it == ops.end())
+            ops[rowid] = Op::Update;
+        break;
+    case SQLITE_DELETE:
+        if (it != ops.end() && it->second == Op::Insert)
+            ops.erase(it);
+        else
+            ops[rowid] = Op::Delete;
+        break;
+    default:
+        break;
+    }
+}
+
+int Database::Impl::onAuthorize(void *self, int action, const char *a, const char *b, const char *, const char *)
+{
+    auto *d = static_cast<Impl *>(self);
+    if (!a || !d->cache)
+        return SQLITE_OK;
+    CachedTable *t = nullptr;
+    switch (action) {
+    case SQLITE_UPDATE:
+        if (d->compiling_ && b && (t = d->cache->findEngineName(a))) {
+            const QString column = QString::fromUtf8(b);
+            for (int i = 0; i < t->columns.size(); ++i)
+                if (t->columns[i].name.compare(column, Qt::CaseInsensitive) == 0) {
+                    QList<int> &cols = d->compiling_->updatedColumns[t->file];
+                    if (!cols.contains(i))
+                        cols.append(i);
+                }
+        }
+        break;
+    case SQLITE_DROP_TABLE:
+        d->dropping_ = QByteArray(a);
+        break;
+    case SQLITE_DELETE:
+        // Deleting every row at once would bypass the change capture: have the rows deleted one
+        // by one (the delete itself still runs). Not when the copy itself is dropped, which the
+        // engine would then skip.
+        if (d->dropping_ == a) {
+            d->dropping_.clear();
+            break;
+        }
+        if (d->cache->findEngineName(a))
+            return SQLITE_IGNORE;
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+QString Database::Impl::resolve(const QString &name) const
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+    const QString found = dbf::findFile(absolute);
+    if (found.isEmpty())
+        throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(name));
+    return QDir::cleanPath(QFileInfo(found).absoluteFilePath());
+}
+
+std::unique_ptr<Database::Impl::Prepared> Database::Impl::compile(const QString &statement)
+{
+    auto p = std::make_unique<Prepared>();
+    const QList<text::QuotedName> names = text::tableFileNames(statement);
+    QString rewritten;
+    qsizetype from = 0;
+    for (const text::QuotedName &n : names) {
+        const QString real = resolve(n.name);
+        cache->use(real);
+        if (!p->files.contains(real))
+            p->files.append(real);
+        rewritten += QStringView(statement).mid(from, n.start - from);
+        rewritten += text::quoted(real);
+        from = n.start + n.length;
+    }
+    rewritten += QStringView(statement).mid(from);
+    for (const QString &f : std::as_const(p->files))
+        p->generations.append(cache->use(f).generation);
+
+    const QByteArray utf8 = rewritten.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    const char *tail = nullptr;
+    compiling_ = p.get();
+    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+    compiling_ = nullptr;
+    p->statement.reset(raw);
+    if (rc != SQLITE_OK)
+        fail(statement, p.get());
+    if (!raw)
+        throw platform::Error(QStringLiteral("Comanda SQL este goala."));
+    if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
+        throw platform::Error(QStringLiteral("Se poate rula o singura comanda SQL odata: %1").arg(statement.simplified()));
+    p->readOnly = sqlite3_stmt_readonly(raw) != 0;
+    return p;
+}
+
+Database::Impl::Prepared &Database::Impl::prepared(const QString &statement)
+{
+    auto it = statements_.find(statement);
+    if (it != statements_.end()) {
+        Prepared &p = **it;
+        bool current = true;
+        for (int i = 0; i < p.files.size(); ++i) {
+            CachedTable *t = nullptr;
+            try {
+                t = &cache->use(p.files[i]);
+            } catch (const platform::Error &) {
+                // The file is gone, or named again in another case: compile anew (which reports it).
+                current = false;
+                break;
+            }
+            if (t->generation != p.generations[i])
+                current = false;
+        }
+        if (current)
+            return p;
+        statements_.erase(it);
+    }
+    if (statements_.size() > 500)
+        statements_.clear();
+    std::shared_ptr<Prepared> p = compile(statement);
+    Prepared &ref = *p;
+    statements_.insert(statement, std::move(p));
+    return ref;
+}
+
+void Database::Impl::fail(const QString &statement, const Prepared *p)
+{
+    const QString message = engine::lastError(db);
+    const QString where = QStringLiteral("\nComanda: ") + statement.simplified();
+    auto tables = [&]() {
+        if (!p || p->files.isEmpty())
+            return QString();
+        QStringList quotedFiles;
+        for (const QString &f : p->files)
+            quotedFiles.append(QLatin1Char('"') + f + QLatin1Char('"'));
+        return (p->files.size() == 1 ? QStringLiteral(" in tabela ") : QStringLiteral(" in tabelele "))
+               + quotedFiles.join(QStringLiteral(", "));
+    };
+    if (message.startsWith(QLatin1String("no such column:"))) {
+        throw platform::Error(QStringLiteral("Coloana \"%1\" nu exista%2.")
+                                  .arg(afterPrefix(message, QStringLiteral("no such column:")), tables())
+                              + where);
+    }
+    static const QRegularExpression noColumnNamed(QStringLiteral("^table (.*) has no column named (.*)$"));
+    if (const QRegularExpressionMatch m = noColumnNamed.match(message); m.hasMatch()) {
+        throw platform::Error(
+            QStringLiteral("Coloana \"%1\" nu exista in tabela \"%2\".").arg(m.captured(2), m.captured(1)) + where);
+    }
+    if (message.startsWith(QLatin1String("no such table:"))) {
+        throw platform::Error(
+            QStringLiteral("Tabela \"%1\" nu exista.").arg(afterPrefix(message, QStringLiteral("no such table:")))
+            + where);
+    }
+    if (message.startsWith(QLatin1String("ambiguous column name:"))) {
+        throw platform::Error(QStringLiteral("Coloana \"%1\" apare in mai multe tabele%2; numiti tabela inaintea ei.")
+                                  .arg(afterPrefix(message, QStringLiteral("ambiguous column name:")), tables())
+                              + where);
+    }
+    if (message.contains(QLatin1String("syntax error")) || message.contains(QLatin1String("incomplete input")))
+        throw platform::Error(QStringLiteral("Eroare de sintaxa in comanda SQL (%1).").arg(message) + where);
+    throw platform::Error(QStringLiteral("Comanda SQL nu a putut fi rulata%1: %2.").arg(tables(), message) + where);
+}
+
+int Database::Impl::run(const QString &statement, const QVariantList &params, const RowSink *sink)
+{
+    return run(
+        statement,
+        [&](sqlite3_stmt *st) {
+            const int count = sqlite3_bind_parameter_count(st);
+            if (count != params.size())
+                throw platform::Error(QStringLiteral("Comanda SQL asteapta %1 valori, dar a primit %2.\nComanda: %3")
+                                          .arg(count)
+                                          .arg(params.size())
+                                          .arg(statement.simplified()));
+            for (int i = 0; i < count; ++i)
+                engine::bind(st, i + 1, params[i]);
+        },
+        sink);
+}
+
+int Database::Impl::run(const QString &statement, const QVariantMap &params, const RowSink *sink)
+{
+    return run(
+        statement,
+        [&](sqlite3_stmt *st) {
+            const int count = sqlite3_bind_parameter_count(st);
+            for (int i = 1; i <= count; ++i) {
+                const char *raw = sqlite3_bind_parameter_name(st, i);
+                const QString name = raw ? QString::fromUtf8(raw) : QString();
+                const QString bare = name.isEmpty() ? name : name.mid(1);
+                auto it = params.constFind(name);
+                if (it == params.constEnd())
+                    it = params.constFind(bare);
+                if (it == params.constEnd()) {
+                    for (auto j = params.constBegin(); j != params.constEnd(); ++j) {
+                        QString key = j.key();
+                        if (key.startsWith(u':') || key.startsWith(u'@') || key.startsWith(u'$'))
+                            key = key.mid(1);
+                        if (key.compare(bare, Qt::CaseInsensitive) == 0) {
+                            it = j;
+                            break;
+                        }
+                    }
+                }
+                if (name.isEmpty() || it == params.constEnd())
+                    throw platform::Error(QStringLiteral("Comanda SQL nu are valoare pentru %1.\nComanda: %2")
+                                              .arg(name.isEmpty() ? QStringLiteral("?%1").arg(i) : name,
+                                                   statement.simplified()));
+                engine::bind(st, i, it.value());
+            }
+        },
+        sink);
+}
+
+int Database::Impl::run(const QString &statement, const std::function<void(sqlite3_stmt *)> &binder,
+                        const RowSink *sink)
+{
+    if (const std::optional<text::FileStatement> fs = text::parseFileStatement(statement))
+        return runFileStatement(*fs);
+
+    for (int attempt = 0;; ++attempt) {
+        Prepared &p = prepared(statement);
+        sqlite3_stmt *st = p.statement.get();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        binder(st);
+        if (sink && sink->begin)
+            sink->begin(st);
+        if (p.readOnly) {
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                if (sink && sink->row)
+                    sink->row(st);
+            if (rc != SQLITE_DONE) {
+                const QString message = engine::lastError(db);
+                sqlite3_reset(st);
+                Q_UNUSED(message);
+                fail(statement, &p);
+            }
+            sqlite3_reset(st);
+            return 0;
+        }
+
+        engine::exec(db, QStringLiteral("SAVEPOINT sqlwrite"));
+        changes_.clear();
+        captured_ = 0;
+        capturing_ = true;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (sink && sink->row)
+                sink->row(st);
+        capturing_ = false;
+        if (rc != SQLITE_DONE) {
+            try {
+                fail(statement, &p);
+            } catch (...) {
+                sqlite3_reset(st);
+                rollback(db);
+                throw;
+            }
+        }
+        const int changed = sqlite3_changes(db);
+        sqlite3_reset(st);
+        bool written = false;
+        try {
+            written = writeBack(p);
+        } catch (...) {
+            changes_.clear();
+            rollback(db);
+            throw;
+        }
+        changes_.clear();
+        if (!written) {
+            rollback(db);
+            if (attempt >= 5)
+                throw platform::Error(
+                    QStringLiteral("Tabelele comenzii sunt schimbate fara oprire de alt utilizator; incercati din nou.")
+                    + QStringLiteral("\nComanda: ") + statement.simplified());
+            continue;
+        }
+        engine::exec(db, QStringLiteral("RELEASE sqlwrite"));
+        return changed;
+    }
+}
+
+bool Database::Impl::writeBack(Prepared &p)
+{
+    for (auto it = changes_.begin(); it != changes_.end(); ++it)
+        if (!writeTable(*it.key(), it.value(), p.updatedColumns.value(it.key()->file)))
+            return false;
+    return true;
+}
+
+bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns)
+{
+    if (ops.empty())
+        return true;
+    dbf::Table handle = dbf::Table::open(table.file, dbf::OpenMode::ReadWrite);
+    if (handle.stamp() != table.stamp || handle.columns() != table.columns)
+        return false;
+
+    QList<int> columns = updatedColumns;
+    if (columns.isEmpty())
+        for (int i = 0; i < table.columns.size(); ++i)
+            columns.append(i);
+
+    struct Pending {
+        qint64 rowid;
+        Op op;
+        QVariantList engineValues;
+        QVariantList values;
+        QByteArray raw;
+        QByteArray old;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(ops.size());
+    QList<QVariantList> appended;
+    // Every value is checked and encoded before anything is written.
+    for (const auto &[rowid, op] : ops) {
+        Pending w{rowid, op, {}, {}, {}, {}};
+        if (op != Op::Delete) {
+            w.engineValues = cache->fetch(table, rowid);
+            for (int i = 0; i < table.columns.size(); ++i)
+                w.values.append(table.toFile(i, w.engineValues.value(i)));
+            w.raw = handle.encode(w.values);
+            if (op == Op::Insert)
+                appended.append(w.values);
+        }
+        pending.push_back(std::move(w));
+    }
+
+    size_t done = 0;
+    qint64 firstAppended = -1;
+    try {
+        for (Pending &w : pending) {
+            const qint64 recno = w.rowid - 1;
+            if (w.op == Op::Update) {
+                w.old = handle.readRaw(recno);
+                QVariantList changedValues;
+                for (int c : std::as_const(columns))
+                    changedValues.append(w.values.value(c));
+                handle.updateFields(recno, columns, changedValues);
+            } else if (w.op == Op::Delete) {
+                w.old = handle.readRaw(recno);
+                handle.setDeleted(recno, true);
+            }
+            ++done;
+        }
+        if (!appended.isEmpty())
+            firstAppended = handle.appendMany(appended);
+    } catch (...) {
+        // Put back what was written, so that the file is as before the statement.
+        try {
+            for (size_t i = 0; i < done && i < pending.size(); ++i) {
+                const Pending &w = pending[i];
+                const qint64 recno = w.rowid - 1;
+                if (w.op == Op::Update) {
+                    QVariantList oldValues;
+                    for (int c = 0; c < table.columns.size(); ++c)
+                        oldValues.append(handle.decode(w.old.constData(), c));
+                    handle.update(recno, oldValues);
+                } else if (w.op == Op::Delete) {
+                    handle.setDeleted(recno, false);
+                }
+            }
+        } catch (...) {
+        }
+        table.suspect = true;
+        throw;
+    }
+
+    // The copy takes the values as the file holds them now (texts cut, numbers rounded), and
+    // the new rows their record numbers.
+    auto decoded = [&](const QByteArray &raw) {
+        QVariantList values;
+        for (int c = 0; c < table.columns.size(); ++c)
+            values.append(handle.decode(raw.constData(), c));
+        return values;
+    };
+    for (const Pending &w : pending)
+        if (w.op == Op::Insert) {
+            sqlite3_bind_int64(table.erase.get(), 1, w.rowid);
+            engine::run(db, table.erase.get());
+        }
+    qint64 next = firstAppended;
+    for (const Pending &w : pending) {
+        const qint64 recno = w.op == Op::Insert ? next++ : w.rowid - 1;
+        if (size_t(recno) >= table.hashes.size())
+            table.hashes.resize(size_t(recno) + 1, 0);
+        if (w.op == Op::Delete) {
+            QByteArray old = w.old;
+            if (!old.isEmpty())
+                old[0] = '*';
+            table.hashes[size_t(recno)] = CachedTable::hashRecord(old.constData(), int(old.size()));
+            continue;
+        }
+        table.hashes[size_t(recno)] = CachedTable::hashRecord(w.raw.constData(), int(w.raw.size()));
+        const QVariantList stored = decoded(w.raw);
+        bool same = w.op != Op::Insert;
+        for (int c = 0; same && c < table.columns.size(); ++c)
+            same = sameValue(CachedTable::toEngine(table.columns[c], stored[c]), w.engineValues.value(c));
+        if (!same)
+            cache->store(table, recno, stored);
+        if (w.op == Op::Insert)
+            lastInsertRowid = recno + 1;
+    }
+    table.stamp = handle.stamp();
+    return true;
+}
+
+int Database::Impl::runFileStatement(const text::FileStatement &s)
+{
+    using Kind = text::FileStatement::Kind;
+    switch (s.kind) {
+    case Kind::CreateTable: {
+        const QString path = QDir::cleanPath(QFileInfo(s.file).absoluteFilePath());
+        if (dbf::tableExists(path))
+            throw platform::Error(QStringLiteral("Tabela \"%1\" exista deja.").arg(s.file));
+        cache->drop(path);
+        dbf::Table::create(path, s.columns).close();
+        return 0;
+    }
+    case Kind::AlterTable: {
+        const QString real = resolve(s.file);
+        cache->drop(real);
+        dbf::Table handle = dbf::Table::open(real, dbf::OpenMode::Exclusive);
+        dbf::Columns columns = handle.columns();
+        for (const QString &name : s.dropped) {
+            const int at = handle.columnIndex(name);
+            if (at < 0)
+                throw platform::Error(QStringLiteral("Coloana \"%1\" nu exista in tabela \"%2\".").arg(name, real));
+            columns.removeIf([&](const dbf::Column &c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
+        }
+        for (const dbf::Column &c : s.columns) {
+            for (const dbf::Column &existing : std::as_const(columns))
+                if (existing.name.compare(c.name, Qt::CaseInsensitive) == 0)
+                    throw platform::Error(
+                        QStringLiteral("Coloana \"%1\" exista deja in tabela \"%2\".").arg(c.name, real));
+            columns.append(c);
+        }
+        if (columns.isEmpty())
+            throw platform::Error(QStringLiteral("Tabela \"%1\" nu poate ramane fara coloane.").arg(real));
+        handle.restructure(columns);
+        return 0;
+    }
+    case Kind::DropTable: {
+        const QString absolute = QDir::cleanPath(QFileInfo(s.file).absoluteFilePath());
+        if (dbf::findFile(absolute).isEmpty()) {
+            if (s.ifExists)
+                return 0;
+            throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(s.file));
+        }
+        const QString real = resolve(s.file);
+        cache->drop(real);
+        // Fails, with its message, while another program has the table open.
+        dbf::Table::open(real, dbf::OpenMode::Exclusive).close();
+        if (!QFile::remove(real))
+            throw platform::Error(QStringLiteral("Tabela \"%1\" nu poate fi stearsa.").arg(real));
+        const QFileInfo info(real);
+        const QString index = dbf::findFile(info.dir().filePath(info.completeBaseName() + QStringLiteral(".mdx")));
+        if (!index.isEmpty())
+            QFile::remove(index);
+        return 0;
+    }
+    case Kind::CreateIndex:
+    case Kind::DropIndex:
+        resolve(s.file);
+        return 0;
+    }
+    return 0;
+}
+
+// Database
+
+Database::Database(const QString &workFolder) : d(std::make_unique<Impl>(workFolder)) {}
+Database::~Database() = default;
+
+int Database::execute(const QString &statement, const QVariantList &params)
+{
+    return d->run(statement, params, nullptr);
+}
+
+int Database::execute(const QString &statement, const QVariantMap &params)
+{
+    return d->run(statement, params, nullptr);
+}
+
+Dataset Database::select(const QString &statement, const QVariantList &params)
+{
+    auto impl = std::make_unique<Dataset::Impl>();
+    const RowSink sink = impl->sink();
+    d->run(statement, params, &sink);
+    impl->opened();
+    return Dataset(std::move(impl));
+}
+
+Dataset Database::select(const QString &statement, const QVariantMap &params)
+{
+    auto impl = std::make_unique<Dataset::Impl>();
+    const RowSink sink = impl->sink();
+    d->run(statement, params, &sink);
+    impl->opened();
+    return Dataset(std::move(impl));
+}
+
+QVariant Database::scalar(const QString &statement, const QVariantList &params)
+{
+    Dataset rows = select(statement, params);
+    rows.first();
+    return rows.eof() || rows.fieldCount() == 0 ? QVariant() : rows.value(0);
+}
+
+Dataset Database::openTable(const QString &tableFile)
+{
+    const QString real = d->resolve(tableFile);
+    auto impl = std::make_unique<Dataset::Impl>();
+    impl->db = d.get();
+    impl->file = real;
+    impl->columns = d->cache->use(real).columns;
+    const RowSink sink = impl->sink();
+    d->run(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(text::quoted(real)), QVariantList{}, &sink);
+    impl->opened();
+    return Dataset(std::move(impl));
+}
+
+dbf::Columns Database::columns(const QString &tableFile)
+{
+    return dbf::Table::open(d->resolve(tableFile), dbf::OpenMode::ReadOnly).columns();
+}
+
+void Database::release(const QString &tableFile)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(tableFile).absoluteFilePath());
+    const QString found = dbf::findFile(absolute);
+    d->cache->drop(found.isEmpty() ? absolute : QDir::cleanPath(QFileInfo(found).absoluteFilePath()));
+}
+
+void Database::releaseAll()
+{
+    d->cache->dropAll();
+}
+
+} // namespace sql

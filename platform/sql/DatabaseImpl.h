@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/sql/Database.h"
+#include "platform/sql/Engine.h"
+#include "platform/sql/SqlText.h"
+#include "platform/sql/TableCache.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sql {
+
+// What a SELECT hands to its receiver: the column names, their declared types and each row.
+struct RowSink {
+    std::function<void(sqlite3_stmt *)> begin; // called once before the first row (also with none)
+    std::function<void(sqlite3_stmt *)> row;
+};
+
+struct Database::Impl {
+    explicit Impl(const QString &workFolder);
+    ~Impl();
+
+    // A compiled statement of a caller.
+    struct Prepared {
+        engine::Statement statement;
+        QStringList files;                         // the table files it names (real paths)
+        QList<quint64> generations;                // of their copies when compiled
+        QHash<QString, QList<int>> updatedColumns; // per file: the columns an UPDATE sets
+        bool readOnly = true;
+    };
+
+    // Runs a statement with its values bound by the binder; rows go to the sink.
+    int run(const QString &statement, const std::function<void(sqlite3_stmt *)> &binder, const RowSink *sink);
+    int run(const QString &statement, const QVariantList &params, const RowSink *sink);
+    int run(const QString &statement, const QVariantMap &params, const RowSink *sink);
+
+    // The real path of a table file named in a statement; an error when it does not exist.
+    QString resolve(const QString &name) const;
+
+    // The record number the last INSERT of one row gave (table mode), -1 when none.
+    qint64 lastInsertRowid = -1;
+
+    sqlite3 *db = nullptr;
+    QString workFile;
+    std::unique_ptr<TableCache> cache;
+
+private:
+    enum class Op { Insert, Update, Delete };
+
+    Prepared &prepared(const QString &statement);
+    std::unique_ptr<Prepared> compile(const QString &statement);
+    int runFileStatement(const text::FileStatement &s);
+    // Writes the captured changes to the files. False when a file changed since its copy was
+    // last brought in step (the statement is then run again on the fresh copy).
+    bool writeBack(Prepared &p);
+    bool writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns);
+    [[noreturn]] void fail(const QString &statement, const Prepared *p);
+
+    static void onUpdate(void *self, int op, const char *dbName, const char *table, qint64 rowid);
+    static int onAuthorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
+
+    QHash<QString, std::shared_ptr<Prepared>> statements_;
+    bool capturing_ = false;
+    qint64 captured_ = 0;
+    QHash<CachedTable *, std::map<qint64, Op>> changes_;
+    Prepared *compiling_ = nullptr;
+    QByteArray dropping_;
+};
+
+} // namespace sql

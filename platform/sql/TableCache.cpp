@@ -1,0 +1,392 @@
+#include "platform/sql/TableCache.h"
+
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "platform/sql/Functions.h"
+#include "platform/sql/SqlText.h"
+
+#include <QDate>
+#include <QHashFunctions>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace sql {
+
+namespace {
+
+// Columns the layer indexes when a table has them. The household key goes first, as one index
+// over (IDID, ANUL, RAND), so that a look-up by the position, year and row uses all three.
+const char *const kSingleKeys[] = {"IDVOL", "CNP", "CNP1", "ROL", "IDLOG", "ID12", "ID13", "ID14", "ID15A",
+                                   "ID15B", "NRMENT", "IDADEV", "IDADEVEL", "IDID2", "IDFIL", "SLOC", "SUAT"};
+
+QString engineType(const dbf::Column &c)
+{
+    switch (c.type) {
+    case dbf::ColumnType::Character:
+        return QStringLiteral("TEXT COLLATE ") + QLatin1String(kCollation);
+    case dbf::ColumnType::Numeric:
+        return c.decimals == 0 ? QStringLiteral("INTEGER") : QStringLiteral("REAL");
+    case dbf::ColumnType::Float:
+        return QStringLiteral("REAL");
+    case dbf::ColumnType::Date:
+        return QStringLiteral("DATE");
+    case dbf::ColumnType::Logical:
+        return QStringLiteral("BOOLEAN");
+    }
+    return QStringLiteral("TEXT");
+}
+
+void bindEngineValue(sqlite3_stmt *statement, int index, const QVariant &v)
+{
+    if (v.isNull()) {
+        sqlite3_bind_null(statement, index);
+    } else if (v.typeId() == QMetaType::QString) {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    } else if (v.typeId() == QMetaType::Double) {
+        sqlite3_bind_double(statement, index, v.toDouble());
+    } else {
+        sqlite3_bind_int64(statement, index, v.toLongLong());
+    }
+}
+
+QString typeName(const dbf::Column &c)
+{
+    switch (c.type) {
+    case dbf::ColumnType::Character:
+        return QStringLiteral("CHAR(%1)").arg(c.width);
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float:
+        return QStringLiteral("DECIMAL(%1,%2)").arg(c.width).arg(c.decimals);
+    case dbf::ColumnType::Date:
+        return QStringLiteral("DATE");
+    case dbf::ColumnType::Logical:
+        return QStringLiteral("LOGICAL");
+    }
+    return {};
+}
+
+} // namespace
+
+QVariant CachedTable::toEngine(const dbf::Column &column, const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (column.type) {
+    case dbf::ColumnType::Character: {
+        const QString s = value.toString();
+        return s.isEmpty() ? QVariant() : QVariant(s);
+    }
+    case dbf::ColumnType::Date: {
+        const QDate d = value.toDate();
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+    }
+    case dbf::ColumnType::Logical:
+        return QVariant(qlonglong(value.toBool() ? 1 : 0));
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float:
+        return value;
+    }
+    return value;
+}
+
+QVariant CachedTable::toFile(int index, const QVariant &v) const
+{
+    const dbf::Column &c = columns.at(index);
+    if (v.isNull())
+        return {};
+    auto misfit = [&]() -> QVariant {
+        throw platform::Error(QStringLiteral("Valoarea \"%1\" nu se potriveste cu coloana %2 %3 a tabelei \"%4\".")
+                                  .arg(v.toString(), c.name, typeName(c), file));
+    };
+    const bool isText = v.typeId() == QMetaType::QString;
+    switch (c.type) {
+    case dbf::ColumnType::Character:
+        if (v.typeId() == QMetaType::QByteArray)
+            return misfit();
+        return v.toString();
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float: {
+        if (!isText)
+            return v.typeId() == QMetaType::QByteArray ? misfit() : v;
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return {};
+        bool ok = false;
+        const qlonglong whole = s.toLongLong(&ok);
+        if (ok)
+            return QVariant(whole);
+        const double real = s.toDouble(&ok);
+        return ok ? QVariant(real) : misfit();
+    }
+    case dbf::ColumnType::Date: {
+        if (!isText)
+            return misfit();
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return {};
+        QDate d = QDate::fromString(s, Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(s, QStringLiteral("dd.MM.yyyy"));
+        return d.isValid() ? QVariant(d) : misfit();
+    }
+    case dbf::ColumnType::Logical:
+        if (isText) {
+            const QString s = v.toString().trimmed().toUpper();
+            if (s == QLatin1String("T") || s == QLatin1String("Y") || s == QLatin1String("DA"))
+                return true;
+            if (s == QLatin1String("F") || s == QLatin1String("N") || s == QLatin1String("NU"))
+                return false;
+            return misfit();
+        }
+        return v.toLongLong() != 0;
+    }
+    return v;
+}
+
+quint64 CachedTable::hashRecord(const char *raw, int length)
+{
+    return quint64(qHashBits(raw, size_t(length), 0x51ED2701u)) | 1u;
+}
+
+TableCache::TableCache(sqlite3 *db) : db_(db) {}
+
+TableCache::~TableCache()
+{
+    dropAll();
+}
+
+CachedTable *TableCache::find(const QString &file)
+{
+    auto it = tables_.find(file);
+    return it == tables_.end() ? nullptr : it->second.get();
+}
+
+CachedTable *TableCache::findEngineName(const char *name)
+{
+    return byEngineName_.value(QByteArray::fromRawData(name, int(qstrlen(name))), nullptr);
+}
+
+CachedTable &TableCache::use(const QString &file)
+{
+    CachedTable *table = find(file);
+    const dbf::ChangeStamp now = dbf::readStamp(file);
+    if (!now.valid()) {
+        drop(file);
+        throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(file));
+    }
+    if (table && table->stamp == now && !table->suspect)
+        return *table;
+
+    const dbf::Table handle = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+    if (!table) {
+        sweep();
+        auto fresh = std::make_unique<CachedTable>();
+        fresh->file = file;
+        fresh->engineName = file.toUtf8();
+        table = fresh.get();
+        tables_.emplace(file, std::move(fresh));
+        byEngineName_.insert(table->engineName, table);
+        try {
+            load(*table, handle);
+        } catch (...) {
+            drop(file);
+            throw;
+        }
+    } else if (table->columns != handle.columns()) {
+        dropEngineTable(*table);
+        try {
+            load(*table, handle);
+        } catch (...) {
+            drop(file);
+            throw;
+        }
+    } else {
+        try {
+            sync(*table, handle);
+        } catch (...) {
+            drop(file);
+            throw;
+        }
+    }
+    return *table;
+}
+
+void TableCache::create(CachedTable &table, const dbf::Columns &columns)
+{
+    table.columns = columns;
+    table.generation = ++generations_;
+    QStringList defs;
+    QStringList names;
+    for (const dbf::Column &c : columns) {
+        defs.append(text::quoted(c.name) + QLatin1Char(' ') + engineType(c));
+        names.append(text::quoted(c.name));
+    }
+    const QString name = text::quoted(table.file);
+    engine::exec(db_, QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(QLatin1Char(','))));
+    QStringList marks;
+    for (int i = 0; i <= columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    table.put = engine::prepare(db_, QStringLiteral("INSERT OR REPLACE INTO %1 (rowid,%2) VALUES (%3)")
+                                         .arg(name, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    table.get = engine::prepare(
+        db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.isEmpty() ? QStringLiteral("NULL") : names.join(QLatin1Char(',')), name));
+    table.erase = engine::prepare(db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name));
+}
+
+void TableCache::load(CachedTable &table, const dbf::Table &handle)
+{
+    create(table, handle.columns());
+    table.hashes.clear();
+    table.suspect = false;
+    const int length = handle.recordLength();
+    const int columnCount = int(table.columns.size());
+    sqlite3_stmt *put = table.put.get();
+    engine::exec(db_, QStringLiteral("SAVEPOINT sqlload"));
+    try {
+        table.hashes.reserve(size_t(handle.recordCount()));
+        handle.scan([&](qint64 recno, const char *raw) {
+            table.hashes.push_back(CachedTable::hashRecord(raw, length));
+            if (dbf::Table::isDeleted(raw))
+                return true;
+            sqlite3_bind_int64(put, 1, recno + 1);
+            for (int i = 0; i < columnCount; ++i)
+                bindEngineValue(put, i + 2, CachedTable::toEngine(table.columns[i], handle.decode(raw, i)));
+            engine::run(db_, put);
+            return true;
+        });
+        // Indexes after the rows: one pass each instead of a growing tree per insert.
+        const QString name = text::quoted(table.file);
+        auto has = [&](const char *column) { return handle.columnIndex(QLatin1String(column)) >= 0; };
+        int n = 0;
+        auto index = [&](const QStringList &keyColumns) {
+            QStringList quotedColumns;
+            for (const QString &k : keyColumns)
+                quotedColumns.append(text::quoted(k));
+            engine::exec(db_, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                  .arg(text::quoted(table.file + QStringLiteral("#") + QString::number(++n)), name,
+                                       quotedColumns.join(QLatin1Char(','))));
+        };
+        if (has("IDID")) {
+            QStringList key{QStringLiteral("IDID")};
+            if (has("ANUL"))
+                key.append(QStringLiteral("ANUL"));
+            if (has("RAND"))
+                key.append(QStringLiteral("RAND"));
+            index(key);
+        }
+        for (const char *column : kSingleKeys)
+            if (has(column))
+                index({QString::fromLatin1(column)});
+        engine::exec(db_, QStringLiteral("RELEASE sqlload"));
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK TO sqlload; RELEASE sqlload", nullptr, nullptr, nullptr);
+        throw;
+    }
+    table.stamp = handle.stamp();
+}
+
+void TableCache::sync(CachedTable &table, const dbf::Table &handle)
+{
+    const int length = handle.recordLength();
+    const qint64 count = handle.recordCount();
+    engine::exec(db_, QStringLiteral("SAVEPOINT sqlsync"));
+    try {
+        handle.scan([&](qint64 recno, const char *raw) {
+            const quint64 h = CachedTable::hashRecord(raw, length);
+            const size_t at = size_t(recno);
+            if (at < table.hashes.size() && table.hashes[at] == h)
+                return true;
+            if (at >= table.hashes.size())
+                table.hashes.resize(at + 1, 0);
+            table.hashes[at] = h;
+            if (dbf::Table::isDeleted(raw)) {
+                sqlite3_bind_int64(table.erase.get(), 1, recno + 1);
+                engine::run(db_, table.erase.get());
+                return true;
+            }
+            sqlite3_bind_int64(table.put.get(), 1, recno + 1);
+            for (int i = 0; i < table.columns.size(); ++i)
+                bindEngineValue(table.put.get(), i + 2, CachedTable::toEngine(table.columns[i], handle.decode(raw, i)));
+            engine::run(db_, table.put.get());
+            return true;
+        });
+        // Records past the end of a shorter file (a file replaced by a smaller one).
+        if (size_t(count) < table.hashes.size()) {
+            auto cut = engine::prepare(db_, QStringLiteral("DELETE FROM %1 WHERE rowid > ?").arg(text::quoted(table.file)));
+            sqlite3_bind_int64(cut.get(), 1, count);
+            engine::run(db_, cut.get());
+            table.hashes.resize(size_t(count));
+        }
+        engine::exec(db_, QStringLiteral("RELEASE sqlsync"));
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK TO sqlsync; RELEASE sqlsync", nullptr, nullptr, nullptr);
+        throw;
+    }
+    table.suspect = false;
+    table.stamp = handle.stamp();
+}
+
+void TableCache::store(CachedTable &table, qint64 recno, const QVariantList &fileValues)
+{
+    sqlite3_stmt *put = table.put.get();
+    sqlite3_bind_int64(put, 1, recno + 1);
+    for (int i = 0; i < table.columns.size(); ++i)
+        bindEngineValue(put, i + 2, CachedTable::toEngine(table.columns[i], fileValues.value(i)));
+    engine::run(db_, put);
+}
+
+QVariantList TableCache::fetch(CachedTable &table, qint64 rowid)
+{
+    sqlite3_stmt *get = table.get.get();
+    sqlite3_bind_int64(get, 1, rowid);
+    QVariantList values;
+    if (sqlite3_step(get) == SQLITE_ROW) {
+        for (int i = 0; i < table.columns.size(); ++i)
+            values.append(engine::column(get, i));
+    }
+    sqlite3_reset(get);
+    return values;
+}
+
+void TableCache::dropEngineTable(CachedTable &table)
+{
+    table.put.reset();
+    table.get.reset();
+    table.erase.reset();
+    table.hashes.clear();
+    sqlite3_exec(db_, QStringLiteral("DROP TABLE IF EXISTS %1").arg(text::quoted(table.file)).toUtf8().constData(),
+                 nullptr, nullptr, nullptr);
+}
+
+void TableCache::drop(const QString &file)
+{
+    auto it = tables_.find(file);
+    if (it == tables_.end())
+        return;
+    dropEngineTable(*it->second);
+    byEngineName_.remove(it->second->engineName);
+    tables_.erase(it);
+}
+
+void TableCache::dropAll()
+{
+    QStringList files;
+    for (const auto &entry : tables_)
+        files.append(entry.first);
+    for (const QString &f : std::as_const(files))
+        drop(f);
+}
+
+void TableCache::sweep()
+{
+    QStringList gone;
+    for (const auto &entry : tables_)
+        if (!dbf::readStamp(entry.first).valid())
+            gone.append(entry.first);
+    for (const QString &f : gone)
+        drop(f);
+}
+
+} // namespace sql

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/dbf/Table.h"
+#include "platform/sql/Engine.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace sql {
+
+// The engine's copy of one table file: a table named by the file's path whose rowid is the
+// record number + 1 (deleted records left out), with indexes on the key columns. It is kept in
+// step with the file by the file's change stamp and a hash of every record, so that a change
+// made elsewhere costs one pass over the file and an update of the records that differ.
+struct CachedTable {
+    QString file;              // the file's real path, also the engine's table name
+    QByteArray engineName;     // file in UTF-8, as the engine reports it
+    dbf::Columns columns;
+    dbf::ChangeStamp stamp;    // the file as the copy holds it
+    std::vector<quint64> hashes; // per record; 0 when unknown
+    quint64 generation = 0;    // changes when the engine table is made anew
+    bool suspect = false;      // compare with the file at the next use, whatever the stamp
+
+    engine::Statement put;     // INSERT OR REPLACE (rowid, columns...)
+    engine::Statement get;     // SELECT columns... WHERE rowid = ?
+    engine::Statement erase;   // DELETE WHERE rowid = ?
+
+    // The engine value of a field as read from the file (blank -> null, date -> ISO text).
+    static QVariant toEngine(const dbf::Column &column, const QVariant &value);
+    // The value of an engine column for the file; a value that cannot stand in the column is a
+    // platform::Error naming the table and the column.
+    QVariant toFile(int column, const QVariant &engineValue) const;
+
+    static quint64 hashRecord(const char *raw, int length);
+};
+
+class TableCache {
+public:
+    explicit TableCache(sqlite3 *db);
+    ~TableCache();
+
+    // The copy of an existing file, brought in step with it. A file that does not exist (any
+    // more) is a platform::Error.
+    CachedTable &use(const QString &file);
+    // The copy when it is loaded, else null (no check against the file).
+    CachedTable *find(const QString &file);
+    CachedTable *findEngineName(const char *name);
+
+    // Drops the copy of a file (nothing when there is none).
+    void drop(const QString &file);
+    void dropAll();
+
+    // Writes the values of one record into the copy (capture of changes off).
+    void store(CachedTable &table, qint64 recno, const QVariantList &fileValues);
+    // Reads the engine values of a row; empty when there is none.
+    QVariantList fetch(CachedTable &table, qint64 rowid);
+
+private:
+    void load(CachedTable &table, const dbf::Table &handle);
+    void sync(CachedTable &table, const dbf::Table &handle);
+    void create(CachedTable &table, const dbf::Columns &columns);
+    void dropEngineTable(CachedTable &table);
+    void sweep();
+
+    sqlite3 *db_;
+    std::unordered_map<QString, std::unique_ptr<CachedTable>> tables_;
+    QHash<QByteArray, CachedTable *> byEngineName_;
+    quint64 generations_ = 0;
+};
+
+} // namespace sql

@@ -1,0 +1,287 @@
+// What statements on .dbf tables mean: blanks, dates, numbers, Romanian texts, files.
+#include "tests/platform/sql/SqlTestSupport.h"
+
+#include "platform/base/Error.h"
+#include "platform/dbf/Table.h"
+
+#include <QDate>
+
+using namespace sqltest;
+
+namespace {
+
+struct People : Folder {
+    QString t = table(QStringLiteral("Persoane.dbf"));
+    People()
+    {
+        db->execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), NUME CHAR(12), SUP DECIMAL(10,4), "
+                                   "DATAN DATE, ANULAT CHAR(2))").arg(t));
+    }
+    void add(const QVariantList &values)
+    {
+        db->execute(QStringLiteral("INSERT INTO %1 (IDID, NUME, SUP, DATAN, ANULAT) VALUES (?, ?, ?, ?, ?)").arg(t), values);
+    }
+};
+
+} // namespace
+
+TEST(SqlSemantics, BlankFieldsAreNull)
+{
+    People p;
+    p.db->execute(QStringLiteral("INSERT INTO %1 (IDID) VALUES (?)").arg(p.t), {1});
+    p.add({2, QString(), QVariant(), QDate(), QString()});
+    p.add({3, QStringLiteral(""), 0.0, QDate(2020, 1, 1), QStringLiteral("DA")});
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUME IS NULL AND SUP IS NULL AND DATAN IS NULL "
+                                          "AND ANULAT IS NULL").arg(p.t)).toInt(), 2);
+    sql::Dataset rows = p.db->select(QStringLiteral("SELECT NUME, SUP, DATAN FROM %1 WHERE IDID = 3").arg(p.t));
+    EXPECT_TRUE(rows.value(0).isNull()); // an empty text is a blank field
+    EXPECT_EQ(rows.value(1).toDouble(), 0.0);
+    EXPECT_FALSE(rows.value(1).isNull());
+    // A fresh connection reads the file itself.
+    sql::Database other;
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUME IS NULL").arg(p.t)).toInt(), 3);
+}
+
+TEST(SqlSemantics, DatesCompareChronologicallyAndComeBackAsDates)
+{
+    People p;
+    p.add({1, QStringLiteral("A"), 1, QDate(2019, 12, 31), QVariant()});
+    p.add({2, QStringLiteral("B"), 1, QDate(2020, 1, 2), QVariant()});
+    p.add({3, QStringLiteral("C"), 1, QDate(2021, 1, 1), QVariant()});
+    p.add({4, QStringLiteral("D"), 1, QDate(2020, 11, 30), QVariant()});
+    sql::Dataset rows = p.db->select(
+        QStringLiteral("SELECT IDID, DATAN FROM %1 WHERE DATAN >= ? AND DATAN < ? ORDER BY DATAN").arg(p.t),
+        {QDate(2020, 1, 1), QDate(2021, 1, 1)});
+    ASSERT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.fieldType(1), sql::FieldType::Date);
+    EXPECT_EQ(rows.value(QStringLiteral("DATAN")).toDate(), QDate(2020, 1, 2));
+    rows.next();
+    EXPECT_EQ(rows.value(0).toLongLong(), 4);
+    // Computed dates are dates too.
+    sql::Dataset range = p.db->select(QStringLiteral("SELECT MIN(DATAN) AS FIRSTD, MAX(DATAN) FROM %1").arg(p.t));
+    EXPECT_EQ(range.fieldType(0), sql::FieldType::Date);
+    EXPECT_EQ(range.value(0).toDate(), QDate(2019, 12, 31));
+    EXPECT_EQ(range.value(1).toDate(), QDate(2021, 1, 1));
+}
+
+TEST(SqlSemantics, NumbersAreWholeOrRoundedReals)
+{
+    People p;
+    p.add({1, QStringLiteral("A"), 1.23456, QVariant(), QVariant()});
+    p.add({2, QStringLiteral("B"), 2.5, QVariant(), QVariant()});
+    sql::Dataset rows = p.db->select(QStringLiteral("SELECT IDID, SUP, IDID / 2, IDID / 2.0 FROM %1 ORDER BY IDID").arg(p.t));
+    EXPECT_EQ(rows.fieldType(0), sql::FieldType::Number);
+    EXPECT_EQ(rows.value(0).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(rows.value(1).typeId(), QMetaType::Double);
+    EXPECT_EQ(rows.value(1).toDouble(), 1.2346); // stored with four decimals
+    EXPECT_EQ(rows.value(2).toLongLong(), 0);    // whole division
+    EXPECT_EQ(rows.value(3).toDouble(), 0.5);
+    // Sums of reals are exact to the stored decimals.
+    for (int i = 0; i < 10; ++i)
+        p.add({10 + i, QStringLiteral("X"), 0.1, QVariant(), QVariant()});
+    p.add({30, QStringLiteral("Y"), 1234.5678, QVariant(), QVariant()});
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT SUM(SUP) FROM %1 WHERE NUME = 'X'").arg(p.t)).toDouble(), 1.0);
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT SUM(SUP) FROM %1 WHERE IDID >= 10").arg(p.t)).toDouble(), 1235.5678);
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT TOTAL(SUP) FROM %1 WHERE IDID > 100").arg(p.t)).toDouble(), 0.0);
+    EXPECT_TRUE(p.db->scalar(QStringLiteral("SELECT SUM(SUP) FROM %1 WHERE IDID > 100").arg(p.t)).isNull());
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT SUM(IDID) FROM %1").arg(p.t)).typeId(), QMetaType::LongLong);
+    // Arithmetic in an UPDATE is rounded when stored.
+    p.db->execute(QStringLiteral("UPDATE %1 SET SUP = SUP / 3 WHERE IDID = 2").arg(p.t));
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 2").arg(p.t)).toDouble(), 0.8333);
+    sql::Database other;
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 2").arg(p.t)).toDouble(), 0.8333);
+}
+
+TEST(SqlSemantics, TextsAreCutToTheirColumn)
+{
+    People p;
+    p.add({1, QStringLiteral("ABCDEFGHIJKLMNOP"), QVariant(), QVariant(), QStringLiteral("DAX")});
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT NUME FROM %1").arg(p.t)).toString(), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANULAT = 'DA'").arg(p.t)).toInt(), 1);
+}
+
+TEST(SqlSemantics, RomanianLettersInCaseAndOrder)
+{
+    People p;
+    const QStringList names{QStringLiteral("Tudor"), QStringLiteral("ştefan"), QStringLiteral("Sorin"),
+                            QStringLiteral("Ăla"), QStringLiteral("Ana"), QStringLiteral("Îon"),
+                            QStringLiteral("Ion"), QStringLiteral("Bob"), QStringLiteral("Âna"), QStringLiteral("ţara")};
+    for (int i = 0; i < names.size(); ++i)
+        p.add({i + 1, names[i], QVariant(), QVariant(), QVariant()});
+    sql::Dataset rows = p.db->select(QStringLiteral("SELECT NUME FROM %1 ORDER BY NUME").arg(p.t));
+    QStringList order;
+    for (rows.first(); !rows.eof(); rows.next())
+        order.append(rows.value(0).toString());
+    EXPECT_EQ(order.join(u','), QStringLiteral("Ana,Ăla,Âna,Bob,Ion,Îon,Sorin,ştefan,Tudor,ţara"));
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT UPPER(NUME) FROM %1 WHERE IDID = 2").arg(p.t)).toString(),
+              QStringLiteral("ŞTEFAN"));
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT LOWER(NUME) FROM %1 WHERE IDID = 4").arg(p.t)).toString(),
+              QStringLiteral("ăla"));
+    // The comma-below spelling finds the stored cedilla one.
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT IDID FROM %1 WHERE UPPER(NUME) = ?").arg(p.t),
+                           {QStringLiteral("ȘTEFAN")}).toInt(), 2);
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT IDID FROM %1 WHERE NUME = ?").arg(p.t), {QStringLiteral("țara")}).toInt(), 10);
+}
+
+TEST(SqlSemantics, DoubleQuotesAlwaysNameAColumn)
+{
+    People p;
+    p.add({1, QStringLiteral("ROL"), QVariant(), QVariant(), QVariant()});
+    const QString message = errorOf([&] { p.db->select(QStringLiteral("SELECT * FROM %1 WHERE NUME = \"ROL\"").arg(p.t)); });
+    EXPECT_TRUE(message.contains(QStringLiteral("\"ROL\""))) << str(message);
+    EXPECT_TRUE(message.contains(QStringLiteral("Persoane.dbf"))) << str(message);
+}
+
+TEST(SqlSemantics, ErrorsNameTableAndColumn)
+{
+    People p;
+    p.add({1, QStringLiteral("A"), QVariant(), QVariant(), QVariant()});
+    struct Case {
+        QString statement;
+        QVariantList params;
+        QStringList expected;
+    };
+    const QString missing = p.table(QStringLiteral("Lipsa.dbf"));
+    const QList<Case> cases{
+        {QStringLiteral("SELECT * FROM %1").arg(missing), {}, {QStringLiteral("Lipsa.dbf"), QStringLiteral("nu exista")}},
+        {QStringLiteral("SELECT NUMEX FROM %1").arg(p.t), {}, {QStringLiteral("NUMEX"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("INSERT INTO %1 (IDID, BLA) VALUES (1, 2)").arg(p.t), {}, {QStringLiteral("BLA"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("UPDATE %1 SET NUMEX = 1").arg(p.t), {}, {QStringLiteral("NUMEX"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("SELEC * FROM %1").arg(p.t), {}, {QStringLiteral("sintaxa")}},
+        {QStringLiteral("SELECT * FROM %1 WHERE IDID = ?").arg(p.t), {}, {QStringLiteral("valori")}},
+        {QStringLiteral("UPDATE %1 SET IDID = ?").arg(p.t), {QVariant(123456789012.0)}, {QStringLiteral("IDID"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("UPDATE %1 SET DATAN = ?").arg(p.t), {QStringLiteral("maine")}, {QStringLiteral("DATAN"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("UPDATE %1 SET SUP = ?").arg(p.t), {QStringLiteral("mult")}, {QStringLiteral("SUP"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("CREATE TABLE %1 (A CHAR(2))").arg(p.t), {}, {QStringLiteral("Persoane.dbf"), QStringLiteral("exista")}},
+        {QStringLiteral("CREATE TABLE %1 (A BLOB)").arg(p.table(QStringLiteral("N.dbf"))), {}, {QStringLiteral("BLOB")}},
+        {QStringLiteral("ALTER TABLE %1 DROP NUMEX").arg(p.t), {}, {QStringLiteral("NUMEX"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("ALTER TABLE %1 ADD NUME CHAR(3)").arg(p.t), {}, {QStringLiteral("NUME"), QStringLiteral("exista")}},
+    };
+    for (const Case &c : cases) {
+        const QString message = errorOf([&] { p.db->execute(c.statement, c.params); });
+        for (const QString &e : c.expected)
+            EXPECT_TRUE(message.contains(e)) << str(c.statement) << " -> " << str(message);
+    }
+    // Nothing of the failed statements reached the file.
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDID = 1 AND DATAN IS NULL AND SUP IS NULL").arg(p.t)).toInt(), 1);
+}
+
+TEST(SqlSemantics, AFailedMultiRowChangeLeavesTheTableAsItWas)
+{
+    People p;
+    for (int i = 1; i <= 20; ++i)
+        p.add({i, QStringLiteral("N%1").arg(i), i, QVariant(), QVariant()});
+    const QString sumQuery = QStringLiteral("SELECT SUM(SUP), COUNT(*) FROM %1").arg(p.t);
+    // Row 15 does not fit: nothing is written, in the copy or in the file.
+    const QString message = errorOf([&] {
+        p.db->execute(QStringLiteral("UPDATE %1 SET SUP = CASE WHEN IDID = 15 THEN 1e12 ELSE SUP + 1 END").arg(p.t));
+    });
+    EXPECT_TRUE(message.contains(QStringLiteral("SUP"))) << str(message);
+    EXPECT_EQ(p.db->scalar(sumQuery).toDouble(), 210.0);
+    sql::Database other;
+    EXPECT_EQ(other.scalar(sumQuery).toDouble(), 210.0);
+    // The same for an INSERT ... SELECT whose last row does not fit.
+    errorOf([&] {
+        p.db->execute(QStringLiteral("INSERT INTO %1 (IDID, SUP) SELECT IDID + 100, CASE WHEN IDID = 20 THEN 1e12 ELSE 1 END "
+                                     "FROM %1").arg(p.t));
+    });
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(p.t)).toInt(), 20);
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(p.t)).toInt(), 20);
+}
+
+TEST(SqlSemantics, TableStatementsChangeTheFiles)
+{
+    Folder f;
+    const QString path = f.path(QStringLiteral("Nou.dbf"));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), SUP DECIMAL(12,4), NUME CHAR(30), DATAA DATE)")
+                      .arg(sql::table(path)));
+    {
+        dbf::Table t = dbf::Table::open(path, dbf::OpenMode::ReadOnly);
+        const dbf::Columns expected{dbf::Column::decimal(QStringLiteral("IDID"), 10),
+                                    dbf::Column::decimal(QStringLiteral("SUP"), 12, 4),
+                                    dbf::Column::character(QStringLiteral("NUME"), 30),
+                                    dbf::Column::date(QStringLiteral("DATAA"))};
+        EXPECT_EQ(t.columns(), expected);
+    }
+    // Any case of the file name names it.
+    const QString upper = sql::table(f.path(QStringLiteral("NOU.DBF")));
+    f.db->execute(QStringLiteral("INSERT INTO %1 (IDID, NUME) VALUES (?, ?)").arg(upper), {7, QStringLiteral("x")});
+    f.db->execute(QStringLiteral("ALTER TABLE %1 ADD ROL CHAR(9), DROP SUP").arg(upper));
+    f.db->execute(QStringLiteral("CREATE INDEX IDID ON %1 (IDID)").arg(upper));
+    sql::Dataset rows = f.db->select(QStringLiteral("SELECT * FROM %1").arg(sql::table(path)));
+    EXPECT_EQ(rows.fieldNames(), (QStringList{QStringLiteral("IDID"), QStringLiteral("NUME"), QStringLiteral("DATAA"),
+                                              QStringLiteral("ROL")}));
+    EXPECT_EQ(rows.value(0).toInt(), 7);
+    f.db->execute(QStringLiteral("UPDATE %1 SET ROL = ?").arg(upper), {QStringLiteral("12")});
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT ROL FROM %1").arg(upper)).toString(), QStringLiteral("12"));
+    f.db->execute(QStringLiteral("DROP TABLE %1").arg(upper));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(errorOf([&] { f.db->select(QStringLiteral("SELECT * FROM %1").arg(upper)); }).contains(QStringLiteral("nu exista")));
+    f.db->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(upper));
+}
+
+TEST(SqlSemantics, OneStatementOverTablesOfTwoFolders)
+{
+    Folder f;
+    QDir(f.dir.path()).mkpath(QStringLiteral("Temp"));
+    const QString data = f.table(QStringLiteral("Cap2A.dbf"));
+    const QString temp = f.table(QStringLiteral("Temp/Tmp1.dbf"));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), ANUL DECIMAL(6,0), TOT1 DECIMAL(12,0))").arg(data));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), ANUL DECIMAL(6,0), TOT1 DECIMAL(12,0))").arg(temp));
+    for (int i = 1; i <= 5; ++i)
+        f.db->execute(QStringLiteral("INSERT INTO %1 VALUES (?, 2021, ?)").arg(data), {i, i * 100});
+    f.db->execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE IDID IN (SELECT IDID FROM %2 WHERE TOT1 > ?)")
+                      .arg(temp, data), {200});
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT SUM(TOT1) FROM %1").arg(temp)).toLongLong(), 1200);
+    f.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN (SELECT IDID FROM %2)").arg(data, temp));
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(data)).toInt(), 2);
+    f.db->execute(QStringLiteral("DELETE FROM %1").arg(temp));
+    sql::Database other;
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(temp)).toInt(), 0);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(data)).toInt(), 2);
+}
+
+TEST(SqlSemantics, NamedAndPositionalValues)
+{
+    People p;
+    p.add({1, QStringLiteral("Ana"), 1.5, QDate(2020, 5, 1), QStringLiteral("NU")});
+    QVariantMap named{{QStringLiteral(":ID"), 1}, {QStringLiteral("ANUL"), QStringLiteral("NU")}};
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT NUME FROM %1 WHERE IDID = ?").arg(p.t), {1}).toString(), QStringLiteral("Ana"));
+    sql::Query q(*p.db, QStringLiteral("UPDATE %1 SET SUP = :SUP WHERE IDID = :ID AND ANULAT = :ANUL").arg(p.t));
+    q.bindValue(QStringLiteral(":SUP"), 2.25);
+    q.bindValue(QStringLiteral("ID"), 1);
+    q.bindValue(QStringLiteral(":ANUL"), QStringLiteral("NU"));
+    EXPECT_EQ(q.exec(), 1);
+    EXPECT_EQ(q.exec(), 1); // run again with the same values
+    sql::Query missing(*p.db, QStringLiteral("SELECT * FROM %1 WHERE IDID = :ID AND NUME = :NUME").arg(p.t));
+    missing.bindValue(QStringLiteral(":ID"), 1);
+    EXPECT_TRUE(errorOf([&] { missing.open(); }).contains(QStringLiteral(":NUME")));
+    Q_UNUSED(named);
+}
+
+TEST(SqlSemantics, ManyColumnsInOneUpdate)
+{
+    Folder f;
+    const QString t = f.table(QStringLiteral("Cap7.dbf"));
+    QStringList defs{QStringLiteral("IDID DECIMAL(10,0)"), QStringLiteral("ANUL DECIMAL(6,0)")};
+    QStringList sets;
+    QVariantList values;
+    for (int i = 1; i <= 121; ++i) {
+        defs.append(QStringLiteral("SEMI%1 DECIMAL(10,0)").arg(i));
+        defs.append(QStringLiteral("SEMII%1 DECIMAL(10,0)").arg(i));
+    }
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t, defs.join(u',')));
+    f.db->execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL) VALUES (1, 2020), (1, 2021)").arg(t));
+    for (int i = 1; i <= 121; ++i) {
+        sets.append(QStringLiteral("SEMI%1 = ?").arg(i));
+        sets.append(QStringLiteral("SEMII%1 = ?").arg(i));
+        values << i << i * 2;
+    }
+    values << 1 << 2021;
+    EXPECT_EQ(f.db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?").arg(t, sets.join(u',')), values), 1);
+    sql::Database other;
+    sql::Dataset row = other.select(QStringLiteral("SELECT * FROM %1 WHERE ANUL = 2021").arg(t));
+    ASSERT_EQ(row.fieldCount(), 244);
+    EXPECT_EQ(row.value(QStringLiteral("SEMII121")).toInt(), 242);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SEMI5 FROM %1 WHERE ANUL = 2020").arg(t)).toInt(), 0 * 1);
+}
