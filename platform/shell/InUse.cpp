@@ -45,7 +45,8 @@ int openForLock(const QString &path, bool forWriting)
     const QByteArray native = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(native.constData(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        // Non-blocking, so that a named pipe in the way does not hang the caller.
+        fd = ::open(native.constData(), (forWriting ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     return fd;
 }

@@ -96,6 +96,17 @@ TEST(InUse, LockOfThisProcess)
     EXPECT_FALSE(shell::InUseLock(dir.filePath("absent.dbf")).isHeld());
 }
 
+TEST(InUse, NamedPipeDoesNotHang)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    const auto made = testsupport::runProgram(QStringLiteral("mkfifo"), {fifo}, 10000);
+    if (!made.started || made.exitCode != 0)
+        GTEST_SKIP() << "mkfifo is not available";
+    EXPECT_FALSE(shell::isInUse(fifo));
+    EXPECT_FALSE(shell::isTreeInUse(dir.path()));
+}
+
 TEST(InUse, LockHeldByASecondProcess)
 {
     QTemporaryDir dir;
