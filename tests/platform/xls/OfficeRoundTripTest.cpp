@@ -1,0 +1,83 @@
+#include "platform/xls/Workbook.h"
+#include "tests/platform/xls/XlsTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace xls;
+
+// Workbooks made by LibreOffice are read and changed, and LibreOffice reads ours.
+class OfficeRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+    }
+    QString officeXls()
+    {
+        return xlstest::officeConvert(testsupport::fixture(QStringLiteral("xls/lista.fods")), QStringLiteral("xls"),
+                                      dir_.path(), dir_.filePath(QStringLiteral("profile")));
+    }
+    QString csvOf(const QString &xlsPath)
+    {
+        const QString out = dir_.filePath(QStringLiteral("csv"));
+        const QString csv = xlstest::officeConvert(xlsPath, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"),
+                                                   out, dir_.filePath(QStringLiteral("profile")));
+        return csv.isEmpty() ? QString() : QString::fromUtf8(testsupport::readFile(csv)).trimmed();
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(OfficeRoundTrip, ReadsTheirWorkbookAndTheyReadOurs)
+{
+    REQUIRE_OFFICE();
+    const QString source = officeXls();
+    ASSERT_FALSE(source.isEmpty());
+    auto book = Workbook::open(source);
+    ASSERT_EQ(book->sheetCount(), 2);
+    Sheet &s = book->sheet(1);
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("Lista localitatii #LOCALITATEA"));
+    EXPECT_EQ(s.text(4, 5), QStringLiteral("#DBF"));
+    EXPECT_EQ(s.formulaText(4, 4), QStringLiteral("C4*2"));
+    EXPECT_EQ(s.formulaText(5, 3), QStringLiteral("SUM(C3:C4)"));
+    EXPECT_EQ(s.mergedRanges(), (QList<CellRange>{{1, 1, 1, 4}}));
+    EXPECT_TRUE(s.format(1, 1).font.bold);
+    EXPECT_EQ(s.format(4, 3).numberFormat, QStringLiteral("0.00"));
+    EXPECT_NE(s.format(4, 2).left.style, 0);
+    EXPECT_GT(s.columnWidth(2), s.columnWidth(1));
+    EXPECT_EQ(book->sheet(2).name(), QStringLiteral("Note"));
+    const int headerXf = s.formatIndex(3, 3);
+    const int recordBorder = s.format(4, 3).left.style;
+
+    s.setText(1, 1, QStringLiteral("Lista localitatii Ştefăneşti"));
+    for (int k = 0; k < 3; ++k) {
+        s.insertRowCopies(4 + k, 4 + k, 4 + k, 1);
+        s.setText(4 + k, 2, QStringLiteral("Nume %1").arg(k + 1));
+        s.setNumber(4 + k, 3, 1.5 * (k + 1));
+    }
+    s.deleteRows(7);
+    const QString saved = dir_.filePath(QStringLiteral("plin.xls"));
+    book->save(saved);
+
+    // LibreOffice computes the formulas again: the copies' own-row products and the grown totals.
+    EXPECT_EQ(csvOf(saved).toStdString(), std::string("\"Lista localitatii \u015etef\u0103ne\u015fti\",,,,\n"
+                                                      "\"Volumul\",\" #volumul \",,,\n"
+                                                      "\"Nr.\",\"Nume\",\"Suprafata\",\"Dublu\",\"Nota\"\n"
+                                                      "\"%NRCRT\",\"Nume 1\",1.50,3.00,\"#DBF\"\n"
+                                                      "\"%NRCRT\",\"Nume 2\",3.00,6.00,\"#DBF\"\n"
+                                                      "\"%NRCRT\",\"Nume 3\",4.50,9.00,\"#DBF\"\n"
+                                                      ",\"Total\",9.00,18.00,"));
+    if (!testsupport::pythonHasModule(QStringLiteral("xlrd")))
+        return;
+    const QString out = xlstest::xlrd(saved, QStringLiteral(R"(
+s = book.sheet_by_index(0)
+print(s.nrows, s.merged_cells, book.sheet_by_index(1).name)
+print([s.cell_value(r, 1) for r in range(3, 6)], [s.cell_value(r, 2) for r in range(3, 6)])
+xf = book.xf_list[s.cell_xf_index(5, 2)]
+print(book.format_map[xf.format_key].format_str, xf.border.left_line_style, s.cell_xf_index(2, 2))
+)"));
+    EXPECT_EQ(out.toStdString(), QStringLiteral("7 [(0, 1, 0, 4)] Note\n"
+                                                "['Nume 1', 'Nume 2', 'Nume 3'] [1.5, 3.0, 4.5]\n"
+                                                "0.00 %1 %2").arg(recordBorder).arg(headerXf).toStdString());
+}
