@@ -3,7 +3,6 @@
 #include "platform/signature/PackageSignature.h"
 #include "updater/UpdaterScreens.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 

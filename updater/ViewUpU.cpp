@@ -41,6 +41,7 @@ void TViewUp::SlideUp()
     setMinimumHeight(1);
     resize(ClientWidth, 1);
     show();
+    // Grown to the client height; with the title bar the window ends about 76 pixels high.
     for (int height = 1; height <= ClientHeight; ++height) {
         resize(ClientWidth, height);
         QCoreApplication::processEvents();

@@ -5,7 +5,6 @@
 #include "platform/shell/Shell.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 QString TForm1::UpdaterFileName()
 {
