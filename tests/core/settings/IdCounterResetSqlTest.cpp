@@ -1,0 +1,64 @@
+#include "core/Unit1.h"
+#include "core/settings/IdCounters.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Table.h"
+#include "platform/sql/Database.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each table of the reset with its id column only (the reset reads nothing else).
+void makeTables(const QString &folder, const QHash<QString, QList<qint64>> &ids)
+{
+    for (const settings::CounterSource &s : settings::kResetCounters) {
+        const QString table = QString::fromLatin1(s.table);
+        dbf::Table t = dbf::Table::create(QDir(folder).filePath(table + QStringLiteral(".dbf")),
+                                          {dbf::Column::decimal(QString::fromLatin1(s.column), 10)});
+        QList<QVariantList> rows;
+        for (qint64 id : ids.value(table))
+            rows << QVariantList{id};
+        if (!rows.isEmpty())
+            t.appendMany(rows);
+    }
+}
+
+} // namespace
+
+TEST(IdCounterReset, CountersFollowTheTables)
+{
+    QTemporaryDir root;
+    sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+    TForm1 form;
+    form.DataFolder = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(form.DataFolder);
+    form.Db = &db;
+    makeTables(form.DataFolder, {{QStringLiteral("Identificare"), {3, 250, 17}}, {QStringLiteral("Cap16"), {5}}});
+    form.SetId(QStringLiteral("IDID"), Currency::fromInt(400));
+    form.SetId(QStringLiteral("IDLOG"), Currency::fromInt(77));
+
+    form.ResetIdCounters();
+    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("251"));
+    EXPECT_EQ(form.CurrentIdText(QStringLiteral("NRMENT")), QStringLiteral("6"));
+    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("1")); // an empty Log
+    EXPECT_EQ(form.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("IDVOL")), QStringLiteral("1"));
+}
+
+TEST(IdCounterReset, TableWithoutItsIdColumnIsAnError)
+{
+    QTemporaryDir root;
+    sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+    TForm1 form;
+    form.DataFolder = root.path();
+    form.Db = &db;
+    makeTables(form.DataFolder, {});
+    QFile::remove(QDir(form.DataFolder).filePath(QStringLiteral("Cap12.dbf")));
+    dbf::Table::create(QDir(form.DataFolder).filePath(QStringLiteral("Cap12.dbf")),
+                       {dbf::Column::character(QStringLiteral("ALTA"), 5)});
+    EXPECT_THROW(form.ResetIdCounters(), platform::Error);
+    // The counters before it were set.
+    EXPECT_EQ(form.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("NRMENT")), QStringLiteral("1"));
+}
