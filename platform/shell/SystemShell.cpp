@@ -104,6 +104,8 @@ bool SystemShell::registerAssociation(const Association &association)
     case AssociationWrite::Written:
         break;
     }
+    if (!options_.refreshDesktop)
+        return true;
     // Tell the desktop that the file types changed (its caches are rebuilt from these folders).
     const QDir home(dataHome);
     const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));

@@ -18,6 +18,8 @@ public:
         QString printToFolder;
         // The user's data folder (XDG_DATA_HOME); empty: the desktop's own.
         QString dataHome;
+        // After a new file type, have the desktop rebuild its caches of those folders.
+        bool refreshDesktop = true;
     };
 
     SystemShell();

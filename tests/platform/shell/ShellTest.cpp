@@ -133,9 +133,25 @@ TEST(ShellAssociation, WrittenOnceAndAgainWhenTheProgramMoves)
     ASSERT_TRUE(testsupport::writeFile(home.filePath("file"), "x"));
     EXPECT_EQ(shell::writeAssociationFiles(first, home.filePath("file")), shell::AssociationWrite::Failed);
 
-    shell::SystemShell system({{}, {}, {}, home.filePath("data")});
+    shell::SystemShell system({{}, {}, {}, home.filePath("data"), false});
     EXPECT_TRUE(system.registerAssociation(first));
     EXPECT_TRUE(QFile::exists(home.filePath("data/applications/halmex-hbk.desktop")));
+}
+
+TEST(ShellAssociation, GoesToTheUsersDataFolder)
+{
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const bool registered = shell::SystemShell({{}, {}, {}, {}, false})
+                                .registerAssociation({QStringLiteral("hbk"), QStringLiteral("/opt/Halmex/Halmex"), {}});
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    EXPECT_TRUE(registered);
+    EXPECT_TRUE(QFile::exists(home.filePath("applications/halmex-hbk.desktop")));
+    EXPECT_TRUE(QFile::exists(home.filePath("mime/packages/halmex-hbk.xml")));
 }
 
 TEST(ShellDesktop, StandInRecordsWhatWasAsked)
