@@ -25,7 +25,7 @@ function(halmex_library name)
 endfunction()
 
 # halmex_test(<name> SOURCES ... [DEPS ...]) : a GoogleTest executable registered with CTest.
-# Tests run on Qt's offscreen platform and find the checkers and fixtures through the environment.
+# Tests run on Qt's offscreen platform; the test main() sets the environment they read.
 function(halmex_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -33,7 +33,7 @@ function(halmex_test name)
   halmex_settings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HALMEX_SOURCE_DIR=${PROJECT_SOURCE_DIR};HALMEX_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;HALMEX_TEST_BIN=$<TARGET_FILE_DIR:${name}>")
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # halmex_fuzzer(<name> SOURCES ... [DEPS ...]) : a libFuzzer target, built only with HALMEX_FUZZ (clang).
