@@ -81,3 +81,22 @@ print(book.format_map[xf.format_key].format_str, xf.border.left_line_style, s.ce
                                                 "['Nume 1', 'Nume 2', 'Nume 3'] [1.5, 3.0, 4.5]\n"
                                                 "0.00 %1 %2").arg(recordBorder).arg(headerXf).toStdString());
 }
+
+TEST_F(OfficeRoundTrip, SharedFormulasBecomeFormulasOfTheirOwn)
+{
+    REQUIRE_OFFICE();
+    const QString source = xlstest::officeConvert(testsupport::fixture(QStringLiteral("xls/shared.fods")),
+                                                  QStringLiteral("xls"), dir_.path(), dir_.filePath(QStringLiteral("profile")));
+    ASSERT_FALSE(source.isEmpty());
+    auto book = Workbook::open(source);
+    Sheet &s = book->sheet(1);
+    for (int r = 1; r <= 20; ++r)
+        ASSERT_EQ(s.formulaText(r, 2), QStringLiteral("A%1*2+$A$1").arg(r)) << r;
+    s.insertRowCopies(5, 5, 5, 2);
+    EXPECT_EQ(s.formulaText(6, 2), QStringLiteral("A6*2+$A$1"));
+    EXPECT_EQ(s.formulaText(22, 2), QStringLiteral("A22*2+$A$1"));
+    const QString saved = dir_.filePath(QStringLiteral("copii.xls"));
+    book->save(saved);
+    const QString csv = csvOf(saved);
+    EXPECT_TRUE(csv.startsWith(QStringLiteral("1,3\n2,5\n3,7\n4,9\n5,11\n5,11\n5,11\n6,13\n"))) << csv.toStdString();
+}
