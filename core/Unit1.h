@@ -128,6 +128,18 @@ public:
     bool StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const;
 
     // ---- Register tables (core/schema/) ----
+    // Each creator makes its table at fileName only when no file of that name exists (compared
+    // without regard to case), also for temp tables of the same shape; an existing file is left
+    // as it is. A table that cannot be made raises platform::Error. Messages are pumped after.
+    static void CreateCap2ATable(const QString &fileName);
+    static void CreateCap2BTable(const QString &fileName);
+    static void CreateCap15ATable(const QString &fileName);
+    static void CreateCap15BTable(const QString &fileName);
+    static void CreateCap16Table(const QString &fileName);
+    static void CreateLogTable(const QString &fileName);
+    // Every missing table of DataFolder, in creation order; Siruta from the code list;
+    // Declaratii, when it is made, gets a row for each Cap2A row.
+    void CreateTables() const;
 
     // ---- Modification log (core/log/) ----
     QString LogTableFile() const; // <DataFolder>/Log.dbf

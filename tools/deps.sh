@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ qt6-base-dev libqt6network6 libsqlite3-dev zlib1g-dev libsodium-dev pkg-config)
 test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 python3-dbfread python3-dbf python3-xlrd python3-stdnum
-           libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui)
+           libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui desktop-file-utils shared-mime-info)
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")
