@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -372,7 +373,12 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
         changes_.clear();
         if (!written) {
             rollback(db);
-            if (attempt >= 5)
+            for (const QString &f : std::as_const(p.files))
+                if (CachedTable *t = cache->find(f))
+                    t->suspect = true;
+            if (attempt > 2)
+                QThread::msleep(unsigned(qMin(attempt, 20)));
+            if (attempt >= 50)
                 throw platform::Error(
                     QStringLiteral("Tabelele comenzii sunt schimbate fara oprire de alt utilizator; incercati din nou.")
                     + QStringLiteral("\nComanda: ") + statement.simplified());
@@ -396,8 +402,10 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
     if (ops.empty())
         return true;
     dbf::Table handle = dbf::Table::open(table.file, dbf::OpenMode::ReadWrite);
-    if (handle.stamp() != table.stamp || handle.columns() != table.columns)
+    if (handle.columns() != table.columns)
         return false;
+    // The copy may take the file's stamp after the write only when nobody wrote in between.
+    const bool wasCurrent = handle.stamp() == table.stamp;
 
     QList<int> columns = updatedColumns;
     if (columns.isEmpty())
@@ -429,19 +437,31 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
         pending.push_back(std::move(w));
     }
 
+    // Another process may have written the file since the copy was brought in step. What it
+    // wrote elsewhere stays; but when a record this statement changes is no longer what the
+    // statement saw, the statement runs again on the fresh copy.
+    for (Pending &w : pending) {
+        if (w.op == Op::Insert)
+            continue;
+        const qint64 recno = w.rowid - 1;
+        if (recno >= handle.recordCount() || size_t(recno) >= table.hashes.size())
+            return false;
+        w.old = handle.readRaw(recno);
+        if (CachedTable::hashRecord(w.old.constData(), int(w.old.size())) != table.hashes[size_t(recno)])
+            return false;
+    }
+
     size_t done = 0;
     qint64 firstAppended = -1;
     try {
         for (Pending &w : pending) {
             const qint64 recno = w.rowid - 1;
             if (w.op == Op::Update) {
-                w.old = handle.readRaw(recno);
                 QVariantList changedValues;
                 for (int c : std::as_const(columns))
                     changedValues.append(w.values.value(c));
                 handle.updateFields(recno, columns, changedValues);
             } else if (w.op == Op::Delete) {
-                w.old = handle.readRaw(recno);
                 handle.setDeleted(recno, true);
             }
             ++done;
@@ -504,7 +524,10 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
         if (w.op == Op::Insert)
             lastInsertRowid = recno + 1;
     }
-    table.stamp = handle.stamp();
+    if (wasCurrent)
+        table.stamp = handle.stamp();
+    else
+        table.suspect = true;
     return true;
 }
 
