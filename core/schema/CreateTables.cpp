@@ -1,0 +1,71 @@
+// The register tables: the creators that also make temp tables of a register shape, and the
+// creation of every missing table at start.
+#include "core/Unit1.h"
+
+#include "core/resources/Resources.h"
+#include "core/schema/SirutaTable.h"
+#include "core/schema/TableShapes.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "platform/dbf/Table.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+void createShaped(const QString &fileName, const QString &table)
+{
+    schema::createIfMissing(fileName, schema::shapeOf(table));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// One Declaratii row, with an empty NRDATA, for each Cap2A row of the folder.
+void seedDeclarations(const QString &declarationsFile, const QString &cap2aFile)
+{
+    const dbf::Table cap2a = dbf::Table::open(cap2aFile, dbf::OpenMode::ReadOnly);
+    const int idid = cap2a.columnIndex(QStringLiteral("IDID"));
+    const int anul = cap2a.columnIndex(QStringLiteral("ANUL"));
+    if (idid < 0 || anul < 0)
+        throw platform::Error(QStringLiteral("Tabela \"%1\" nu are coloanele IDID si ANUL; declaratiile nu pot fi "
+                                             "completate din ea.")
+                                  .arg(cap2a.path()));
+    QList<QVariantList> rows;
+    cap2a.scan([&](qint64, const char *raw) {
+        if (!dbf::Table::isDeleted(raw))
+            rows.append({cap2a.decode(raw, idid), cap2a.decode(raw, anul)});
+        return true;
+    });
+    dbf::Table declarations = dbf::Table::open(declarationsFile, dbf::OpenMode::ReadWrite);
+    declarations.appendMany(rows);
+}
+
+} // namespace
+
+void TForm1::CreateCap2ATable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap2A")); }
+void TForm1::CreateCap2BTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap2B")); }
+void TForm1::CreateCap15ATable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap15A")); }
+void TForm1::CreateCap15BTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap15B")); }
+void TForm1::CreateCap16Table(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap16")); }
+void TForm1::CreateLogTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Log")); }
+
+void TForm1::CreateTables() const
+{
+    for (const QString &table : schema::creationOrder()) {
+        const QString file = schema::tableFile(DataFolder, table);
+        if (dbf::tableExists(file))
+            continue;
+        if (table == u"Siruta") {
+            // Built from the program's code list; without the list it stays missing and is
+            // built at the next start that has it.
+            QFile codes(resources::resourcePath(QStringLiteral("SIRUTA"), QStringLiteral("MODEL")));
+            if (codes.open(QIODevice::ReadOnly))
+                schema::buildSirutaTable(file, codes.readAll());
+        } else {
+            createShaped(file, table);
+            if (table == u"Declaratii")
+                seedDeclarations(file, schema::tableFile(DataFolder, QStringLiteral("Cap2A")));
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
