@@ -1,0 +1,407 @@
+#include "maintenance/backup/Unit6.h"
+
+#include "maintenance/backup/DataReplace.h"
+#include "maintenance/backup/RemoteBackupGate.h"
+
+#include "core/Unit1.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/GradientPanel.h"
+#include "core/ui/Unit7.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TForm21 *Form21 = nullptr;
+
+namespace {
+
+int message(const QString &title, const QString &text, int kind, int buttons)
+{
+    return Erori ? Erori->Mesaj(title, text, kind, buttons) : TErori::ResultRenunt;
+}
+
+// The archive work reports through the progress window and keeps the windows painted.
+class ContorProgress : public hbk::ArchiveProgress {
+public:
+    void setMaximum(int maximum) override
+    {
+        if (Contor)
+            Contor->Bar->setMaximum(std::max(maximum, 1));
+    }
+    void setPosition(int position) override
+    {
+        if (Contor)
+            Contor->Bar->setValue(std::min(position, Contor->Bar->maximum()));
+    }
+    void pump() override { QCoreApplication::processEvents(); }
+};
+
+void startContor(const QString &text)
+{
+    if (!Contor)
+        return;
+    Contor->Descr->setText(text);
+    Contor->Bar->setValue(0);
+    Contor->Start();
+}
+
+void finishContor()
+{
+    if (Contor)
+        Contor->Finish();
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QString withoutTrailingSeparator(QString path)
+{
+    path = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path.toUpper();
+}
+
+void deleteTree(const QString &folder)
+{
+    if (!folder.isEmpty() && Form1)
+        Form1->DeleteTree(folder);
+}
+
+} // namespace
+
+TForm21::TForm21(QWidget *parent)
+    : QDialog(parent)
+{
+    Form21 = this;
+    setObjectName(QStringLiteral("Form21"));
+    setWindowTitle(QStringLiteral("Salveaza / Incarca baza de date"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    SaveBut = new QPushButton(QStringLiteral("Salveaza o copie a datelor"), this);
+    LoadBut = new QPushButton(QStringLiteral("Incarca o salvare anterioara"), this);
+    ServBut = new QPushButton(QStringLiteral("Copie / Recupereaza date la Distanta"), this);
+    for (QPushButton *b : {SaveBut, LoadBut, ServBut}) {
+        b->setMinimumHeight(40);
+        b->setAutoDefault(false);
+        layout->addWidget(b);
+    }
+    GradientPanel17 = new TGradientPanel(this);
+    GradientPanel17->setFixedHeight(16);
+    layout->addWidget(GradientPanel17);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+
+    OpenDialog1 = new QFileDialog(this, QStringLiteral("Indicati salvarea precedenta Halmex."));
+    OpenDialog1->setNameFilter(QStringLiteral("Salvare Halmex (*.hbk)"));
+    OpenDialog1->setDefaultSuffix(QStringLiteral("hbk"));
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+
+    SaveDialog1 = new QFileDialog(this, QStringLiteral("Unde salvam datele ?"));
+    SaveDialog1->setNameFilter(QStringLiteral("Arhiva Halmex (*.hbk)"));
+    SaveDialog1->setDefaultSuffix(QStringLiteral("hbk"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    // The replace question is our own.
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+
+    connect(SaveBut, &QPushButton::clicked, this, &TForm21::SaveDate);
+    connect(LoadBut, &QPushButton::clicked, this, &TForm21::LoadDate);
+    connect(ServBut, &QPushButton::clicked, this, &TForm21::ServButClick);
+}
+
+TForm21::~TForm21()
+{
+    if (Form21 == this)
+        Form21 = nullptr;
+}
+
+bool TForm21::Execute()
+{
+    Restored = false;
+    LoadBut->setEnabled(!Form1 || Form1->OpenSaveFile.isEmpty());
+    exec();
+    return Restored;
+}
+
+bool TForm21::ListFolderFiles(const QString &Folder)
+{
+    return hbk::ListFolderFiles(Folder, FileList);
+}
+
+void TForm21::EmptyFolder(const QString &Folder)
+{
+    hbk::EmptyFolder(Folder);
+}
+
+int TForm21::ReadArchive(const QString &ArchiveFile, const QString &DestFolder)
+{
+    ContorProgress progress;
+    LastRead = hbk::ReadArchive(ArchiveFile, DestFolder, &progress);
+    return LastRead.code;
+}
+
+void TForm21::WriteArchive(const QString &ArchiveFile)
+{
+    if (!ListFolderFiles(CopyFolder))
+        return;
+    hbk::WriteOptions options;
+    if (Form1) {
+        const QString temp = Form1->TempFileName(QStringLiteral("_tmp"), QStringLiteral(".tmp"));
+        if (!temp.isEmpty())
+            options.tempFolder = QFileInfo(temp).absolutePath();
+    }
+    ContorProgress progress;
+    hbk::WriteArchive(ArchiveFile, FileList, options, &progress);
+}
+
+QString TForm21::PrepareDataCopy(const QString &Folder)
+{
+    CopyFailures.clear();
+    const QString copy = Form1 ? Form1->NewTempFolder(QStringLiteral("SaveRA")) : QString();
+    if (copy.isEmpty() || !ListFolderFiles(Folder)) {
+        deleteTree(copy);
+        return {};
+    }
+    for (const QString &failed : hbk::CopyFiles(FileList, copy))
+        CopyFailures.append(QFileInfo(failed).fileName());
+    QCoreApplication::processEvents();
+    return copy;
+}
+
+void TForm21::clearIndexFlags()
+{
+    ListFolderFiles(CopyFolder);
+    for (const QString &file : FileList) {
+        if (QFileInfo(file).suffix().toUpper() == QLatin1String("DBF"))
+            dbf::clearMdxFlag(file);
+    }
+}
+
+bool TForm21::reportCopyFailure(const QString &title)
+{
+    if (CopyFailures.isEmpty())
+        return false;
+    deleteTree(CopyFolder);
+    CopyFolder.clear();
+    message(title, QStringLiteral("\rNu pot copia fisierul %1 din baza de date!\rSalvarea nu a fost facuta.").arg(CopyFailures.first()),
+            TErori::Error, TErori::OK);
+    return true;
+}
+
+bool TForm21::OpenArchive(const QString &ArchiveFile, const QString &DestFolder)
+{
+    bool whole = false;
+    {
+        WaitCursor cursor;
+        startContor(QStringLiteral("Deschid baza de date..."));
+        try {
+            whole = ReadArchive(ArchiveFile, DestFolder) == 0;
+        } catch (const platform::Error &e) {
+            LastRead = {1, 0, {}, e.message()};
+        }
+        finishContor();
+    }
+    if (whole)
+        return true;
+    EmptyFolder(DestFolder);
+    message(QStringLiteral("Deschidere salvare"),
+            QStringLiteral("\rSalvarea indicata este defecta!\r%1\rSe lucreaza cu datele locale.")
+                .arg(QDir::toNativeSeparators(ArchiveFile)),
+            TErori::Error, TErori::OK);
+    return false;
+}
+
+bool TForm21::SaveArchive(const QString &ArchiveFile)
+{
+    setEnabled(false);
+    startContor(QStringLiteral("Pregatesc datele..."));
+    CopyFolder = PrepareDataCopy(Form1 ? Form1->DataFolder : QString());
+    finishContor();
+    setEnabled(true);
+    if (CopyFolder.isEmpty()) {
+        message(QStringLiteral("Salvare"), QStringLiteral("Nu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
+        return false;
+    }
+    if (reportCopyFailure(QStringLiteral("Salvare")))
+        return false;
+
+    clearIndexFlags();
+    setEnabled(false);
+    startContor(QStringLiteral("Salvez datele..."));
+    const auto tidy = [this] {
+        deleteTree(CopyFolder);
+        CopyFolder.clear();
+        finishContor();
+        setEnabled(true);
+    };
+    try {
+        WriteArchive(ArchiveFile);
+    } catch (...) {
+        tidy();
+        throw;
+    }
+    tidy();
+    return true;
+}
+
+void TForm21::SaveDate()
+{
+    const QString file = chooseFile(SaveDialog1);
+    if (file.isEmpty())
+        return;
+    const QString folder = withoutTrailingSeparator(QFileInfo(file).absolutePath());
+    if (Form1 && (folder == withoutTrailingSeparator(Form1->DataFolder)
+                  || folder == withoutTrailingSeparator(Form1->LocalDataFolder))) {
+        message(QStringLiteral("Salvare date"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
+        return;
+    }
+    if (QFileInfo::exists(file)
+        && message(QStringLiteral("Atentionare"),
+                   QStringLiteral("\rVreti sa inlocuiti salvarea %1?").arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+                   TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
+        return;
+
+    hide();
+    startContor(QStringLiteral("Pregatesc datele..."));
+    CopyFolder = PrepareDataCopy(Form1 ? Form1->DataFolder : QString());
+    finishContor();
+    if (CopyFolder.isEmpty()) {
+        message(QStringLiteral("Salvare"), QStringLiteral("\rNu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
+        done(QDialog::Rejected);
+        return;
+    }
+    if (reportCopyFailure(QStringLiteral("Salvare"))) {
+        done(QDialog::Rejected);
+        return;
+    }
+
+    clearIndexFlags();
+    startContor(QStringLiteral("Salvez datele..."));
+    QString failure;
+    try {
+        // Written beside the chosen file and renamed over it once whole.
+        WriteArchive(file);
+    } catch (const platform::Error &e) {
+        failure = e.message();
+    }
+    deleteTree(CopyFolder);
+    CopyFolder.clear();
+    finishContor();
+    done(QDialog::Accepted);
+
+    if (!failure.isEmpty()) {
+        message(QStringLiteral("Salvare"), QStringLiteral("\rSalvarea nu a putut fi scrisa!\r%1").arg(failure),
+                TErori::Error, TErori::OK);
+        return;
+    }
+    message(QStringLiteral("Informatie"), QStringLiteral("\rSalvare incheiata cu succes !"), TErori::Information, TErori::OK);
+    if (message(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
+                TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa)
+        OpenRemoteBackup(file);
+}
+
+bool TForm21::RestoreArchive(const QString &ArchiveFile)
+{
+    const QString unpacked = Form1 ? Form1->NewTempFolder(QStringLiteral("Kvx")) : QString();
+    if (unpacked.isEmpty()) {
+        message(QStringLiteral("Incarcare date"), QStringLiteral("\rNu pot scrie pe harddisk!"), TErori::Error, TErori::OK);
+        return false;
+    }
+    startContor(QStringLiteral("Desfac baza de date..."));
+    int read = 1;
+    try {
+        read = ReadArchive(ArchiveFile, unpacked);
+    } catch (const platform::Error &e) {
+        LastRead = {1, 0, {}, e.message()};
+    }
+    QStringList unpackedFiles;
+    const bool usable = read == 0 && hbk::ListFolderFiles(unpacked, unpackedFiles) && backup::HoldsRegister(unpackedFiles);
+
+    bool ok = false;
+    QString failedFile;
+    if (usable) {
+        const QString saved = QDir(Form1->ProgramFolder).filePath(QStringLiteral("DataBAK"));
+        QDir().mkpath(saved);
+        EmptyFolder(saved);
+        const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Form1->DataFolder, unpacked, saved);
+        ok = outcome.ok;
+        failedFile = outcome.failedFile;
+    }
+    finishContor();
+    deleteTree(unpacked);
+
+    if (!usable) {
+        message(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!"), TErori::Error, TErori::OK);
+        return false;
+    }
+    if (!ok) {
+        message(QStringLiteral("Restaurare date"),
+                QStringLiteral("Restaurare esuata!\rFisierul %1 nu poate fi inlocuit (este folosit de alt program?).\r"
+                               "Datele curente au ramas neschimbate.").arg(failedFile),
+                TErori::Error, TErori::OK);
+        return false;
+    }
+    message(QStringLiteral("Informatie"), QStringLiteral("Restaurare incheiata cu succes !\r\nVa rog sa porniti programul din nou !"),
+            TErori::Information, TErori::OK);
+    Restored = true;
+    return true;
+}
+
+void TForm21::LoadDate()
+{
+    if (message(QStringLiteral("Incarcare date"),
+                QStringLiteral("Prin preluarea datelor dintr-o salvare anterioara,\rse sterg datele curente si sunt "
+                               "inlocuite cu cele din salvare!\rContinuam operatiunea?"),
+                TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
+        return;
+    const QString file = chooseFile(OpenDialog1);
+    if (file.isEmpty())
+        return;
+    hide();
+    RestoreArchive(file);
+    done(QDialog::Accepted);
+}
+
+void TForm21::ServButClick()
+{
+    hide();
+    OpenRemoteBackup(QString());
+    done(QDialog::Accepted);
+}
+
+void TForm21::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event);
+}
+
+void TForm21::FormKeyDown(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QString TForm21::chooseFile(QFileDialog *dialog)
+{
+    if (chooser_)
+        return chooser_(dialog);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
+}

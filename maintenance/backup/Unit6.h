@@ -1,0 +1,90 @@
+#pragma once
+
+#include "maintenance/archive/HbkArchive.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QFileDialog;
+class QKeyEvent;
+class QPushButton;
+class TGradientPanel;
+
+// "Salveaza / Incarca baza de date": saves the database into a .hbk archive, restores it from
+// one and opens the remote backup. Its operations serve the start-up (an archive named on the
+// command line), the close-time save of the main window and the remote backup as well.
+class TForm21 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm21(QWidget *parent = nullptr);
+    ~TForm21() override;
+
+    // Shows the window modally; true when a backup was restored (the program must then end).
+    bool Execute();
+
+    // Unpacks an archive named on the command line into DestFolder (which exists). True when it
+    // unpacked whole; otherwise the user is told that the archive is damaged, DestFolder is
+    // emptied again and the caller must go on with the local data, never saving back into it.
+    bool OpenArchive(const QString &ArchiveFile, const QString &DestFolder);
+
+    // Makes an archive of the data folder at ArchiveFile; true when it was written. An earlier
+    // file there is replaced only by a complete archive. Raises platform::Error when writing
+    // fails (after tidying up).
+    bool SaveArchive(const QString &ArchiveFile);
+
+    // Replaces the data folder's files by the archive's, all or nothing; true on success.
+    bool RestoreArchive(const QString &ArchiveFile);
+
+    // 0 when every entry was unpacked, 1 when the archive is damaged (LastRead says why).
+    int ReadArchive(const QString &ArchiveFile, const QString &DestFolder);
+    // The archive of every non-empty file of CopyFolder. Raises platform::Error.
+    void WriteArchive(const QString &ArchiveFile);
+    // A fresh copy of the folder's non-empty files; empty text when there was nothing to copy or
+    // no copy folder could be made. CopyFailures names the files that could not be copied.
+    QString PrepareDataCopy(const QString &Folder);
+    bool ListFolderFiles(const QString &Folder);
+    void EmptyFolder(const QString &Folder);
+
+    bool Restored = false;
+    QString CopyFolder;
+    QStringList FileList;
+    QStringList CopyFailures;
+    hbk::ReadResult LastRead;
+
+    QPushButton *SaveBut = nullptr;
+    QPushButton *LoadBut = nullptr;
+    QPushButton *ServBut = nullptr;
+    TGradientPanel *GradientPanel17 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *SaveDialog1 = nullptr;
+
+    // Test seam: while set, a file dialog is answered by the hook (empty text = cancelled)
+    // in place of being shown.
+    using FileChooser = std::function<QString(QFileDialog *)>;
+    void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+public Q_SLOTS:
+    void SaveDate();
+    void LoadDate();
+    void ServButClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormKeyDown(QKeyEvent *event);
+    QString chooseFile(QFileDialog *dialog);
+    // Clears the production-index flag of each table copy (its .mdx goes with it).
+    void clearIndexFlags();
+    // Tells which data file could not be copied and drops the copy; true when there was one.
+    bool reportCopyFailure(const QString &title);
+
+    FileChooser chooser_;
+};
+
+// The one backup window of the run (set by its constructor, cleared by its destructor).
+extern TForm21 *Form21;
