@@ -3,6 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <vector>
+
 namespace hbk {
 
 namespace {
@@ -34,6 +42,46 @@ bool EmptyFolder(const QString &folder)
             all = false;
     }
     return all;
+}
+
+QStringList CopyFiles(const QStringList &files, const QString &folder, int threads)
+{
+    namespace fs = std::filesystem;
+    std::vector<qint64> sizes;
+    for (const QString &f : files)
+        sizes.push_back(QFileInfo(f).size());
+    std::vector<qsizetype> order(std::size_t(files.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return sizes[std::size_t(a)] > sizes[std::size_t(b)];
+    });
+
+    std::vector<char> failed(order.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const fs::path target = fs::path(QFile::encodeName(folder).toStdString());
+    const auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < order.size();) {
+            const QString &from = files[order[k]];
+            const fs::path source(QFile::encodeName(from).toStdString());
+            std::error_code ec;
+            fs::copy_file(source, target / source.filename(), fs::copy_options::overwrite_existing, ec);
+            failed[std::size_t(order[k])] = ec ? 1 : 0;
+        }
+    };
+    unsigned n = threads > 0 ? unsigned(threads) : std::max(1u, std::thread::hardware_concurrency());
+    n = std::min<unsigned>(n, unsigned(order.size()));
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned i = 1; i < n; ++i)
+            pool.emplace_back(work);
+        work();
+    }
+    QStringList bad;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (failed[std::size_t(i)])
+            bad.append(files[i]);
+    }
+    return bad;
 }
 
 } // namespace hbk

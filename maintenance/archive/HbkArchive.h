@@ -29,6 +29,10 @@ bool ListFolderFiles(const QString &folder, QStringList &files);
 // nothing is left that should have gone.
 bool EmptyFolder(const QString &folder);
 
+// Copies each file into the folder under its own name, replacing a file there, on several
+// threads (largest first); the names of the files that could not be copied come back.
+QStringList CopyFiles(const QStringList &files, const QString &folder, int threads = 0);
+
 struct WriteOptions {
     // Where the compressed form of an entry waits its turn when it is too large to keep in
     // memory; empty means the archive's own folder.
