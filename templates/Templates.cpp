@@ -1,0 +1,12 @@
+#include "templates/Templates.h"
+
+namespace templates {
+
+QStringList xlsTemplateTypes()
+{
+    return {
+#include "TemplateTypes.inc"
+    };
+}
+
+} // namespace templates

@@ -1,0 +1,93 @@
+#include "platform/base/Error.h"
+#include "templates/TemplateSource.h"
+#include "templates/Templates.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+using namespace xls;
+
+TEST(TemplateSource, BuildsSheetsCellsFormatsAndMerges)
+{
+    const auto book = templates::buildWorkbook(QStringLiteral(R"(
+# comment
+style cap: bold; size 12; align center; border thin; fill #C0C0C0; wrap
+style suma: cap; format "0.00"; border-bottom double
+sheet "Lista"
+width A 12.5
+width B:C 20
+height 2:3 30
+merge A1:C1
+format A4:C4 cap
+A1 cap "Titlu cu ""ghilimele"""
+A2 "#LOCALITATEA"
+B2 12.5
+C2 suma =SUM(B1:B2) * 2
+C3 cap
+sheet "Doi"
+A1 "x"
+)"), QStringLiteral("t.xlt"));
+    ASSERT_EQ(book->sheetCount(), 2);
+    const Sheet &s = book->sheet(1);
+    EXPECT_EQ(s.name(), QStringLiteral("Lista"));
+    EXPECT_EQ(s.text(1, 1), QStringLiteral("Titlu cu \"ghilimele\""));
+    EXPECT_DOUBLE_EQ(s.number(2, 2), 12.5);
+    EXPECT_EQ(s.formulaText(2, 3), QStringLiteral("SUM(B1:B2)*2"));
+    const CellFormat cap = s.format(1, 1);
+    EXPECT_TRUE(cap.font.bold);
+    EXPECT_EQ(cap.font.height, 240);
+    EXPECT_EQ(cap.hAlign, HAlign::Center);
+    EXPECT_EQ(cap.fillColor, 22);
+    EXPECT_EQ(s.format(2, 3).numberFormat, QStringLiteral("0.00"));
+    EXPECT_EQ(s.format(2, 3).bottom.style, 6);
+    EXPECT_EQ(s.format(2, 3).left.style, 1);
+    EXPECT_EQ(s.valueType(3, 3), ValueType::Blank);
+    EXPECT_EQ(s.format(4, 2), cap);
+    EXPECT_EQ(s.columnWidth(1), 3200);
+    EXPECT_EQ(s.columnWidth(3), 5120);
+    EXPECT_EQ(s.rowHeight(3), 600);
+    EXPECT_EQ(s.mergedRanges(), (QList<CellRange>{{1, 1, 1, 3}}));
+    EXPECT_EQ(book->sheet(2).text(1, 1), QStringLiteral("x"));
+}
+
+TEST(TemplateSource, ErrorsNameTheLine)
+{
+    const struct {
+        const char *source;
+        const char *message;
+    } cases[] = {
+        {"A1 \"x\"", "t.xlt:1:"},
+        {"sheet \"S\"\nA1 nimic \"x\"", "t.xlt:2:"},
+        {"sheet \"S\"\n\nstyle s: bold; culoare #FF0000", "t.xlt:3:"},
+        {"sheet \"S\"\nA1 =SUM(A1", "t.xlt:2:"},
+        {"sheet \"S\"\nmerge A1:ZZ1", "t.xlt:2:"},
+        {"# gol", "t.xlt:1:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        try {
+            templates::buildWorkbook(QString::fromUtf8(c.source), QStringLiteral("t.xlt"));
+            ADD_FAILURE() << "no error";
+        } catch (const platform::Error &e) {
+            EXPECT_TRUE(e.message().startsWith(QLatin1String(c.message))) << e.what();
+        }
+    }
+}
+
+TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
+{
+    const QStringList types = templates::xlsTemplateTypes();
+    ASSERT_FALSE(types.isEmpty());
+    for (const QString &type : types) {
+        SCOPED_TRACE(type.toStdString());
+        QFile f(QStringLiteral(":/res/%1/MODEL").arg(type));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const auto book = Workbook::fromBytes(f.readAll(), type);
+        const Sheet &s = book->sheet(1);
+        int records = 0;
+        for (int r = 1; r <= s.lastRow(); ++r)
+            for (int c = 1; c <= s.lastColumn(); ++c)
+                records += s.text(r, c) == QStringLiteral("#DBF");
+        EXPECT_EQ(records, 1);
+    }
+}
