@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -106,4 +107,16 @@ TEST(IniFile, TwoProcessesWritingDifferentKeysLoseNothing)
     EXPECT_EQ(found, 2 * kKeys);
     EXPECT_EQ(doc.value(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QStringLiteral("Vaslui"));
     EXPECT_TRUE(testsupport::readFile(path).startsWith("; shared by two workstations\r\n"));
+}
+
+TEST(IniFile, OversizedFileIsNoSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Halmex.set"));
+    QByteArray huge = "[CONST]\r\nCOMUNA=Husi\r\n";
+    huge.append(QByteArray(17 * 1024 * 1024, ';'));
+    ASSERT_TRUE(testsupport::writeFile(path, huge));
+    EXPECT_EQ(ini::read(path, QStringLiteral("CONST"), QStringLiteral("COMUNA")), QString());
+    EXPECT_THROW(ini::write(path, QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("x")), platform::Error);
+    EXPECT_EQ(QFileInfo(path).size(), huge.size());
 }
