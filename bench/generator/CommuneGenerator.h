@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// A synthetic commune for benchmarks and tests of large registers: a data folder with every
+// register table made through the schema's creators and filled with households in volumes of
+// several localities and register types, their members, land, parcels, buildings, contracts
+// and filled chapters for the five register years.
+namespace generator {
+
+struct Options {
+    QString folder;          // the data folder; made when missing; its tables must not exist yet
+    int households = 10000;
+    int localities = 4;
+    int positionsPerVolume = 150;
+    quint32 seed = 2020;     // the same seed gives the same commune
+};
+
+struct Summary {
+    int volumes = 0;
+    int households = 0;      // positions of register types 1 and 2
+    int entities = 0;        // positions of register type 3 (legal entities)
+    int members = 0;         // Cap1 rows, all years
+    int parcels = 0;         // Cap2B rows, all years
+    int buildings = 0;
+    int contracts = 0;       // lease contracts (two mirrored rows each)
+    int mentions = 0;
+};
+
+// Throws platform::Error when the folder cannot be made or a table cannot be written.
+Summary generateCommune(const Options &options);
+
+} // namespace generator
