@@ -2,9 +2,11 @@
 
 #include "platform/base/Error.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <cerrno>
@@ -12,11 +14,35 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QLockFile>
+#include <QSaveFile>
+#endif
 
 namespace ini {
 namespace {
 
 constexpr int kLockTimeoutMs = 20000;
+
+[[noreturn]] void fail(const QString &path, const QString &reason)
+{
+    throw platform::Error(QStringLiteral("Fisierul de setari %1 nu poate fi scris!\r%2").arg(path, reason));
+}
+
+QString lockedByOthers()
+{
+    return QStringLiteral("Fisierul este blocat de alt program. Incercati din nou!");
+}
+
+QString readOnlyFile()
+{
+    return QStringLiteral("Fisierul este protejat la scriere.");
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+namespace {
 
 QString reasonText(int err)
 {
@@ -34,11 +60,6 @@ QString reasonText(int err)
     default:
         return QStringLiteral("Eroare de sistem: %1.").arg(QString::fromLocal8Bit(std::strerror(err)));
     }
-}
-
-[[noreturn]] void fail(const QString &path, const QString &reason)
-{
-    throw platform::Error(QStringLiteral("Fisierul de setari %1 nu poate fi scris!\r%2").arg(path, reason));
 }
 
 [[noreturn]] void failErrno(const QString &path, int err)
@@ -94,7 +115,7 @@ void openLocked(const QByteArray &nativePath, const QString &path, Fd &fd, struc
             if (errno != EAGAIN && errno != EACCES && errno != EINTR)
                 failErrno(path, errno);
             if (deadline.hasExpired())
-                fail(path, QStringLiteral("Fisierul este blocat de alt program. Incercati din nou!"));
+                fail(path, lockedByOthers());
             QThread::msleep(2);
         }
         struct stat onPath {};
@@ -104,7 +125,7 @@ void openLocked(const QByteArray &nativePath, const QString &path, Fd &fd, struc
             && onPath.st_ino == st.st_ino)
             return;
         if (deadline.hasExpired())
-            fail(path, QStringLiteral("Fisierul este blocat de alt program. Incercati din nou!"));
+            fail(path, lockedByOthers());
     }
 }
 
@@ -161,13 +182,13 @@ void lockedRewrite(const QString &path,
     struct stat before {};
     const bool existed = ::stat(nativePath.constData(), &before) == 0;
     if (existed && (before.st_mode & 0222) == 0)
-        fail(path, QStringLiteral("Fisierul este protejat la scriere."));
+        fail(path, readOnlyFile());
 
     Fd fd;
     struct stat st {};
     openLocked(nativePath, path, fd, st);
     if ((st.st_mode & 0222) == 0)
-        fail(path, QStringLiteral("Fisierul este protejat la scriere."));
+        fail(path, readOnlyFile());
 
     const QByteArray current = readAll(fd.get(), path, st.st_size);
     const std::optional<QByteArray> next = edit(current);
@@ -196,5 +217,37 @@ void lockedRewrite(const QString &path,
     }
     syncFolder(folder);
 }
+
+#else
+
+// Elsewhere: a lock file beside for the read-modify-write, and the system's atomic replace.
+void lockedRewrite(const QString &path,
+                   const std::function<std::optional<QByteArray>(const QByteArray &)> &edit)
+{
+    const QFileInfo info(path);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        fail(path, QStringLiteral("Folderul nu exista sau nu este accesibil."));
+    if (info.exists() && !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
+        fail(path, readOnlyFile());
+    QLockFile lock(path + QStringLiteral(".lck"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        fail(path, lockedByOthers());
+    QByteArray current;
+    QFile in(path);
+    if (in.open(QIODevice::ReadOnly)) {
+        if (in.size() > kMaxFileSize)
+            fail(path, QStringLiteral("Fisierul este prea mare pentru un fisier de setari."));
+        current = in.readAll();
+        in.close();
+    }
+    const std::optional<QByteArray> next = edit(current);
+    if (!next)
+        return;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*next) != next->size() || !out.commit())
+        fail(path, out.errorString());
+}
+
+#endif
 
 } // namespace ini
