@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/fillers/xls/WorkbookAccess.h"
+#include "platform/sql/Dataset.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// The xls filler that either drives the spreadsheet program or fills through the xls layer, as
+// the caller chooses when it opens the template. The spreadsheet program cannot be driven on
+// this system, so every workbook is filled through the xls layer. The result is the temp file
+// TempName ("XLSTmp<n>.xls" under the program's temp folder). Created once at start and never
+// shown; reached through ExpXLSOLE.
+class TExpXLSOLE : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TExpXLSOLE(QObject *parent = nullptr);
+    ~TExpXLSOLE() override;
+
+    XlsAdapter XLS1;            // set not to overwrite existing files
+    WorkbookAccess XCell{XLS1}; // the open workbook
+    bool UseOffice = false;
+    QString TempName;
+
+    // False when the template does not exist. A template that is not a readable workbook
+    // raises platform::Error.
+    bool OpenWorkbook(const QString &templateFile, bool useOffice);
+    // A cell that is the marker gets the value itself (a number stays a number); inside a
+    // longer text every occurrence is replaced by the value's text.
+    void ReplaceText(const QString &marker, const QVariant &value);
+    void CopyRowDown(int row, int count);
+    void FillFromQuery(sql::Dataset &query);
+    void FinishWorkbook(bool show);
+
+    // True when the spreadsheet program can be driven through automation.
+    static bool AutomationAvailable();
+};
+
+extern TExpXLSOLE *ExpXLSOLE;

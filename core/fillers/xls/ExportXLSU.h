@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/fillers/xls/WorkbookAccess.h"
+#include "platform/sql/Dataset.h"
+
+#include <QObject>
+#include <QString>
+
+// The xls template filler: opens a template, replaces whole-cell markers, expands the record
+// row marked "#DBF" once per record of a dataset and saves the result as the next free
+// "Rap<N>.xls" of the program folder. Created once at start and never shown; reached through
+// ExportXLSModel.
+class TExportXLSModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TExportXLSModel(QObject *parent = nullptr);
+    ~TExportXLSModel() override;
+
+    XlsAdapter XLS1;                // set not to overwrite existing files
+    WorkbookAccess XCell{XLS1};     // the open workbook
+    bool Opened = false;
+    QString LastReport;
+
+    // False when the file does not exist; otherwise opens it (closing any open workbook) with
+    // sheet 1 active. A file that is not a readable workbook raises platform::Error.
+    bool OpenTemplate(const QString &fileName);
+    void SelectTemplateSheet(int n);
+    void ReplaceMarker(const QString &marker, const QString &text);
+    void ReplaceMarkerNumber(const QString &marker, double value);
+    void DuplicateTemplateRow(int row);
+    void FillFromDataset(sql::Dataset &dataSet);
+    void SaveReport(bool open);
+    void OpenLastReport();
+    // The first of Folder/Rap0.xls ... Rap100.xls that is absent or could be deleted.
+    static QString NextReportName(const QString &folder);
+
+private:
+    template <typename F> void forMarker(const QString &marker, F write);
+};
+
+extern TExportXLSModel *ExportXLSModel;
