@@ -205,7 +205,7 @@ int main(int argc, char **argv)
                 (long long)records);
     std::printf("%-28s %16s %16s %10s\n", "operation", "dbf", "sqlite", "dbf/sqlite");
     for (const Line &l : lines)
-        std::printf("%-28s %12.0f %-3s %12.0f %-3s %10.2f   (%s)\n", l.what, l.dbfRate, "", l.sqliteRate, "",
-                    l.dbfRate / l.sqliteRate, l.unit);
+        std::printf("%-28s %16.0f %16.0f %10.2f   (%s)\n", l.what, l.dbfRate, l.sqliteRate, l.dbfRate / l.sqliteRate,
+                    l.unit);
     return 0;
 }

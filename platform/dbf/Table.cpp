@@ -147,6 +147,11 @@ struct Table::Impl {
     {
         if (mode == OpenMode::ReadOnly)
             throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela este deschisa doar pentru citire")));
+        // A file put in place of ours (or deleted) would swallow the write unseen.
+        struct ::stat onDisk {};
+        if (!io::statPath(path, &onDisk) || io::fileIdOf(onDisk) != io::fileIdOf(statOrThrow()))
+            throw platform::Error(msg::cannotWrite(
+                path, QStringLiteral("fisierul a fost inlocuit sau sters intre timp; tabela trebuie deschisa din nou")));
         settleMdx();
     }
 

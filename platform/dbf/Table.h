@@ -15,7 +15,9 @@
 //
 // Values are QVariant:
 //   Character -> QString, trailing blanks trimmed (a blank field is an empty, non-null string)
-//   Numeric   -> qint64 when the field has no decimals, else double; blank -> null QVariant
+//   Numeric   -> qint64 when the field has no decimals, else double (a fraction that another
+//                program left in a field without decimals reads as double); blank -> null QVariant
+//                (so do the overflow marks "****" and other text that is no number)
 //   Float     -> double; blank -> null
 //   Date      -> QDate; blank -> null
 //   Logical   -> bool; blank or '?' -> null
@@ -128,7 +130,8 @@ public:
     // Encoding without writing: the record bytes for the values (missing trailing values blank).
     QByteArray encode(const QVariantList &values, bool deleted = false) const;
 
-    // Writing (not on a read-only handle).
+    // Writing (not on a read-only handle). A write through a handle whose file was replaced or
+    // deleted since it was opened fails (refresh() opens the new file).
     qint64 append(const QVariantList &values);            // returns the new record number
     qint64 appendMany(const QList<QVariantList> &rows);    // one header lock; returns the first
     void update(qint64 recno, const QVariantList &values); // the whole record, mark kept

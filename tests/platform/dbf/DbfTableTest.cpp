@@ -455,6 +455,7 @@ TEST_F(DbfTable, ChangeStampsSeeOtherHandlesAndReplacedFiles)
     ASSERT_TRUE(QFile::remove(file("Log.dbf")));
     ASSERT_TRUE(QFile::rename(file("New.dbf"), file("Log.dbf")));
     EXPECT_NE(mine.currentStamp(), mine.stamp());
+    EXPECT_TRUE(errorOf([&] { mine.append({4, QStringLiteral("e")}); }).contains(QStringLiteral("inlocuit")));
     EXPECT_TRUE(mine.refresh());
     EXPECT_EQ(mine.columns().size(), 1);
     EXPECT_EQ(mine.read(0).values[0].toString(), QStringLiteral("nou"));
