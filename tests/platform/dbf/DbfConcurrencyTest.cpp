@@ -112,6 +112,9 @@ TEST(DbfConcurrency, ExclusiveOpenFailsWhileAnotherProcessHoldsTheTable)
             EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
         }
         holder.closeWriteChannel();
+        if (std::string(how) == "ex") { // a shared open waits for the exclusive holder to finish
+            EXPECT_NO_THROW(dbf::Table::open(path, dbf::OpenMode::ReadOnly));
+        }
         ASSERT_TRUE(holder.waitForFinished(10000));
         EXPECT_NO_THROW(dbf::Table::open(path, dbf::OpenMode::Exclusive)) << how;
     }
