@@ -58,11 +58,11 @@ QStringList CopyFiles(const QStringList &files, const QString &folder, int threa
 
     std::vector<char> failed(order.size(), 0);
     std::atomic<std::size_t> next{0};
-    const fs::path target = fs::path(QFile::encodeName(folder).toStdString());
+    const fs::path target = fs::path(folder.toStdU16String());
     const auto work = [&] {
         for (std::size_t k; (k = next.fetch_add(1)) < order.size();) {
             const QString &from = files[order[k]];
-            const fs::path source(QFile::encodeName(from).toStdString());
+            const fs::path source(from.toStdU16String());
             std::error_code ec;
             fs::copy_file(source, target / source.filename(), fs::copy_options::overwrite_existing, ec);
             failed[std::size_t(order[k])] = ec ? 1 : 0;

@@ -15,7 +15,7 @@ namespace {
 
 std::filesystem::path fsPath(const QString &path)
 {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(path.toStdU16String());
 }
 
 QString nameOf(const QString &path)

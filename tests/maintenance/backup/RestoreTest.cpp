@@ -47,8 +47,8 @@ protected:
         writeFile(data() + "/Notes.txt", "old notes");
         writeFile(data() + "/Cap2A.dbf", "");
         writeFile(program() + "/DataBAK/Stale.dbf", "from an earlier restore");
-        goodArchive = le32(3) + entry("Volume.dbf", "new volume") + entry("Cap2A.dbf", "new land")
-                      + entry("Halmex.set", "[CONST]");
+        goodArchive = le32(4) + entry("Volume.dbf", "new volume") + entry("Cap2A.dbf", "new land")
+                      + entry("Halmex.set", "[CONST]") + entry("\xde" "arc.rtf", "model");
         before = tree(data());
     }
 
@@ -81,7 +81,8 @@ TEST_F(BackupRestore, ReplacesTheDataFilesAndKeepsTheOldOnesInDataBak)
     EXPECT_EQ(shown()[0].Title, "Informatie");
     EXPECT_EQ(shown()[0].Text, "Restaurare incheiata cu succes !\r\nVa rog sa porniti programul din nou !");
 
-    const QMap<QString, QByteArray> restored{{"Volume.dbf", "new volume"}, {"Cap2A.dbf", "new land"}, {"Halmex.set", "[CONST]"}};
+    const QMap<QString, QByteArray> restored{{"Volume.dbf", "new volume"}, {"Cap2A.dbf", "new land"}, {"Halmex.set", "[CONST]"},
+                                                {QString::fromUtf8("\u0162arc.rtf"), "model"}};
     EXPECT_EQ(tree(data()), restored);
     const QMap<QString, QByteArray> saved{{"Volume.dbf", "old volume"}, {"Cap1.dbf", "old members"}, {"Notes.txt", "old notes"}};
     EXPECT_EQ(tree(program() + "/DataBAK"), saved);

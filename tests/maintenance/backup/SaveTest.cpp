@@ -21,6 +21,7 @@ TEST_F(BackupSave, ArchiveHoldsFlagClearedCopiesWithoutTheirIndexesAndLiveDataSt
     writeFile(data() + "/Orphan.mdx", "index without its table");
     writeFile(data() + "/Halmex.set", "[CONST]\r\n");
     writeFile(data() + "/Empty.dbf", "");
+    writeFile(data() + QString::fromUtf8("/\u0162arc.rtf"), "model");
     const auto before = tree(data());
 
     ASSERT_TRUE(form21.SaveArchive(path("a.hbk")));
@@ -31,7 +32,7 @@ TEST_F(BackupSave, ArchiveHoldsFlagClearedCopiesWithoutTheirIndexesAndLiveDataSt
     QDir().mkpath(path("out"));
     ASSERT_EQ(hbk::ReadArchive(path("a.hbk"), path("out")).code, 0);
     const auto out = tree(path("out"));
-    EXPECT_EQ(out.keys(), (QStringList{"Halmex.set", "Orphan.mdx", "Volume.dbf"}));
+    EXPECT_EQ(out.keys(), (QStringList{"Halmex.set", "Orphan.mdx", "Volume.dbf", QString::fromUtf8("\u0162arc.rtf")}));
     EXPECT_EQ(out["Volume.dbf"][28], '\0');
     EXPECT_EQ(out["Volume.dbf"].mid(32), "volume rows");
 }
