@@ -97,6 +97,32 @@ QByteArray roundedText(double number, int decimals)
     return text;
 }
 
+// Writes a whole number right-aligned with the column's decimals; false when it does not fit
+// (the caller then reports it).
+bool writeWhole(qint64 value, const Column &column, char *p)
+{
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const int length = n + (value < 0 ? 1 : 0) + (column.decimals > 0 ? column.decimals + 1 : 0);
+    if (length > column.width)
+        return false;
+    char *at = p + column.width;
+    for (int i = 0; i < column.decimals; ++i)
+        *--at = '0';
+    if (column.decimals > 0)
+        *--at = '.';
+    for (int i = 0; i < n; ++i)
+        *--at = digits[i];
+    if (value < 0)
+        *--at = '-';
+    return true;
+}
+
 [[noreturn]] void refuse(const QVariant &value, const Column &column, const QString &table, const QString &why)
 {
     QString shown = value.toString();
@@ -188,6 +214,10 @@ void encode(const QVariant &value, const Column &column, char *p, const QString 
     }
     case ColumnType::Numeric:
     case ColumnType::Float: {
+        // Whole numbers, the bulk of every chapter table, are written without a detour.
+        if ((value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+            && writeWhole(value.toLongLong(), column, p))
+            return;
         const QByteArray text = numberText(value, column, table);
         if (text.size() > column.width)
             refuse(value, column, table,
