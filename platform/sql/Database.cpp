@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace sql {
@@ -74,6 +76,8 @@ Database::Impl::Impl(const QString &workFolder)
 
 Database::Impl::~Impl()
 {
+    savepoint_.reset();
+    release_.reset();
     statements_.clear();
     cache.reset();
     sqlite3_close(db);
@@ -325,8 +329,11 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         binder(st);
-        if (sink && sink->begin)
-            sink->begin(st);
+        if (sink && sink->begin) {
+            if (!p.columns)
+                p.columns = describeColumns(st);
+            sink->begin(*p.columns);
+        }
         if (p.readOnly) {
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW)
@@ -342,7 +349,11 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             return 0;
         }
 
-        engine::exec(db, QStringLiteral("SAVEPOINT sqlwrite"));
+        if (!savepoint_)
+            savepoint_ = engine::prepare(db, QStringLiteral("SAVEPOINT sqlwrite"));
+        if (!release_)
+            release_ = engine::prepare(db, QStringLiteral("RELEASE sqlwrite"));
+        engine::run(db, savepoint_.get());
         changes_.clear();
         captured_ = 0;
         capturing_ = true;
@@ -384,7 +395,7 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
                     + QStringLiteral("\nComanda: ") + statement.simplified());
             continue;
         }
-        engine::exec(db, QStringLiteral("RELEASE sqlwrite"));
+        engine::run(db, release_.get());
         return changed;
     }
 }
@@ -397,42 +408,88 @@ bool Database::Impl::writeBack(Prepared &p)
     return true;
 }
 
+namespace {
+
+// Where each field lies in a record: the deleted mark, then the fields one after the other.
+QList<int> fieldOffsets(const dbf::Columns &columns, int recordLength)
+{
+    QList<int> offsets;
+    int at = 1;
+    for (const dbf::Column &c : columns) {
+        offsets.append(at);
+        at += c.width;
+    }
+    return at == recordLength ? offsets : QList<int>();
+}
+
+} // namespace
+
+dbf::Table &Database::Impl::writer(CachedTable &table, std::unique_ptr<dbf::Table> &opened)
+{
+    if (table.writer) {
+        table.writer->refresh();
+        return *table.writer;
+    }
+    opened = std::make_unique<dbf::Table>(dbf::Table::open(table.file, dbf::OpenMode::ReadWrite));
+    return *opened;
+}
+
 bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns)
 {
     if (ops.empty())
         return true;
-    dbf::Table handle = dbf::Table::open(table.file, dbf::OpenMode::ReadWrite);
-    if (handle.columns() != table.columns)
+    std::unique_ptr<dbf::Table> opened;
+    dbf::Table &handle = writer(table, opened);
+    if (handle.columns() != table.columns) {
+        table.writer.reset();
         return false;
+    }
     // The copy may take the file's stamp after the write only when nobody wrote in between.
-    const bool wasCurrent = handle.stamp() == table.stamp;
+    const dbf::ChangeStamp stampAtOpen = handle.stamp();
+    const bool wasCurrent = stampAtOpen == table.stamp;
+    const int columnCount = int(table.columns.size());
+    const QList<int> offsets = fieldOffsets(table.columns, handle.recordLength());
 
     QList<int> columns = updatedColumns;
-    if (columns.isEmpty())
-        for (int i = 0; i < table.columns.size(); ++i)
+    if (columns.isEmpty() || offsets.isEmpty()) {
+        columns.clear();
+        for (int i = 0; i < columnCount; ++i)
             columns.append(i);
+    }
 
     struct Pending {
         qint64 rowid;
         Op op;
-        QVariantList engineValues;
-        QVariantList values;
-        QByteArray raw;
+        QVariantList engineValues; // as the statement left the row
+        QVariantList values;       // for the file: every column of an insert, the changed ones of an update
         QByteArray old;
     };
     std::vector<Pending> pending;
     pending.reserve(ops.size());
     QList<QVariantList> appended;
-    // Every value is checked and encoded before anything is written.
+    // A statement of several rows checks every value before anything is written; one row is
+    // checked by the write itself, which writes nothing when a value does not fit.
+    const bool several = ops.size() > 1;
     for (const auto &[rowid, op] : ops) {
-        Pending w{rowid, op, {}, {}, {}, {}};
+        Pending w{rowid, op, {}, {}, {}};
         if (op != Op::Delete) {
-            w.engineValues = cache->fetch(table, rowid);
-            for (int i = 0; i < table.columns.size(); ++i)
-                w.values.append(table.toFile(i, w.engineValues.value(i)));
-            w.raw = handle.encode(w.values);
-            if (op == Op::Insert)
+            w.engineValues = cache->fetch(table, rowid, op == Op::Update && !several ? columns : QList<int>());
+            if (op == Op::Insert) {
+                for (int i = 0; i < columnCount; ++i)
+                    w.values.append(table.toFile(i, w.engineValues.value(i)));
                 appended.append(w.values);
+                if (several)
+                    handle.encode(w.values);
+            } else {
+                for (int c : std::as_const(columns))
+                    w.values.append(table.toFile(c, w.engineValues.value(c)));
+                if (several) {
+                    QVariantList all;
+                    for (int i = 0; i < columnCount; ++i)
+                        all.append(table.toFile(i, w.engineValues.value(i)));
+                    handle.encode(all);
+                }
+            }
         }
         pending.push_back(std::move(w));
     }
@@ -456,14 +513,10 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
     try {
         for (Pending &w : pending) {
             const qint64 recno = w.rowid - 1;
-            if (w.op == Op::Update) {
-                QVariantList changedValues;
-                for (int c : std::as_const(columns))
-                    changedValues.append(w.values.value(c));
-                handle.updateFields(recno, columns, changedValues);
-            } else if (w.op == Op::Delete) {
+            if (w.op == Op::Update)
+                handle.updateFields(recno, columns, w.values);
+            else if (w.op == Op::Delete)
                 handle.setDeleted(recno, true);
-            }
             ++done;
         }
         if (!appended.isEmpty())
@@ -476,7 +529,7 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
                 const qint64 recno = w.rowid - 1;
                 if (w.op == Op::Update) {
                     QVariantList oldValues;
-                    for (int c = 0; c < table.columns.size(); ++c)
+                    for (int c = 0; c < columnCount; ++c)
                         oldValues.append(handle.decode(w.old.constData(), c));
                     handle.update(recno, oldValues);
                 } else if (w.op == Op::Delete) {
@@ -486,17 +539,13 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
         } catch (...) {
         }
         table.suspect = true;
+        table.writer.reset();
         throw;
     }
 
     // The copy takes the values as the file holds them now (texts cut, numbers rounded), and
-    // the new rows their record numbers.
-    auto decoded = [&](const QByteArray &raw) {
-        QVariantList values;
-        for (int c = 0; c < table.columns.size(); ++c)
-            values.append(handle.decode(raw.constData(), c));
-        return values;
-    };
+    // the new rows their record numbers. The record's hash is that of the record as the copy
+    // holds it, so that a change another process made meanwhile still shows at the next sync.
     for (const Pending &w : pending)
         if (w.op == Op::Insert) {
             sqlite3_bind_int64(table.erase.get(), 1, w.rowid);
@@ -509,25 +558,40 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
             table.hashes.resize(size_t(recno) + 1, 0);
         if (w.op == Op::Delete) {
             QByteArray old = w.old;
-            if (!old.isEmpty())
-                old[0] = '*';
+            old[0] = '*';
             table.hashes[size_t(recno)] = CachedTable::hashRecord(old.constData(), int(old.size()));
             continue;
         }
-        table.hashes[size_t(recno)] = CachedTable::hashRecord(w.raw.constData(), int(w.raw.size()));
-        const QVariantList stored = decoded(w.raw);
-        bool same = w.op != Op::Insert;
-        for (int c = 0; same && c < table.columns.size(); ++c)
-            same = sameValue(CachedTable::toEngine(table.columns[c], stored[c]), w.engineValues.value(c));
-        if (!same)
+        const QByteArray written = handle.readRaw(recno);
+        QByteArray expected = written;
+        const QList<int> &changed = w.op == Op::Insert ? QList<int>() : columns;
+        if (w.op == Op::Update && changed.size() < columnCount) {
+            expected = w.old;
+            for (int c : changed)
+                std::memcpy(expected.data() + offsets[c], written.constData() + offsets[c], size_t(table.columns[c].width));
+        }
+        table.hashes[size_t(recno)] = CachedTable::hashRecord(expected.constData(), int(expected.size()));
+        bool same = w.op == Op::Update;
+        for (int k = 0; same && k < changed.size(); ++k) {
+            const int c = changed[k];
+            same = sameValue(CachedTable::toEngine(table.columns[c], handle.decode(expected.constData(), c)),
+                             w.engineValues.value(c));
+        }
+        if (!same) {
+            QVariantList stored;
+            for (int c = 0; c < columnCount; ++c)
+                stored.append(handle.decode(expected.constData(), c));
             cache->store(table, recno, stored);
+        }
         if (w.op == Op::Insert)
             lastInsertRowid = recno + 1;
     }
     if (wasCurrent)
-        table.stamp = handle.stamp();
+        table.wrote(stampAtOpen, handle.stamp());
     else
         table.suspect = true;
+    if (opened && batches_ > 0)
+        table.writer = std::move(opened);
     return true;
 }
 
@@ -591,6 +655,22 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
         return 0;
     }
     return 0;
+}
+
+void Database::Impl::endBatch()
+{
+    if (--batches_ == 0)
+        cache->closeWriters();
+}
+
+Batch::Batch(Database &database) : db_(database)
+{
+    ++db_.d->batches_;
+}
+
+Batch::~Batch()
+{
+    db_.d->endBatch();
 }
 
 // Database

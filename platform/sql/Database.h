@@ -74,8 +74,24 @@ public:
 private:
     friend class Query;
     friend class Dataset;
+    friend class Batch;
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// While a batch lives, the table files its database writes stay open between statements, which
+// makes a loop of many small writes (one UPDATE per household) several times faster. Meanwhile
+// no program can open those tables exclusively (pack, restructure): keep a batch around the
+// loop only. Batches nest.
+class Batch {
+public:
+    explicit Batch(Database &database);
+    ~Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+private:
+    Database &db_;
 };
 
 // A statement with its bound values, run as many times as needed; the statement is compiled

@@ -13,15 +13,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace sql {
 
-// What a SELECT hands to its receiver: the column names, their declared types and each row.
+// The result columns of a compiled statement: names, and types where the statement declares
+// them (a column of a table); a computed column's type is told by its values.
+struct ResultColumns {
+    QStringList names;
+    QList<FieldType> types;
+    QList<bool> known;
+};
+ResultColumns describeColumns(sqlite3_stmt *statement);
+
+// What a SELECT hands to its receiver: the result columns, then each row.
 struct RowSink {
-    std::function<void(sqlite3_stmt *)> begin; // called once before the first row (also with none)
+    std::function<void(const ResultColumns &)> begin; // once before the first row (also with none)
     std::function<void(sqlite3_stmt *)> row;
 };
 
@@ -36,6 +46,7 @@ struct Database::Impl {
         QList<quint64> generations;                // of their copies when compiled
         QHash<QString, QList<int>> updatedColumns; // per file: the columns an UPDATE sets
         bool readOnly = true;
+        std::optional<ResultColumns> columns;      // described at the first run
     };
 
     // Runs a statement with its values bound by the binder; rows go to the sink.
@@ -48,6 +59,10 @@ struct Database::Impl {
 
     // The record number the last INSERT of one row gave (table mode), -1 when none.
     qint64 lastInsertRowid = -1;
+
+    // Batches open: while there is one, written tables stay open between statements.
+    int batches_ = 0;
+    void endBatch();
 
     sqlite3 *db = nullptr;
     QString workFile;
@@ -63,6 +78,8 @@ private:
     // last brought in step (the statement is then run again on the fresh copy).
     bool writeBack(Prepared &p);
     bool writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns);
+    // The handle to write a table through: the one a batch keeps, or a new one put in opened.
+    dbf::Table &writer(CachedTable &table, std::unique_ptr<dbf::Table> &opened);
     [[noreturn]] void fail(const QString &statement, const Prepared *p);
 
     static void onUpdate(void *self, int op, const char *dbName, const char *table, qint64 rowid);
@@ -74,6 +91,8 @@ private:
     QHash<CachedTable *, std::map<qint64, Op>> changes_;
     Prepared *compiling_ = nullptr;
     QByteArray dropping_;
+    engine::Statement savepoint_;
+    engine::Statement release_;
 };
 
 } // namespace sql

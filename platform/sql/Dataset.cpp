@@ -59,29 +59,37 @@ bool looksLikeDate(const QVariant &v)
 
 } // namespace
 
+ResultColumns describeColumns(sqlite3_stmt *st)
+{
+    ResultColumns c;
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        c.names.append(QString::fromUtf8(sqlite3_column_name(st, i)));
+        FieldType t = FieldType::Text;
+        c.known.append(knownType(sqlite3_column_decltype(st, i), t));
+        c.types.append(t);
+    }
+    return c;
+}
+
 RowSink Dataset::Impl::sink()
 {
     RowSink s;
     const int skip = tableMode() ? 1 : 0;
-    s.begin = [this, skip](sqlite3_stmt *st) {
-        names.clear();
-        types.clear();
-        typeKnown.clear();
+    s.begin = [this, skip](const ResultColumns &c) {
         rows.clear();
         rowids.clear();
-        const int n = sqlite3_column_count(st);
-        for (int i = skip; i < n; ++i) {
-            names.append(QString::fromUtf8(sqlite3_column_name(st, i)));
-            FieldType t = FieldType::Text;
-            bool known = false;
-            if (tableMode()) {
-                t = typeOf(columns.value(i - skip));
-                known = true;
-            } else {
-                known = knownType(sqlite3_column_decltype(st, i), t);
+        names = c.names;
+        types = c.types;
+        typeKnown = c.known;
+        if (skip) {
+            names.removeFirst();
+            types.clear();
+            typeKnown.clear();
+            for (int i = 0; i < names.size(); ++i) {
+                types.append(typeOf(columns.value(i)));
+                typeKnown.append(true);
             }
-            types.append(t);
-            typeKnown.append(known);
         }
     };
     s.row = [this, skip](sqlite3_stmt *st) {

@@ -168,16 +168,38 @@ CachedTable *TableCache::findEngineName(const char *name)
     return byEngineName_.value(QByteArray::fromRawData(name, int(qstrlen(name))), nullptr);
 }
 
+void CachedTable::wrote(const dbf::ChangeStamp &before, const dbf::ChangeStamp &after)
+{
+    stamp = after;
+    if (!quick.valid || before.fileId != after.fileId || after.recordCount > 0xFFFFFFFFLL) {
+        quick.valid = false;
+        return;
+    }
+    quick.counter = after.counter;
+    quick.recordCount = quint32(after.recordCount);
+    quick.fileSize = after.fileSize;
+    quick.mtimeNs = after.mtimeNs;
+}
+
 CachedTable &TableCache::use(const QString &file)
 {
     CachedTable *table = find(file);
+    if (table && !table->suspect && table->quick.valid && table->probe->read() == table->quick)
+        return *table;
+
+    if (table)
+        table->writer.reset(); // the file changed: a kept handle may be on a replaced file
+    std::unique_ptr<FileProbe> probe = table ? nullptr : std::make_unique<FileProbe>(file);
+    const QuickStamp before = (table ? table->probe.get() : probe.get())->read();
     const dbf::ChangeStamp now = dbf::readStamp(file);
     if (!now.valid()) {
         drop(file);
         throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(file));
     }
-    if (table && table->stamp == now && !table->suspect)
+    if (table && table->stamp == now && !table->suspect) {
+        table->quick = before;
         return *table;
+    }
 
     const dbf::Table handle = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
     if (!table) {
@@ -185,31 +207,24 @@ CachedTable &TableCache::use(const QString &file)
         auto fresh = std::make_unique<CachedTable>();
         fresh->file = file;
         fresh->engineName = file.toUtf8();
+        fresh->probe = std::move(probe);
         table = fresh.get();
         tables_.emplace(file, std::move(fresh));
         byEngineName_.insert(table->engineName, table);
-        try {
-            load(*table, handle);
-        } catch (...) {
-            drop(file);
-            throw;
-        }
-    } else if (table->columns != handle.columns()) {
-        dropEngineTable(*table);
-        try {
-            load(*table, handle);
-        } catch (...) {
-            drop(file);
-            throw;
-        }
-    } else {
-        try {
-            sync(*table, handle);
-        } catch (...) {
-            drop(file);
-            throw;
-        }
     }
+    try {
+        if (table->put && table->columns == handle.columns()) {
+            sync(*table, handle);
+        } else {
+            if (table->put)
+                dropEngineTable(*table);
+            load(*table, handle);
+        }
+    } catch (...) {
+        drop(file);
+        throw;
+    }
+    table->quick = before;
     return *table;
 }
 
@@ -337,21 +352,34 @@ void TableCache::store(CachedTable &table, qint64 recno, const QVariantList &fil
     engine::run(db_, put);
 }
 
-QVariantList TableCache::fetch(CachedTable &table, qint64 rowid)
+QVariantList TableCache::fetch(CachedTable &table, qint64 rowid, const QList<int> &only)
 {
     sqlite3_stmt *get = table.get.get();
     sqlite3_bind_int64(get, 1, rowid);
     QVariantList values;
     if (sqlite3_step(get) == SQLITE_ROW) {
-        for (int i = 0; i < table.columns.size(); ++i)
-            values.append(engine::column(get, i));
+        if (only.isEmpty()) {
+            for (int i = 0; i < table.columns.size(); ++i)
+                values.append(engine::column(get, i));
+        } else {
+            values.resize(table.columns.size());
+            for (int i : only)
+                values[i] = engine::column(get, i);
+        }
     }
     sqlite3_reset(get);
     return values;
 }
 
+void TableCache::closeWriters()
+{
+    for (auto &entry : tables_)
+        entry.second->writer.reset();
+}
+
 void TableCache::dropEngineTable(CachedTable &table)
 {
+    table.writer.reset();
     table.put.reset();
     table.get.reset();
     table.erase.reset();

@@ -2,6 +2,7 @@
 
 #include "platform/dbf/Table.h"
 #include "platform/sql/Engine.h"
+#include "platform/sql/FileProbe.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -27,6 +28,13 @@ struct CachedTable {
     std::vector<quint64> hashes; // per record; 0 when unknown
     quint64 generation = 0;    // changes when the engine table is made anew
     bool suspect = false;      // compare with the file at the next use, whatever the stamp
+    std::unique_ptr<FileProbe> probe;
+    std::unique_ptr<dbf::Table> writer; // kept open by a batch
+    QuickStamp quick;          // the file as the copy holds it, for the cheap look
+
+    // After a write of the layer's own moved the file from one stamp to another with nobody
+    // else writing in between: the cheap look takes the new state.
+    void wrote(const dbf::ChangeStamp &before, const dbf::ChangeStamp &after);
 
     engine::Statement put;     // INSERT OR REPLACE (rowid, columns...)
     engine::Statement get;     // SELECT columns... WHERE rowid = ?
@@ -56,11 +64,14 @@ public:
     // Drops the copy of a file (nothing when there is none).
     void drop(const QString &file);
     void dropAll();
+    // Closes every handle kept open by a batch.
+    void closeWriters();
 
     // Writes the values of one record into the copy (capture of changes off).
     void store(CachedTable &table, qint64 recno, const QVariantList &fileValues);
-    // Reads the engine values of a row; empty when there is none.
-    QVariantList fetch(CachedTable &table, qint64 rowid);
+    // Reads the engine values of a row (only the columns listed, the others null; all when the
+    // list is empty); empty when there is none.
+    QVariantList fetch(CachedTable &table, qint64 rowid, const QList<int> &only = {});
 
 private:
     void load(CachedTable &table, const dbf::Table &handle);
