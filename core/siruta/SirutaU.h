@@ -36,7 +36,8 @@ public:
     static void BuildCodeTable(const QString &FileName);
     // Shows the picker positioned on Code (a locality's or a UAT's code; one shorter than 3 or
     // longer than 6 characters counts as none) and returns the SLOC of the locality chosen, or
-    // an empty text when the user closed without choosing.
+    // an empty text when the user closed without choosing. A code list that cannot be opened is
+    // told to the user in the message box, and the result is empty.
     QString ChooseCode(const QString &Code);
 
     // The administration window's county and UAT name, the picker's fallback when no Code is
