@@ -115,6 +115,7 @@ Prefix readPrefix(const char *b)
     p.headerLength = u16(b + kHeaderLenAt);
     p.recordLength = u16(b + kRecordLenAt);
     p.counter = u32(b + kCounterAt);
+    p.encrypted = static_cast<unsigned char>(b[kEncryptedAt]);
     p.mdxFlag = static_cast<unsigned char>(b[kMdxFlagAt]);
     p.language = static_cast<unsigned char>(b[kLanguageAt]);
     return p;

@@ -24,6 +24,7 @@ constexpr int kCountAt = 4;     // uint32
 constexpr int kHeaderLenAt = 8; // uint16
 constexpr int kRecordLenAt = 10;
 constexpr int kCounterAt = 16;  // uint32 change counter (a multi-user reserved area)
+constexpr int kEncryptedAt = 15; // dBase IV encryption flag
 constexpr int kMdxFlagAt = 28;
 constexpr int kLanguageAt = 29;
 
@@ -35,6 +36,7 @@ struct Prefix {
     int headerLength = 0;
     int recordLength = 0;
     quint32 counter = 0;
+    unsigned char encrypted = 0;
     unsigned char mdxFlag = 0;
     unsigned char language = 0;
 };

@@ -98,6 +98,8 @@ struct Table::Impl {
             if (minimum == 0)
                 throw platform::Error(msg::cannotOpen(
                     path, QStringLiteral("nu este o tabela dBase (versiunea 0x%1)").arg(p.version, 2, 16, QLatin1Char('0'))));
+            if (p.encrypted == 1 && p.version == header::kVersionDbase)
+                throw platform::Error(msg::cannotOpen(path, QStringLiteral("tabela este criptata")));
             if (p.headerLength < minimum)
                 throw platform::Error(msg::damaged(path, QStringLiteral("lungimea antetului (%1) este prea mica").arg(p.headerLength)));
             if (p.headerLength > size)

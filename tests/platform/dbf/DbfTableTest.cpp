@@ -227,6 +227,7 @@ TEST_F(DbfTable, DamagedAndUnknownFilesGiveAClearError)
         {"header length too small", withByte(withByte(good, 8, 4), 9, 0), "antetul"},
         {"record length disagrees", withByte(good, 10, 40), "lungimea inregistrarii"},
         {"not a dBase file", QByteArray("PK\x03\x04") + QByteArray(200, 'z'), "nu este o tabela dBase"},
+        {"encrypted", withByte(good, 15, 1), "criptata"},
         {"memo field", rawdbf::build({{"OBS", 'M', 10}}, {}), "\"OBS\""},
         {"field width zero", rawdbf::build({{"A", 'C', 0}}, {}), "\"A\""},
         {"date of odd width", rawdbf::build({{"D1", 'D', 6}}, {}), "\"D1\""},
