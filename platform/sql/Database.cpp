@@ -497,6 +497,7 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
     // Another process may have written the file since the copy was brought in step. What it
     // wrote elsewhere stays; but when a record this statement changes is no longer what the
     // statement saw, the statement runs again on the fresh copy.
+    // (When the file is as the copy last saw it, its records are too.)
     for (Pending &w : pending) {
         if (w.op == Op::Insert)
             continue;
@@ -504,7 +505,7 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
         if (recno >= handle.recordCount() || size_t(recno) >= table.hashes.size())
             return false;
         w.old = handle.readRaw(recno);
-        if (CachedTable::hashRecord(w.old.constData(), int(w.old.size())) != table.hashes[size_t(recno)])
+        if (!wasCurrent && CachedTable::hashRecord(w.old.constData(), int(w.old.size())) != table.hashes[size_t(recno)])
             return false;
     }
 

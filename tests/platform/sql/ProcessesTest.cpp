@@ -3,6 +3,8 @@
 
 #include "tests/support/TestSupport.h"
 
+#include "platform/dbf/Files.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -72,4 +74,24 @@ TEST(SqlProcesses, WritersAtTheSameTimeLoseNothing)
     EXPECT_EQ(s.db->scalar(check).toInt(), rows);
     sql::Database fresh;
     EXPECT_EQ(fresh.scalar(check).toInt(), rows);
+}
+
+TEST(SqlProcesses, ABatchWritesThroughAndLetsTheTableGoAtItsEnd)
+{
+    Shared s(5);
+    {
+        sql::Batch batch(*s.db);
+        for (int id = 1; id <= 5; ++id)
+            s.db->execute(QStringLiteral("UPDATE %1 SET SUP = ? WHERE IDID = ?").arg(s.t), {id * 10, id});
+        EXPECT_EQ(runChild({s.file, QStringLiteral("read"), QStringLiteral("4")}), QStringLiteral("40"));
+        runChild({s.file, QStringLiteral("set"), QStringLiteral("4"), QStringLiteral("44")});
+        EXPECT_EQ(s.sup(4).toDouble(), 44.0);
+        s.db->execute(QStringLiteral("UPDATE %1 SET SUP = SUP + 1 WHERE IDID = 4").arg(s.t));
+        EXPECT_EQ(runChild({s.file, QStringLiteral("read"), QStringLiteral("4")}), QStringLiteral("45"));
+    }
+    // With the batch gone nothing of this process holds the table: it packs.
+    s.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID = 1").arg(s.t));
+    EXPECT_NO_THROW(dbf::packTable(s.file));
+    EXPECT_EQ(s.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(s.t)).toInt(), 4);
+    EXPECT_EQ(s.sup(5).toDouble(), 50.0);
 }

@@ -150,6 +150,7 @@ TEST(SqlSemantics, ErrorsNameTableAndColumn)
         {QStringLiteral("SELEC * FROM %1").arg(p.t), {}, {QStringLiteral("sintaxa")}},
         {QStringLiteral("SELECT * FROM %1 WHERE IDID = ?").arg(p.t), {}, {QStringLiteral("valori")}},
         {QStringLiteral("UPDATE %1 SET IDID = ?").arg(p.t), {QVariant(123456789012.0)}, {QStringLiteral("IDID"), QStringLiteral("Persoane.dbf")}},
+        {QStringLiteral("INSERT INTO %1 (IDID) VALUES (?)").arg(p.t), {QVariant(1e12)}, {QStringLiteral("IDID"), QStringLiteral("Persoane.dbf")}},
         {QStringLiteral("UPDATE %1 SET DATAN = ?").arg(p.t), {QStringLiteral("maine")}, {QStringLiteral("DATAN"), QStringLiteral("Persoane.dbf")}},
         {QStringLiteral("UPDATE %1 SET SUP = ?").arg(p.t), {QStringLiteral("mult")}, {QStringLiteral("SUP"), QStringLiteral("Persoane.dbf")}},
         {QStringLiteral("CREATE TABLE %1 (A CHAR(2))").arg(p.t), {}, {QStringLiteral("Persoane.dbf"), QStringLiteral("exista")}},
@@ -162,8 +163,13 @@ TEST(SqlSemantics, ErrorsNameTableAndColumn)
         for (const QString &e : c.expected)
             EXPECT_TRUE(message.contains(e)) << str(c.statement) << " -> " << str(message);
     }
-    // Nothing of the failed statements reached the file.
-    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDID = 1 AND DATAN IS NULL AND SUP IS NULL").arg(p.t)).toInt(), 1);
+    // Nothing of the failed statements reached the copy or the file.
+    const QString check = QStringLiteral("SELECT COUNT(*), SUM(IDID = 1 AND DATAN IS NULL AND SUP IS NULL) FROM %1").arg(p.t);
+    sql::Dataset copy = p.db->select(check);
+    EXPECT_EQ(copy.value(0).toInt(), 1);
+    EXPECT_EQ(copy.value(1).toInt(), 1);
+    sql::Database other;
+    EXPECT_EQ(other.scalar(check).toInt(), 1);
 }
 
 TEST(SqlSemantics, AFailedMultiRowChangeLeavesTheTableAsItWas)
