@@ -1,0 +1,75 @@
+#include "core/admin/AdminFolders.h"
+
+#include "core/helpers/Vocab.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace admin {
+
+bool IsFolderSet(const QString &caption)
+{
+    return caption.trimmed().size() >= 2;
+}
+
+QString WithoutTrailingSeparator(const QString &folder)
+{
+    QString result = folder;
+    while (result.size() > 1 && (result.endsWith(QLatin1Char('/')) || result.endsWith(QLatin1Char('\\')))
+           && !(result.size() == 3 && result[1] == QLatin1Char(':')))
+        result.chop(1);
+    return result;
+}
+
+QStringList DefaultFolderRoots()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QStringList() : QStringList{documents};
+}
+
+QString CreateDefaultFolder(const QStringList &roots, const QString &name)
+{
+    for (const QString &root : roots) {
+        if (root.isEmpty() || !QFileInfo(root).isDir())
+            continue;
+        const QString folder = QDir(root).filePath(name);
+        if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
+            return QDir::toNativeSeparators(folder);
+    }
+    return {};
+}
+
+bool CanWriteIn(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("test_XXXXXX.txt")));
+    return probe.open(); // removed when probe goes
+}
+
+QStringList MissingTables(const QString &folder)
+{
+    QSet<QString> present;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files)
+        present.insert(file.toUpper());
+    QStringList missing;
+    for (const QString &table : TableNames()) {
+        if (!present.contains(table.toUpper() + QStringLiteral(".DBF")))
+            missing.append(table);
+    }
+    return missing;
+}
+
+bool SameFolder(const QString &a, const QString &b)
+{
+    const auto clean = [](const QString &path) {
+        return QDir::cleanPath(QDir::fromNativeSeparators(WithoutTrailingSeparator(path))).toUpper();
+    };
+    return clean(a) == clean(b);
+}
+
+} // namespace admin

@@ -1,0 +1,98 @@
+#include "tests/core/admin/AdminFixture.h"
+
+#include "core/helpers/Vocab.h"
+#include "core/siruta/CodeTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace admintest {
+
+namespace {
+
+// Codes made up for the tests, in the form of the carried list.
+const QByteArray CodeList = "1,ALBA,C,10,ABRUD,1151,ABRUD-SAT,1179\r\n"
+                            "1,ALBA,C,10,ABRUD,1151,GURA CORNEI,1188\r\n"
+                            "1,ALBA,M,10,AIUD,1213,AIUD,1222\r\n"
+                            "1,ALBA,M,10,AIUD,1213,MAGINA,1240\r\n"
+                            "1,ALBA,R,10,ALBA IULIA,1017,ALBA IULIA,1026\r\n"
+                            "2,ARAD,O,29,CURTICI,9468,DOROBANTI,9495\r\n";
+
+} // namespace
+
+void whenShown(QWidget &window, std::function<void()> act)
+{
+    auto *poll = new QTimer(&window);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, deadline, act, &window] {
+        if (!window.isVisible() && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!window.isVisible()) {
+            ADD_FAILURE() << "the window " << window.objectName().toStdString() << " was not shown";
+            return;
+        }
+        act();
+    });
+    poll->start(5);
+}
+
+Admin::Admin()
+    : db(root.filePath(QStringLiteral("TmpSQL")))
+{
+    form.WindowsFolder = path(QStringLiteral("windows"));
+    form.ProgramFolder = path(QStringLiteral("program"));
+    form.DataFolder = path(QStringLiteral("program/Data"));
+    form.LocalDataFolder = form.DataFolder;
+    form.TempFolder = path(QStringLiteral("program/Temp"));
+    QDir().mkpath(form.WindowsFolder);
+    QDir().mkpath(form.DataFolder);
+    form.Db = &db;
+    siruta::buildCodeTable(QDir(form.DataFolder).filePath(QStringLiteral("Siruta.dbf")), CodeList);
+    admin.DefaultFolderRoots = {};
+    admin.PasswordIterations = 1000;
+    admin.PasswordDelay.SetSleeper([this](int ms) { waits.append(ms); });
+    admin.ConnectSirutaPicker(codes);
+}
+
+QByteArray Admin::settingsFile() const
+{
+    return testsupport::readFile(form.SettingsFile());
+}
+
+QByteArray Admin::machineFile() const
+{
+    return testsupport::readFile(form.MachineSettingsFile());
+}
+
+void Admin::writeSettings(const QByteArray &text) const
+{
+    ASSERT_TRUE(testsupport::writeFile(form.SettingsFile(), text));
+}
+
+void Admin::writeMachine(const QByteArray &text) const
+{
+    ASSERT_TRUE(testsupport::writeFile(form.MachineSettingsFile(), text));
+}
+
+void Admin::makeDataFolder(const QString &folder, const QStringList &leftOut) const
+{
+    QDir().mkpath(folder);
+    bool lower = false;
+    for (const QString &table : TableNames()) {
+        if (leftOut.contains(table, Qt::CaseInsensitive))
+            continue;
+        // Names in either case, as folders copied between systems have them.
+        const QString name = (lower ? table.toLower() : table) + QStringLiteral(".dbf");
+        lower = !lower;
+        ASSERT_TRUE(testsupport::writeFile(QDir(folder).filePath(name), "x"));
+    }
+}
+
+} // namespace admintest
