@@ -112,6 +112,10 @@ int buildCodeTable(const QString &fileName, const QByteArray &codeList, const st
         if (!line.trimmed().isEmpty())
             rows.append(rowOf(line, lineNumber));
     }
+    // A table without rows would be kept and leave every pick empty.
+    if (rows.isEmpty())
+        throw platform::Error(QStringLiteral("Lista codurilor SIRUTA din program este goala; tabela \"%1\" nu poate fi creata.")
+                                  .arg(QDir::toNativeSeparators(fileName)));
 
     TempTable temp{tempNameBeside(fileName)};
     {

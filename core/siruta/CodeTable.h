@@ -25,7 +25,7 @@ QStringList splitLine(const QString &line);
 // Builds the table at fileName from the code list (Windows-1250, one locality a line, blank
 // lines passed over) and returns the number of rows. The rows are written to a temp table
 // beside fileName, which is flushed and then given the name fileName only when whole; on any
-// failure (a damaged line, a full disk, an exception from step) the temp table is removed and
+// failure (a damaged line, a list without lines, a full disk, an exception from step) the temp table is removed and
 // fileName is not created. step runs after each block of rows (to keep the window alive).
 // Errors are platform::Error; a file named fileName that already exists is one of them.
 int buildCodeTable(const QString &fileName, const QByteArray &codeList, const std::function<void()> &step = {});

@@ -55,6 +55,7 @@ TEST(SirutaCodeTable, FailedBuildLeavesNoTable)
     };
     const Case cases[] = {
         {"too few fields", good + "1,ALBA,R,10,ALBA IULIA\r\n", "linia 2"},
+        {"no line at all", "\r\n  \r\n", "goala"},
         {"county not a number", good + good + "X,ALBA,R,10,ALBA IULIA,1017,ALBA IULIA,1026", "linia 3"},
     };
     for (const Case &c : cases) {
