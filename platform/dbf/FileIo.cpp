@@ -7,12 +7,22 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 
 namespace dbf::io {
 namespace {
+
+FileInfo infoOf(const struct ::stat &st)
+{
+    FileInfo i;
+    i.size = st.st_size;
+    i.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    i.id = (quint64(st.st_dev) << 40) ^ quint64(st.st_ino);
+    return i;
+}
 
 QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
 
@@ -154,12 +164,19 @@ bool File::writeAt(qint64 offset, const void *data, qint64 len)
 
 bool File::sync() { return ::fsync(fd_) == 0; }
 
-bool File::stat(struct ::stat *info) const { return ::fstat(fd_, info) == 0; }
+bool File::info(FileInfo *info) const
+{
+    struct ::stat st {};
+    if (::fstat(fd_, &st) != 0)
+        return false;
+    *info = infoOf(st);
+    return true;
+}
 
 qint64 File::size() const
 {
-    struct ::stat info {};
-    return stat(&info) ? qint64(info.st_size) : -1;
+    FileInfo i;
+    return info(&i) ? i.size : -1;
 }
 
 bool File::tryLock(qint64 start, qint64 len, bool exclusive)
@@ -186,19 +203,13 @@ bool File::lock(qint64 start, qint64 len, bool exclusive, int timeoutMs)
 
 void File::unlock(qint64 start, qint64 len) { setLock(fd_, F_UNLCK, start, len); }
 
-quint64 fileIdOf(const struct ::stat &info)
+bool infoOfPath(const QString &path, FileInfo *info)
 {
-    return (quint64(info.st_dev) << 40) ^ quint64(info.st_ino);
-}
-
-qint64 mtimeNsOf(const struct ::stat &info)
-{
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-}
-
-bool statPath(const QString &path, struct ::stat *info)
-{
-    return ::stat(nativePath(path).constData(), info) == 0;
+    struct ::stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return false;
+    *info = infoOf(st);
+    return true;
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *errorText)

@@ -3,12 +3,18 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <sys/stat.h>
 
 // The operating-system side of the table store: one open file, positioned reads and writes,
 // and advisory byte-range locks owned by the open file (not by the process), so that two
 // handles of one process exclude each other like two processes do.
 namespace dbf::io {
+
+// What the table store needs to know of a file.
+struct FileInfo {
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    quint64 id = 0; // device and inode: the same path may come to name another file
+};
 
 class File {
 public:
@@ -32,7 +38,7 @@ public:
     qint64 readAt(qint64 offset, void *buffer, qint64 len) const;
     bool writeAt(qint64 offset, const void *data, qint64 len);
     bool sync();
-    bool stat(struct ::stat *info) const;
+    bool info(FileInfo *info) const;
     qint64 size() const;
 
     // Locks [start, start+len). tryLock does not wait; lock waits up to timeoutMs.
@@ -65,10 +71,7 @@ private:
     qint64 len_;
 };
 
-// Device and inode of a path or of an open file (0 when unknown).
-quint64 fileIdOf(const struct ::stat &info);
-qint64 mtimeNsOf(const struct ::stat &info);
-bool statPath(const QString &path, struct ::stat *info);
+bool infoOfPath(const QString &path, FileInfo *info);
 
 // Renames over an existing file and makes the rename durable.
 bool replaceFile(const QString &from, const QString &to, QString *errorText);

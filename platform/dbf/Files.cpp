@@ -79,8 +79,8 @@ ChangeStamp readStamp(const QString &tableFile)
         if (got != bytes.size())
             return {};
     }
-    struct ::stat info {};
-    if (!file.stat(&info))
+    io::FileInfo info;
+    if (!file.info(&info))
         return {};
     return stampOf(header::readPrefix(bytes.constData()), info);
 }

@@ -6,15 +6,15 @@
 
 namespace dbf {
 
-inline ChangeStamp stampOf(const header::Prefix &p, const struct ::stat &info)
+inline ChangeStamp stampOf(const header::Prefix &p, const io::FileInfo &info)
 {
     ChangeStamp s;
     s.counter = p.counter;
     s.recordCount = p.count;
     s.updateDate = p.dateBytes;
-    s.fileSize = info.st_size;
-    s.mtimeNs = io::mtimeNsOf(info);
-    s.fileId = io::fileIdOf(info);
+    s.fileSize = info.size;
+    s.mtimeNs = info.mtimeNs;
+    s.fileId = info.id;
     return s;
 }
 

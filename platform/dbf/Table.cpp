@@ -74,10 +74,10 @@ struct Table::Impl {
         return bytes;
     }
 
-    struct ::stat statOrThrow() const
+    io::FileInfo statOrThrow() const
     {
-        struct ::stat info {};
-        if (!file.stat(&info))
+        io::FileInfo info;
+        if (!file.info(&info))
             throw platform::Error(msg::cannotRead(path, io::lastErrorText()));
         return info;
     }
@@ -113,8 +113,8 @@ struct Table::Impl {
         index.clear();
         for (int i = 0; i < layout.columns.size(); ++i)
             index.insert(layout.columns[i].name, i);
-        const struct ::stat info = statOrThrow();
-        count = qMin<qint64>(layout.prefix.count, capacity(info.st_size));
+        const io::FileInfo info = statOrThrow();
+        count = qMin<qint64>(layout.prefix.count, capacity(info.size));
         stamp = stampOf(layout.prefix, info);
     }
 
@@ -135,8 +135,8 @@ struct Table::Impl {
             } else if (!file.lock(locks::kInUse, 1, false, locks::kWaitMs)) {
                 throw platform::Error(msg::heldExclusively(path));
             }
-            struct ::stat onDisk {};
-            if (io::statPath(path, &onDisk) && io::fileIdOf(onDisk) == io::fileIdOf(statOrThrow())) {
+            io::FileInfo onDisk;
+            if (io::infoOfPath(path, &onDisk) && onDisk.id == statOrThrow().id) {
                 load();
                 return;
             }
@@ -150,8 +150,8 @@ struct Table::Impl {
         if (mode == OpenMode::ReadOnly)
             throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela este deschisa doar pentru citire")));
         // A file put in place of ours (or deleted) would swallow the write unseen.
-        struct ::stat onDisk {};
-        if (!io::statPath(path, &onDisk) || io::fileIdOf(onDisk) != io::fileIdOf(statOrThrow()))
+        io::FileInfo onDisk;
+        if (!io::infoOfPath(path, &onDisk) || onDisk.id != statOrThrow().id)
             throw platform::Error(msg::cannotWrite(
                 path, QStringLiteral("fisierul a fost inlocuit sau sters intre timp; tabela trebuie deschisa din nou")));
         settleMdx();
@@ -205,8 +205,8 @@ struct Table::Impl {
             throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
         const bool sawAll = old.counter == stamp.counter && qint64(old.count) == stamp.recordCount;
         const header::Prefix now = header::readPrefix(after.constData());
-        const struct ::stat info = statOrThrow();
-        count = qMin<qint64>(now.count, capacity(info.st_size));
+        const io::FileInfo info = statOrThrow();
+        count = qMin<qint64>(now.count, capacity(info.size));
         layout.prefix.count = now.count;
         layout.prefix.counter = now.counter;
         layout.prefix.dateBytes = now.dateBytes;
@@ -354,10 +354,10 @@ qint64 Table::recordCount() const { return d->count; }
 
 bool Table::refresh()
 {
-    struct ::stat onDisk {};
-    if (!io::statPath(d->path, &onDisk))
+    io::FileInfo onDisk;
+    if (!io::infoOfPath(d->path, &onDisk))
         throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul nu mai exista")));
-    if (io::fileIdOf(onDisk) != io::fileIdOf(d->statOrThrow())) {
+    if (onDisk.id != d->statOrThrow().id) {
         // Replaced by another file: read that one.
         auto fresh = std::make_unique<Impl>();
         fresh->openFile(d->path, d->mode);
@@ -374,8 +374,8 @@ bool Table::refresh()
         d->load();
         return true;
     }
-    const struct ::stat info = d->statOrThrow();
-    d->count = qMin<qint64>(p.count, d->capacity(info.st_size));
+    const io::FileInfo info = d->statOrThrow();
+    d->count = qMin<qint64>(p.count, d->capacity(info.size));
     d->layout.prefix.count = p.count;
     d->layout.prefix.counter = p.counter;
     d->layout.prefix.dateBytes = p.dateBytes;
@@ -390,11 +390,11 @@ ChangeStamp Table::stamp() const { return d->stamp; }
 
 ChangeStamp Table::currentStamp() const
 {
-    struct ::stat onDisk {};
-    if (!io::statPath(d->path, &onDisk))
+    io::FileInfo onDisk;
+    if (!io::infoOfPath(d->path, &onDisk))
         return {};
-    const struct ::stat own = d->statOrThrow();
-    if (io::fileIdOf(onDisk) != io::fileIdOf(own))
+    const io::FileInfo own = d->statOrThrow();
+    if (onDisk.id != own.id)
         return readStamp(d->path);
     d->lockOrThrow(locks::kHeader, 1, false);
     io::RangeLock held(d->file, locks::kHeader, 1);
