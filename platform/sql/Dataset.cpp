@@ -167,6 +167,14 @@ int Dataset::Impl::requireField(const QString &name) const
                               .arg(name, file.isEmpty() ? QString() : QStringLiteral(" al tabelei \"%1\"").arg(file)));
 }
 
+void Dataset::Impl::requireSameFile()
+{
+    // A pack or a restore puts a new file in place, whose record numbers are others.
+    if (db->cache->use(file).stamp.fileId != fileId)
+        throw platform::Error(
+            QStringLiteral("Tabela \"%1\" a fost refacuta intre timp; deschideti-o din nou.").arg(file));
+}
+
 QVariantList Dataset::Impl::readRow(qint64 rowid)
 {
     QVariantList values;
@@ -438,6 +446,7 @@ void Dataset::post()
             params.append(d->buffer[i]);
         }
     const QString table = text::quoted(d->file);
+    d->requireSameFile();
     if (d->state == State::Edit) {
         const int row = d->currentRow();
         if (row < 0)
@@ -497,6 +506,7 @@ void Dataset::remove()
     const int row = d->currentRow();
     if (row < 0)
         noRow();
+    d->requireSameFile();
     d->db->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(text::quoted(d->file)), QVariantList{d->rowids[row]},
                nullptr);
     d->rows.removeAt(row);

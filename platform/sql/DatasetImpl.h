@@ -28,6 +28,8 @@ struct Dataset::Impl {
     QString file;
     dbf::Columns columns;
     QList<qint64> rowids;
+    quint64 fileId = 0;            // the file the record numbers belong to
+    void requireSameFile();
 
     // Cursor over the visible rows.
     QList<int> visible;

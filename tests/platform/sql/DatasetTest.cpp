@@ -1,6 +1,7 @@
 // Datasets: fields, cursor, bookmarks, locate, filters and table mode.
 #include "tests/platform/sql/SqlTestSupport.h"
 
+#include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
 
 #include <QDate>
@@ -201,6 +202,13 @@ TEST(SqlDataset, TableModeWritesThroughToTheFile)
         EXPECT_EQ(file.read(5).values[file.columnIndex(QStringLiteral("SLOC"))].toString(), QStringLiteral("5555"));
         EXPECT_EQ(file.read(3).values[file.columnIndex(QStringLiteral("SUP"))].toDouble(), 0.25);
     }
+    // A table packed meanwhile has other record numbers: no edit goes to the wrong record.
+    dbf::packTable(c.path(QStringLiteral("Siruta.dbf")));
+    table.edit();
+    table.setValue(QStringLiteral("SUP"), 1);
+    EXPECT_TRUE(errorOf([&] { table.post(); }).contains(QStringLiteral("din nou")));
+    table.cancel();
+
     // The statements that follow see the changes.
     EXPECT_EQ(c.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.t)).toInt(), 5);
     EXPECT_EQ(c.db->scalar(QStringLiteral("SELECT DATAA FROM %1 WHERE SLOC = '1179'").arg(c.t)).toString(), QStringLiteral("2023-03-04"));
