@@ -1,5 +1,6 @@
 #include "core/schema/TableShapes.h"
 
+#include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
 
@@ -248,7 +249,15 @@ bool createIfMissing(const QString &fileName, const dbf::Columns &columns)
 {
     if (dbf::tableExists(fileName))
         return false;
-    dbf::Table::create(fileName, columns);
+    try {
+        dbf::Table::create(fileName, columns);
+    } catch (const platform::Error &) {
+        // Another workstation starting at the same moment may have made it first; a table
+        // appears whole, so its file is as good as ours.
+        if (dbf::tableExists(fileName))
+            return false;
+        throw;
+    }
     return true;
 }
 
