@@ -177,13 +177,13 @@ void Dataset::Impl::requireSameFile()
 
 QVariantList Dataset::Impl::readRow(qint64 rowid)
 {
+    // Straight from the working copy, which the statement just run brought in step.
     QVariantList values;
-    RowSink s;
-    s.row = [&](sqlite3_stmt *st) {
-        for (int i = 0; i < names.size(); ++i)
-            values.append(converted(i, engine::column(st, i)));
-    };
-    db->run(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(text::quoted(file)), QVariantList{rowid}, &s);
+    if (CachedTable *copy = db->cache->find(file)) {
+        const QVariantList engineValues = db->cache->fetch(*copy, rowid);
+        for (int i = 0; i < names.size() && i < engineValues.size(); ++i)
+            values.append(converted(i, engineValues[i]));
+    }
     return values;
 }
 
@@ -481,13 +481,13 @@ void Dataset::post()
     d->rows.append(d->readRow(rowid));
     d->rowids.append(rowid);
     d->keys.append(d->nextKey++);
-    d->rebuildVisible();
     const int added = int(d->rows.size()) - 1;
-    const int at = int(d->visible.indexOf(added));
-    if (at >= 0)
-        moveTo(at);
-    else
+    if (!d->filterOn || !d->filterExpression || d->filterExpression->matches(d->rows[added])) {
+        d->visible.append(added);
+        moveTo(int(d->visible.size()) - 1);
+    } else {
         first();
+    }
 }
 
 void Dataset::cancel()
