@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace xls {
 
@@ -385,7 +386,7 @@ bool Sheet::columnHidden(int col) const
 QList<CellRange> Sheet::mergedRanges() const
 {
     QList<CellRange> out;
-    for (const CellRange &m : merges_)
+    for (const CellRange &m : allMerges())
         out.append({m.firstRow + 1, m.lastRow + 1, m.firstColumn + 1, m.lastColumn + 1});
     return out;
 }
@@ -394,8 +395,8 @@ void Sheet::merge(const CellRange &r)
 {
     check(r.firstRow, r.firstColumn);
     check(r.lastRow, r.lastColumn);
-    merges_.push_back({std::min(r.firstRow, r.lastRow) - 1, std::max(r.firstRow, r.lastRow) - 1,
-                       std::min(r.firstColumn, r.lastColumn) - 1, std::max(r.firstColumn, r.lastColumn) - 1});
+    addMerge({std::min(r.firstRow, r.lastRow) - 1, std::max(r.firstRow, r.lastRow) - 1,
+              std::min(r.firstColumn, r.lastColumn) - 1, std::max(r.firstColumn, r.lastColumn) - 1});
 }
 
 // ---- moving rows and columns ----
@@ -467,11 +468,30 @@ void Sheet::shiftForeignRefs(int sheetIndex, bool rows, int at, int count)
                     shiftFormula(*c.formula, rows, at, count, false, sheetIndex);
 }
 
+void Sheet::addMerge(const CellRange &m)
+{
+    if (m.firstRow != m.lastRow) {
+        tallMerges_.push_back(m);
+        return;
+    }
+    auto it = std::upper_bound(flatMerges_.begin(), flatMerges_.end(), m.firstRow,
+                               [](int row, const CellRange &x) { return row < x.firstRow; });
+    flatMerges_.insert(it, m);
+}
+
+std::vector<CellRange> Sheet::allMerges() const
+{
+    std::vector<CellRange> all = flatMerges_;
+    all.insert(all.end(), tallMerges_.begin(), tallMerges_.end());
+    std::stable_sort(all.begin(), all.end(), [](const CellRange &a, const CellRange &b) {
+        return std::tie(a.firstRow, a.firstColumn) < std::tie(b.firstRow, b.firstColumn);
+    });
+    return all;
+}
+
 void Sheet::shiftMerges(bool rows, int at, int count)
 {
-    std::vector<CellRange> kept;
-    kept.reserve(merges_.size());
-    for (const CellRange &m : merges_) {
+    auto shifted = [&](const CellRange &m, CellRange &out) {
         Ref r;
         r.area = true;
         r.row1 = m.firstRow;
@@ -479,11 +499,33 @@ void Sheet::shiftMerges(bool rows, int at, int count)
         r.col1 = m.firstColumn;
         r.col2 = m.lastColumn;
         formula::shiftRef(r, rows, at, count);
-        if (r.error || (r.row1 == r.row2 && r.col1 == r.col2))
-            continue;
-        kept.push_back({r.row1, r.row2, r.col1, r.col2});
+        out = {r.row1, r.row2, r.col1, r.col2};
+        return !r.error && !(r.row1 == r.row2 && r.col1 == r.col2);
+    };
+    std::vector<CellRange> tall;
+    tall.swap(tallMerges_);
+    if (!rows) {
+        // Columns: every merge may move.
+        std::vector<CellRange> flat;
+        flat.swap(flatMerges_);
+        tall.insert(tall.end(), flat.begin(), flat.end());
+    } else {
+        // Rows: only the one-row merges from `at` down move, all alike.
+        auto it = std::lower_bound(flatMerges_.begin(), flatMerges_.end(), at,
+                                   [](const CellRange &x, int row) { return x.firstRow < row; });
+        auto out = it;
+        for (; it != flatMerges_.end(); ++it) {
+            CellRange m;
+            if (shifted(*it, m))
+                *out++ = m;
+        }
+        flatMerges_.erase(out, flatMerges_.end());
     }
-    merges_.swap(kept);
+    for (const CellRange &m : tall) {
+        CellRange moved;
+        if (shifted(m, moved))
+            addMerge(moved);
+    }
 }
 
 void Sheet::shiftElsewhere(bool rows, int at, int count)
@@ -528,9 +570,8 @@ void Sheet::insertRows(int row, int count)
         while (!rows_.empty() && !rows_.back())
             rows_.pop_back();
     }
-    for (int &fr : forwardRows_)
-        if (fr >= at)
-            fr += count;
+    for (auto it = std::lower_bound(forwardRows_.begin(), forwardRows_.end(), at); it != forwardRows_.end(); ++it)
+        *it += count;
     shiftRowsBy(at, count);
 }
 
@@ -655,16 +696,19 @@ void Sheet::insertRowCopies(int firstRow, int lastRow, int destRow, int count)
                 noteFormulaRow(dst);
         }
     }
-    const size_t mergeCount = merges_.size();
-    for (size_t m = 0; m < mergeCount; ++m) {
-        const CellRange r = merges_[m];
-        if (r.firstRow < s0 || r.lastRow > s1)
-            continue;
+    std::vector<CellRange> inBlock;
+    auto lo = std::lower_bound(flatMerges_.begin(), flatMerges_.end(), s0,
+                               [](const CellRange &x, int row) { return x.firstRow < row; });
+    for (; lo != flatMerges_.end() && lo->firstRow <= s1; ++lo)
+        inBlock.push_back(*lo);
+    for (const CellRange &r : tallMerges_)
+        if (r.firstRow >= s0 && r.lastRow <= s1)
+            inBlock.push_back(r);
+    for (const CellRange &r : inBlock)
         for (int j = 0; j < count; ++j) {
             const int delta = d + j * h - s0;
-            merges_.push_back({r.firstRow + delta, r.lastRow + delta, r.firstColumn, r.lastColumn});
+            addMerge({r.firstRow + delta, r.lastRow + delta, r.firstColumn, r.lastColumn});
         }
-    }
 }
 
 void Sheet::insertColumnCopies(int firstCol, int lastCol, int destCol, int count)
@@ -741,14 +785,12 @@ void Sheet::insertColumnCopies(int firstCol, int lastCol, int destCol, int count
     for (int j = 0; j < count; ++j)
         for (int k = 0; k < w; ++k)
             columns_[size_t(d + j * w + k)] = columns_[size_t(c0 + k)];
-    const size_t mergeCount = merges_.size();
-    for (size_t m = 0; m < mergeCount; ++m) {
-        const CellRange r = merges_[m];
+    for (const CellRange &r : allMerges()) {
         if (r.firstColumn < c0 || r.lastColumn > c1)
             continue;
         for (int j = 0; j < count; ++j) {
             const int delta = d + j * w - c0;
-            merges_.push_back({r.firstRow, r.lastRow, r.firstColumn + delta, r.lastColumn + delta});
+            addMerge({r.firstRow, r.lastRow, r.firstColumn + delta, r.lastColumn + delta});
         }
     }
 }

@@ -156,7 +156,12 @@ private:
     std::array<int, 256> columnCells_{};
     std::array<detail::ColumnInfo, 256> columns_{};
     std::vector<int> forwardRows_; // sorted, 0-based
-    std::vector<CellRange> merges_; // 0-based inside
+    // Merged cells, 0-based inside. Those of one row are kept in row order, so that inserting
+    // rows touches only the ones below; those over several rows are few.
+    std::vector<CellRange> flatMerges_;
+    std::vector<CellRange> tallMerges_;
+    void addMerge(const CellRange &m);
+    std::vector<CellRange> allMerges() const; // ordered by first row and column
     bool has3d_ = false;
     quint16 defaultRowHeight_ = 255;
     quint16 defaultColWidth_ = 8;

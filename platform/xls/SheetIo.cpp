@@ -289,7 +289,7 @@ void Sheet::load(const std::vector<Record> &recs, size_t first, size_t end, cons
                 if (m.lastRow > formula::MaxRow || m.lastColumn > formula::MaxColumn || m.firstRow > m.lastRow
                     || m.firstColumn > m.lastColumn)
                     continue;
-                merges_.push_back(m);
+                addMerge(m);
             }
             break;
         }
@@ -425,6 +425,7 @@ void Sheet::write(QByteArray &s, const std::vector<int> &stringMap) const
             }
         }
     }
+    const std::vector<CellRange> merges_ = allMerges();
     auto merges = [&]() {
         for (size_t i = 0; i < merges_.size(); i += 1026) {
             const size_t n = std::min<size_t>(1026, merges_.size() - i);

@@ -434,14 +434,17 @@ void Workbook::load(const QByteArray &stream, const QString &what)
 void Workbook::readStrings(const std::vector<Record> &recs, size_t &i, const QString &what)
 {
     std::vector<QByteArray> segs{recs[i].data};
-    while (i + 1 < recs.size() && recs[i + 1].type == Continue)
+    qsizetype total = recs[i].data.size();
+    while (i + 1 < recs.size() && recs[i + 1].type == Continue) {
         segs.push_back(recs[++i].data);
+        total += segs.back().size();
+    }
     Segments s(std::move(segs), what);
     s.u32();
     const quint32 unique = s.u32();
     strings_.clear();
     plainStrings_.clear();
-    strings_.reserve(std::min<quint32>(unique, 1 << 20));
+    strings_.reserve(size_t(std::min<qint64>(unique, total / 3))); // each string takes 3 bytes or more
     for (quint32 k = 0; k < unique && !s.atEnd(); ++k) {
         SharedString str;
         const int cch = s.u16();

@@ -173,7 +173,7 @@ TEST(Workbook, RowCopiesFollowTheRecordRowPattern)
     EXPECT_EQ(s.formulaText(8, 3), QStringLiteral("#REF!"));
     EXPECT_EQ(s.text(6, 1), QStringLiteral("%NRCRT"));
     EXPECT_EQ(s.lastRow(), 8);
-    EXPECT_EQ(s.mergedRanges(), (QList<CellRange>{{7, 8, 1, 2}, {4, 4, 5, 6}, {5, 5, 5, 6}, {6, 6, 5, 6}}));
+    EXPECT_EQ(s.mergedRanges(), (QList<CellRange>{{4, 4, 5, 6}, {5, 5, 5, 6}, {6, 6, 5, 6}, {7, 8, 1, 2}}));
 
     // Several copies at once: each refers to its own row.
     s.insertRowCopies(4, 4, 4, 3);
