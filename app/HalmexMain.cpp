@@ -1,13 +1,78 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "core/Unit1.h"
+#include "core/admin/Unit4.h"
+#include "core/admin/Unit5.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/siruta/SirutaU.h"
+#include "core/startup/SingleInstance.h"
+#include "core/startup/StartSequence.h"
+#include "core/startup/StartupFolders.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/Unit7.h"
+#include "maintenance/backup/Unit6.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QTimer>
+#include <QToolTip>
+
+// The register program: one instance per user and program folder; the start-up window runs the
+// start sequence, which runs the main window and cleans up when it closes.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halmex"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Halmex"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+
+    startup::StartOptions options;
+    options.programFolder = startup::defaultProgramFolder();
+    options.windowsFolder = settings::defaultWindowsFolder();
+    options.programPath = QCoreApplication::applicationFilePath();
+    options.arguments = QCoreApplication::arguments().mid(1);
+
+    // A second start only brings the running one forward: no window, no file.
+    startup::SingleInstance instance(options.programFolder);
+    if (!instance.claim())
+        return 0;
+
+    // The windows come and go during the start; the program ends when the sequence says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, Qt::white);
+    QToolTip::setPalette(hints);
+
+    TForm1 form1;
+    TForm3 form3;
+    TForm4 form4;
+    TForm5 form5;
+    TForm21 form21;
+    TContor contor;
+    TErori erori;
+    TSirutaF siruta;
+    form4.ConnectSirutaPicker(siruta);
+
+    instance.onAnotherStart = [&form1, &form3] { startup::bringForward(form3.isVisible() ? &form3 : static_cast<QWidget *>(&form1)); };
+
+    startup::StartServices services;
+    services.loadAdministration = [&form4] { form4.LoadSettings(); };
+    services.openArchive = [&form21](const QString &archive, const QString &dataFolder) {
+        return form21.OpenArchive(archive, dataFolder);
+    };
+    services.showWorkMode = [&form3, &form4](const QString &workMode, const QString &serverFolder) {
+        form3.StatusPanel1->setText(workMode);
+        if (!serverFolder.isEmpty())
+            form4.CaleServer->setText(serverFolder);
+    };
+    services.setMainCaption = [&form3](const QString &caption) { form3.setWindowTitle(caption); };
+    services.runMainWindow = [&form3] { form3.RunMainWindow(); };
+
+    startup::StartSequence sequence(form1, options, services);
+    int exitCode = 0;
+    QObject::connect(form1.Timer1, &QTimer::timeout, &form1, [&sequence, &exitCode] {
+        exitCode = sequence.run() == startup::StartOutcome::Stopped ? 1 : 0;
+        QCoreApplication::quit();
+    });
+    form1.show();
+    app.exec();
+    return exitCode;
 }

@@ -1,11 +1,78 @@
 #include "core/Unit1.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The first show of the start-up window: messages are pumped so that it is painted, then the
+// one-shot timer of the start sequence is started.
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(TForm1 *form)
+        : QObject(form), form_(form)
+    {
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == form_ && event->type() == QEvent::Show && !started_) {
+            started_ = true;
+            QTimer::singleShot(0, form_, [form = form_] {
+                QCoreApplication::processEvents();
+                form->Timer1->start();
+            });
+        }
+        return false;
+    }
+
+private:
+    TForm1 *form_;
+    bool started_ = false;
+};
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Pornire..."));
+    // A single border without border icons, above the other windows.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setCursor(Qt::WaitCursor);
+    setFixedSize(420, 150);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *picture = new QLabel(DisplayName(), this);
+    QFont big = picture->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    picture->setFont(big);
+    picture->setAlignment(Qt::AlignCenter);
+    Label5 = new QLabel(QStringLiteral("Incarcare date"), this);
+    Ver1 = new QLabel(VersionLabel(), this);
+    Ver1->setAlignment(Qt::AlignRight);
+    Bar1 = new QProgressBar(this);
+    Bar1->setMaximum(100);
+    Bar1->setTextVisible(false);
+    layout->addWidget(picture);
+    layout->addWidget(Label5);
+    layout->addWidget(Bar1);
+    layout->addWidget(Ver1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1000);
+    new FirstShow(this);
 }
 
 TForm1::~TForm1()
@@ -17,6 +84,11 @@ TForm1::~TForm1()
 QString TForm1::VersionText()
 {
     return QString::number(Version, 'f', 4);
+}
+
+QString TForm1::VersionLabel()
+{
+    return QStringLiteral("ver. %1.%2").arg(int(Version)).arg(MinorVersion, 4, 10, QLatin1Char('0'));
 }
 
 QString TForm1::DisplayName()

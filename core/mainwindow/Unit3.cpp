@@ -1,0 +1,430 @@
+#include "core/mainwindow/Unit3.h"
+
+#include "core/Unit1.h"
+#include "core/admin/AdminFolders.h"
+#include "core/admin/NotAvailable.h"
+#include "core/admin/Unit4.h"
+#include "core/admin/Unit5.h"
+#include "core/mainwindow/MainWindowRules.h"
+#include "core/settings/StandardError.h"
+#include "core/ui/ErrorUnit.h"
+#include "maintenance/backup/RemoteBackupGate.h"
+#include "maintenance/backup/Unit6.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm3 *Form3 = nullptr;
+
+namespace {
+
+int ask(const QString &title, const QString &text, int kind, int buttons)
+{
+    return Erori ? Erori->Mesaj(title, text, kind, buttons) : TErori::ResultRenunt;
+}
+
+QString yearText(int index)
+{
+    return QString::number(mainwindow::FirstRegisterYear + index);
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : QDialog(parent)
+{
+    Form3 = this;
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Halmex"));
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+
+    MBut1 = makeButton(QStringLiteral("Evidenta"), QStringLiteral("Evidenta Gopodarii."));
+    MButP = makeButton(QStringLiteral("Parcele"), QStringLiteral("Parcele. Cautare. Liste."));
+    MBut2 = makeButton(QStringLiteral("Rapoarte"), QStringLiteral("Rapoarte diverse."));
+    MBut3 = makeButton(QStringLiteral("Utilitare"), QStringLiteral("Operatii cu datele. Sugestii. Explicatii. Legislatie."));
+    MButAdm = makeButton(QStringLiteral("Start"), QStringLiteral("Administrare program."));
+    OutBut = makeButton(QStringLiteral("Iesire"), QStringLiteral("Inchide programul."));
+    for (QToolButton *b : {MBut1, MButP, MBut2, MBut3})
+        b->hide();
+    for (QToolButton *b : {MBut1, MButP, MBut2, MBut3, MButAdm, OutBut})
+        row->addWidget(b);
+    row->addStretch(1);
+
+    LabelX = new QLabel(QStringLiteral("ANUL"), this);
+    Anul = new QComboBox(this);
+    Anul->setObjectName(QStringLiteral("Anul"));
+    for (int i = 0; i <= mainwindow::LastRegisterYear - mainwindow::FirstRegisterYear; ++i)
+        Anul->addItem(yearText(i));
+    Anul->setCurrentIndex(0);
+    row->addWidget(LabelX);
+    row->addWidget(Anul);
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));
+    Image1->hide();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPanel0 = new QLabel(QStringLiteral("ESC - Iesire din program"), StatusBar1);
+    StatusPanel0->setFixedWidth(130);
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
+    layout->addWidget(StatusBar1);
+
+    PopupMenu1 = new QMenu(this);
+    ListRA1 = PopupMenu1->addAction(QStringLiteral("Listeaza Registrul Agricol"));
+    PopupMenu2 = new QMenu(this);
+    SaveB = PopupMenu2->addAction(QStringLiteral("Salvare / Incarcare baza de date"));
+    AddSaveB = PopupMenu2->addAction(QStringLiteral("Adaugare date dintr-o salvare"));
+    Istoricmodificaridate1 = PopupMenu2->addAction(QStringLiteral("Istoricul modificarii datelor"));
+    PopupMenu2->addSeparator();
+    EditModelB = PopupMenu2->addAction(QStringLiteral("Modificare modele de listare"));
+    PopupMenu2->addSeparator();
+    Cap15AExpired = PopupMenu2->addAction(QStringLiteral("Cap.15 a) - Sterge contractele expirate la 01.01.") + Anul->itemText(0));
+    Cap15BExpired = PopupMenu2->addAction(QStringLiteral("Cap.15 b) - Sterge contractele expirate la 01.01.") + Anul->itemText(0));
+    MBut2->setMenu(PopupMenu1);
+    MBut3->setMenu(PopupMenu2);
+    MBut2->setPopupMode(QToolButton::InstantPopup);
+    MBut3->setPopupMode(QToolButton::InstantPopup);
+
+    connect(MButAdm, &QToolButton::clicked, this, &TForm3::MButAdmClick);
+    connect(MBut1, &QToolButton::clicked, this, &TForm3::MBut1Click);
+    connect(MButP, &QToolButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea parcelelor")); });
+    connect(OutBut, &QToolButton::clicked, this, &TForm3::OutButClick);
+    connect(Anul, &QComboBox::activated, this, &TForm3::AnulChange);
+    connect(SaveB, &QAction::triggered, this, &TForm3::SaveBClick);
+    connect(AddSaveB, &QAction::triggered, this, &TForm3::AddSaveBClick);
+    connect(Istoricmodificaridate1, &QAction::triggered, this, &TForm3::Istoricmodificaridate1Click);
+    connect(ListRA1, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Listarea Registrului Agricol")); });
+    connect(EditModelB, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Modificarea modelelor de listare")); });
+    for (QAction *expired : {Cap15AExpired, Cap15BExpired})
+        connect(expired, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Stergerea contractelor expirate")); });
+}
+
+TForm3::~TForm3()
+{
+    if (Form3 == this)
+        Form3 = nullptr;
+}
+
+QToolButton *TForm3::makeButton(const QString &caption, const QString &hint)
+{
+    auto *button = new QToolButton(this);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setMinimumSize(72, 48);
+    return button;
+}
+
+void TForm3::writeLog(const QString &action)
+{
+    if (!Form1)
+        return;
+    try {
+        Form1->WriteLog(QString(), action);
+    } catch (const platform::Error &error) {
+        ShowStandardError(error);
+    }
+}
+
+void TForm3::RunMainWindow()
+{
+    int year = Form1 ? int(Form1->ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("ANUL")).whole()) : 0;
+    if (year < 0 || year >= Anul->count())
+        year = 0;
+    Anul->setCurrentIndex(year);
+    writeLog(QStringLiteral("Pornire Halmex"));
+
+    // Connecting to or leaving a network data folder ends the program without questions.
+    QMetaObject::Connection ending;
+    if (Form4)
+        ending = connect(Form4, &TForm4::EndProgramRequested, this, [this] {
+            MBut1->hide();
+            QTimer::singleShot(0, this, &QWidget::close);
+        });
+    if (qEnvironmentVariableIsSet("HALMEX_CLOSE_MAIN_WINDOW"))
+        QTimer::singleShot(0, this, &QWidget::close);
+    exec();
+    disconnect(ending);
+
+    if (Form1) {
+        try {
+            Form1->WriteSettingNumber(QStringLiteral("CONST"), QStringLiteral("ANUL"),
+                                      Currency::fromInt(std::max(Anul->currentIndex(), 0)));
+        } catch (const platform::Error &error) {
+            ShowStandardError(error);
+        }
+    }
+    writeLog(QStringLiteral("Inchidere program Halmex"));
+    if (SaveOnClose)
+        SaveDatabaseAtClose();
+}
+
+void TForm3::SaveDatabaseAtClose()
+{
+    if (!Form1 || !Form21)
+        return;
+    const bool archiveOpen = !Form1->OpenSaveFile.isEmpty();
+    QString target = Form1->OpenSaveFile;
+    bool saved = false;
+    try {
+        if (!archiveOpen) {
+            const QString folder = Form4 ? Form4->CaleSalvari->text().trimmed() : QString();
+            if (admin::IsFolderSet(folder) && QDir().mkpath(folder))
+                target = mainwindow::DailyArchiveName(folder, Today());
+        }
+        // The archive is written beside its target and renamed over it only once complete, so
+        // an earlier archive of that name is never left half written.
+        saved = !target.isEmpty() && Form21->SaveArchive(target);
+    } catch (const platform::Error &) {
+        saved = false;
+    }
+
+    if (!saved) {
+        QString text = QStringLiteral("\rEroare la salvare!");
+        if (archiveOpen) {
+            const QString kept = keepSessionData();
+            text += QStringLiteral("\rModificarile facute au ramas in folderul\r") + QDir::toNativeSeparators(kept);
+        }
+        ask(QStringLiteral("Salvare automata"), text, TErori::Error, TErori::OK);
+        return;
+    }
+    if (ask(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
+            TErori::Confirmation, TErori::Da | TErori::Nu)
+        == TErori::ResultDa)
+        OpenRemoteBackup(target);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (archiveOpen) {
+        if (Form1->Db)
+            Form1->Db->releaseAll();
+        Form1->DeleteTree(Form1->ProgramFolder);
+    }
+}
+
+QString TForm3::keepSessionData()
+{
+    const QString data = Form1->DataFolder;
+    // TempFolder stays the program's own folder's Temp while an archive is open.
+    const QString programFolder = QFileInfo(Form1->TempFolder).absolutePath();
+    const QString kept = mainwindow::KeptSessionFolder(programFolder, Form1->OpenSaveFile, QDateTime::currentDateTime());
+    if (Form1->Db)
+        Form1->Db->releaseAll();
+    if (QDir().mkpath(QFileInfo(kept).absolutePath()) && QDir().rename(data, kept))
+        return kept;
+    return data;
+}
+
+void TForm3::ApplyLogin()
+{
+    const bool fullRights = Form1 && Form1->ReadOnlyUser == 0;
+    if (Form1)
+        Form1->LoggedIn = true;
+    MButAdm->setIcon(QIcon(Image1->pixmap()));
+    for (QToolButton *b : {MBut1, MButP, MBut2, MBut3})
+        b->show();
+    MButAdm->setVisible(fullRights);
+    for (QAction *a : {SaveB, AddSaveB, EditModelB, ListRA1})
+        a->setEnabled(fullRights);
+    MButAdm->setText(QStringLiteral("Administrare"));
+}
+
+void TForm3::MButAdmClick()
+{
+    if (!Form1 || !Form4 || !Form5)
+        return;
+    try {
+        if (Form1->LoggedIn) {
+            if (Form1->ReadOnlyUser == 0)
+                Form4->ExecuteAdministration();
+            return;
+        }
+        switch (Form4->AskAdminLogin(*Form5)) {
+        case TForm4::LoginAnswer::NoPassword:
+            ask(QStringLiteral("Administrare"), QStringLiteral("\rATENTIE!\rNu aveti nicio parola!"), TErori::Warning, TErori::OK);
+            Form1->ReadOnlyUser = 0;
+            ApplyLogin();
+            break;
+        case TForm4::LoginAnswer::Cancelled:
+            break;
+        case TForm4::LoginAnswer::ReadOnly:
+            Form1->ReadOnlyUser = 1;
+            ApplyLogin();
+            ask(QStringLiteral("Bine ati venit!"), QStringLiteral("Nu aveti dreptul sa modificati datele!"), TErori::Warning, TErori::OK);
+            break;
+        case TForm4::LoginAnswer::FullRights:
+            Form1->ReadOnlyUser = 0;
+            ApplyLogin();
+            break;
+        case TForm4::LoginAnswer::WrongPassword:
+            ask(QStringLiteral("Greseala!"), QStringLiteral("PAROLA INCORECTA !"), TErori::Error, TErori::OK);
+            break;
+        }
+    } catch (const platform::Error &error) {
+        ShowStandardError(error);
+    }
+}
+
+void TForm3::MBut1Click()
+{
+    MBut1->setEnabled(false);
+    const QDate today = Today();
+    for (const mainwindow::Warning &w : mainwindow::RegisterWarnings(today, Anul->currentText().toInt())) {
+        ask(w.title, w.text, w.kind, TErori::OK);
+        if (w.hintAtYear && Form1)
+            Form1->ShowProblem(QStringLiteral("Anul ales este incorect!"), Anul);
+    }
+    try {
+        if (Form4 && Form4->CheckSiruta())
+            ShowNotAvailable(QStringLiteral("Evidenta gospodariilor"));
+    } catch (const platform::Error &error) {
+        ShowStandardError(error);
+    }
+    MBut1->setEnabled(true);
+}
+
+void TForm3::AnulChange()
+{
+    const QDate today = Today();
+    const std::optional<QString> refused = mainwindow::RefusedYearText(today, Anul->currentText().toInt());
+    if (!refused)
+        return;
+    ask(QStringLiteral("ANUL ESTE INCORECT"), *refused, TErori::Error, TErori::OK);
+    TForm1::SelectComboText(Anul, QString::number(today.year()));
+}
+
+void TForm3::OutButClick()
+{
+    close();
+}
+
+void TForm3::SaveBClick()
+{
+    if (!Form1 || Form1->ReadOnlyUser != 0 || !Form21)
+        return;
+    if (Form21->Execute()) {
+        // The data were replaced: no question and no save follow.
+        MBut1->hide();
+        close();
+    }
+}
+
+void TForm3::AddSaveBClick()
+{
+    if (Form1 && Form1->ReadOnlyUser != 0) {
+        ask(QStringLiteral("Adaugare Date"), QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
+        return;
+    }
+    ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"));
+}
+
+void TForm3::Istoricmodificaridate1Click()
+{
+    ShowNotAvailable(QStringLiteral("Istoricul modificarii datelor"));
+}
+
+bool TForm3::FormClose()
+{
+    SaveOnClose = false;
+    const QString saveFolder = Form4 ? Form4->CaleSalvari->text().trimmed() : QString();
+    mainwindow::CloseState state;
+    state.registerButtonShown = !MBut1->isHidden();
+    state.archiveOpen = Form1 && !Form1->OpenSaveFile.isEmpty();
+    state.localData = Form1 && Form1->DataFolder == Form1->LocalDataFolder;
+    state.saveFolderExists = admin::IsFolderSet(saveFolder) && QFileInfo(saveFolder).isDir();
+
+    const auto saveOrNot = [this](const QString &title, const QString &text) {
+        switch (ask(title, text, TErori::Confirmation, TErori::Da | TErori::Nu)) {
+        case TErori::ResultDa:
+            SaveOnClose = true;
+            return true;
+        case TErori::ResultNu:
+            return true;
+        default:
+            return false;
+        }
+    };
+    switch (mainwindow::QuestionAtClose(state)) {
+    case mainwindow::CloseQuestion::None:
+        return true;
+    case mainwindow::CloseQuestion::KeepChanges:
+        return saveOrNot(QStringLiteral("Salvare modificari"), QStringLiteral("Doriti sa pastrati modificarile facute?"));
+    case mainwindow::CloseQuestion::DailyCopy:
+        return saveOrNot(QStringLiteral("Salvare Automata"), QStringLiteral("\rDoriti sa facem o copie la datele de azi?"));
+    case mainwindow::CloseQuestion::CloseProgram:
+        return ask(QStringLiteral("Inchidere program"), QStringLiteral("\rDoriti sa inchideti programul?"),
+                   TErori::Confirmation, TErori::Da | TErori::Nu)
+               == TErori::ResultDa;
+    }
+    return false;
+}
+
+void TForm3::done(int result)
+{
+    // Every way of closing (Esc, the exit button, the window's close box) passes here.
+    if (!FormClose())
+        return;
+    QDialog::done(result);
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.left(), area.top(), area.width(), height());
+    }
+    // No messages are pumped here: a close handled inside the show would leave the modal run
+    // without its loop.
+    setWindowState(Qt::WindowNoState);
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_F12:
+        close();
+        return;
+    case Qt::Key_F1:
+        if (!MBut1->isHidden() && MBut1->isEnabled())
+            MBut1->click();
+        return;
+    case Qt::Key_F2:
+        if (!MBut2->isHidden() && MBut2->isEnabled())
+            MBut2->showMenu();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TForm3::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolButton;
+
+// The main window "Halmex": a thin band at the top of the screen with the program's buttons,
+// the register year in work and the status bar. Before the log-in it offers only the log-in,
+// the exit and the year list; after it, the register, the reports and utilities menus and, with
+// full rights, the administration window. Its close may save the database into an archive.
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
+
+    // The whole life of the window, run once by the start-up: the year from the settings, the
+    // log rows, the modal run, the year back into the settings and the close-time save.
+    void RunMainWindow();
+    // The rights of the log-in that has just succeeded (TForm1::ReadOnlyUser already set).
+    void ApplyLogin();
+    // The close-time save into the open archive, or into the day's archive of the save folder.
+    void SaveDatabaseAtClose();
+
+    bool SaveOnClose = false;
+    // Today's date; tests put a fixed day in its place.
+    std::function<QDate()> Today = [] { return QDate::currentDate(); };
+
+    QToolButton *MBut1 = nullptr;   // "Evidenta"
+    QToolButton *MButP = nullptr;   // "Parcele"
+    QToolButton *MBut2 = nullptr;   // "Rapoarte", drops PopupMenu1
+    QToolButton *MBut3 = nullptr;   // "Utilitare", drops PopupMenu2
+    QToolButton *MButAdm = nullptr; // "Start", after the log-in "Administrare"
+    QToolButton *OutBut = nullptr;  // "Iesire"
+    QLabel *LabelX = nullptr;       // "ANUL"
+    QComboBox *Anul = nullptr;      // the register year in work: "2020" .. "2024"
+    QLabel *Image1 = nullptr;       // the glyph MButAdm takes after the log-in
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *StatusPanel0 = nullptr; // "ESC - Iesire din program"
+    QLabel *StatusPanel1 = nullptr; // the work mode
+    QMenu *PopupMenu1 = nullptr;    // reports
+    QMenu *PopupMenu2 = nullptr;    // utilities
+    QAction *ListRA1 = nullptr;     // "Listeaza Registrul Agricol"
+    QAction *SaveB = nullptr;       // "Salvare / Incarcare baza de date"
+    QAction *AddSaveB = nullptr;    // "Adaugare date dintr-o salvare"
+    QAction *EditModelB = nullptr;  // "Modificare modele de listare"
+    QAction *Istoricmodificaridate1 = nullptr; // "Istoricul modificarii datelor"
+    QAction *Cap15AExpired = nullptr; // "Cap.15 a) - Sterge contractele expirate la 01.01.2020"
+    QAction *Cap15BExpired = nullptr; // "Cap.15 b) - Sterge contractele expirate la 01.01.2020"
+
+public Q_SLOTS:
+    void MButAdmClick();
+    void MBut1Click();
+    void AnulChange();
+    void OutButClick();
+    void SaveBClick();
+    void AddSaveBClick();
+    void Istoricmodificaridate1Click();
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // The close questions: true when the window may close (SaveOnClose then says whether to save).
+    bool FormClose();
+    QToolButton *makeButton(const QString &caption, const QString &hint);
+    void writeLog(const QString &action);
+    // The working copy of an archive that could not be written back, moved where no clean-up
+    // deletes it; the folder that now holds it.
+    QString keepSessionData();
+};
+
+// The one main window of the run (set by its constructor, cleared by its destructor).
+extern TForm3 *Form3;

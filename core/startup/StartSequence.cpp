@@ -1,0 +1,258 @@
+#include "core/startup/StartSequence.h"
+
+#include "core/Unit1.h"
+#include "core/settings/StandardError.h"
+#include "core/startup/StartupFolders.h"
+#include "core/ui/ErrorUnit.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace startup {
+
+namespace {
+
+void pump()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString withoutTrailingSeparator(const QString &folder)
+{
+    QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/')))
+        cleaned.chop(1);
+    return cleaned;
+}
+
+void tell(const QString &title, const QString &text)
+{
+    if (Erori)
+        Erori->Mesaj(title, text, TErori::Error, TErori::OK);
+}
+
+} // namespace
+
+StartSequence::StartSequence(TForm1 &form, StartOptions options, StartServices services)
+    : form_(form), options_(std::move(options)), services_(std::move(services))
+{
+}
+
+StartSequence::~StartSequence()
+{
+    if (form_.Db == db_.get())
+        form_.Db = nullptr;
+}
+
+bool StartSequence::archiveMode() const
+{
+    return !form_.OpenSaveFile.isEmpty();
+}
+
+void StartSequence::status(const QString &text)
+{
+    if (form_.Label5)
+        form_.Label5->setText(text);
+    pump();
+}
+
+void StartSequence::setFormatsAndUser()
+{
+    form_.TempDeleteAllowed = true;
+    // "." for decimals whatever the desktop's regional settings; dates are written dd.MM.yyyy.
+    QLocale::setDefault(QLocale::c());
+    form_.UserLabel = form_.ComputerNameText() + QStringLiteral(" - ") + TForm1::WindowsUserName();
+    form_.LoggedIn = false;
+    if (form_.Bar1)
+        form_.Bar1->setMaximum(100);
+}
+
+void StartSequence::prepareFolders()
+{
+    form_.WindowsFolder = withoutTrailingSeparator(options_.windowsFolder);
+    form_.ProgramFolder = withoutTrailingSeparator(options_.programFolder);
+    localProgramFolder_ = form_.ProgramFolder;
+    const QDir program(form_.ProgramFolder);
+    form_.DataFolder = form_.LocalDataFolder = program.filePath(QStringLiteral("Data"));
+    QDir().mkpath(form_.DataFolder);
+    form_.TempFolder = program.filePath(QStringLiteral("Temp"));
+    QDir().mkpath(form_.TempFolder);
+    engineFolder_ = program.filePath(QStringLiteral("TmpSQL"));
+    form_.DeleteTree(engineFolder_);
+    QDir().mkpath(engineFolder_);
+    form_.Db = nullptr;
+    db_.reset();
+    try {
+        db_ = std::make_unique<sql::Database>(engineFolder_);
+    } catch (const platform::Error &) {
+        // The engine then keeps its working copy in the system's temp folder.
+        db_ = std::make_unique<sql::Database>();
+    }
+    form_.Db = db_.get();
+}
+
+void StartSequence::writeVersionStamps()
+{
+    form_.WriteMachineSetting(QStringLiteral("CALE"), QDir::toNativeSeparators(form_.ProgramFolder));
+    form_.WriteMachineSetting(QStringLiteral("VER"), TForm1::VersionText());
+    form_.WriteSettingNumber(QString::number(TForm1::ProductCode), QStringLiteral("VER"),
+                             Currency::fromUnits(Currency::kScale + TForm1::MinorVersion));
+}
+
+bool StartSequence::handOverToInstaller()
+{
+    return form_.RunWaitingInstaller();
+}
+
+void StartSequence::readCommandLine()
+{
+    form_.OpenSaveFile.clear();
+    localOnly_ = false;
+    const QString first = options_.arguments.value(0);
+    if (!first.isEmpty() && QFileInfo(first).isFile()) {
+        // Kept whole: the current folder changes to the working folder below.
+        form_.OpenSaveFile = QFileInfo(first).absoluteFilePath();
+    } else {
+        form_.RegisterSaveExtension(QStringLiteral("hbk"), options_.programPath);
+    }
+    if (form_.OpenSaveFile.isEmpty())
+        return;
+    if (!isArchiveFile(form_.OpenSaveFile)) {
+        form_.OpenSaveFile.clear();
+        return;
+    }
+
+    localOnly_ = true;
+    const QString archive = form_.OpenSaveFile;
+    const QString tmpReg = QDir(form_.ProgramFolder).filePath(QStringLiteral("TMPReg"));
+    QDir().mkpath(tmpReg);
+    const QString working = chooseWorkingFolder(tmpReg, [this](const QString &folder) { return form_.DeleteTree(folder); });
+    if (working.isEmpty()) {
+        form_.OpenSaveFile.clear();
+        tell(QStringLiteral("Deschidere salvare"),
+             QStringLiteral("\rNu pot pregati un folder de lucru pentru salvarea\r%1\rSe lucreaza cu datele locale.")
+                 .arg(QDir::toNativeSeparators(archive)));
+        return;
+    }
+    form_.ProgramFolder = working;
+    form_.DataFolder = form_.LocalDataFolder = QDir(working).filePath(QStringLiteral("Data"));
+    QDir().mkpath(form_.DataFolder);
+    const bool whole = services_.openArchive && services_.openArchive(archive, form_.DataFolder);
+    if (!whole) {
+        // A partial copy is never the register of the run, nor saved back into the archive.
+        abandonArchive(working);
+        return;
+    }
+    QDir::setCurrent(working);
+}
+
+void StartSequence::abandonArchive(const QString &workingFolder)
+{
+    form_.OpenSaveFile.clear();
+    form_.ProgramFolder = localProgramFolder_;
+    form_.DataFolder = form_.LocalDataFolder = QDir(localProgramFolder_).filePath(QStringLiteral("Data"));
+    form_.DeleteTree(workingFolder);
+}
+
+void StartSequence::connectServer()
+{
+    if (localOnly_)
+        return;
+    const QString server = form_.ReadMachineSetting(QStringLiteral("SERVER"));
+    if (server.isEmpty())
+        return;
+    if (isUsableServerFolder(server)) {
+        form_.DataFolder = withoutTrailingSeparator(server);
+        return;
+    }
+    tell(QStringLiteral("Conectare server"),
+         QStringLiteral("Baza de date ") + server
+             + QStringLiteral("\rNU este accesibila sau este incompleta!\rVerificati conexiunea si baza si reporniti programul!"));
+}
+
+void StartSequence::prepareDatabase()
+{
+    if (services_.loadAdministration)
+        services_.loadAdministration();
+    status(QStringLiteral("Verific baza de date ..."));
+    if (form_.Bar1)
+        form_.Bar1->setValue(0);
+    form_.CreateTables();
+    pump();
+    form_.ExtractResources();
+    pump();
+    form_.TrimLog();
+    pump();
+    form_.ResetIdCounters();
+    pump();
+}
+
+void StartSequence::showWorkMode()
+{
+    const bool network = form_.DataFolder != form_.LocalDataFolder;
+    if (services_.showWorkMode)
+        services_.showWorkMode(workModeText(form_.DataFolder, form_.LocalDataFolder, form_.OpenSaveFile),
+                               network ? QDir::toNativeSeparators(form_.DataFolder) : QString());
+    if (services_.setMainCaption)
+        services_.setMainCaption(TForm1::DisplayName() + QStringLiteral("  ver.") + TForm1::VersionText());
+    form_.unsetCursor();
+    form_.hide();
+    pump();
+}
+
+void StartSequence::startUpdater()
+{
+    form_.StartUpdater();
+}
+
+void StartSequence::cleanUp()
+{
+    form_.Db = nullptr;
+    db_.reset();
+    form_.DeleteMachineTempFolders();
+    const QDir program(form_.ProgramFolder);
+    form_.DeleteTree(program.filePath(QStringLiteral("Temp")));
+    form_.DeleteTree(program.filePath(QStringLiteral("TMPReg")));
+    QCoreApplication::processEvents();
+    form_.DeleteTree(program.filePath(QStringLiteral("TmpSQL")));
+    // In archive mode the engine's folder is the program's own, not the working folder's.
+    if (!engineFolder_.isEmpty())
+        form_.DeleteTree(engineFolder_);
+}
+
+StartOutcome StartSequence::run()
+{
+    if (form_.Timer1)
+        form_.Timer1->stop();
+    setFormatsAndUser();
+    try {
+        prepareFolders();
+        writeVersionStamps();
+        if (handOverToInstaller())
+            return StartOutcome::HandedOver;
+        readCommandLine();
+        connectServer();
+        prepareDatabase();
+        showWorkMode();
+        startUpdater();
+        if (services_.runMainWindow)
+            services_.runMainWindow();
+    } catch (const platform::Error &error) {
+        form_.unsetCursor();
+        form_.hide();
+        ShowStandardError(error);
+        cleanUp();
+        return StartOutcome::Stopped;
+    }
+    cleanUp();
+    return StartOutcome::Finished;
+}
+
+} // namespace startup

@@ -1,0 +1,36 @@
+// The names in the user label, and the machine temp folders removed at the end of a run.
+#include "core/Unit1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+QString TForm1::ComputerNameText() const
+{
+    return QSysInfo::machineHostName();
+}
+
+QString TForm1::WindowsUserName()
+{
+    if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    const QString fromEnvironment = qEnvironmentVariable("USER");
+    return fromEnvironment.isEmpty() ? QStringLiteral("Unknown") : fromEnvironment;
+}
+
+void TForm1::DeleteMachineTempFolders() const
+{
+    if (WindowsFolder.isEmpty())
+        return;
+    const QDir temp(QDir(WindowsFolder).filePath(QStringLiteral("Temp")));
+    for (int n = 0; n <= 100; ++n) {
+        const QString folder = temp.filePath(QStringLiteral("Kvx%1").arg(n));
+        if (QFileInfo::exists(folder))
+            DeleteTree(folder);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
