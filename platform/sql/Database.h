@@ -21,8 +21,10 @@
 //   - CHAR columns are texts (a text longer than its column is stored cut), DECIMAL(p,0) whole
 //     numbers, DECIMAL(p,s) reals rounded to s decimals when stored, DATE columns QDate values
 //     that compare chronologically (bind a QDate to compare with them);
-//   - UPPER, LOWER, comparisons and ORDER BY know the Romanian letters (ă â î ş ţ and their
-//     comma-below forms); SUM of reals is exact to the decimals stored;
+//   - UPPER, LOWER, LIKE (without regard to case), comparisons and ORDER BY of columns know the
+//     Romanian letters (ă â î ş ţ and their comma-below forms); a computed text (UPPER(NUME),
+//     A || B) sorts by the letters' codes unless followed by COLLATE RO; SUM of reals is exact
+//     to the decimals stored;
 //   - a division of two whole numbers is a whole division, as in SQL: write X / 10000.0 or
 //     CAST(X AS REAL) / 10000 for a real;
 //   - CREATE TABLE, ALTER TABLE ... ADD / DROP and DROP TABLE on a quoted .dbf path create and

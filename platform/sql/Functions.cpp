@@ -35,6 +35,75 @@ void changeCase(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// One character as LIKE compares it: without regard to case, comma-below letters as cedilla.
+char16_t likeFold(QChar c)
+{
+    switch (c.unicode()) {
+    case u'ș': case u'Ș': return u'ş';
+    case u'ț': case u'Ț': return u'ţ';
+    default: return c.toCaseFolded().unicode();
+    }
+}
+
+// SQL LIKE: '%' any run of characters, '_' any one, the escape character before either takes
+// it as itself. Greedy with one backtracking point, so linear in practice.
+bool likeMatch(const QString &pattern, const QString &text, QChar escape)
+{
+    qsizetype p = 0, t = 0, starP = -1, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            QChar pc = pattern.at(p);
+            bool literal = false;
+            if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+                pc = pattern.at(p + 1);
+                literal = true;
+            }
+            if (!literal && pc == u'%') {
+                starP = ++p;
+                starT = t;
+                continue;
+            }
+            if ((!literal && pc == u'_') || likeFold(pc) == likeFold(text.at(t))) {
+                p += literal ? 2 : 1;
+                ++t;
+                continue;
+            }
+        }
+        if (starP < 0)
+            return false;
+        p = starP;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern.at(p) == u'%' && (escape.isNull() || pattern.at(p) != escape))
+        ++p;
+    return p == pattern.size();
+}
+
+QString textOf(sqlite3_value *v)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+void like(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL
+        || (argc == 3 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = textOf(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    // like(pattern, text): the engine passes the pattern first.
+    sqlite3_result_int(context, likeMatch(textOf(argv[0]), textOf(argv[1]), escape) ? 1 : 0);
+}
+
 // A sum kept exactly where it can be: whole numbers as such, reals as millionths (every
 // stored DECIMAL has at most a few decimals), anything else compensated.
 struct Sum {
@@ -193,6 +262,8 @@ void registerFunctions(sqlite3 *db)
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, changeCase<true>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, changeCase<false>, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "like", 3, flags, nullptr, like, nullptr, nullptr, nullptr);
     registerSum<Kind::Sum>(db, "sum");
     registerSum<Kind::Total>(db, "total");
     registerSum<Kind::Avg>(db, "avg");

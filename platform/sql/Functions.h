@@ -8,7 +8,8 @@ namespace sql {
 inline constexpr const char *kCollation = "RO";
 
 // Registers on a connection: the collation RO (Romanian alphabet), UPPER and LOWER that know
-// every letter, and SUM, TOTAL and AVG whose sums of reals are exact to the decimals stored.
+// every letter, LIKE without regard to the case of any letter, and SUM, TOTAL and AVG whose
+// sums of reals are exact to the decimals stored.
 void registerFunctions(sqlite3 *db);
 
 } // namespace sql

@@ -121,6 +121,26 @@ TEST(SqlSemantics, RomanianLettersInCaseAndOrder)
     EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT IDID FROM %1 WHERE UPPER(NUME) = ?").arg(p.t),
                            {QStringLiteral("ȘTEFAN")}).toInt(), 2);
     EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT IDID FROM %1 WHERE NUME = ?").arg(p.t), {QStringLiteral("țara")}).toInt(), 10);
+    // LIKE folds every letter's case.
+    struct Like {
+        QString pattern;
+        QString matches; // IDIDs, in order
+    };
+    const QList<Like> likes{{QStringLiteral("ŞTEF%"), QStringLiteral("2")},    {QStringLiteral("%ȚAR_"), QStringLiteral("10")},
+                            {QStringLiteral("ăla"), QStringLiteral("4")},      {QStringLiteral("%on"), QStringLiteral("6,7")},
+                            {QStringLiteral("a%a"), QStringLiteral("5")},      {QStringLiteral("%"), QStringLiteral("1,2,3,4,5,6,7,8,9,10")},
+                            {QStringLiteral("_"), QString()}};
+    for (const Like &l : likes) {
+        sql::Dataset ids = p.db->select(QStringLiteral("SELECT IDID FROM %1 WHERE NUME LIKE ? ORDER BY IDID").arg(p.t), {l.pattern});
+        QStringList got;
+        for (ids.first(); !ids.eof(); ids.next())
+            got.append(ids.value(0).toString());
+        EXPECT_EQ(str(got.join(u',')), str(l.matches)) << str(l.pattern);
+    }
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ? LIKE ? ESCAPE '!'").arg(p.t),
+                           {QStringLiteral("50%"), QStringLiteral("50!%")}).toInt(), 10);
+    EXPECT_EQ(p.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ? LIKE ? ESCAPE '!'").arg(p.t),
+                           {QStringLiteral("500"), QStringLiteral("50!%")}).toInt(), 0);
 }
 
 TEST(SqlSemantics, DoubleQuotesAlwaysNameAColumn)
