@@ -47,6 +47,7 @@ TEST_F(OfficeRoundTrip, ReadsTheirWorkbookAndTheyReadOurs)
     EXPECT_NE(s.format(4, 2).left.style, 0);
     EXPECT_GT(s.columnWidth(2), s.columnWidth(1));
     EXPECT_EQ(book->sheet(2).name(), QStringLiteral("Note"));
+    EXPECT_EQ(book->sheet(2).formulaText(1, 2), QStringLiteral("SUM(Lista!C3:C4)"));
     const int headerXf = s.formatIndex(3, 3);
     const int recordBorder = s.format(4, 3).left.style;
 
@@ -57,6 +58,7 @@ TEST_F(OfficeRoundTrip, ReadsTheirWorkbookAndTheyReadOurs)
         s.setNumber(4 + k, 3, 1.5 * (k + 1));
     }
     s.deleteRows(7);
+    EXPECT_EQ(book->sheet(2).formulaText(1, 2), QStringLiteral("SUM(Lista!C3:C6)"));
     const QString saved = dir_.filePath(QStringLiteral("plin.xls"));
     book->save(saved);
 
