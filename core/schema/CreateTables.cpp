@@ -3,7 +3,7 @@
 #include "core/Unit1.h"
 
 #include "core/resources/Resources.h"
-#include "core/schema/SirutaTable.h"
+#include "core/siruta/CodeTable.h"
 #include "core/schema/TableShapes.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
@@ -56,11 +56,8 @@ void TForm1::CreateTables() const
         if (dbf::tableExists(file))
             continue;
         if (table == u"Siruta") {
-            // Built from the program's code list; without the list it stays missing and is
-            // built at the next start that has it.
-            QFile codes(resources::resourcePath(QStringLiteral("SIRUTA"), QStringLiteral("MODEL")));
-            if (codes.open(QIODevice::ReadOnly))
-                schema::buildSirutaTable(file, codes.readAll());
+            siruta::buildCodeTableFromProgramList(
+                file, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
         } else {
             createShaped(file, table);
             if (table == u"Declaratii")

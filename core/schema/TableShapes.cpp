@@ -1,5 +1,6 @@
 #include "core/schema/TableShapes.h"
 
+#include "core/siruta/CodeTable.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
@@ -135,8 +136,7 @@ dbf::Columns cap16()
 
 dbf::Columns siruta()
 {
-    return {small("CODJUD"), text("JUDET", 32), text("TIPLOC", 1), text("SJUD", 3), text("UAT", 40),
-            text("SUAT", 6), text("LOC", 40), text("SLOC", 6)};
+    return siruta::tableColumns();
 }
 
 dbf::Columns logTable()

@@ -1,5 +1,7 @@
 #include "core/siruta/CodeTable.h"
 
+#include "core/resources/Resources.h"
+
 #include "platform/base/Error.h"
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -149,6 +152,16 @@ void removeStaleBuilds(const QString &folder)
     for (const QFileInfo &file : leftovers)
         if (file.lastModified().toUTC() < anHourAgo)
             dbf::io::removeFile(file.absoluteFilePath());
+}
+
+int buildCodeTableFromProgramList(const QString &fileName, const std::function<void()> &step)
+{
+    QFile codes(resources::resourcePath(QStringLiteral("SIRUTA"), QStringLiteral("MODEL")));
+    if (!codes.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("Lista codurilor SIRUTA lipseste din program; tabela \"%1\" nu poate fi creata.")
+                                  .arg(QDir::toNativeSeparators(fileName)));
+    removeStaleBuilds(QFileInfo(fileName).absolutePath());
+    return buildCodeTable(fileName, codes.readAll(), step);
 }
 
 } // namespace siruta

@@ -30,6 +30,10 @@ QStringList splitLine(const QString &line);
 // Errors are platform::Error; a file named fileName that already exists is one of them.
 int buildCodeTable(const QString &fileName, const QByteArray &codeList, const std::function<void()> &step = {});
 
+// Builds the table at fileName from the program's own code list (resource SIRUTA, MODEL), after
+// removing the temp tables of killed builds beside it. A missing list is a platform::Error.
+int buildCodeTableFromProgramList(const QString &fileName, const std::function<void()> &step = {});
+
 // Removes the temp tables that builds killed before they could clean up (older than an hour, so
 // that a build running elsewhere on a shared folder is left alone).
 void removeStaleBuilds(const QString &folder);

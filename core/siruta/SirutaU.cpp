@@ -108,13 +108,8 @@ TSirutaF::~TSirutaF()
 
 void TSirutaF::BuildCodeTable(const QString &FileName)
 {
-    QFile codes(resources::resourcePath(QStringLiteral("SIRUTA"), QStringLiteral("MODEL")));
-    if (!codes.open(QIODevice::ReadOnly))
-        throw platform::Error(QStringLiteral("Lista codurilor SIRUTA lipseste din program; tabela \"%1\" nu poate fi creata.")
-                                  .arg(QDir::toNativeSeparators(FileName)));
-    siruta::removeStaleBuilds(QFileInfo(FileName).absolutePath());
-    siruta::buildCodeTable(FileName, codes.readAll(),
-                           [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    siruta::buildCodeTableFromProgramList(
+        FileName, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 void TSirutaF::OpenCodes()

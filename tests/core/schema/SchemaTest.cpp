@@ -1,5 +1,4 @@
 #include "core/Unit1.h"
-#include "core/schema/SirutaTable.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
 #include "tests/support/TestSupport.h"
@@ -164,7 +163,7 @@ TEST_F(Schema, FreshDataFolderGetsEveryTableWithItsColumns)
     EXPECT_EQ(back.columns[QStringLiteral("Cap2A.dbf")].size(), 92);
     EXPECT_EQ(back.columns[QStringLiteral("Cap10B.dbf")].size(), 162);
     EXPECT_EQ(back.columns[QStringLiteral("Cap7.dbf")].size(), 244);
-    EXPECT_EQ(back.records[QStringLiteral("Siruta.dbf")], 3); // the code list of this test
+    EXPECT_GT(back.records[QStringLiteral("Siruta.dbf")], 13000); // the program's own code list
 }
 
 TEST_F(Schema, ExistingFilesAreLeftAsTheyAreAndDeclarationsAreSeededFromChapterTwoA)
@@ -231,19 +230,6 @@ TEST_F(Schema, AFolderThatCannotTakeTablesGivesAClearError)
     } catch (const platform::Error &e) {
         EXPECT_TRUE(e.message().contains(file("absent"))) << e.message().toStdString();
     }
-}
-
-TEST_F(Schema, LocalityCodesAreReadFromTheCodeList)
-{
-    const QByteArray list = "1,ALBA,C,10,ABRUD,1151,ABRUD-SAT,1179\r\n\r\n  \r\n"
-                            "1,ALBA,C,10,AIUD,1213,GAMBA\xAA,1268\r\n";
-    EXPECT_EQ(schema::buildSirutaTable(file("Siruta.dbf"), list), 2);
-    const dbf::Table t = dbf::Table::open(file("Siruta.dbf"), dbf::OpenMode::ReadOnly);
-    ASSERT_EQ(t.recordCount(), 2);
-    EXPECT_EQ(t.read(0).values, (QVariantList{qint64(1), QStringLiteral("ALBA"), QStringLiteral("C"), QStringLiteral("10"),
-                                              QStringLiteral("ABRUD"), QStringLiteral("1151"),
-                                              QStringLiteral("ABRUD-SAT"), QStringLiteral("1179")}));
-    EXPECT_EQ(t.read(1).values[6].toString(), QStringLiteral("GAMBAŞ"));
 }
 
 } // namespace
