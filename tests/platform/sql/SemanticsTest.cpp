@@ -3,6 +3,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
 
@@ -190,6 +191,17 @@ TEST(SqlSemantics, ErrorsNameTableAndColumn)
     EXPECT_EQ(copy.value(1).toInt(), 1);
     sql::Database other;
     EXPECT_EQ(other.scalar(check).toInt(), 1);
+}
+
+TEST(SqlSemantics, ADamagedFileIsAnErrorNamingIt)
+{
+    Folder f;
+    const QString path = f.path(QStringLiteral("Cap9.dbf"));
+    for (const QByteArray &bytes : {QByteArray("not a table"), QByteArray(400, '\xff'), QByteArray()}) {
+        ASSERT_TRUE(testsupport::writeFile(path, bytes));
+        const QString message = errorOf([&] { f.db->select(QStringLiteral("SELECT * FROM %1").arg(sql::table(path))); });
+        EXPECT_TRUE(message.contains(QStringLiteral("Cap9.dbf"))) << str(message);
+    }
 }
 
 TEST(SqlSemantics, AFailedMultiRowChangeLeavesTheTableAsItWas)
