@@ -70,6 +70,10 @@ TEST_F(OfficeRoundTrip, ReadsTheirWorkbookAndTheyReadOurs)
                                                       "\"%NRCRT\",\"Nume 2\",3.00,6.00,\"#DBF\"\n"
                                                       "\"%NRCRT\",\"Nume 3\",4.50,9.00,\"#DBF\"\n"
                                                       ",\"Total\",9.00,18.00,"));
+    // The print area grows with the rows too.
+    const QString flat = xlstest::officeConvert(saved, QStringLiteral("fods"), dir_.filePath(QStringLiteral("flat")),
+                                                dir_.filePath(QStringLiteral("profile")));
+    EXPECT_TRUE(testsupport::readFile(flat).contains("table:print-ranges=\"Lista.A1:Lista.E7\""));
     if (!testsupport::pythonHasModule(QStringLiteral("xlrd")))
         return;
     const QString out = xlstest::xlrd(saved, QStringLiteral(R"(
