@@ -412,6 +412,18 @@ int main(int argc, char **argv)
             return QVariantList{i + 1, i, i % households + 1, kFirstYear + 2};
         }, false, true);
 
+        // Another workstation changes one record: the next statement brings the copy in step.
+        {
+            dbf::Table other = dbf::Table::open(QDir(folder).filePath(QStringLiteral("Cap4A.dbf")));
+            const double resync = seconds([&] {
+                for (int i = 0; i < 5; ++i) {
+                    other.updateFields(qint64(i) * 7, {5}, {double(i)});
+                    db.select(lookup, {1, kFirstYear});
+                }
+            });
+            std::printf("statement after another process changed one Cap4A record: %.1f ms\n\n", 1000 * resync / 5);
+        }
+
         std::printf("%-46s %7s %12s %12s %7s %5s\n", "", "runs", "dbf ms/run", "native ms/run", "ratio", "aim");
         bool allMet = true;
         for (const Result &r : std::as_const(results)) {
