@@ -48,6 +48,9 @@ TEST_F(OfficeRoundTrip, ReadsTheirWorkbookAndTheyReadOurs)
     EXPECT_GT(s.columnWidth(2), s.columnWidth(1));
     EXPECT_EQ(book->sheet(2).name(), QStringLiteral("Note"));
     EXPECT_EQ(book->sheet(2).formulaText(1, 2), QStringLiteral("SUM(Lista!C3:C4)"));
+    // What is read is written back whole: written again, the file stays the same.
+    const QByteArray once = book->toBytes();
+    EXPECT_EQ(Workbook::fromBytes(once, QStringLiteral("o.xls"))->toBytes(), once);
     const int headerXf = s.formatIndex(3, 3);
     const int recordBorder = s.format(4, 3).left.style;
 
