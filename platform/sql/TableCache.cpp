@@ -187,8 +187,6 @@ CachedTable &TableCache::use(const QString &file)
     if (table && !table->suspect && table->quick.valid && table->probe->read() == table->quick)
         return *table;
 
-    if (table)
-        table->writer.reset(); // the file changed: a kept handle may be on a replaced file
     std::unique_ptr<FileProbe> probe = table ? nullptr : std::make_unique<FileProbe>(file);
     const QuickStamp before = (table ? table->probe.get() : probe.get())->read();
     const dbf::ChangeStamp now = dbf::readStamp(file);
@@ -200,6 +198,8 @@ CachedTable &TableCache::use(const QString &file)
         table->quick = before;
         return *table;
     }
+    if (table)
+        table->writer.reset(); // the file changed: a kept handle may be on a replaced file
 
     const dbf::Table handle = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
     if (!table) {
