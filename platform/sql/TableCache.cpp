@@ -154,7 +154,12 @@ TableCache::TableCache(sqlite3 *db) : db_(db) {}
 
 TableCache::~TableCache()
 {
-    dropAll();
+    // The working copy goes with the connection: only the statements need finishing.
+    for (auto &entry : tables_) {
+        entry.second->put.reset();
+        entry.second->get.reset();
+        entry.second->erase.reset();
+    }
 }
 
 CachedTable *TableCache::find(const QString &file)
