@@ -108,7 +108,7 @@ void StartSequence::writeVersionStamps()
 
 bool StartSequence::handOverToInstaller()
 {
-    return form_.RunWaitingInstaller();
+    return options_.installerKey.isEmpty() ? form_.RunWaitingInstaller() : form_.RunWaitingInstaller(options_.installerKey);
 }
 
 void StartSequence::readCommandLine()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,7 @@ struct StartOptions {
     QString windowsFolder;  // home of Kvx.dII
     QString programPath;    // the running program file: the association, the installer's argument
     QStringList arguments;  // the command line without the program's name
+    QByteArray installerKey; // the signer an installer package must carry; empty: the maker
 };
 
 enum class StartOutcome {

@@ -1,0 +1,354 @@
+#include "core/mainwindow/Unit3.h"
+
+#include "core/Unit1.h"
+#include "core/admin/AdminPassword.h"
+#include "core/admin/Unit4.h"
+#include "core/admin/Unit5.h"
+#include "core/ui/ScriptedAnswers.h"
+#include "core/ui/Unit7.h"
+#include "maintenance/archive/HbkArchive.h"
+#include "maintenance/backup/Unit6.h"
+#include "platform/sql/Database.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs act once the window shows; a window that never shows fails the test.
+void whenShown(QWidget &window, std::function<void()> act)
+{
+    auto *poll = new QTimer(&window);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, deadline, act, &window] {
+        if (!window.isVisible() && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!window.isVisible()) {
+            ADD_FAILURE() << "the window " << window.objectName().toStdString() << " was not shown";
+            return;
+        }
+        act();
+    });
+    poll->start(5);
+}
+
+// A program folder with its data folder, the database, and the windows the main window reaches.
+struct Main {
+    QTemporaryDir root;
+    sql::Database db;
+    TForm1 form;
+    TErori box;
+    TContor contor;
+    TForm3 main;
+    TForm4 admin;
+    TForm5 prompt;
+    TForm21 backup;
+
+    Main()
+        : db(root.filePath("TmpSQL"))
+    {
+        form.WindowsFolder = path("windows");
+        setProgramFolder(path("prog"));
+        form.TempFolder = path("prog/Temp");
+        form.UserLabel = "PC - clerk";
+        form.Db = &db;
+        admin.DefaultFolderRoots = {};
+        admin.PasswordIterations = 1000;
+        admin.PasswordDelay.SetSleeper([](int) {});
+        admin.LoadSettings();
+        main.Today = [] { return QDate(2022, 5, 10); };
+    }
+
+    QString path(const QString &relative) const { return root.filePath(relative); }
+
+    void setProgramFolder(const QString &folder)
+    {
+        form.ProgramFolder = folder;
+        form.DataFolder = form.LocalDataFolder = QDir(folder).filePath("Data");
+        QDir().mkpath(form.DataFolder);
+        TForm1::CreateLogTable(QDir(form.DataFolder).filePath("Log.dbf"));
+    }
+
+    void setPassword(const QString &password)
+    {
+        form.WriteSetting("INIT", "WIN", admin::HashPassword(password, 1000));
+    }
+
+    // Logs in through the prompt with the answer typed (nothing typed when cancelled).
+    void logIn(const QString &typed, bool confirm = true)
+    {
+        whenShown(prompt, [this, typed, confirm] {
+            prompt.Edit1->setText(typed);
+            (confirm ? prompt.CheckBut : prompt.CloseBut)->click();
+        });
+        main.MButAdmClick();
+    }
+
+    bool beforeLogIn() const
+    {
+        return main.MBut1->isHidden() && main.MButP->isHidden() && main.MBut2->isHidden() && main.MBut3->isHidden()
+               && !main.MButAdm->isHidden() && main.MButAdm->text() == "Start" && !form.LoggedIn;
+    }
+
+    // Runs the main window; act runs once it shows and is expected to close it.
+    void run(std::function<void()> act = {})
+    {
+        whenShown(main, [this, act] {
+            if (act)
+                act();
+            else
+                main.close();
+        });
+        main.RunMainWindow();
+    }
+
+    QStringList logActions()
+    {
+        QStringList actions;
+        sql::Dataset rows = db.select("SELECT ACTIUNE FROM " + sql::table(form.LogTableFile()) + " ORDER BY IDLOG");
+        for (rows.first(); !rows.eof(); rows.next())
+            actions << rows.value("ACTIUNE").toString();
+        return actions;
+    }
+
+    // The names of the entries of an archive.
+    QStringList archived(const QString &archive)
+    {
+        QTemporaryDir out;
+        const hbk::ReadResult read = hbk::ReadArchive(archive, out.path());
+        EXPECT_EQ(read.code, 0) << read.reason.toStdString();
+        return QDir(out.path()).entryList(QDir::Files, QDir::Name);
+    }
+
+    void logInWithFullRights()
+    {
+        form.ReadOnlyUser = 0;
+        main.ApplyLogin();
+    }
+};
+
+QStringList titles(const TScriptedAnswers &answers)
+{
+    QStringList t;
+    for (const auto &s : answers.shown())
+        t << s.Title;
+    return t;
+}
+
+} // namespace
+
+TEST(MainWindow, LogInWithoutAPasswordGivesFullRightsAfterTheWarning)
+{
+    Main m;
+    EXPECT_TRUE(m.beforeLogIn());
+    TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+    m.main.MButAdmClick();
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Title, "Administrare");
+    EXPECT_EQ(answers.shown()[0].Text, "\rATENTIE!\rNu aveti nicio parola!");
+    EXPECT_TRUE(m.form.LoggedIn);
+    EXPECT_EQ(m.form.ReadOnlyUser, 0);
+    EXPECT_FALSE(m.main.MBut1->isHidden());
+    EXPECT_FALSE(m.main.MButAdm->isHidden());
+    EXPECT_EQ(m.main.MButAdm->text(), "Administrare");
+    for (QAction *a : {m.main.SaveB, m.main.AddSaveB, m.main.EditModelB, m.main.ListRA1})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST(MainWindow, LogInWithAPassword)
+{
+    Main m;
+    m.setPassword("corect");
+    TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+
+    m.logIn("corect", false); // closed without Verifica
+    EXPECT_TRUE(m.beforeLogIn());
+    EXPECT_TRUE(answers.shown().isEmpty());
+
+    for (int i = 0; i < 3; ++i)
+        m.logIn("gresit");
+    EXPECT_TRUE(m.beforeLogIn());
+    EXPECT_EQ(titles(answers), QStringList({"Greseala!", "Greseala!", "Greseala!"}));
+    EXPECT_EQ(answers.shown()[0].Text, "PAROLA INCORECTA !");
+
+    m.logIn("corect");
+    EXPECT_TRUE(m.form.LoggedIn);
+    EXPECT_EQ(m.form.ReadOnlyUser, 0);
+    EXPECT_FALSE(m.main.MButAdm->isHidden());
+    EXPECT_EQ(answers.shown().size(), 3); // no further message
+}
+
+TEST(MainWindow, EmptyAnswerGivesReadOnlyRights)
+{
+    Main m;
+    m.setPassword("corect");
+    TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+    m.logIn(QString());
+    EXPECT_TRUE(m.form.LoggedIn);
+    EXPECT_EQ(m.form.ReadOnlyUser, 1);
+    EXPECT_TRUE(m.main.MButAdm->isHidden());
+    EXPECT_FALSE(m.main.MBut1->isHidden());
+    EXPECT_FALSE(m.main.MBut3->isHidden());
+    for (QAction *a : {m.main.SaveB, m.main.AddSaveB, m.main.EditModelB, m.main.ListRA1})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Title, "Bine ati venit!");
+    EXPECT_EQ(answers.shown()[0].Text, "Nu aveti dreptul sa modificati datele!");
+}
+
+TEST(MainWindow, YearIsReadAtOpenAndWrittenAtCloseWithTheLogRows)
+{
+    Main m;
+    m.run();
+    EXPECT_EQ(m.main.Anul->currentText(), "2020"); // no ANUL key
+    m.form.WriteSettingNumber("CONST", "ANUL", Currency::fromInt(3));
+    QString shownYear;
+    m.run([&] {
+        shownYear = m.main.Anul->currentText();
+        m.main.Anul->setCurrentIndex(1);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&m.main, &escape); // before the log-in: closes with no question
+    });
+    EXPECT_EQ(shownYear, "2023");
+    EXPECT_EQ(m.form.ReadSetting("CONST", "ANUL"), "1");
+    EXPECT_EQ(m.logActions(), QStringList({"Pornire Halmex", "Inchidere program Halmex", "Pornire Halmex",
+                                           "Inchidere program Halmex"}));
+}
+
+TEST(MainWindow, YearAheadIsRefusedAndTheListGoesBack)
+{
+    Main m;
+    m.main.Today = [] { return QDate(2020, 6, 1); };
+    TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+    m.main.Anul->setCurrentIndex(2);
+    m.main.AnulChange();
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Title, "ANUL ESTE INCORECT");
+    EXPECT_TRUE(answers.shown()[0].Text.endsWith("19 luni!"));
+    EXPECT_EQ(m.main.Anul->currentText(), "2020");
+    m.main.Anul->setCurrentIndex(0);
+    m.main.AnulChange(); // a past year is accepted silently
+    EXPECT_EQ(answers.shown().size(), 1);
+}
+
+TEST(MainWindow, RegisterOpensAfterTheWarnings)
+{
+    Main m;
+    m.form.ReadOnlyUser = 1;
+    m.main.ApplyLogin();
+    m.main.Today = [] { return QDate(2019, 12, 1); };
+    TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+    m.main.MBut1Click();
+    // The date warning, then the register (not in this version, said in one message).
+    EXPECT_EQ(titles(answers), QStringList({"Data Windows", "Evidenta gospodariilor"}));
+    EXPECT_TRUE(m.main.MBut1->isEnabled());
+
+    // F1 clicks the register button once logged in; before the log-in it does nothing.
+    Main fresh;
+    TScriptedAnswers none(fresh.box, {}, TErori::ResultOK);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&fresh.main, &f1);
+    EXPECT_TRUE(none.shown().isEmpty());
+}
+
+TEST(MainWindow, CloseOnLocalDataSavesTheDaysArchive)
+{
+    Main m;
+    const QString saves = m.path("Salvari_RA");
+    QDir().mkpath(saves);
+    m.admin.CaleSalvari->setText(saves);
+    m.form.WriteSetting("CONST", "COMUNA", "SAT");
+    m.logInWithFullRights();
+    for (int n = 0; n < 2; ++n) {
+        TScriptedAnswers answers(m.box, {TErori::ResultDa, TErori::ResultNu});
+        m.run();
+        EXPECT_EQ(titles(answers), QStringList({"Salvare Automata", "Copie la Distanta"}));
+        const QString archive = QDir(saves).filePath(QStringLiteral("10052022_%1.hbk").arg(n));
+        ASSERT_TRUE(QFileInfo::exists(archive)) << n;
+        EXPECT_EQ(m.archived(archive), QStringList({"Halmex.set", "Log.dbf"}));
+    }
+    // No: closes without a save; a dismissed question keeps the window open.
+    TScriptedAnswers answers(m.box, {TErori::ResultRenunt, TErori::ResultNu});
+    bool stayed = false;
+    m.run([&] {
+        m.main.close();
+        stayed = m.main.isVisible();
+        m.main.close();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(QFileInfo::exists(QDir(saves).filePath("10052022_2.hbk")));
+}
+
+TEST(MainWindow, CloseOnANetworkFolderOnlyAsksToClose)
+{
+    Main m;
+    const QString saves = m.path("Salvari_RA");
+    QDir().mkpath(saves);
+    m.admin.CaleSalvari->setText(saves);
+    m.form.DataFolder = m.path("server");
+    QDir().mkpath(m.form.DataFolder);
+    TForm1::CreateLogTable(QDir(m.form.DataFolder).filePath("Log.dbf"));
+    m.logInWithFullRights();
+    TScriptedAnswers answers(m.box, {TErori::ResultDa});
+    m.run();
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Title, "Inchidere program");
+    EXPECT_EQ(answers.shown()[0].Text, "\rDoriti sa inchideti programul?");
+    EXPECT_TRUE(QDir(saves).isEmpty());
+}
+
+TEST(MainWindow, CloseWithAnArchiveOpenWritesItBackAndDropsTheWorkingCopy)
+{
+    Main m;
+    const QString archive = m.path("COPY.HBK");
+    testsupport::writeFile(archive, "the archive as it was opened");
+    m.setProgramFolder(m.path("prog/TMPReg/DIR1"));
+    m.form.OpenSaveFile = archive;
+    m.form.WriteSetting("CONST", "COMUNA", "DIN ARHIVA");
+    m.logInWithFullRights();
+    TScriptedAnswers answers(m.box, {TErori::ResultDa, TErori::ResultNu});
+    m.run();
+    EXPECT_EQ(titles(answers), QStringList({"Salvare modificari", "Copie la Distanta"}));
+    EXPECT_EQ(m.archived(archive), QStringList({"Halmex.set", "Log.dbf"}));
+    EXPECT_FALSE(QFileInfo::exists(m.path("prog/TMPReg/DIR1")));
+}
+
+TEST(MainWindow, FailedSaveIntoTheArchiveKeepsTheSessionsData)
+{
+    Main m;
+    const QString archive = m.path("gone/COPY.HBK");
+    testsupport::writeFile(archive, "x");
+    m.setProgramFolder(m.path("prog/TMPReg/DIR1"));
+    m.form.OpenSaveFile = archive;
+    m.form.WriteSetting("CONST", "COMUNA", "MODIFICATA");
+    // The archive's folder is no longer there (a stick taken out): nothing can be written beside it.
+    QDir(m.path("gone")).removeRecursively();
+    testsupport::writeFile(m.path("gone"), "a file now");
+    m.logInWithFullRights();
+    TScriptedAnswers answers(m.box, {TErori::ResultDa}, TErori::ResultOK);
+    m.run();
+    ASSERT_EQ(titles(answers).last(), "Salvare automata");
+    const QString text = answers.shown().last().Text;
+    EXPECT_TRUE(text.startsWith("\rEroare la salvare!\r")) << text.toStdString();
+    const QStringList kept = QDir(m.path("prog/Nesalvate")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptFolder = QDir(m.path("prog/Nesalvate")).filePath(kept[0]);
+    EXPECT_TRUE(kept[0].startsWith("COPY_"));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(keptFolder)));
+    EXPECT_TRUE(testsupport::readFile(QDir(keptFolder).filePath("Halmex.set")).contains("MODIFICATA"));
+}
