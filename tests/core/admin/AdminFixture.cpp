@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +40,14 @@ void whenShown(QWidget &window, std::function<void()> act)
             return;
         }
         act();
+        // A window the act should have closed is closed here, so a fault fails and never hangs.
+        if (window.isVisible()) {
+            ADD_FAILURE() << "the window " << window.objectName().toStdString() << " stayed open";
+            if (auto *dialog = qobject_cast<QDialog *>(&window))
+                dialog->reject();
+            else
+                window.close();
+        }
     });
     poll->start(5);
 }
