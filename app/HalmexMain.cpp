@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 
@@ -72,6 +73,8 @@ int main(int argc, char **argv)
         exitCode = sequence.run() == startup::StartOutcome::Stopped ? 1 : 0;
         QCoreApplication::quit();
     });
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form1.move(screen->availableGeometry().center() - form1.rect().center());
     form1.show();
     app.exec();
     return exitCode;

@@ -326,6 +326,18 @@ TEST(MainWindow, CloseWithAnArchiveOpenWritesItBackAndDropsTheWorkingCopy)
     EXPECT_EQ(titles(answers), QStringList({"Salvare modificari", "Copie la Distanta"}));
     EXPECT_EQ(m.archived(archive), QStringList({"Halmex.set", "Log.dbf"}));
     EXPECT_FALSE(QFileInfo::exists(m.path("prog/TMPReg/DIR1")));
+    // Written beside and renamed over: nothing else is left next to the archive.
+    EXPECT_EQ(QDir(m.path(".")).entryList(QDir::Files), QStringList({"COPY.HBK"}));
+}
+
+TEST(MainWindow, ConnectingANetworkFolderEndsTheRunWithoutQuestions)
+{
+    Main m;
+    m.logInWithFullRights();
+    TScriptedAnswers answers(m.box, {}, TErori::ResultRenunt);
+    m.run([&] { Q_EMIT m.admin.EndProgramRequested(); });
+    EXPECT_TRUE(answers.shown().isEmpty());
+    EXPECT_FALSE(m.main.SaveOnClose);
 }
 
 TEST(MainWindow, FailedSaveIntoTheArchiveKeepsTheSessionsData)
