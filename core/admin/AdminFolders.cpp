@@ -26,8 +26,14 @@ QString WithoutTrailingSeparator(const QString &folder)
 
 QStringList DefaultFolderRoots()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QStringList() : QStringList{documents};
+    // The documents folder, else the home folder when a desktop keeps none.
+    QStringList roots;
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty())
+            roots.append(folder);
+    }
+    return roots;
 }
 
 QString CreateDefaultFolder(const QStringList &roots, const QString &name)

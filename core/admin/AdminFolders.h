@@ -15,7 +15,8 @@ bool IsFolderSet(const QString &caption);
 // The folder without a trailing separator (a root stays a root).
 QString WithoutTrailingSeparator(const QString &folder);
 
-// Where the default folders are made when none is stored: the user's documents folder.
+// Where the default folders are made when none is stored, first root first: the user's
+// documents folder, then the home folder.
 QStringList DefaultFolderRoots();
 // <root>/<name> for the first root where that folder exists or can be made; empty when none.
 QString CreateDefaultFolder(const QStringList &roots, const QString &name);

@@ -177,6 +177,7 @@ void TForm4::buildWindow()
     Edit2->setGeometry(112, 56, 220, 24);
     for (QLineEdit *password : {Edit1, Edit2}) {
         password->setEchoMode(QLineEdit::Password);
+        password->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // '*'
         password->setMaxLength(32);
         password->installEventFilter(this);
     }

@@ -28,10 +28,11 @@ public:
     ~TForm4() override;
 
     // Fills every control from the settings (Halmex.set CONST, Kvx.dII); makes the default
-    // save and certificates folders when none is stored.
+    // save and certificates folders when none is stored. A refused settings write is a
+    // platform::Error to the caller.
     void LoadSettings();
     // Writes the identity and the options to Halmex.set CONST; switching Indexare rebuilds or
-    // drops the table indexes.
+    // drops the table indexes. A refused write is a platform::Error to the caller.
     void SaveSettings();
     // Shows the window modally, then keeps its edits ("&Memoreaza") or reloads the settings.
     void ExecuteAdministration();

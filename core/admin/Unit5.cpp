@@ -23,6 +23,7 @@ TForm5::TForm5(QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setEchoMode(QLineEdit::Password);
+    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // '*'
     Edit1->setGeometry(16, 34, 228, 24);
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm5::CheckButClick);
 

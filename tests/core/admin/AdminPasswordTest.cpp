@@ -1,6 +1,7 @@
 #include "core/admin/AdminPassword.h"
 #include "tests/support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -113,4 +114,11 @@ TEST(AdminPassword, WrongAnswersWaitLongerEachTimeUpToALimit)
     EXPECT_EQ(delay.Failures(), 0);
     delay.Failed();
     EXPECT_EQ(waited.last(), 500);
+
+    // The real wait takes its time without blocking the event loop.
+    QElapsedTimer clock;
+    clock.start();
+    admin::WaitWithoutInput(40);
+    EXPECT_GE(clock.elapsed(), 40);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
