@@ -14,10 +14,12 @@
 
 namespace {
 
-void createShaped(const QString &fileName, const QString &table)
+// True when this call made the file (not another workstation, not an earlier start).
+bool createShaped(const QString &fileName, const QString &table)
 {
-    schema::createIfMissing(fileName, schema::shapeOf(table));
+    const bool made = schema::createIfMissing(fileName, schema::shapeOf(table));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return made;
 }
 
 // One Declaratii row, with an empty NRDATA, for each Cap2A row of the folder.
@@ -58,10 +60,14 @@ void TForm1::CreateTables() const
         if (table == u"Siruta") {
             siruta::buildCodeTableFromProgramList(
                 file, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-        } else {
-            createShaped(file, table);
-            if (table == u"Declaratii")
+        } else if (createShaped(file, table) && table == u"Declaratii") {
+            try {
                 seedDeclarations(file, schema::tableFile(DataFolder, QStringLiteral("Cap2A")));
+            } catch (const platform::Error &) {
+                // Left empty, the table would never be seeded: the next start makes it again.
+                QFile::remove(file);
+                throw;
+            }
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -204,6 +204,21 @@ TEST_F(Schema, ExistingFilesAreLeftAsTheyAreAndDeclarationsAreSeededFromChapterT
     EXPECT_EQ(dbf::Table::open(file("Log.dbf")).recordCount(), 0);
 }
 
+TEST_F(Schema, DeclarationsThatCannotBeSeededAreNotLeftEmpty)
+{
+    // A chapter 2a of another shape: the seeding fails, and the next start must try again
+    // rather than find an empty table that later updates would silently miss.
+    dbf::Table::create(file("Cap2A.dbf"), {dbf::Column::decimal("IDID", 10)}).append({7});
+    try {
+        form.CreateTables();
+        FAIL() << "no error for a chapter 2a without ANUL";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().contains(u"IDID si ANUL")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file("Declaratii.dbf")));
+    EXPECT_TRUE(QFile::exists(file("AdevElib.dbf")));
+}
+
 TEST_F(Schema, CreatorsMakeTempTablesOnlyWhenTheFileIsMissing)
 {
     const QString temp = file("Tmp/Cap2AT0.dbf");
