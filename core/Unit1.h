@@ -12,6 +12,9 @@ class Database;
 }
 
 class QComboBox;
+class QLabel;
+class QProgressBar;
+class QTimer;
 class TBalloonHint;
 namespace sql {
 class Dataset;
@@ -46,6 +49,21 @@ public:
     int ReadOnlyUser = 0;    // 1 = logged in without the administrator password
     QString UserLabel;       // computer name + " - " + user name
     bool TempDeleteAllowed = true;
+
+    // The start-up window's components: the status text, the version label ("ver. 1.0183"),
+    // the progress bar and the one-shot timer that the first show starts; its timeout runs the
+    // start sequence (core/startup), connected where the program makes its windows.
+    QLabel *Label5 = nullptr;
+    QLabel *Ver1 = nullptr;
+    QProgressBar *Bar1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    static QString VersionLabel(); // "ver. 1.0183"
+
+    // ---- Start-up and shutdown (core/startup/) ----
+    QString ComputerNameText() const;
+    static QString WindowsUserName(); // "Unknown" when it cannot be read
+    // Deletes <WindowsFolder>/Temp/Kvx0 to Kvx100, each one that exists.
+    void DeleteMachineTempFolders() const;
 
     // ---- Settings files (core/settings/Settings.cpp) ----
     // Reads give the default (empty, 0) for a missing file, section or key; a refused write
