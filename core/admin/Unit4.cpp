@@ -46,7 +46,12 @@ public:
     explicit OpenCodeList(TSirutaF &codes)
         : codes_(codes)
     {
-        codes_.OpenCodes();
+        try {
+            codes_.OpenCodes();
+        } catch (...) {
+            codes_.CloseCodes(); // a list that failed half-way is closed too
+            throw;
+        }
     }
     ~OpenCodeList() { codes_.CloseCodes(); }
     OpenCodeList(const OpenCodeList &) = delete;

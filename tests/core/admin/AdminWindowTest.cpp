@@ -230,6 +230,30 @@ TEST(AdminWindow, SirutaCheckBeforeTheRegisterOpens)
     EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("TIPLOC")), QStringLiteral("1"));
 }
 
+TEST(AdminWindow, DamagedCodeListIsReportedAndClosed)
+{
+    Admin a;
+    a.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("SIRUTA"), QStringLiteral("9468"));
+    a.admin.LoadSettings();
+    ASSERT_TRUE(testsupport::writeFile(QDir(a.form.DataFolder).filePath(QStringLiteral("Siruta.dbf")), "not a table"));
+    TScriptedAnswers answers(a.box);
+    EXPECT_FALSE(a.admin.CheckSiruta());
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Kind, TErori::Error);
+    EXPECT_FALSE(a.codes.Sx.isOpen());
+    EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA")), QString()); // nothing saved
+
+    bool stillShown = false;
+    whenShown(a.admin, [&] {
+        a.admin.SaveBut->click();
+        stillShown = a.admin.isVisible() && a.admin.SaveBut->isEnabled();
+        a.admin.CloseBut->click();
+    });
+    a.admin.ExecuteAdministration();
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(answers.shown().size(), 2);
+}
+
 TEST(AdminWindow, NetworkDataFolder)
 {
     Admin a;
