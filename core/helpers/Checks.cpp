@@ -1,6 +1,5 @@
 #include "core/Unit1.h"
 #include "core/helpers/AsciiCase.h"
-#include "core/helpers/PersonalCode.h"
 
 namespace {
 
@@ -8,11 +7,6 @@ bool isAllowedAddressChar(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
            || c == u'-' || c == u'.' || c == u'_';
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 bool allDigits(const QString &text)
@@ -28,7 +22,10 @@ bool allDigits(const QString &text)
 
 QString TForm1::SexCode(const QString &cnp)
 {
-    return cnp::IsMale(cnp) ? QStringLiteral("1") : QStringLiteral("2");
+    // Men born in the 1900s or 2000s, and resident foreign men (7). Unlike the edit's Sex, a
+    // first digit 9 is stored as "2".
+    return (cnp.isEmpty() || QStringLiteral("157").contains(cnp.at(0))) ? QStringLiteral("1")
+                                                                         : QStringLiteral("2");
 }
 
 bool TForm1::IsPhone(const QString &text)
@@ -49,10 +46,11 @@ bool TForm1::IsPhone(const QString &text)
 
 bool TForm1::IsEmail(const QString &text)
 {
-    // local@domain: one "@", a non-empty local part, a domain of non-empty labels joined by "."
-    // (sub-domains allowed) ending in a top-level name of at least two letters.
+    // local@domain: one "@", a non-empty local part, a domain of at least 5 characters made of
+    // non-empty labels joined by "." (sub-domains allowed) ending in a top-level name of 2 or 3
+    // characters.
     const qsizetype at = text.indexOf(u'@');
-    if (at < 1)
+    if (at < 1 || text.size() - at - 1 < 5)
         return false;
     const QString local = text.left(at);
     const QString domain = text.mid(at + 1);
@@ -69,14 +67,8 @@ bool TForm1::IsEmail(const QString &text)
         if (label.isEmpty())
             return false;
     }
-    const QString &top = labels.last();
-    if (top.size() < 2)
-        return false;
-    for (QChar c : top) {
-        if (!isAsciiLetter(c))
-            return false;
-    }
-    return true;
+    const qsizetype top = labels.last().size();
+    return top == 2 || top == 3;
 }
 
 bool TForm1::IsCUI(QString &code)

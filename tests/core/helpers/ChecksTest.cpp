@@ -23,13 +23,14 @@ TEST(Checks, IsEmailTakesOrdinaryAddresses)
     const std::pair<const char *, bool> cases[] = {
         {"primaria@comuna.ro", true},
         {"ab@comuna.ro", true},               // short local part
-        {"a@x.ro", true},
+        {"a@xy.ro", true},
+        {"a@x.ro", false},                    // fewer than 5 characters after "@"
         {"registru.agricol@primaria.comuna.ro", true}, // sub-domain
         {"ion_pop-1@mail.example.com", true},
-        {"office@primarie.info", true},
+        {"office@primarie.info", false},      // a top-level name of 2 or 3 characters
         {"primaria@comuna", false},           // no top-level name
         {"primaria@comuna.r", false},
-        {"primaria@comuna.r0", false},
+        {"primaria@comuna.r0", true},
         {"primaria@comuna..ro", false},
         {"primaria@.ro", false},
         {"@comuna.ro", false},
