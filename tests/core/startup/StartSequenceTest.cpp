@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using startup::StartOutcome;
 
@@ -196,27 +197,44 @@ TEST(StartSequence, DamagedArchiveIsNeverTheRegister)
     EXPECT_EQ(testsupport::readFile(archive), bytes); // the archive itself is left as it was
 }
 
+TEST(StartSequence, ArchiveWithoutAFreeWorkingFolderIsNotOpened)
+{
+    Start s;
+    const QString archive = s.makeArchive("copy.hbk");
+    std::vector<std::unique_ptr<shell::InUseLock>> held;
+    for (int n = 1; n <= 99; ++n) {
+        const QString file = s.path(QStringLiteral("prog/TMPReg/DIR%1/held.txt").arg(n));
+        testsupport::writeFile(file, "x");
+        held.push_back(std::make_unique<shell::InUseLock>(file));
+    }
+    EXPECT_EQ(s.run({archive}), StartOutcome::Finished);
+    ASSERT_EQ(s.shown.size(), 1);
+    EXPECT_EQ(s.shown[0].Title, "Deschidere salvare");
+    EXPECT_EQ(s.seen.openSaveFile, QString());
+    EXPECT_EQ(s.seen.programFolder, s.path("prog"));
+    EXPECT_EQ(s.seen.workMode, "Lucru local.");
+    EXPECT_FALSE(QFileInfo::exists(s.path("prog/TMPReg/DIR100")));
+}
+
 TEST(StartSequence, OtherArgumentsLeaveTheRunLocal)
 {
     struct Case {
         const char *what;
-        QString argument;
+        const char *argument; // in the test's folder
         bool registered;
     };
-    Start probe;
-    testsupport::writeFile(probe.path("notes.txt"), "x");
-    const QList<Case> cases = {
-        {"an existing file of another type", probe.path("notes.txt"), false},
-        {"a file that does not exist", probe.path("absent.hbk"), true},
-        {"a folder", probe.path("prog"), true},
+    const Case cases[] = {
+        {"an existing file of another type", "notes.txt", false},
+        {"a file that does not exist", "absent.hbk", true},
+        {"a folder named like an archive", "folder.hbk", true},
     };
     for (const Case &c : cases) {
         Start s;
-        if (c.argument.endsWith("notes.txt"))
-            testsupport::writeFile(s.path("notes.txt"), "x");
-        const QString argument = QString(c.argument).replace(probe.root.path(), s.root.path());
-        EXPECT_EQ(s.run({argument}), StartOutcome::Finished) << c.what;
+        testsupport::writeFile(s.path("notes.txt"), "x");
+        QDir().mkpath(s.path("folder.hbk"));
+        EXPECT_EQ(s.run({s.path(c.argument)}), StartOutcome::Finished) << c.what;
         EXPECT_EQ(s.seen.openSaveFile, QString()) << c.what;
+        EXPECT_EQ(s.seen.dataFolder, s.path("prog/Data")) << c.what;
         EXPECT_EQ(s.seen.workMode, "Lucru local.") << c.what;
         EXPECT_EQ(s.requests("register").size(), c.registered ? 1 : 0) << c.what;
     }
