@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 QString TForm1::ComputerNameText() const
 {
@@ -16,9 +18,13 @@ QString TForm1::ComputerNameText() const
 
 QString TForm1::WindowsUserName()
 {
+#ifdef Q_OS_UNIX
     if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
         return QString::fromLocal8Bit(entry->pw_name);
     const QString fromEnvironment = qEnvironmentVariable("USER");
+#else
+    const QString fromEnvironment = qEnvironmentVariable("USERNAME");
+#endif
     return fromEnvironment.isEmpty() ? QStringLiteral("Unknown") : fromEnvironment;
 }
 
