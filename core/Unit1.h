@@ -158,6 +158,9 @@ public:
     // Every missing table of DataFolder, in creation order; Siruta from the code list;
     // Declaratii, when it is made, gets a row for each Cap2A row.
     void CreateTables() const;
+    // A table usable without its index file: production-index flag cleared, .mdx deleted; other
+    // names and files that cannot be opened are left alone.
+    static void ClearMdxFlag(const QString &TableFile);
 
     // ---- Modification log (core/log/) ----
     QString LogTableFile() const; // <DataFolder>/Log.dbf
