@@ -1,6 +1,9 @@
 #include "core/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/admin/Unit5.h"
+#include "core/desktop/SelStopU.h"
+#include "core/fillers/xls/ExpXLSOLEU.h"
+#include "core/fillers/xls/ExportXLSU.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/siruta/SirutaU.h"
@@ -49,7 +52,10 @@ int main(int argc, char **argv)
     TForm21 form21;
     TContor contor;
     TErori erori;
+    TExportXLSModel exportXlsModel;
     TSirutaF siruta;
+    TSelStop selStop;
+    TExpXLSOLE expXlsOle;
     form4.ConnectSirutaPicker(siruta);
 
     instance.onAnotherStart = [&form1, &form3] { startup::bringForward(form3.isVisible() ? &form3 : static_cast<QWidget *>(&form1)); };
