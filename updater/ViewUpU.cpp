@@ -37,7 +37,14 @@ void TViewUp::SlideUp()
     if (isVisible())
         return;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.width() - ClientWidth - 1, screen.height() - TaskbarHeight() - ClientHeight - 1);
+    // The whole window, title bar and borders included, ends one pixel above the taskbar and
+    // the screen's right edge; the frame's size is known only once the window is shown.
+    const auto place = [this, screen] {
+        const QSize frame = frameGeometry().size() - size();
+        move(screen.width() - ClientWidth - frame.width() - 1,
+             screen.height() - TaskbarHeight() - ClientHeight - frame.height() - 1);
+    };
+    place();
     setMinimumHeight(1);
     resize(ClientWidth, 1);
     show();
@@ -45,6 +52,7 @@ void TViewUp::SlideUp()
     for (int height = 1; height <= ClientHeight; ++height) {
         resize(ClientWidth, height);
         QCoreApplication::processEvents();
+        place();
         QThread::msleep(5);
     }
 }

@@ -31,8 +31,10 @@ TEST(UpdaterWindows, StatusWindowSlidesUpInTheCornerAndHandsOver)
     view.SlideUp();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(view.isVisible());
-    EXPECT_EQ(view.pos(), QPoint(screen.width() - 222 - 1, screen.height() - TaskbarHeight() - 42 - 1));
     EXPECT_EQ(view.size(), QSize(222, 42));
+    // The frame included, the window ends one pixel off the screen's right edge and the taskbar.
+    const QRect frame = view.frameGeometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(screen.width() - frame.width() - 1, screen.height() - TaskbarHeight() - frame.height() - 1));
     view.move(5, 5);
     view.SlideUp(); // already shown: stays where it is
     EXPECT_EQ(view.pos(), QPoint(5, 5));
