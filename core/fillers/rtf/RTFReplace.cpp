@@ -53,6 +53,29 @@ QString upperAscii(const QString &text)
     return out;
 }
 
+// The letters a-z of an RTF fragment's text in capitals; control words and escapes (\'hh,
+// \\, \{) stay as they are, so the fragment keeps its formatting.
+QByteArray upperRtfText(QByteArray fragment)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (qsizetype i = 0; i < fragment.size(); ++i) {
+        const char c = fragment[i];
+        if (c == '\\' && i + 1 < fragment.size()) {
+            const char next = fragment[i + 1];
+            if (isLetter(next)) {
+                ++i;
+                while (i + 1 < fragment.size() && isLetter(fragment[i + 1]))
+                    ++i;
+            } else {
+                i += next == '\'' ? 3 : 1;
+            }
+        } else if (c >= 'a' && c <= 'z') {
+            fragment[i] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return fragment;
+}
+
 QString parenthesised(QString text)
 {
     text.replace(QLatin1Char('{'), QLatin1Char('(')).replace(QLatin1Char('}'), QLatin1Char(')'));
@@ -94,13 +117,14 @@ private:
     QFile file_;
 };
 
-// Appends lines to the output, each ended by CR LF.
+// Appends lines to the output, each ended by CR LF. The output must exist: appending never
+// starts a document without its header.
 class OutputWriter {
 public:
     explicit OutputWriter(const QString &path)
         : file_(path)
     {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!QFileInfo(path).isFile() || !file_.open(QIODevice::WriteOnly | QIODevice::Append))
             fail();
     }
     void line(const QByteArray &text)
@@ -284,7 +308,7 @@ int TRTFReplace::runLength(int from) const
 QByteArray TRTFReplace::valueFor(const Pair &pair, bool capitals) const
 {
     if (pair.isRtf)
-        return pair.rtf.isEmpty() ? kEmptyValue : pair.rtf;
+        return pair.rtf.isEmpty() ? kEmptyValue : (capitals ? upperRtfText(pair.rtf) : pair.rtf);
     if (pair.text.isEmpty())
         return kEmptyValue;
     return rtf::plainText(capitals ? upperAscii(pair.text) : pair.text);

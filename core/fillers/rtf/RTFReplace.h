@@ -41,7 +41,8 @@ public:
     // Adds one pair; the value is plain text.
     void AddPair(const QString &Placeholder, const QString &Value);
     // Adds one pair whose value is an RTF fragment made by the program (never a clerk's text
-    // unescaped: build such text with rtf::plainText). It is inserted as it stands.
+    // unescaped: build such text with rtf::plainText). It is inserted as it stands; under a
+    // placeholder written in capitals its text is in capitals, its control words unchanged.
     void AddRtfPair(const QString &Placeholder, const QByteArray &RtfFragment);
 
     // The pairs by position, in the order they were added.
@@ -52,7 +53,8 @@ public:
     void SetValue(int index, const QString &Value);
 
     // Appends the model's body Copies times ("\page" between copies) with the pairs applied,
-    // then clears the pairs. A read or write error raises platform::Error.
+    // then clears the pairs. A read or write error, or an output that StartDocument did not
+    // make (it is missing), raises platform::Error.
     void AppendBody(int Copies);
     // Appends a page break and clears the pairs.
     void AppendPageBreak();

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 TExportXLSModel *ExportXLSModel = nullptr;
 
 TExportXLSModel::TExportXLSModel(QObject *parent) : QObject(parent)
@@ -36,7 +38,7 @@ bool TExportXLSModel::OpenTemplate(const QString &fileName)
 
 void TExportXLSModel::SelectTemplateSheet(int n)
 {
-    if (XCell.isOpen() && n >= 1 && XCell.sheetCount() >= n)
+    if (n >= 1 && XCell.sheetCount() >= n)
         XCell.setActiveSheet(n);
 }
 
@@ -60,6 +62,8 @@ void TExportXLSModel::ReplaceMarker(const QString &marker, const QString &text)
 
 void TExportXLSModel::ReplaceMarkerNumber(const QString &marker, double value)
 {
+    // A money amount: four decimals, so a sum that is zero but for rounding stays blank.
+    value = std::nearbyint(value * 10000) / 10000;
     forMarker(marker, [&](xls::Sheet &s, int r, int c) {
         if (value == 0)
             s.setBlank(r, c);

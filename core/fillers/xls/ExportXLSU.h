@@ -25,8 +25,10 @@ public:
     // False when the file does not exist; otherwise opens it (closing any open workbook) with
     // sheet 1 active. A file that is not a readable workbook raises platform::Error.
     bool OpenTemplate(const QString &fileName);
+    // Sheet n becomes active when the workbook has at least n sheets.
     void SelectTemplateSheet(int n);
     void ReplaceMarker(const QString &marker, const QString &text);
+    // The value as an amount of four decimals; 0 empties the cell.
     void ReplaceMarkerNumber(const QString &marker, double value);
     void DuplicateTemplateRow(int row);
     void FillFromDataset(sql::Dataset &dataSet);

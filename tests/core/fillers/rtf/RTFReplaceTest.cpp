@@ -228,6 +228,14 @@ TEST_F(RtfFill, PairsByPosition)
     rtf.AddRtfPair("[Mentiuni]", " \\tab 01.02.2020: " + rtf::plainText("a\\b") + " \\par ");
     rtf.AppendBody(1);
     EXPECT_EQ(output().last(), "\\pard  \\tab 01.02.2020: a\\\\b \\par ");
+
+    // Under a placeholder written in capitals the fragment's text is in capitals, its control
+    // words and escapes are not.
+    model({"{\\rtf1", "\\pard [MENTIUNI]", "}"});
+    ASSERT_TRUE(rtf.StartDocument());
+    rtf.AddRtfPair("[Mentiuni]", " \\tab teren\\'e3 " + rtf::plainText("a\\b{c}") + "\\par\\b0 x\\fs19");
+    rtf.AppendBody(1);
+    EXPECT_EQ(output().last(), "\\pard  \\tab TEREN\\'e3 A\\\\B\\{C\\}\\par\\b0 X\\fs19");
 }
 
 TEST_F(RtfFill, WorkingCopyOfTheModel)
@@ -268,6 +276,13 @@ TEST_F(RtfFill, AppendingToAnUnwritableOutputRaisesAnError)
     ASSERT_TRUE(QDir().mkpath(rtf.RTFDest)); // a folder in its place
     EXPECT_THROW(rtf.AppendBody(1), platform::Error);
     EXPECT_THROW(rtf.Finish(), platform::Error);
+
+    // An output that is gone (or was never started) is not begun again without its header.
+    ASSERT_TRUE(QDir().rmdir(rtf.RTFDest));
+    EXPECT_THROW(rtf.AppendBody(1), platform::Error);
+    EXPECT_THROW(rtf.AppendPageBreak(), platform::Error);
+    EXPECT_THROW(rtf.Finish(), platform::Error);
+    EXPECT_FALSE(QFile::exists(rtf.RTFDest));
 }
 
 TEST(RtfNumberedDest, FirstNameNotInUse)

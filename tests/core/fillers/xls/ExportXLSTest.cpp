@@ -55,6 +55,8 @@ TEST_F(ExportXLS, RecordRowCases)
     xls::Workbook book;
     xls::Sheet &s = book.addSheet(QStringLiteral("Lista"));
     s.setText(1, 1, QStringLiteral("  #localitatea "));
+    s.setText(1, 2, QStringLiteral("#SUMA"));
+    s.setText(1, 3, QStringLiteral(" #rest"));
     s.setText(2, 1, QStringLiteral("#DBF"));
     s.setText(2, 2, QStringLiteral("#NUME"));
     s.setText(3, 1, QStringLiteral("%nrcrt"));
@@ -69,11 +71,16 @@ TEST_F(ExportXLS, RecordRowCases)
     ASSERT_TRUE(filler.OpenTemplate(saveTemplate(book)));
     filler.SelectTemplateSheet(3); // two sheets only: sheet 1 stays
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), QStringLiteral("Ruginoasa"));
+    // Amounts of four decimals: a sum that is zero but for rounding leaves the cell empty.
+    filler.ReplaceMarkerNumber(QStringLiteral("#SUMA"), 0.1 + 0.2 - 0.3);
+    filler.ReplaceMarkerNumber(QStringLiteral("#REST"), 1.23456);
     sql::Dataset ds = members();
     filler.FillFromDataset(ds);
     EXPECT_EQ(ds.recNo(), 0);
     const xls::Sheet &out = filler.XCell.sheet();
     EXPECT_EQ(out.text(1, 1), QStringLiteral("Ruginoasa"));
+    EXPECT_EQ(out.valueType(1, 2), ValueType::Blank);
+    EXPECT_EQ(out.number(1, 3), 1.2346);
     // Both "#DBF" cells emptied; only the lower row expanded.
     EXPECT_EQ(out.valueType(2, 1), ValueType::Blank);
     EXPECT_EQ(out.text(2, 2), QStringLiteral("#NUME"));
@@ -138,6 +145,7 @@ TEST_F(ExportXLS, MissingDamagedOrClosedWorkbook)
     testsupport::writeFile(programFile(QStringLiteral("rau.xls")), QByteArray(2000, 'x'));
     EXPECT_THROW(filler.OpenTemplate(programFile(QStringLiteral("rau.xls"))), platform::Error);
     EXPECT_THROW(filler.ReplaceMarker(QStringLiteral("#A"), QStringLiteral("b")), platform::Error);
+    EXPECT_THROW(filler.SelectTemplateSheet(1), platform::Error);
     filler.SaveReport(true); // nothing open: nothing happens
     EXPECT_TRUE(shell_.requests.isEmpty());
 }
