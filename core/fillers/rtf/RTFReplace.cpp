@@ -269,9 +269,10 @@ void TRTFReplace::SetValue(int index, const QString &Value)
     if (index < 0 || index >= pairs_.size())
         return;
     Pair &pair = pairs_[index];
-    pair.text = parenthesised(Value);
-    pair.rtf.clear();
-    pair.isRtf = false;
+    if (pair.isRtf)
+        pair.rtf = text::toCp1250(Value);
+    else
+        pair.text = parenthesised(Value);
 }
 
 void TRTFReplace::ClearPairs()

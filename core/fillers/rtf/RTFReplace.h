@@ -49,7 +49,9 @@ public:
     int PairCount() const { return static_cast<int>(pairs_.size()); }
     QString Placeholder(int index) const;
     QString Value(int index) const;
-    // Replaces the value of a pair with plain text (braces become parentheses, as in AddPair).
+    // Replaces the value of a pair, which keeps its kind: a plain value as in AddPair (braces
+    // become parentheses), an RTF fragment as it stands (so a caller that reads a fragment with
+    // Value, cuts text out of it and writes it back keeps its control words).
     void SetValue(int index, const QString &Value);
 
     // Appends the model's body Copies times ("\page" between copies) with the pairs applied,

@@ -216,8 +216,11 @@ TEST_F(RtfFill, PairsByPosition)
     EXPECT_EQ(rtf.Placeholder(1), QStringLiteral("[Mentiuni]"));
     EXPECT_EQ(rtf.Value(0), QStringLiteral("x(y)"));
     EXPECT_EQ(rtf.Value(1), QStringLiteral(" \\tab 01.02.2020: text"));
-    rtf.SetValue(1, "{z}");
-    EXPECT_EQ(rtf.Value(1), QStringLiteral("(z)"));
+    rtf.SetValue(0, "{z}");
+    EXPECT_EQ(rtf.Value(0), QStringLiteral("(z)"));
+    // A fragment written back stays a fragment: its control words are kept.
+    rtf.SetValue(1, " \\tab 01.02.2020: text \\par ");
+    EXPECT_EQ(rtf.Value(1), QStringLiteral(" \\tab 01.02.2020: text \\par "));
     EXPECT_EQ(rtf.Value(5), QString());
     rtf.SetValue(5, "ignored");
     EXPECT_EQ(rtf.PairCount(), 2);
@@ -225,7 +228,10 @@ TEST_F(RtfFill, PairsByPosition)
     // An RTF fragment of the program goes in as it stands.
     model({"{\\rtf1", "\\pard [Mentiuni]", "}"});
     ASSERT_TRUE(rtf.StartDocument());
-    rtf.AddRtfPair("[Mentiuni]", " \\tab 01.02.2020: " + rtf::plainText("a\\b") + " \\par ");
+    rtf.AddPair("#Nume", "x");
+    rtf.AddRtfPair("[Mentiuni]", " \\tab 01.02.2020: " + rtf::plainText("a\\b (cod 2+8)") + " \\par ");
+    // A clean-up by position: the text cut out, the fragment's control words kept.
+    rtf.SetValue(1, rtf.Value(1).remove(QStringLiteral(" (cod 2+8)")));
     rtf.AppendBody(1);
     EXPECT_EQ(output().last(), "\\pard  \\tab 01.02.2020: a\\\\b \\par ");
 
