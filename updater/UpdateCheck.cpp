@@ -109,6 +109,9 @@ void UpdateCheck::CheckUpTimer()
     screens_.slideUp();
 
     if (result == NewerVersion && screens_.offerUpdate(list_)) {
+        // The package's kilobytes count against its listed size, or 10000 when none is listed.
+        if (!list_.barMaximum)
+            screens_.setBarMaximum(10000);
         const QString downloaded = packagePath() + QStringLiteral(".download");
         int got = DownloadFile(QUrl(list_.installerUrl), downloaded);
         if (http_.stopRequested())

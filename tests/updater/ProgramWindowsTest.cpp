@@ -61,6 +61,7 @@ TEST(UpdaterProgramWindows, NewerVersionAcceptedThenTheUpdaterRemovesItself)
     program.check.CheckUpTimer();
 
     EXPECT_EQ(program.download.VerNou->text(), "1.0190");
+    EXPECT_EQ(program.viewUp.Bar->maximum(), 10000); // no "SIZE=" line: the package counts against 10000
     EXPECT_EQ(testsupport::readFile(dir.filePath("UpHalmex.exe")), package);
     EXPECT_EQ(messages, QStringList{"Atentie !|Actualizare program|Redeschideti programul pentru a fi actualizat!|4"});
     EXPECT_TRUE(program.viewUp.isVisible());
