@@ -27,10 +27,10 @@ TExportXLSModel::~TExportXLSModel()
 
 bool TExportXLSModel::OpenTemplate(const QString &fileName)
 {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
-        return false;
     XCell.close();
     Opened = false;
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return false;
     XCell.open(fileName);
     Opened = true;
     return true;

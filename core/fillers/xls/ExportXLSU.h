@@ -22,8 +22,9 @@ public:
     bool Opened = false;
     QString LastReport;
 
-    // False when the file does not exist; otherwise opens it (closing any open workbook) with
-    // sheet 1 active. A file that is not a readable workbook raises platform::Error.
+    // Closes any open workbook; false when the file does not exist (nothing is open then);
+    // otherwise opens it with sheet 1 active. A file that is not a readable workbook raises
+    // platform::Error.
     bool OpenTemplate(const QString &fileName);
     // Sheet n becomes active when the workbook has at least n sheets.
     void SelectTemplateSheet(int n);

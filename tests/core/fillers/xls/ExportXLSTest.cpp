@@ -140,8 +140,13 @@ TEST_F(ExportXLS, ReportNamesSkipFilesInUse)
 
 TEST_F(ExportXLS, MissingDamagedOrClosedWorkbook)
 {
+    // A missing template leaves nothing open, not even the workbook opened before it.
+    xls::Workbook book;
+    book.addSheet(QStringLiteral("S")).setText(1, 1, QStringLiteral("x"));
+    ASSERT_TRUE(filler.OpenTemplate(saveTemplate(book)));
     EXPECT_FALSE(filler.OpenTemplate(programFile(QStringLiteral("lipsa.xls"))));
     EXPECT_FALSE(filler.Opened);
+    EXPECT_FALSE(filler.XCell.isOpen());
     testsupport::writeFile(programFile(QStringLiteral("rau.xls")), QByteArray(2000, 'x'));
     EXPECT_THROW(filler.OpenTemplate(programFile(QStringLiteral("rau.xls"))), platform::Error);
     EXPECT_THROW(filler.ReplaceMarker(QStringLiteral("#A"), QStringLiteral("b")), platform::Error);
