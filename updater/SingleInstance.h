@@ -1,32 +1,17 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QObject>
-#include <QString>
-#include <functional>
+#include "platform/shell/SingleInstance.h"
 
-// One updater per user and program folder: a later start asks the running one to come forward
-// and ends.
+#include <QString>
+
 namespace upgrade {
 
-class SingleInstance : public QObject {
+// One updater per user and program folder.
+class SingleInstance : public shell::SingleInstance {
     Q_OBJECT
 
 public:
     explicit SingleInstance(const QString &programFolder, QObject *parent = nullptr);
-
-    // True when no other updater of this folder runs; this one then answers later starts.
-    // False when one runs: it has been asked to come forward.
-    bool claim();
-
-    // Run in the first instance when a later one starts.
-    std::function<void()> onAnotherStart;
-
-    const QString &name() const { return name_; }
-
-private:
-    QString name_;
-    QLocalServer server_;
 };
 
 } // namespace upgrade
