@@ -672,6 +672,8 @@ QString refText(const Ref &r)
     return s;
 }
 
+} // namespace
+
 QString errorText(quint8 code)
 {
     switch (code) {
@@ -684,8 +686,6 @@ QString errorText(quint8 code)
     default: return QStringLiteral("#N/A");
     }
 }
-
-} // namespace
 
 QByteArray compile(const QString &text)
 {

@@ -59,6 +59,8 @@ QByteArray compile(const QString &text);
 // is not understood.
 QString decompile(const QByteArray &tokens, const std::function<QString(int)> &sheetName = {});
 
+// The text of a cell or token error code (0x07 -> "#DIV/0!").
+QString errorText(quint8 code);
 QString columnName(int col);              // 0 -> "A"
 QString cellName(int row, int col);       // 0,0 -> "A1"
 bool parseCellName(const QString &text, int &row, int &col); // "B3" -> 2,1

@@ -1,6 +1,7 @@
 #include "platform/xls/Sheet.h"
 
 #include "platform/base/Error.h"
+#include "platform/xls/Formula.h"
 #include "platform/xls/Messages.h"
 #include "platform/xls/Workbook.h"
 
@@ -41,19 +42,6 @@ QString numberText(double v)
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
         return QString::number(qint64(v));
     return QString::number(v, 'g', 15);
-}
-
-QString errorText(quint8 code)
-{
-    switch (code) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    default: return QStringLiteral("#N/A");
-    }
 }
 
 bool asciiEqual(QChar a, QChar b)
@@ -182,7 +170,7 @@ QString Sheet::text(int row, int col) const
     case Kind::Number: return numberText(c->number);
     case Kind::Text: return book_.string(c->str).text;
     case Kind::Boolean: return c->boolErr ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case Kind::Error: return errorText(c->boolErr);
+    case Kind::Error: return formula::errorText(c->boolErr);
     case Kind::Formula: {
         const QByteArray &r = c->formula->result;
         if (!specialResult(r))
@@ -190,7 +178,7 @@ QString Sheet::text(int row, int col) const
         switch (quint8(r.at(0))) {
         case 0: return c->formula->cachedText;
         case 1: return r.at(2) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-        case 2: return errorText(quint8(r.at(2)));
+        case 2: return formula::errorText(quint8(r.at(2)));
         default: return QString();
         }
     }
