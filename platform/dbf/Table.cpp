@@ -20,6 +20,32 @@ namespace dbf {
 namespace {
 
 constexpr qint64 kScanBlockBytes = 256 * 1024;
+
+// Gathers records and hands them to a rewrite in blocks, so a rebuilt table is written in few
+// large writes.
+class BlockedWrite {
+public:
+    BlockedWrite(const std::function<void(const char *, qint64)> &write, int recordLength)
+        : write_(write)
+    {
+        block_.reserve(kScanBlockBytes + recordLength);
+    }
+    void add(const char *record, int length)
+    {
+        block_.append(record, length);
+        if (block_.size() >= kScanBlockBytes)
+            flush();
+    }
+    void flush()
+    {
+        write_(block_.constData(), block_.size());
+        block_.clear();
+    }
+
+private:
+    const std::function<void(const char *, qint64)> &write_;
+    QByteArray block_;
+};
 constexpr int kOpenAttempts = 20;
 
 // A file beside the table that is removed unless it was renamed over the table.
@@ -546,18 +572,13 @@ void Table::pack()
     newHeader[header::kMdxFlagAt] = 0;
     d->rewrite(newHeader, [&](const std::function<void(const char *, qint64)> &write) {
         const int len = d->recordLength();
-        QByteArray block;
-        block.reserve(kScanBlockBytes + len);
+        BlockedWrite out(write, len);
         scan([&](qint64, const char *raw) {
             if (!isDeleted(raw))
-                block.append(raw, len);
-            if (block.size() >= kScanBlockBytes) {
-                write(block.constData(), block.size());
-                block.clear();
-            }
+                out.add(raw, len);
             return true;
         });
-        write(block.constData(), block.size());
+        out.flush();
     });
     if (hadIndex)
         clearMdxFlag(d->path);
@@ -582,22 +603,17 @@ void Table::restructure(const Columns &newColumns)
     for (int i = 0, at = 1; i < target.size(); at += target[i].width, ++i)
         newOffsets.append(at);
     d->rewrite(newHeader, [&](const std::function<void(const char *, qint64)> &write) {
-        QByteArray block;
-        block.reserve(kScanBlockBytes + newLength);
+        BlockedWrite out(write, newLength);
         QByteArray record(newLength, ' ');
         scan([&](qint64, const char *raw) {
             record[0] = raw[0] == '*' ? '*' : ' ';
             for (int i = 0; i < target.size(); ++i)
                 codec::encode(source[i] >= 0 ? decode(raw, source[i]) : QVariant(), target[i],
                               record.data() + newOffsets[i], d->path);
-            block.append(record);
-            if (block.size() >= kScanBlockBytes) {
-                write(block.constData(), block.size());
-                block.clear();
-            }
+            out.add(record.constData(), newLength);
             return true;
         });
-        write(block.constData(), block.size());
+        out.flush();
     });
     if (hadIndex)
         clearMdxFlag(d->path);
