@@ -3,6 +3,7 @@
 #include "core/helpers/Vocab.h"
 #include "core/siruta/CodeTable.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowSupport.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -28,28 +29,7 @@ const QByteArray CodeList = "1,ALBA,C,10,ABRUD,1151,ABRUD-SAT,1179\r\n"
 
 void whenShown(QWidget &window, std::function<void()> act)
 {
-    auto *poll = new QTimer(&window);
-    const QDeadlineTimer deadline(10000);
-    QObject::connect(poll, &QTimer::timeout, &window, [poll, deadline, act, &window] {
-        if (!window.isVisible() && !deadline.hasExpired())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!window.isVisible()) {
-            ADD_FAILURE() << "the window " << window.objectName().toStdString() << " was not shown";
-            return;
-        }
-        act();
-        // A window the act should have closed is closed here, so a fault fails and never hangs.
-        if (window.isVisible()) {
-            ADD_FAILURE() << "the window " << window.objectName().toStdString() << " stayed open";
-            if (auto *dialog = qobject_cast<QDialog *>(&window))
-                dialog->reject();
-            else
-                window.close();
-        }
-    });
-    poll->start(5);
+    testsupport::whenShown(window, std::move(act), testsupport::LeftOpen::IsAFailure);
 }
 
 Admin::Admin()

@@ -10,6 +10,7 @@
 #include "maintenance/backup/Unit6.h"
 #include "platform/sql/Database.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,24 +29,7 @@
 
 namespace {
 
-// Runs act once the window shows; a window that never shows fails the test.
-void whenShown(QWidget &window, std::function<void()> act)
-{
-    auto *poll = new QTimer(&window);
-    const QDeadlineTimer deadline(10000);
-    QObject::connect(poll, &QTimer::timeout, &window, [poll, deadline, act, &window] {
-        if (!window.isVisible() && !deadline.hasExpired())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!window.isVisible()) {
-            ADD_FAILURE() << "the window " << window.objectName().toStdString() << " was not shown";
-            return;
-        }
-        act();
-    });
-    poll->start(5);
-}
+using testsupport::whenShown;
 
 // A program folder with its data folder, the database, and the windows the main window reaches.
 struct Main {
