@@ -453,7 +453,7 @@ void TForm4::DelCaleBClick()
     if (!Form1)
         return;
     if (!admin::IsFolderSet(CaleServer->text())) {
-        Form1->ShowWarningHint(QStringLiteral("Nu aveti ce sterge."), CaleServer);
+        Form1->ShowProblem(QStringLiteral("Nu aveti ce sterge."), CaleServer);
         return;
     }
     if (ask(QStringLiteral("Stergere cale server"), QStringLiteral("Doriti sa va deconectati de la server?"),
@@ -500,7 +500,7 @@ void TForm4::switchOffFolder(QLabel *label, const QString &key, const QString &h
                              const QString &questionTitle, const QString &infoTitle, const QString &infoText)
 {
     if (!admin::IsFolderSet(label->text())) {
-        Form1->ShowWarningHint(hint, label);
+        Form1->ShowProblem(hint, label);
         return;
     }
     if (ask(questionTitle, question, TErori::Confirmation, TErori::Da | TErori::Nu) != TErori::ResultDa)

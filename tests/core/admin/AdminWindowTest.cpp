@@ -27,6 +27,12 @@ QString hintText(const Admin &a)
     return a.form.Hint1 && a.form.Hint1->isVisible() ? a.form.Hint1->Text() : QString();
 }
 
+// Every balloon of the window is a problem hint.
+QString hintTitle(const Admin &a)
+{
+    return a.form.Hint1 && a.form.Hint1->isVisible() ? a.form.Hint1->Title() : QString();
+}
+
 } // namespace
 
 TEST(AdminWindow, LoadsAndSavesEveryControl)
@@ -326,6 +332,7 @@ TEST(AdminWindow, NetworkDataFolder)
         a.admin.DelCaleBClick(); // "  -" counts as no folder
         EXPECT_TRUE(answers.shown().isEmpty());
         EXPECT_EQ(hintText(a), QStringLiteral("Nu aveti ce sterge."));
+        EXPECT_EQ(hintTitle(a), QStringLiteral("Problema !"));
     }
 }
 
@@ -359,6 +366,7 @@ TEST(AdminWindow, SaveAndCertificateFolders)
             f.off->click();
             EXPECT_TRUE(answers.shown().isEmpty()) << f.what;
             EXPECT_EQ(hintText(a), f.hint) << f.what;
+            EXPECT_EQ(hintTitle(a), QStringLiteral("Problema !")) << f.what;
         }
         // A folder that cannot be written keeps the setting.
         desktop.pickedFolder = a.path(QStringLiteral("absent"));
