@@ -2,6 +2,7 @@
 // the initial models.
 #include "core/Unit1.h"
 
+#include "core/resources/Resources.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/shell/InUse.h"
 
@@ -26,7 +27,8 @@ struct StartupFile {
     const char *name = "";
 };
 
-// In the order they are written.
+// In the order they are written. The database engine's own libraries are not among them: the
+// tables are reached through our own layer, which has no files to install.
 constexpr StartupFile kStartupFiles[] = {
     {Folder::Program, "ico1.ico", When::Always, "ICO", "POZA"},
     {Folder::Data, "Alonja.xls", When::AbsentOrDeletable, "ALONJA", "MODEL"},
@@ -62,6 +64,9 @@ void TForm1::ExtractResources() const
             break;
         case When::Always:
         case When::AbsentOrDeletable:
+            // With no resource to write in its place, the old file is the only copy: keep it.
+            if (!resources::exists(QString::fromLatin1(f.type), QString::fromLatin1(f.name)))
+                continue;
             if (present && !shell::removeUnlessInUse(path))
                 continue; // held by another program: kept as it is
             break;

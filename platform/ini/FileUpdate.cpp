@@ -191,10 +191,20 @@ void lockedRewrite(const QString &path,
         fail(path, readOnlyFile());
 
     const QByteArray current = readAll(fd.get(), path, st.st_size);
-    const std::optional<QByteArray> next = edit(current);
-    if (!next) {
+    // We created the file only to lock it: unless something is written, it goes again.
+    const auto dropIfOnlyLocked = [&] {
         if (st.st_size == 0 && !existed)
-            ::unlink(nativePath.constData()); // we created it only to lock it
+            ::unlink(nativePath.constData());
+    };
+    std::optional<QByteArray> next;
+    try {
+        next = edit(current);
+    } catch (...) {
+        dropIfOnlyLocked();
+        throw;
+    }
+    if (!next) {
+        dropIfOnlyLocked();
         return;
     }
 

@@ -102,6 +102,20 @@ TEST(Resources, StartupWritesModelsByTheirRules)
     EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), QByteArray("open elsewhere"));
 }
 
+TEST(Resources, RenewedModelWithoutItsResourceIsKept)
+{
+    // The lease and concession annex models may not be carried yet; an existing file is then
+    // the only copy and must survive the start. Once carried, it is renewed.
+    Folders f;
+    for (const auto &[file, type] : {std::pair{"Alonja15a.xls", "ALONJA15A"}, std::pair{"Alonja15b.xls", "ALONJA15B"}})
+        ASSERT_TRUE(testsupport::writeFile(f.data(file), "user copy"));
+    f.form.ExtractResources();
+    for (const auto &[file, type] : {std::pair{"Alonja15a.xls", "ALONJA15A"}, std::pair{"Alonja15b.xls", "ALONJA15B"}}) {
+        const QByteArray carried = resource(type, "MODEL");
+        EXPECT_EQ(testsupport::readFile(f.data(file)), carried.isEmpty() ? QByteArray("user copy") : carried) << file;
+    }
+}
+
 TEST(Resources, ModelNamedInAnotherCaseIsKept)
 {
     Folders f;

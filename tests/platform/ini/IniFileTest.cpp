@@ -80,6 +80,12 @@ TEST(IniFile, UpdateThatThrowsLeavesTheFile)
                  }),
                  platform::Error);
     EXPECT_EQ(testsupport::readFile(path), QByteArray("[INDEX]\r\nIDID=3\r\n"));
+
+    // A file that was not there is not left behind, empty.
+    const QString absent = dir.filePath(QStringLiteral("Local.set"));
+    EXPECT_THROW(ini::update(absent, [](ini::IniDocument &) -> bool { throw platform::Error(QStringLiteral("stop")); }),
+                 platform::Error);
+    EXPECT_FALSE(QFile::exists(absent));
 }
 
 TEST(IniFile, TwoProcessesWritingDifferentKeysLoseNothing)
