@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace sql {
+class Database;
+}
+
 // The modification log: the table Log of the data folder, one row per change to the register.
 namespace logbook {
 
@@ -13,5 +17,9 @@ constexpr int kTrimThreshold = 10000;
 // Widths of the texts a row keeps.
 constexpr int kActionWidth = 120;
 constexpr int kUserWidth = 16;
+
+// Adds ROL CHAR(9) to a Log table of an older version that lacks it; the log writer's repair
+// and the schema upgrade both use it. Throws platform::Error when the table cannot be read or changed.
+void addRoleColumnWhenMissing(sql::Database &db, const QString &logFile);
 
 } // namespace logbook

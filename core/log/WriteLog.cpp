@@ -31,6 +31,12 @@ bool hasColumn(const dbf::Columns &columns, const QString &name)
 
 } // namespace
 
+void logbook::addRoleColumnWhenMissing(sql::Database &db, const QString &logFile)
+{
+    if (!hasColumn(db.columns(logFile), QStringLiteral("ROL")))
+        db.execute(QStringLiteral("ALTER TABLE %1 ADD ROL CHAR(9)").arg(sql::table(logFile)));
+}
+
 QString TForm1::LogTableFile() const
 {
     return settings::fileInFolder(DataFolder, logbook::tableFileName());
@@ -58,8 +64,7 @@ void TForm1::WriteLog(const QString &rol, const QString &action)
         // A missing table, or one of an older version without ROL: repair it and try once more.
         if (!QFileInfo::exists(logFile))
             CreateLogTable(logFile);
-        if (!hasColumn(db.columns(logFile), QStringLiteral("ROL")))
-            db.execute(QStringLiteral("ALTER TABLE %1 ADD ROL CHAR(9)").arg(sql::table(logFile)));
+        logbook::addRoleColumnWhenMissing(db, logFile);
         db.execute(statement, values);
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

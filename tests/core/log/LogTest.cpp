@@ -86,6 +86,17 @@ TEST(Log, OldTableWithoutRolGetsTheColumn)
     EXPECT_EQ(rows[1][t.columnIndex(QStringLiteral("ROL"))].toString(), QStringLiteral("245"));
 }
 
+TEST(Log, RoleColumnIsAddedOnceAsTheUpgradeExpects)
+{
+    DataFolder d;
+    dbf::Table::create(d.logFile(), oldLogColumns());
+    logbook::addRoleColumnWhenMissing(d.db, d.logFile());
+    logbook::addRoleColumnWhenMissing(d.db, d.logFile()); // already there: nothing changes
+    const dbf::Table t = dbf::Table::open(d.logFile(), dbf::OpenMode::ReadOnly);
+    ASSERT_EQ(t.columns().size(), oldLogColumns().size() + 1);
+    EXPECT_EQ(t.columns().last(), dbf::Column::character(QStringLiteral("ROL"), 9));
+}
+
 TEST(Log, TextsAreCleanedAndCut)
 {
     DataFolder d;
