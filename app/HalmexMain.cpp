@@ -7,6 +7,7 @@
 #include "core/mainwindow/Unit3.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/siruta/SirutaU.h"
+#include "core/startup/HintPause.h"
 #include "core/startup/SingleInstance.h"
 #include "core/startup/StartSequence.h"
 #include "core/startup/StartupFolders.h"
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
 
     // The windows come and go during the start; the program ends when the sequence says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    startup::HintPause hintPause(5000);
+    app.installEventFilter(&hintPause);
     QPalette hints = QToolTip::palette();
     hints.setColor(QPalette::ToolTipBase, Qt::white);
     QToolTip::setPalette(hints);

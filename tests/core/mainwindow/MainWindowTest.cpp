@@ -289,7 +289,10 @@ TEST(MainWindow, CloseOnANetworkFolderOnlyAsksToClose)
     TForm1::CreateLogTable(QDir(m.form.DataFolder).filePath("Log.dbf"));
     m.logInWithFullRights();
     TScriptedAnswers answers(m.box, {TErori::ResultDa});
-    m.run();
+    m.run([&] {
+        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        QApplication::sendEvent(&m.main, &f12); // through the close questions, like Esc
+    });
     ASSERT_EQ(answers.shown().size(), 1);
     EXPECT_EQ(answers.shown()[0].Title, "Inchidere program");
     EXPECT_EQ(answers.shown()[0].Text, "\rDoriti sa inchideti programul?");

@@ -1,8 +1,11 @@
+#include "core/startup/HintPause.h"
 #include "core/startup/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 TEST(SingleInstance, ALaterStartAsksTheRunningOneForwardAndGivesWay)
@@ -27,4 +30,19 @@ TEST(SingleInstance, ALaterStartAsksTheRunningOneForwardAndGivesWay)
     startup::SingleInstance elsewhere(other.path());
     EXPECT_NE(elsewhere.name(), first.name());
     EXPECT_TRUE(elsewhere.claim());
+}
+
+TEST(HintPause, HintsHideAfterTheProgramsPauseUnlessTheWidgetHasItsOwn)
+{
+    startup::HintPause pause(5000);
+    QWidget plain;
+    QWidget own;
+    own.setToolTipDuration(1500);
+    for (QWidget *w : {&plain, &own}) {
+        w->setToolTip("Inchide programul.");
+        QHelpEvent hint(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        pause.eventFilter(w, &hint);
+    }
+    EXPECT_EQ(plain.toolTipDuration(), 5000);
+    EXPECT_EQ(own.toolTipDuration(), 1500);
 }
