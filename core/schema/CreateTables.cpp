@@ -6,6 +6,7 @@
 #include "core/siruta/CodeTable.h"
 #include "core/schema/TableShapes.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
 
@@ -55,6 +56,9 @@ void TForm1::CreateTables() const
 {
     for (const QString &table : schema::creationOrder()) {
         const QString file = schema::tableFile(DataFolder, table);
+        // The locality table holds nothing but the program's own list: a damaged one is made anew.
+        if (table == u"Siruta" && dbf::isUnreadable(file))
+            dbf::io::removeFile(dbf::findFile(file));
         if (dbf::tableExists(file))
             continue;
         if (table == u"Siruta") {

@@ -3,7 +3,10 @@
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
 #include "platform/dbf/Stamp.h"
+
+#include "platform/base/Error.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -60,6 +63,19 @@ void packTable(const QString &tableFile)
 {
     Table table = Table::open(tableFile, OpenMode::Exclusive);
     table.pack();
+}
+
+bool isUnreadable(const QString &tableFile)
+{
+    const QString real = findFile(tableFile);
+    if (real.isEmpty())
+        return false;
+    try {
+        Table::open(real, OpenMode::ReadOnly);
+        return false;
+    } catch (const platform::Error &e) {
+        return e.message() != msg::busy(real) && e.message() != msg::heldExclusively(real);
+    }
 }
 
 ChangeStamp readStamp(const QString &tableFile)

@@ -23,6 +23,10 @@ bool clearMdxFlag(const QString &tableFile);
 // Opens the table exclusively and packs it (see Table::pack).
 void packTable(const QString &tableFile);
 
+// True when the table file exists and cannot be read for any reason but another program
+// holding it (damage, a file that is no table, a read error).
+bool isUnreadable(const QString &tableFile);
+
 // The stamp of the file as it is on disk now (invalid when the file cannot be read).
 ChangeStamp readStamp(const QString &tableFile);
 

@@ -103,7 +103,34 @@ QString widthProblem(const Column &c, bool creating)
     return {};
 }
 
+// After the field terminator a header may hold zero padding, a Visual FoxPro back-link or
+// level-7 field properties; anything else means the header length is wrong and the records
+// would be read shifted.
+bool onlyPaddingAfter(const QByteArray &bytes, int from, unsigned char version)
+{
+    if (isLevel7(version))
+        return true;
+    constexpr int kFoxBacklink = 263;
+    if ((version == 0x30 || version == 0x31 || version == 0x32) && bytes.size() - from == kFoxBacklink)
+        return true;
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (bytes[i] != '\0')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void checkRecordsFit(const Prefix &prefix, qint64 fileSize, const QString &tableName)
+{
+    const qint64 whole = fileSize <= prefix.headerLength ? 0 : (fileSize - prefix.headerLength) / prefix.recordLength;
+    if (qint64(prefix.count) > whole)
+        throw platform::Error(msg::damaged(
+            tableName, QStringLiteral("fisierul este mai scurt decat cele %1 inregistrari din antet (are %2 intregi)")
+                           .arg(prefix.count)
+                           .arg(whole)));
+}
 
 Prefix readPrefix(const char *b)
 {
@@ -160,7 +187,11 @@ Layout parse(const QByteArray &bytes, const QString &tableName)
     const int len = int(bytes.size());
 
     int offset = 1; // byte 0 is the deleted mark
-    for (int at = start; at + size <= len && bytes[at] != kTerminator; at += size) {
+    int at = start;
+    for (; at + size <= len && bytes[at] != kTerminator; at += size) {
+        if (layout.columns.size() == kMaxCreatedFields)
+            throw platform::Error(msg::cannotOpen(
+                tableName, QStringLiteral("are peste %1 de campuri, cat poate avea o tabela").arg(kMaxCreatedFields)));
         const char *d = bytes.constData() + at;
         Column c;
         c.name = fieldName(d, nameLen);
@@ -183,6 +214,9 @@ Layout parse(const QByteArray &bytes, const QString &tableName)
     }
     if (layout.columns.isEmpty())
         throw platform::Error(msg::damaged(tableName, QStringLiteral("nu are niciun camp")));
+    if (at >= len || bytes[at] != kTerminator || !onlyPaddingAfter(bytes, at + 1, layout.prefix.version))
+        throw platform::Error(msg::damaged(
+            tableName, QStringLiteral("lungimea antetului (%1) nu se potriveste cu descrierea campurilor").arg(len)));
     if (offset != layout.prefix.recordLength)
         throw platform::Error(msg::damaged(
             tableName, QStringLiteral("lungimea inregistrarii (%1) nu se potriveste cu campurile (%2)")

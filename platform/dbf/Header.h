@@ -61,6 +61,10 @@ int minimumHeaderLength(unsigned char version);
 // Parses the whole header (headerLength bytes); throws platform::Error naming tableName.
 Layout parse(const QByteArray &headerBytes, const QString &tableName);
 
+// A header that counts more records than the file holds whole is damage: reading on would
+// take the missing records for absent ones. Throws platform::Error naming tableName.
+void checkRecordsFit(const Prefix &prefix, qint64 fileSize, const QString &tableName);
+
 // Checks a column list for a new table; throws platform::Error naming tableName.
 void validateNew(const Columns &columns, const QString &tableName);
 

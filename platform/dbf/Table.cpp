@@ -140,7 +140,8 @@ struct Table::Impl {
         for (int i = 0; i < layout.columns.size(); ++i)
             index.insert(layout.columns[i].name, i);
         const io::FileInfo info = statOrThrow();
-        count = qMin<qint64>(layout.prefix.count, capacity(info.size));
+        header::checkRecordsFit(layout.prefix, info.size, path);
+        count = layout.prefix.count;
         stamp = stampOf(layout.prefix, info);
     }
 

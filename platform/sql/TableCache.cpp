@@ -197,6 +197,8 @@ CachedTable &TableCache::use(const QString &file)
     const dbf::ChangeStamp now = dbf::readStamp(file);
     if (!now.valid()) {
         drop(file);
+        if (!dbf::findFile(file).isEmpty())
+            dbf::Table::open(file, dbf::OpenMode::ReadOnly); // there but unreadable: its own message says why
         throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(file));
     }
     if (table && table->stamp == now && !table->suspect) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,6 +203,26 @@ TEST_F(Schema, ExistingFilesAreLeftAsTheyAreAndDeclarationsAreSeededFromChapterT
     form.CreateTables();
     EXPECT_EQ(testsupport::readFile(file("Declaratii.dbf")), seeded);
     EXPECT_EQ(dbf::Table::open(file("Log.dbf")).recordCount(), 0);
+}
+
+TEST_F(Schema, ADamagedLocalityTableIsBuiltAgainAndAHeldOneIsLeftAlone)
+{
+    form.CreateTables();
+    const QString siruta = file("Siruta.dbf");
+    const qint64 rows = dbf::Table::open(siruta, dbf::OpenMode::ReadOnly).recordCount();
+    for (const qint64 kept : {qint64(10), QFileInfo(siruta).size() / 2}) {
+        QFile cut(siruta);
+        ASSERT_TRUE(cut.resize(kept));
+        form.CreateTables();
+        EXPECT_EQ(dbf::Table::open(siruta, dbf::OpenMode::ReadOnly).recordCount(), rows) << kept;
+    }
+    // Held exclusively (a pack elsewhere) is no damage.
+    const QByteArray before = testsupport::readFile(siruta);
+    {
+        const dbf::Table held = dbf::Table::open(siruta, dbf::OpenMode::Exclusive);
+        form.CreateTables();
+    }
+    EXPECT_EQ(testsupport::readFile(siruta), before);
 }
 
 TEST_F(Schema, DeclarationsThatCannotBeSeededAreNotLeftEmpty)

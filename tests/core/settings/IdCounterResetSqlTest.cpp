@@ -62,3 +62,37 @@ TEST(IdCounterReset, TableWithoutItsIdColumnIsAnError)
     // The counters before it were set.
     EXPECT_EQ(form.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("NRMENT")), QStringLiteral("1"));
 }
+
+TEST(IdCounterReset, ADamagedTableStopsTheResetWithoutLoweringItsCounter)
+{
+    struct Case {
+        const char *what;
+        qint64 keptBytes; // -1: half the file
+    };
+    for (const Case c : {Case{"cut to half its size", -1}, Case{"cut to a few bytes", 5}}) {
+        QTemporaryDir root;
+        sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+        TForm1 form;
+        form.DataFolder = root.filePath(QStringLiteral("Data"));
+        QDir().mkpath(form.DataFolder);
+        form.Db = &db;
+        QList<qint64> ids;
+        for (qint64 id = 1; id <= 2000; ++id)
+            ids.append(id);
+        makeTables(form.DataFolder, {{QStringLiteral("Identificare"), ids}});
+        form.SetId(QStringLiteral("IDID"), Currency::fromInt(2001));
+        const QString file = QDir(form.DataFolder).filePath(QStringLiteral("Identificare.dbf"));
+        QFile f(file);
+        ASSERT_TRUE(f.resize(c.keptBytes < 0 ? f.size() / 2 : c.keptBytes)) << c.what;
+
+        QString message;
+        try {
+            form.ResetIdCounters();
+        } catch (const platform::Error &e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(message.contains(QStringLiteral("Identificare.dbf"))) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("deteriorata"))) << c.what << ": " << message.toStdString();
+        EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("2001")) << c.what;
+    }
+}

@@ -210,6 +210,9 @@ TEST_F(DbfTable, DamagedAndUnknownFilesGiveAClearError)
     const QList<rawdbf::Field> fields = {{"IDID", 'N', 10}, {"NUME", 'C', 20}};
     const QByteArray record = QByteArray(" ") + QByteArray(10, '1') + QByteArray(20, 'x');
     const QByteArray good = rawdbf::build(fields, {record, record});
+    QList<rawdbf::Field> manyFields;
+    for (int i = 0; i < 2000; ++i)
+        manyFields.append({"F" + QByteArray::number(i), 'C', 1});
     auto withByte = [](QByteArray b, int at, char v) {
         b[at] = v;
         return b;
@@ -232,6 +235,11 @@ TEST_F(DbfTable, DamagedAndUnknownFilesGiveAClearError)
         {"field width zero", rawdbf::build({{"A", 'C', 0}}, {}), "\"A\""},
         {"date of odd width", rawdbf::build({{"D1", 'D', 6}}, {}), "\"D1\""},
         {"nameless field", rawdbf::build({{"", 'C', 3}}, {}), "nu are nume"},
+        {"cut inside the records", good.left(good.size() - 20), "mai scurt decat cele 2 inregistrari"},
+        {"cut to the header", good.left(good.size() - 63), "mai scurt decat cele 2 inregistrari"},
+        {"header length one field too long", withByte(good, 8, char(good[8] + 32)), "lungimea antetului"},
+        {"header length shorter than the fields", withByte(good, 8, char(good[8] - 1)), "lungimea antetului"},
+        {"more fields than a table may have", rawdbf::build(manyFields, {}), "255"},
     };
     for (const Case &c : cases) {
         const QString name = file(QStringLiteral("bad%1.dbf").arg(&c - cases));
@@ -256,16 +264,15 @@ TEST_F(DbfTable, OpensForeignFilesAndTrustsWhatTheFileHolds)
     junk.afterEnd = QByteArray(23, 'j');
     rawdbf::Options noMarker;
     noMarker.endMarker = false;
-    rawdbf::Options countTooHigh;
-    countTooHigh.countDelta = 1000000;
-    countTooHigh.endMarker = false;
+    rawdbf::Options padded;
+    padded.headerPadding = 1;
     rawdbf::Options countTooLow;
     countTooLow.countDelta = -1;
     const Case cases[] = {
         {"bytes after the end marker", junk, 3},
         {"no end marker", noMarker, 3},
-        {"count larger than the file", countTooHigh, 3},
         {"count smaller than the file", countTooLow, 2},
+        {"a zero byte after the field terminator", padded, 3},
     };
     for (const Case &c : cases) {
         const QString name = file(QStringLiteral("foreign%1.dbf").arg(&c - cases));

@@ -21,6 +21,7 @@ struct Options {
     int countDelta = 0;           // added to the true record count in the header
     unsigned char mdxFlag = 0;
     QByteArray afterEnd;          // bytes after the end marker
+    int headerPadding = 0;        // zero bytes after the field terminator, counted in the header
 };
 
 inline void put16(QByteArray &b, int at, int v)
@@ -41,7 +42,7 @@ inline QByteArray build(const QList<Field> &fields, const QList<QByteArray> &rec
     const int start = o.level7 ? 68 : 32;
     const int size = o.level7 ? 48 : 32;
     const int nameLen = o.level7 ? 32 : 11;
-    const int headerLength = start + size * int(fields.size()) + 1;
+    const int headerLength = start + size * int(fields.size()) + 1 + o.headerPadding;
     int recordLength = 1;
     for (const Field &f : fields)
         recordLength += f.width;
