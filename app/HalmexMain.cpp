@@ -1,19 +1,9 @@
-#include "core/Unit1.h"
-#include "core/admin/Unit4.h"
-#include "core/admin/Unit5.h"
-#include "core/desktop/SelStopU.h"
-#include "core/fillers/xls/ExpXLSOLEU.h"
-#include "core/fillers/xls/ExportXLSU.h"
-#include "core/mainwindow/Unit3.h"
+#include "app/HalmexWindows.h"
 #include "core/settings/SettingsFiles.h"
-#include "core/siruta/SirutaU.h"
 #include "core/startup/HintPause.h"
 #include "core/startup/SingleInstance.h"
 #include "core/startup/StartSequence.h"
 #include "core/startup/StartupFolders.h"
-#include "core/ui/ErrorUnit.h"
-#include "core/ui/Unit7.h"
-#include "maintenance/backup/Unit6.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,18 +38,12 @@ int main(int argc, char **argv)
     hints.setColor(QPalette::ToolTipBase, Qt::white);
     QToolTip::setPalette(hints);
 
-    TForm1 form1;
-    TForm3 form3;
-    TForm4 form4;
-    TForm5 form5;
-    TForm21 form21;
-    TContor contor;
-    TErori erori;
-    TExportXLSModel exportXlsModel;
-    TSirutaF siruta;
-    TSelStop selStop;
-    TExpXLSOLE expXlsOle;
-    form4.ConnectSirutaPicker(siruta);
+    HalmexWindows windows;
+    SetWindowCalls(windows);
+    TForm1 &form1 = windows.form1;
+    TForm3 &form3 = windows.form3;
+    TForm4 &form4 = windows.form4;
+    TForm21 &form21 = windows.form21;
 
     instance.onAnotherStart = [&form1, &form3] { startup::bringForward(form3.isVisible() ? &form3 : static_cast<QWidget *>(&form1)); };
 

@@ -291,7 +291,7 @@ void TForm4::SaveSettings()
 
     Form1->WriteSetting(Const, QStringLiteral("INDEXARE"), flag(Indexare));
     if (Indexare->isChecked() != indexareLoaded_) {
-        const std::function<void()> &change = Indexare->isChecked() ? RebuildIndexes : DropIndexes;
+        const std::function<void()> &change = Indexare->isChecked() ? Calls.rebuildIndexes : Calls.dropIndexes;
         if (change)
             change();
         else

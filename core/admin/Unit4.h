@@ -16,6 +16,14 @@ class QPushButton;
 class TForm5;
 class TSirutaF;
 
+// What the administration window calls in folders built after core. app/ sets each one; one
+// left empty is a part of the program not in this build, and the user is told so.
+struct TAdminCalls {
+    // The index rebuild and drop of the tables, when Indexare is switched.
+    std::function<void()> rebuildIndexes;
+    std::function<void()> dropIndexes;
+};
+
 // The administration window "Administrare program": the identity of the administrative unit
 // whose register this is, three options, the administrator password and three folders. Its
 // controls are the program's configuration in memory: the start-up loads them and every part
@@ -66,9 +74,8 @@ public:
     // PBKDF2 iterations of a newly stored password.
     int PasswordIterations = admin::DefaultPasswordIterations;
     admin::TPasswordDelay PasswordDelay;
-    // The index rebuild and drop of the tables; unset, the user is told they are not available.
-    std::function<void()> RebuildIndexes;
-    std::function<void()> DropIndexes;
+    // Its calls into later folders, set where the program makes its windows.
+    TAdminCalls Calls;
 
     QLabel *Label1 = nullptr; // "Judetul"
     QComboBox *JudetC = nullptr;

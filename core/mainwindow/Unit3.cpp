@@ -8,8 +8,6 @@
 #include "core/mainwindow/MainWindowRules.h"
 #include "core/settings/StandardError.h"
 #include "core/ui/ErrorUnit.h"
-#include "maintenance/backup/RemoteBackupGate.h"
-#include "maintenance/backup/Unit6.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -187,7 +185,7 @@ void TForm3::RunMainWindow()
 
 void TForm3::SaveDatabaseAtClose()
 {
-    if (!Form1 || !Form21)
+    if (!Form1 || !Calls.saveArchive)
         return;
     const bool archiveOpen = !Form1->OpenSaveFile.isEmpty();
     QString target = Form1->OpenSaveFile;
@@ -200,7 +198,7 @@ void TForm3::SaveDatabaseAtClose()
         }
         // The archive is written beside its target and renamed over it only once complete, so
         // an earlier archive of that name is never left half written.
-        saved = !target.isEmpty() && Form21->SaveArchive(target);
+        saved = !target.isEmpty() && Calls.saveArchive(target);
     } catch (const platform::Error &) {
         saved = false;
     }
@@ -216,8 +214,9 @@ void TForm3::SaveDatabaseAtClose()
     }
     if (ask(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
             TErori::Confirmation, TErori::Da | TErori::Nu)
-        == TErori::ResultDa)
-        OpenRemoteBackup(target);
+            == TErori::ResultDa
+        && Calls.openRemoteBackup)
+        Calls.openRemoteBackup(target);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     if (archiveOpen) {
@@ -325,9 +324,13 @@ void TForm3::OutButClick()
 
 void TForm3::SaveBClick()
 {
-    if (!Form1 || Form1->ReadOnlyUser != 0 || !Form21)
+    if (!Form1 || Form1->ReadOnlyUser != 0)
         return;
-    if (Form21->Execute()) {
+    if (!Calls.saveOrLoadDatabase) {
+        ShowNotAvailable(QStringLiteral("Salvarea si incarcarea bazei de date"));
+        return;
+    }
+    if (Calls.saveOrLoadDatabase()) {
         // The data were replaced: no question and no save follow.
         MBut1->hide();
         close();

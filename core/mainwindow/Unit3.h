@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mainwindow/MainWindowCalls.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -32,6 +34,8 @@ public:
     void SaveDatabaseAtClose();
 
     bool SaveOnClose = false;
+    // Its calls into later folders, set where the program makes its windows.
+    TMainWindowCalls Calls;
     // Today's date; tests put a fixed day in its place.
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
 

@@ -424,8 +424,8 @@ TEST(AdminWindow, IndexOptionRebuildsOrDropsOnlyWhenSwitched)
     Admin a;
     a.admin.LoadSettings();
     QStringList done;
-    a.admin.RebuildIndexes = [&] { done << QStringLiteral("rebuild"); };
-    a.admin.DropIndexes = [&] { done << QStringLiteral("drop"); };
+    a.admin.Calls.rebuildIndexes = [&] { done << QStringLiteral("rebuild"); };
+    a.admin.Calls.dropIndexes = [&] { done << QStringLiteral("drop"); };
     a.admin.SaveSettings();
     a.admin.Indexare->setChecked(true);
     a.admin.SaveSettings();
@@ -436,7 +436,7 @@ TEST(AdminWindow, IndexOptionRebuildsOrDropsOnlyWhenSwitched)
     EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("INDEXARE")), QStringLiteral("NU"));
 
     // Without the index service the option is stored and the user told it does nothing yet.
-    a.admin.RebuildIndexes = nullptr;
+    a.admin.Calls.rebuildIndexes = nullptr;
     a.admin.Indexare->setChecked(true);
     TScriptedAnswers answers(a.box);
     a.admin.SaveSettings();

@@ -56,6 +56,8 @@ struct Main {
         admin.PasswordDelay.SetSleeper([](int) {});
         admin.LoadSettings();
         main.Today = [] { return QDate(2022, 5, 10); };
+        main.Calls.saveOrLoadDatabase = [this] { return backup.Execute(); };
+        main.Calls.saveArchive = [this](const QString &archive) { return backup.SaveArchive(archive); };
     }
 
     QString path(const QString &relative) const { return root.filePath(relative); }

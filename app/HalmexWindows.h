@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Unit1.h"
+#include "core/admin/Unit4.h"
+#include "core/admin/Unit5.h"
+#include "core/desktop/SelStopU.h"
+#include "core/fillers/xls/ExpXLSOLEU.h"
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/siruta/SirutaU.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/Unit7.h"
+#include "maintenance/backup/Unit6.h"
+
+// The windows of the run, made once at start in this order (each sets its Form global) and
+// destroyed in the reverse order.
+struct HalmexWindows {
+    TForm1 form1;
+    TForm3 form3;
+    TForm4 form4;
+    TForm5 form5;
+    TForm21 form21;
+    TContor contor;
+    TErori erori;
+    TExportXLSModel exportXlsModel;
+    TSirutaF siruta;
+    TSelStop selStop;
+    TExpXLSOLE expXlsOle;
+};
+
+// The one place where a window is given its calls into folders built after its own.
+void SetWindowCalls(HalmexWindows &windows);
