@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     services.showWorkMode = [&form3, &form4](const QString &workMode, const QString &serverFolder) {
         form3.StatusPanel1->setText(workMode);
         if (!serverFolder.isEmpty())
-            form4.CaleServer->setText(serverFolder);
+            form4.ShowServerFolder(serverFolder);
     };
     services.setMainCaption = [&form3](const QString &caption) { form3.setWindowTitle(caption); };
     services.runMainWindow = [&form3] { form3.RunMainWindow(); };

@@ -5,6 +5,8 @@
 #include "core/admin/AdminFolders.h"
 #include "core/admin/NotAvailable.h"
 #include "core/admin/Unit5.h"
+#include "core/settings/MachineSettings.h"
+#include "core/settings/RegisterSettings.h"
 #include "core/settings/StandardError.h"
 #include "core/siruta/SirutaU.h"
 #include "core/ui/ErrorUnit.h"
@@ -26,18 +28,18 @@ TForm4 *Form4 = nullptr;
 
 namespace {
 
-const QString Const = QStringLiteral("CONST");
-const QString YesText = QStringLiteral("DA");
-const QString NoText = QStringLiteral("NU");
+namespace kvx = settings::kvx;
+namespace halmexset = settings::halmexset;
 
 int ask(const QString &title, const QString &text, int kind, int buttons)
 {
     return Erori ? Erori->Mesaj(title, text, kind, buttons) : TErori::ResultRenunt;
 }
 
-QString flag(const QCheckBox *box)
+QString folderOf(const QLabel *label)
 {
-    return box->isChecked() ? YesText : NoText;
+    const QString caption = label->text().trimmed();
+    return admin::IsFolderSet(caption) ? caption : QString();
 }
 
 // Closes the code list on every way out of the scope that opened it.
@@ -258,38 +260,44 @@ void TForm4::LoadSettings()
 {
     if (!Form1)
         return;
-    loadFolder(CaleSalvari, QStringLiteral("CALESALVARI"), QStringLiteral("Salvari_RA"));
-    loadFolder(CaleAdev, QStringLiteral("CALEADEV"), QStringLiteral("Adeverinte_RA"));
-    const QString server = Form1->ReadMachineSetting(QStringLiteral("SERVER"));
+    loadFolder(CaleSalvari, kvx::CaleSalvari, QStringLiteral("Salvari_RA"));
+    loadFolder(CaleAdev, kvx::CaleAdev, QStringLiteral("Adeverinte_RA"));
+    const QString server = kvx::ReadServerFolder(*Form1);
     CaleServer->setText(server.isEmpty() ? admin::NoFolderCaption() : server);
 
-    TipLocC->setCurrentIndex(int(Form1->ReadSettingNumber(Const, QStringLiteral("TIPLOC")).whole()));
-    JudetC->setCurrentIndex(int(Form1->ReadSettingNumber(Const, QStringLiteral("JUDET")).whole()));
-    ComunaE->setText(Form1->ReadSetting(Const, QStringLiteral("COMUNA")).toUpper());
-    CFE->setText(Form1->ReadSetting(Const, QStringLiteral("CFE")));
-    PrimarE->setText(Form1->ReadSetting(Const, QStringLiteral("PRIMAR")));
-    SecretarE->setText(Form1->ReadSetting(Const, QStringLiteral("SECRETAR")));
-    Siruta->setText(Form1->ReadSetting(Const, QStringLiteral("SIRUTA")));
+    const halmexset::ConstSection stored = halmexset::ReadConst(*Form1);
+    TipLocC->setCurrentIndex(stored.localityKind);
+    JudetC->setCurrentIndex(stored.county);
+    ComunaE->setText(stored.commune);
+    CFE->setText(stored.fiscalCode);
+    PrimarE->setText(stored.mayor);
+    SecretarE->setText(stored.secretary);
+    Siruta->setText(stored.siruta);
 
-    Indexare->setChecked(Form1->ReadSetting(Const, QStringLiteral("INDEXARE")) == YesText);
-    CuOffice->setChecked(Form1->ReadSetting(Const, QStringLiteral("CUOFFICE")) == YesText);
-    SatuMare->setChecked(Form1->ReadSetting(Const, QStringLiteral("SATUMARE")) == YesText);
+    Indexare->setChecked(stored.indexare);
+    CuOffice->setChecked(stored.cuOffice);
+    SatuMare->setChecked(stored.satuMare);
     indexareLoaded_ = Indexare->isChecked();
+    refreshOptions();
 }
 
 void TForm4::SaveSettings()
 {
     if (!Form1)
         return;
-    Form1->WriteSettingNumber(Const, QStringLiteral("TIPLOC"), Currency::fromInt(TipLocC->currentIndex()));
-    Form1->WriteSettingNumber(Const, QStringLiteral("JUDET"), Currency::fromInt(JudetC->currentIndex()));
-    Form1->WriteSetting(Const, QStringLiteral("COMUNA"), TForm1::SqlSafe(ComunaE->text()));
-    Form1->WriteSetting(Const, QStringLiteral("CFE"), TForm1::SqlSafe(CFE->text()));
-    Form1->WriteSetting(Const, QStringLiteral("PRIMAR"), TForm1::SqlSafe(PrimarE->text()));
-    Form1->WriteSetting(Const, QStringLiteral("SECRETAR"), TForm1::SqlSafe(SecretarE->text()));
-    Form1->WriteSetting(Const, QStringLiteral("SIRUTA"), Siruta->text());
-
-    Form1->WriteSetting(Const, QStringLiteral("INDEXARE"), flag(Indexare));
+    halmexset::ConstSection values;
+    values.localityKind = TipLocC->currentIndex();
+    values.county = JudetC->currentIndex();
+    values.commune = TForm1::SqlSafe(ComunaE->text());
+    values.fiscalCode = TForm1::SqlSafe(CFE->text());
+    values.mayor = TForm1::SqlSafe(PrimarE->text());
+    values.secretary = TForm1::SqlSafe(SecretarE->text());
+    values.siruta = Siruta->text();
+    values.indexare = Indexare->isChecked();
+    values.cuOffice = CuOffice->isChecked();
+    values.satuMare = SatuMare->isChecked();
+    halmexset::WriteIdentityAndOptions(*Form1, values);
+    refreshOptions();
     if (Indexare->isChecked() != indexareLoaded_) {
         const std::function<void()> &change = Indexare->isChecked() ? Calls.rebuildIndexes : Calls.dropIndexes;
         if (change)
@@ -298,8 +306,32 @@ void TForm4::SaveSettings()
             ShowNotAvailable(QStringLiteral("Indexarea tabelelor"));
         indexareLoaded_ = Indexare->isChecked();
     }
-    Form1->WriteSetting(Const, QStringLiteral("CUOFFICE"), flag(CuOffice));
-    Form1->WriteSetting(Const, QStringLiteral("SATUMARE"), flag(SatuMare));
+}
+
+void TForm4::refreshOptions()
+{
+    admin::CommuneIdentity &id = options_.identity;
+    id.countyIndex = JudetC->currentIndex();
+    id.county = JudetC->currentText();
+    id.commune = ComunaE->text();
+    id.localityKind = TipLocC->currentIndex();
+    id.localityKindName = TipLocC->currentText();
+    id.siruta = Siruta->text();
+    id.fiscalCode = CFE->text();
+    id.mayor = PrimarE->text();
+    id.secretary = SecretarE->text();
+    options_.indexare = Indexare->isChecked();
+    options_.cuOffice = CuOffice->isChecked();
+    options_.satuMare = SatuMare->isChecked();
+    options_.saveFolder = folderOf(CaleSalvari);
+    options_.certificatesFolder = folderOf(CaleAdev);
+    options_.serverFolder = folderOf(CaleServer);
+}
+
+void TForm4::ShowServerFolder(const QString &folder)
+{
+    CaleServer->setText(folder.isEmpty() ? QStringLiteral("  -") : folder);
+    options_.serverFolder = folderOf(CaleServer);
 }
 
 void TForm4::ExecuteAdministration()
@@ -436,12 +468,12 @@ void TForm4::ModiCaleBClick()
         return;
     }
     try {
-        Form1->WriteMachineSetting(QStringLiteral("SERVER"), folder);
+        Form1->WriteMachineSetting(kvx::Server, folder);
     } catch (const platform::Error &error) {
         ShowStandardError(error);
         return;
     }
-    CaleServer->setText(folder);
+    ShowServerFolder(folder);
     ask(QStringLiteral("Conectat la server"), QStringLiteral("Conectarea la server a reusit!\rPorniti programul din nou !"),
         TErori::Information, TErori::OK);
     reject();
@@ -461,12 +493,12 @@ void TForm4::DelCaleBClick()
         != TErori::ResultDa)
         return;
     try {
-        Form1->WriteMachineSetting(QStringLiteral("SERVER"), QString());
+        Form1->WriteMachineSetting(kvx::Server, QString());
     } catch (const platform::Error &error) {
         ShowStandardError(error);
         return;
     }
-    CaleServer->setText(QStringLiteral("  -"));
+    ShowServerFolder(QString());
     ask(QStringLiteral("Deconectat de la server"), QStringLiteral("Sunteti deconectat de la server!\rPorniti programul din nou !"),
         TErori::Information, TErori::OK);
     reject();
@@ -493,6 +525,7 @@ void TForm4::pickWritableFolder(QLabel *label, const QString &key, const QString
         return;
     }
     label->setText(folder);
+    refreshOptions();
     ask(infoTitle, infoText + folder + QStringLiteral("."), TErori::Information, TErori::OK);
 }
 
@@ -512,6 +545,7 @@ void TForm4::switchOffFolder(QLabel *label, const QString &key, const QString &h
         return;
     }
     label->setText(admin::NoFolderCaption());
+    refreshOptions();
     ask(infoTitle, infoText, TErori::Information, TErori::OK);
 }
 
@@ -524,7 +558,7 @@ void TForm4::ModiSaveBClick()
             TErori::Error, TErori::OK);
         return;
     }
-    pickWritableFolder(CaleSalvari, QStringLiteral("CALESALVARI"), QStringLiteral("Stabilire Cale Salvari"),
+    pickWritableFolder(CaleSalvari, kvx::CaleSalvari, QStringLiteral("Stabilire Cale Salvari"),
                        QStringLiteral("Salvari automate"), QStringLiteral("\rCalea pentru Salvari Automate este acum \r"));
 }
 
@@ -532,7 +566,7 @@ void TForm4::DelSaveBClick()
 {
     if (!Form1)
         return;
-    switchOffFolder(CaleSalvari, QStringLiteral("CALESALVARI"), QStringLiteral("Salvarea automata este deja dezactivata."),
+    switchOffFolder(CaleSalvari, kvx::CaleSalvari, QStringLiteral("Salvarea automata este deja dezactivata."),
                     QStringLiteral("Doriti sa dezactivati salvarea automata?"), QStringLiteral("Stergere cale salvari"),
                     QStringLiteral("Salvare Automata"), QStringLiteral("Salvarea automata a fost dezactivata!"));
 }
@@ -541,7 +575,7 @@ void TForm4::ModiAdevBClick()
 {
     if (!Form1)
         return;
-    pickWritableFolder(CaleAdev, QStringLiteral("CALEADEV"), QStringLiteral("Stabilire Cale Adeverinte"),
+    pickWritableFolder(CaleAdev, kvx::CaleAdev, QStringLiteral("Stabilire Cale Adeverinte"),
                        QStringLiteral("Cale Adeverinte"), QStringLiteral("\rCalea pentru Adeverinte este acum \r"));
 }
 
@@ -549,7 +583,7 @@ void TForm4::DelAdevBClick()
 {
     if (!Form1)
         return;
-    switchOffFolder(CaleAdev, QStringLiteral("CALEADEV"), QStringLiteral("Calea Adeverintelor este deja dezactivata."),
+    switchOffFolder(CaleAdev, kvx::CaleAdev, QStringLiteral("Calea Adeverintelor este deja dezactivata."),
                     QStringLiteral("\rDoriti sa stergeti Calea Adeverintelor?"), QStringLiteral("Stergere Cale Adeverinte"),
                     QStringLiteral("Cale Adeverinte"), QStringLiteral("\rAdeverintele nu se mai salveaza!"));
 }
@@ -576,7 +610,7 @@ void TForm4::MemoPass()
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const QString stored = admin::HashPassword(first, PasswordIterations);
             QApplication::restoreOverrideCursor();
-            Form1->WriteSetting(QStringLiteral("INIT"), QStringLiteral("WIN"), stored);
+            halmexset::WritePasswordValue(*Form1, stored);
             Edit1->clear();
             Edit2->clear();
             ask(QStringLiteral("Confirmare"), QStringLiteral("Parola a fost schimbata cu succes!"),
@@ -587,7 +621,7 @@ void TForm4::MemoPass()
                 QStringLiteral("ATENTIE !\r\nDoriti sa dezactivati parola de administrator?"), TErori::Warning,
                 TErori::Da | TErori::Nu)
             == TErori::ResultDa)
-            Form1->WriteSetting(QStringLiteral("INIT"), QStringLiteral("WIN"), QString());
+            halmexset::WritePasswordValue(*Form1, QString());
     } catch (const platform::Error &error) {
         ShowStandardError(error);
     }
@@ -595,14 +629,14 @@ void TForm4::MemoPass()
 
 bool TForm4::HasAdminPassword() const
 {
-    return Form1 && !Form1->ReadSetting(QStringLiteral("INIT"), QStringLiteral("WIN")).trimmed().isEmpty();
+    return Form1 && !halmexset::ReadPasswordValue(*Form1).trimmed().isEmpty();
 }
 
 bool TForm4::CheckAdminPassword(const QString &Answer)
 {
     if (!Form1)
         return false;
-    const QString stored = Form1->ReadSetting(QStringLiteral("INIT"), QStringLiteral("WIN"));
+    const QString stored = halmexset::ReadPasswordValue(*Form1);
     const admin::PasswordMatch match = admin::MatchPassword(Answer, stored);
     if (match == admin::PasswordMatch::No) {
         PasswordDelay.Failed();
@@ -611,7 +645,7 @@ bool TForm4::CheckAdminPassword(const QString &Answer)
     PasswordDelay.Succeeded();
     if (match == admin::PasswordMatch::Legacy) {
         try {
-            Form1->WriteSetting(QStringLiteral("INIT"), QStringLiteral("WIN"), admin::HashPassword(Answer, PasswordIterations));
+            halmexset::WritePasswordValue(*Form1, admin::HashPassword(Answer, PasswordIterations));
         } catch (const platform::Error &) {
             // The old value stays valid; it is stored hashed at a later log-in.
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/admin/AdminOptions.h"
 #include "core/admin/AdminPassword.h"
 
 #include <QDialog>
@@ -25,9 +26,8 @@ struct TAdminCalls {
 };
 
 // The administration window "Administrare program": the identity of the administrative unit
-// whose register this is, three options, the administrator password and three folders. Its
-// controls are the program's configuration in memory: the start-up loads them and every part
-// of the program reads them directly (Form4->ComunaE, Form4->JudetC, ...).
+// whose register this is, three options, the administrator password and three folders. The
+// start-up loads them; every other part of the program reads them through Options().
 class TForm4 : public QDialog {
     Q_OBJECT
 
@@ -42,6 +42,11 @@ public:
     // Writes the identity and the options to Halmex.set CONST; switching Indexare rebuilds or
     // drops the table indexes. A refused write is a platform::Error to the caller.
     void SaveSettings();
+    // The identity and options as last loaded or saved (folders as last changed).
+    const admin::AdminOptions &Options() const { return options_; }
+    // The network data folder of this run on the server label (empty: none).
+    void ShowServerFolder(const QString &folder);
+
     // Shows the window modally, then keeps its edits ("&Memoreaza") or reloads the settings.
     void ExecuteAdministration();
     // Before the register opens: true for a read-only user or a SIRUTA code found in the code
@@ -144,9 +149,12 @@ private:
     void switchOffFolder(QLabel *label, const QString &key, const QString &hint, const QString &question,
                          const QString &questionTitle, const QString &infoTitle, const QString &infoText);
     void buildWindow();
+    // Options() from the controls as they now stand.
+    void refreshOptions();
 
     bool indexareLoaded_ = false;
     bool kept_ = false;
+    admin::AdminOptions options_;
 };
 
 // The one administration window of the run (set by its constructor, cleared by its destructor).

@@ -1,6 +1,7 @@
 // Writing out and starting the carried updater.
 #include "core/Unit1.h"
 
+#include "core/settings/RegisterSettings.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/Shell.h"
 
@@ -27,7 +28,7 @@ bool TForm1::StartUpdater() const
         return false;
     QFile::setPermissions(updater, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return shell::desktop().startProgram(
-        updater, UpdaterArguments(ReadSetting(QStringLiteral("CONST"), QStringLiteral("JUDET")),
-                                  ReadSetting(QStringLiteral("CONST"), QStringLiteral("COMUNA"))),
+        updater, UpdaterArguments(ReadSetting(settings::halmexset::Const, settings::halmexset::Judet),
+                                  ReadSetting(settings::halmexset::Const, settings::halmexset::Comuna)),
         ProgramFolder);
 }

@@ -1,6 +1,7 @@
 // The hand-off to an installer package that the updater left in the program folder.
 #include "core/Unit1.h"
 
+#include "core/settings/MachineSettings.h"
 #include "platform/base/Error.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/Shell.h"
@@ -45,12 +46,12 @@ bool TForm1::RunWaitingInstaller() const
 bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
 {
     const QString package = ProgramFolder + QLatin1Char('/') + UpdatePackage();
-    const QString flag = ReadMachineSetting(QStringLiteral("UPGRADE"));
+    const QString flag = ReadMachineSetting(settings::kvx::Upgrade);
     if (flag == QLatin1StringView("DA")) {
         // The package ran at the previous start.
         QFile::remove(package);
         try {
-            WriteMachineSetting(QStringLiteral("UPGRADE"), QStringLiteral("NU"));
+            WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("NU"));
         } catch (const platform::Error &) {
         }
         return false;
@@ -70,7 +71,7 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     if (copy.isEmpty())
         return false;
     try {
-        WriteMachineSetting(QStringLiteral("UPGRADE"), QStringLiteral("DA"));
+        WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("DA"));
     } catch (const platform::Error &) {
         // Without the mark the package would run again at every start.
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();
@@ -79,7 +80,7 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     const QString running = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     if (!shell::desktop().startProgram(copy, {running}, ProgramFolder)) {
         try {
-            WriteMachineSetting(QStringLiteral("UPGRADE"), flag);
+            WriteMachineSetting(settings::kvx::Upgrade, flag);
         } catch (const platform::Error &) {
         }
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();

@@ -6,6 +6,7 @@
 #include "core/admin/Unit4.h"
 #include "core/admin/Unit5.h"
 #include "core/mainwindow/MainWindowRules.h"
+#include "core/settings/RegisterSettings.h"
 #include "core/settings/StandardError.h"
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
@@ -150,9 +151,14 @@ void TForm3::writeLog(const QString &action)
     }
 }
 
+int TForm3::YearInWork() const
+{
+    return mainwindow::FirstRegisterYear + std::max(Anul->currentIndex(), 0);
+}
+
 void TForm3::RunMainWindow()
 {
-    int year = Form1 ? int(Form1->ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("ANUL")).whole()) : 0;
+    int year = Form1 ? settings::halmexset::ReadConst(*Form1).yearIndex : 0;
     if (year < 0 || year >= Anul->count())
         year = 0;
     Anul->setCurrentIndex(year);
@@ -172,8 +178,7 @@ void TForm3::RunMainWindow()
 
     if (Form1) {
         try {
-            Form1->WriteSettingNumber(QStringLiteral("CONST"), QStringLiteral("ANUL"),
-                                      Currency::fromInt(std::max(Anul->currentIndex(), 0)));
+            settings::halmexset::WriteYearIndex(*Form1, std::max(Anul->currentIndex(), 0));
         } catch (const platform::Error &error) {
             ShowStandardError(error);
         }
@@ -192,8 +197,8 @@ void TForm3::SaveDatabaseAtClose()
     bool saved = false;
     try {
         if (!archiveOpen) {
-            const QString folder = Form4 ? Form4->CaleSalvari->text().trimmed() : QString();
-            if (admin::IsFolderSet(folder) && QDir().mkpath(folder))
+            const QString folder = Form4 ? Form4->Options().saveFolder : QString();
+            if (!folder.isEmpty() && QDir().mkpath(folder))
                 target = mainwindow::DailyArchiveName(folder, Today());
         }
         // The archive is written beside its target and renamed over it only once complete, so
@@ -293,7 +298,7 @@ void TForm3::MBut1Click()
 {
     MBut1->setEnabled(false);
     const QDate today = Today();
-    for (const mainwindow::Warning &w : mainwindow::RegisterWarnings(today, Anul->currentText().toInt())) {
+    for (const mainwindow::Warning &w : mainwindow::RegisterWarnings(today, YearInWork())) {
         ask(w.title, w.text, w.kind, TErori::OK);
         if (w.hintAtYear && Form1)
             Form1->ShowProblem(QStringLiteral("Anul ales este incorect!"), Anul);
@@ -310,7 +315,7 @@ void TForm3::MBut1Click()
 void TForm3::AnulChange()
 {
     const QDate today = Today();
-    const std::optional<QString> refused = mainwindow::RefusedYearText(today, Anul->currentText().toInt());
+    const std::optional<QString> refused = mainwindow::RefusedYearText(today, YearInWork());
     if (!refused)
         return;
     ask(QStringLiteral("ANUL ESTE INCORECT"), *refused, TErori::Error, TErori::OK);
@@ -354,12 +359,12 @@ void TForm3::Istoricmodificaridate1Click()
 bool TForm3::FormClose()
 {
     SaveOnClose = false;
-    const QString saveFolder = Form4 ? Form4->CaleSalvari->text().trimmed() : QString();
+    const QString saveFolder = Form4 ? Form4->Options().saveFolder : QString();
     mainwindow::CloseState state;
     state.registerButtonShown = !MBut1->isHidden();
     state.archiveOpen = Form1 && !Form1->OpenSaveFile.isEmpty();
     state.localData = Form1 && Form1->DataFolder == Form1->LocalDataFolder;
-    state.saveFolderExists = admin::IsFolderSet(saveFolder) && QFileInfo(saveFolder).isDir();
+    state.saveFolderExists = !saveFolder.isEmpty() && QFileInfo(saveFolder).isDir();
 
     const auto saveOrNot = [this](const QString &title, const QString &text) {
         switch (ask(title, text, TErori::Confirmation, TErori::Da | TErori::Nu)) {

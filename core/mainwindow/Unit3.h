@@ -33,6 +33,9 @@ public:
     // The close-time save into the open archive, or into the day's archive of the save folder.
     void SaveDatabaseAtClose();
 
+    // The register year in work, as picked in Anul: FirstRegisterYear .. LastRegisterYear.
+    int YearInWork() const;
+
     bool SaveOnClose = false;
     // Its calls into later folders, set where the program makes its windows.
     TMainWindowCalls Calls;

@@ -2,19 +2,11 @@
 // per-installation file. Paths follow the folder fields at the moment of each call.
 #include "core/Unit1.h"
 
+#include "core/settings/RegisterSettings.h"
 #include "core/settings/SettingsFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString productSection()
-{
-    return QString::number(TForm1::ProductCode);
-}
-
-} // namespace
 
 QString TForm1::MachineSettingsFile() const
 {
@@ -34,7 +26,7 @@ QString TForm1::LocalSettingsFile() const
 
 QString TForm1::ReadMachineSetting(const QString &key) const
 {
-    return settings::readText(MachineSettingsFile(), productSection(), key);
+    return settings::readText(MachineSettingsFile(), settings::halmexset::ProductSection(), key);
 }
 
 void TForm1::WriteMachineSetting(const QString &key, const QString &value) const
@@ -42,7 +34,7 @@ void TForm1::WriteMachineSetting(const QString &key, const QString &value) const
     // The Windows folder always exists where the program came from; here it is made on first use.
     const QString file = MachineSettingsFile();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    settings::writeText(file, productSection(), key, value);
+    settings::writeText(file, settings::halmexset::ProductSection(), key, value);
 }
 
 QString TForm1::ReadSetting(const QString &section, const QString &key) const

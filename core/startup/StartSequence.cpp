@@ -1,6 +1,8 @@
 #include "core/startup/StartSequence.h"
 
 #include "core/Unit1.h"
+#include "core/settings/MachineSettings.h"
+#include "core/settings/RegisterSettings.h"
 #include "core/settings/StandardError.h"
 #include "core/startup/StartupFolders.h"
 #include "core/ui/ErrorUnit.h"
@@ -100,9 +102,9 @@ void StartSequence::prepareFolders()
 
 void StartSequence::writeVersionStamps()
 {
-    form_.WriteMachineSetting(QStringLiteral("CALE"), QDir::toNativeSeparators(form_.ProgramFolder));
-    form_.WriteMachineSetting(QStringLiteral("VER"), TForm1::VersionText());
-    form_.WriteSettingNumber(QString::number(TForm1::ProductCode), QStringLiteral("VER"),
+    form_.WriteMachineSetting(settings::kvx::Cale, QDir::toNativeSeparators(form_.ProgramFolder));
+    form_.WriteMachineSetting(settings::kvx::Ver, TForm1::VersionText());
+    form_.WriteSettingNumber(settings::halmexset::ProductSection(), settings::halmexset::Ver,
                              Currency::fromUnits(Currency::kScale + TForm1::MinorVersion));
 }
 
@@ -165,7 +167,7 @@ void StartSequence::connectServer()
 {
     if (localOnly_)
         return;
-    const QString server = form_.ReadMachineSetting(QStringLiteral("SERVER"));
+    const QString server = settings::kvx::ReadServerFolder(form_);
     if (server.isEmpty())
         return;
     if (isUsableServerFolder(server)) {

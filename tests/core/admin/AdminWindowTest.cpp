@@ -77,6 +77,37 @@ TEST(AdminWindow, LoadsAndSavesEveryControl)
     EXPECT_FALSE(fresh.admin.Indexare->isChecked());
 }
 
+TEST(AdminWindow, OptionsFollowTheLoadAndTheSaveNotTheEdits)
+{
+    Admin a;
+    a.writeSettings("[CONST]\r\nTIPLOC=1\r\nJUDET=7\r\nCOMUNA=Codlea\r\nCFE=42\r\nPRIMAR=Ion Pop\r\n"
+                    "SECRETAR=Ana Ene\r\nSIRUTA=40544\r\nCUOFFICE=DA\r\n");
+    a.writeMachine("[86]\r\nCALESALVARI=-\r\nCALEADEV=/home/x/Adev\r\n");
+    a.admin.LoadSettings();
+    const admin::AdminOptions &options = a.admin.Options();
+    EXPECT_EQ(options.identity.county, QStringLiteral("BRASOV"));
+    EXPECT_EQ(options.identity.countyIndex, 7);
+    EXPECT_EQ(options.identity.commune, QStringLiteral("CODLEA"));
+    EXPECT_EQ(options.identity.localityKindName, QStringLiteral("ORASUL"));
+    EXPECT_EQ(options.identity.siruta, QStringLiteral("40544"));
+    EXPECT_EQ(options.identity.mayor, QStringLiteral("Ion Pop"));
+    EXPECT_TRUE(options.cuOffice);
+    EXPECT_FALSE(options.indexare);
+    EXPECT_EQ(options.saveFolder, QString()); // "-" is no folder
+    EXPECT_EQ(options.certificatesFolder, QStringLiteral("/home/x/Adev"));
+    EXPECT_EQ(options.serverFolder, QString());
+
+    // An edit left unsaved is not the program's configuration; a save makes it so.
+    a.admin.PrimarE->setText(QStringLiteral("Dan Dinu"));
+    a.admin.CuOffice->setChecked(false);
+    EXPECT_EQ(options.identity.mayor, QStringLiteral("Ion Pop"));
+    a.admin.SaveSettings();
+    EXPECT_EQ(options.identity.mayor, QStringLiteral("Dan Dinu"));
+    EXPECT_FALSE(options.cuOffice);
+    a.admin.ShowServerFolder(QStringLiteral("/srv/date"));
+    EXPECT_EQ(options.serverFolder, QStringLiteral("/srv/date"));
+}
+
 TEST(AdminWindow, DefaultFoldersAreMadeInTheFirstRootThatTakesThem)
 {
     Admin a;

@@ -204,13 +204,16 @@ TEST(MainWindow, YearIsReadAtOpenAndWrittenAtCloseWithTheLogRows)
     EXPECT_EQ(m.main.Anul->currentText(), "2020"); // no ANUL key
     m.form.WriteSettingNumber("CONST", "ANUL", Currency::fromInt(3));
     QString shownYear;
+    int yearInWork = 0;
     m.run([&] {
         shownYear = m.main.Anul->currentText();
+        yearInWork = m.main.YearInWork();
         m.main.Anul->setCurrentIndex(1);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&m.main, &escape); // before the log-in: closes with no question
     });
     EXPECT_EQ(shownYear, "2023");
+    EXPECT_EQ(yearInWork, 2023);
     EXPECT_EQ(m.form.ReadSetting("CONST", "ANUL"), "1");
     EXPECT_EQ(m.logActions(), QStringList({"Pornire Halmex", "Inchidere program Halmex", "Pornire Halmex",
                                            "Inchidere program Halmex"}));
@@ -257,7 +260,8 @@ TEST(MainWindow, CloseOnLocalDataSavesTheDaysArchive)
     Main m;
     const QString saves = m.path("Salvari_RA");
     QDir().mkpath(saves);
-    m.admin.CaleSalvari->setText(saves);
+    m.form.WriteMachineSetting("CALESALVARI", saves);
+    m.admin.LoadSettings();
     m.form.WriteSetting("CONST", "COMUNA", "SAT");
     m.logInWithFullRights();
     for (int n = 0; n < 2; ++n) {
@@ -285,7 +289,8 @@ TEST(MainWindow, CloseOnANetworkFolderOnlyAsksToClose)
     Main m;
     const QString saves = m.path("Salvari_RA");
     QDir().mkpath(saves);
-    m.admin.CaleSalvari->setText(saves);
+    m.form.WriteMachineSetting("CALESALVARI", saves);
+    m.admin.LoadSettings();
     m.form.DataFolder = m.path("server");
     QDir().mkpath(m.form.DataFolder);
     TForm1::CreateLogTable(QDir(m.form.DataFolder).filePath("Log.dbf"));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class TForm1;
+
+// Kvx.dII, the per-machine settings file: its keys (all in the section of the product code)
+// and their typed reads. No call site spells a key of this file.
+namespace settings::kvx {
+
+inline const QString Cale = QStringLiteral("CALE");               // the program folder
+inline const QString Ver = QStringLiteral("VER");                 // the program's version
+inline const QString Server = QStringLiteral("SERVER");           // the network data folder
+inline const QString CaleSalvari = QStringLiteral("CALESALVARI"); // the save folder
+inline const QString CaleAdev = QStringLiteral("CALEADEV");       // the certificates folder
+inline const QString Upgrade = QStringLiteral("UPGRADE");         // "DA" while an installer ran
+
+// The network data folder as stored; empty when none is set.
+QString ReadServerFolder(const TForm1 &form);
+
+} // namespace settings::kvx
