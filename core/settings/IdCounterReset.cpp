@@ -4,6 +4,7 @@
 #include "core/settings/IdCounters.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
 #include "platform/sql/Database.h"
 
 #include <QDir>
@@ -18,6 +19,23 @@ void resetCounters(const QString &settingsFile, const QString &dataFolder, const
         const qint64 inUse = largest(tableFile, QString::fromLatin1(source.column));
         writeNumber(settingsFile, indexSection(), QString::fromLatin1(source.counter), Currency::fromInt(inUse + 1));
     }
+}
+
+QStringList tablesLostFromTheirCounters(const QString &settingsFile, const QString &dataFolder)
+{
+    QStringList lost;
+    const auto check = [&](const char *counter, const QString &table) {
+        const QString file = table + QStringLiteral(".dbf");
+        if (currentId(settingsFile, QString::fromLatin1(counter)) > Currency::fromInt(1)
+            && !dbf::tableExists(QDir(dataFolder).filePath(file)))
+            lost.append(file);
+    };
+    for (const CounterSource &source : kResetCounters) {
+        check(source.counter, QString::fromLatin1(source.table));
+        if (QLatin1String(source.table) == QLatin1String("Identificare"))
+            check(source.counter, QStringLiteral("Cap1"));
+    }
+    return lost;
 }
 
 } // namespace settings

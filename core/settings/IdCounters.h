@@ -3,6 +3,7 @@
 #include "core/settings/Currency.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -45,5 +46,10 @@ using LargestInUse = std::function<qint64(const QString &tableFile, const QStrin
 
 // Sets each counter of kResetCounters, in order, to the largest id in use + 1, whatever it held.
 void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest);
+
+// The register tables that had rows, by their counters (ids were handed out), and whose files
+// are missing from the data folder now: the file names, in the order of the counters. Cap1,
+// holding the members of every household, counts as having rows when households were made.
+QStringList tablesLostFromTheirCounters(const QString &settingsFile, const QString &dataFolder);
 
 } // namespace settings

@@ -1,12 +1,14 @@
 #include "core/startup/StartSequence.h"
 
 #include "core/Unit1.h"
+#include "core/settings/IdCounters.h"
 #include "core/settings/MachineSettings.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/settings/StandardError.h"
 #include "core/startup/StartupFolders.h"
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
+#include "platform/base/OwnTemp.h"
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
@@ -98,6 +100,8 @@ void StartSequence::prepareFolders()
         db_ = std::make_unique<sql::Database>();
     }
     form_.Db = db_.get();
+    if (services_.finishPendingRestore)
+        services_.finishPendingRestore(form_.ProgramFolder);
 }
 
 void StartSequence::writeVersionStamps()
@@ -179,13 +183,43 @@ void StartSequence::connectServer()
              + QStringLiteral("\rNU este accesibila sau este incompleta!\rVerificati conexiunea si baza si reporniti programul!"));
 }
 
-void StartSequence::prepareDatabase()
+// Temp files of killed runs (table rebuilds, settings writes, archive saves) in the folders the
+// program writes beside files in.
+void StartSequence::removeLeftoverTemps()
 {
+    const QStringList folders{form_.WindowsFolder, localProgramFolder_, form_.ProgramFolder, form_.LocalDataFolder,
+                              form_.DataFolder, form_.ReadMachineSetting(settings::kvx::CaleSalvari)};
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty())
+            platform::owntemp::removeAbandoned(folder);
+    }
+}
+
+// Tables that held rows and are gone are said, not quietly made again empty.
+bool StartSequence::acceptLostTables()
+{
+    const QStringList lost = settings::tablesLostFromTheirCounters(form_.SettingsFile(), form_.DataFolder);
+    if (lost.isEmpty() || !Erori)
+        return true;
+    return Erori->Mesaj(QStringLiteral("Verificare baza de date"),
+                        QStringLiteral("\rIn baza de date %1 lipsesc tabelele:\r%2\rEle aveau date, care pot fi luate "
+                                       "dintr-o salvare (Salvare / Incarcare baza de date).\rContinuam cu aceste tabele "
+                                       "goale?")
+                            .arg(QDir::toNativeSeparators(form_.DataFolder), lost.join(QStringLiteral(", "))),
+                        TErori::Warning, TErori::Da | TErori::Nu)
+           == TErori::ResultDa;
+}
+
+bool StartSequence::prepareDatabase()
+{
+    removeLeftoverTemps();
     if (services_.loadAdministration)
         services_.loadAdministration();
     status(QStringLiteral("Verific baza de date ..."));
     if (form_.Bar1)
         form_.Bar1->setValue(0);
+    if (!acceptLostTables())
+        return false;
     form_.CreateTables();
     pump();
     form_.ExtractResources();
@@ -194,6 +228,7 @@ void StartSequence::prepareDatabase()
     pump();
     form_.ResetIdCounters();
     pump();
+    return true;
 }
 
 void StartSequence::showWorkMode()
@@ -241,7 +276,12 @@ StartOutcome StartSequence::run()
             return StartOutcome::HandedOver;
         readCommandLine();
         connectServer();
-        prepareDatabase();
+        if (!prepareDatabase()) {
+            form_.unsetCursor();
+            form_.hide();
+            cleanUp();
+            return StartOutcome::Stopped;
+        }
         showWorkMode();
         startUpdater();
         if (services_.runMainWindow)

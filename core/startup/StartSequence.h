@@ -26,6 +26,9 @@ struct StartServices {
     // Unpacks the archive into the folder; false when it did not unpack whole (the user has then
     // been told). TForm21::OpenArchive.
     std::function<bool(const QString &archive, const QString &dataFolder)> openArchive;
+    // Finishes or undoes the restore that a killed run left in the program folder and tells the
+    // user; raises platform::Error when it cannot. Runs before any table is opened.
+    std::function<void(const QString &programFolder)> finishPendingRestore;
     // The work mode on the main window's status bar; the network data folder (empty when none)
     // on the administration window's server label.
     std::function<void(const QString &workMode, const QString &serverFolder)> showWorkMode;
@@ -64,7 +67,7 @@ public:
     bool handOverToInstaller(); // true: the installer runs, the program must end now
     void readCommandLine();     // archive mode, or the association
     void connectServer();
-    void prepareDatabase();
+    bool prepareDatabase(); // false: the user chose to stop rather than work on a damaged register
     void showWorkMode();
     void startUpdater();
     void cleanUp();
@@ -77,6 +80,8 @@ public:
 private:
     void status(const QString &text);
     void abandonArchive(const QString &workingFolder);
+    void removeLeftoverTemps();
+    bool acceptLostTables();
 
     TForm1 &form_;
     StartOptions options_;

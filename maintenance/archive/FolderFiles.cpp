@@ -1,5 +1,7 @@
 #include "maintenance/archive/HbkArchive.h"
 
+#include "platform/base/OwnTemp.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,7 +29,8 @@ bool ListFolderFiles(const QString &folder, QStringList &files)
 {
     files.clear();
     for (const QFileInfo &info : filesOf(folder)) {
-        if (info.isFile() && info.size() > 0)
+        // Our own temp files are half-written replacements, never data.
+        if (info.isFile() && info.size() > 0 && !platform::owntemp::isOwnTemp(info.fileName()))
             files.append(info.absoluteFilePath());
     }
     return !files.isEmpty();

@@ -22,7 +22,7 @@ public:
 };
 
 // Full paths of the regular files directly in the folder whose size is above 0, hidden ones
-// included, in name order; true when at least one was found.
+// included and our own temp files left out, in name order; true when at least one was found.
 bool ListFolderFiles(const QString &folder, QStringList &files);
 
 // Deletes every file directly in the folder; sub-folders and their contents stay. True when

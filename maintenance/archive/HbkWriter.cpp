@@ -3,12 +3,12 @@
 #include "maintenance/archive/ZStream.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/ReplacingFile.h"
 #include "platform/text/Cp1250.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <condition_variable>
@@ -185,8 +185,8 @@ void WriteArchive(const QString &archiveFile, const QStringList &files, const Wr
         entries.back()->listedSize = info.size();
     }
 
-    QSaveFile out(archiveFile);
-    if (!out.open(QIODevice::WriteOnly))
+    platform::ReplacingFile out(archiveFile);
+    if (!out.begin())
         throw platform::Error(QStringLiteral("Nu pot crea arhiva %1.").arg(native(archiveFile)));
     const auto writeError = [&] {
         return platform::Error(QStringLiteral("Nu pot scrie arhiva %1.").arg(native(archiveFile)));

@@ -1,17 +1,31 @@
 #include "maintenance/backup/DataReplace.h"
 
 #include "maintenance/archive/HbkArchive.h"
+#include "platform/base/Error.h"
+#include "platform/base/KillPoint.h"
+#include "platform/base/ReplacingFile.h"
 #include "platform/shell/InUse.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <filesystem>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace backup {
 
 namespace {
+
+const QString kJournal = QStringLiteral("Restaurare.jnl");
+const QString kStaging = QStringLiteral("DataRST");
+const QString kBackup = QStringLiteral("DataBAK");
+const QByteArray kMagic = "HLXRESTORE 1";
 
 std::filesystem::path fsPath(const QString &path)
 {
@@ -23,26 +37,158 @@ QString nameOf(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-struct Placed {
-    QString target;
-    bool hadEmptyFile = false; // an empty file of that name stood there before
+// A step that could not be done; the replacement is then undone.
+struct StepFailed {
+    QString file;
 };
 
-void undoPlaced(const QList<Placed> &placed)
+[[noreturn]] void fail(const QString &file, const QString &why)
 {
-    for (const Placed &p : placed) {
-        QFile::remove(p.target);
-        if (p.hadEmptyFile) {
-            QFile empty(p.target);
-            empty.open(QIODevice::WriteOnly);
-        }
-    }
+    throw platform::Error(QStringLiteral("Restaurarea datelor nu poate continua: fisierul %1 %2.").arg(file, why));
 }
 
-void moveBack(const QStringList &moved, const QString &dataFolder, const QString &backupFolder)
+// What the replacement is to do, and which of its steps are done.
+struct Journal {
+    QString path;
+    QString data, backup, staging;
+    QStringList olds;    // non-empty data files, to go into the backup folder
+    QStringList news;    // staged files, to go into the data folder
+    QStringList empties; // new names that an empty data file had before
+    QSet<QString> moved, placed, unplaced, restored;
+    bool undoing = false;
+
+    static std::optional<Journal> read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.exists())
+            return std::nullopt;
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QDir::toNativeSeparators(path), QStringLiteral("nu poate fi citit"));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        if (lines.isEmpty() || lines.first() != kMagic)
+            fail(QDir::toNativeSeparators(path), QStringLiteral("este deteriorat"));
+        Journal j;
+        j.path = path;
+        for (const QByteArray &raw : lines.mid(1)) {
+            const qsizetype blank = raw.indexOf(' ');
+            const QByteArray key = blank < 0 ? raw : raw.left(blank);
+            const QString value = blank < 0 ? QString() : QString::fromUtf8(raw.mid(blank + 1));
+            if (key == "DATA") j.data = value;
+            else if (key == "BACKUP") j.backup = value;
+            else if (key == "STAGED") j.staging = value;
+            else if (key == "OLD") j.olds.append(value);
+            else if (key == "NEW") j.news.append(value);
+            else if (key == "EMPTY") j.empties.append(value);
+            else if (key == "MOVED") j.moved.insert(value);
+            else if (key == "PLACED") j.placed.insert(value);
+            else if (key == "UNDO") j.undoing = true;
+            else if (key == "UNPLACED") j.unplaced.insert(value);
+            else if (key == "RESTORED") j.restored.insert(value);
+        }
+        if (j.data.isEmpty() || j.backup.isEmpty() || j.staging.isEmpty())
+            fail(QDir::toNativeSeparators(path), QStringLiteral("este deteriorat"));
+        return j;
+    }
+
+    // The plan, whole or not at all.
+    void writePlan() const
+    {
+        QByteArray text = kMagic + '\n';
+        text += "DATA " + data.toUtf8() + '\n';
+        text += "BACKUP " + backup.toUtf8() + '\n';
+        text += "STAGED " + staging.toUtf8() + '\n';
+        for (const QString &f : olds)
+            text += "OLD " + f.toUtf8() + '\n';
+        for (const QString &f : news)
+            text += "NEW " + f.toUtf8() + '\n';
+        for (const QString &f : empties)
+            text += "EMPTY " + f.toUtf8() + '\n';
+        platform::ReplacingFile out(path);
+        if (!out.begin() || out.write(text) != text.size() || !out.commit())
+            fail(QDir::toNativeSeparators(path), QStringLiteral("nu poate fi scris"));
+    }
+
+    // Notes one step as done, on disk before the next step starts.
+    void note(const char *step, const QString &name = {}) const
+    {
+        QFile file(path);
+        const QByteArray line = QByteArray(step) + (name.isEmpty() ? QByteArray() : ' ' + name.toUtf8()) + '\n';
+        bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(line) == line.size() && file.flush();
+#ifdef Q_OS_UNIX
+        ok = ok && ::fsync(file.handle()) == 0;
+#endif
+        if (!ok)
+            fail(QDir::toNativeSeparators(path), QStringLiteral("nu poate fi scris"));
+    }
+
+    QString inData(const QString &name) const { return QDir(data).filePath(name); }
+    QString inBackup(const QString &name) const { return QDir(backup).filePath(name); }
+    QString inStaging(const QString &name) const { return QDir(staging).filePath(name); }
+
+    // Each step is skipped when noted, and harmless to repeat when done but not yet noted.
+    void forward()
+    {
+        for (const QString &f : olds) {
+            if (moved.contains(f))
+                continue;
+            if (QFileInfo::exists(inData(f)) && !MoveReplacing(inData(f), inBackup(f)))
+                throw StepFailed{f};
+            platform::killPoint("restore-moved", f);
+            note("MOVED", f);
+            moved.insert(f);
+        }
+        for (const QString &f : news) {
+            if (placed.contains(f))
+                continue;
+            if (QFileInfo::exists(inStaging(f)) && !MoveReplacing(inStaging(f), inData(f)))
+                throw StepFailed{f};
+            platform::killPoint("restore-placed", f);
+            note("PLACED", f);
+            placed.insert(f);
+        }
+    }
+
+    void undo()
+    {
+        if (!undoing) {
+            note("UNDO");
+            undoing = true;
+        }
+        for (auto it = news.crbegin(); it != news.crend(); ++it) {
+            const QString &f = *it;
+            if (!placed.contains(f) || unplaced.contains(f))
+                continue;
+            QFile::remove(inData(f));
+            if (empties.contains(f)) {
+                QFile empty(inData(f));
+                empty.open(QIODevice::WriteOnly);
+            }
+            platform::killPoint("restore-unplaced", f);
+            note("UNPLACED", f);
+            unplaced.insert(f);
+        }
+        for (auto it = olds.crbegin(); it != olds.crend(); ++it) {
+            const QString &f = *it;
+            if (!moved.contains(f) || restored.contains(f))
+                continue;
+            if (QFileInfo::exists(inBackup(f)) && !MoveReplacing(inBackup(f), inData(f)))
+                fail(QDir::toNativeSeparators(inBackup(f)), QStringLiteral("nu poate fi pus inapoi in folderul de date"));
+            note("RESTORED", f);
+            restored.insert(f);
+        }
+    }
+
+    void finish() const
+    {
+        QDir(staging).removeRecursively();
+        platform::killPoint("restore-before-end");
+        QFile::remove(path);
+    }
+};
+
+QString journalIn(const QString &programFolder)
 {
-    for (const QString &name : moved)
-        MoveReplacing(QDir(backupFolder).filePath(name), QDir(dataFolder).filePath(name));
+    return QDir(programFolder).filePath(kJournal);
 }
 
 } // namespace
@@ -60,51 +206,97 @@ bool HoldsRegister(const QStringList &files)
 
 bool MoveReplacing(const QString &source, const QString &dest)
 {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    fs::rename(fsPath(source), fsPath(dest), ec);
+    std::filesystem::rename(fsPath(source), fsPath(dest), ec);
     if (!ec)
         return true;
-    const QString part = dest + QStringLiteral(".part");
-    fs::copy_file(fsPath(source), fsPath(part), fs::copy_options::overwrite_existing, ec);
-    if (!ec)
-        fs::rename(fsPath(part), fsPath(dest), ec);
-    if (ec) {
-        QFile::remove(part);
+    QFile in(source);
+    platform::ReplacingFile out(dest);
+    if (!in.open(QIODevice::ReadOnly) || !out.begin())
         return false;
-    }
-    fs::remove(fsPath(source), ec);
+    QByteArray block;
+    do {
+        block = in.read(1 << 20);
+        if (out.write(block) != block.size())
+            return false;
+    } while (!block.isEmpty());
+    if (in.error() != QFileDevice::NoError || !out.commit())
+        return false;
+    in.close();
+    QFile::remove(source);
     return true;
 }
 
-ReplaceOutcome ReplaceDataFiles(const QString &dataFolder, const QString &unpackedFolder,
-                                const QString &backupFolder)
+PendingRestore FinishPendingRestore(const QString &programFolder)
 {
+    std::optional<Journal> j = Journal::read(journalIn(programFolder));
+    if (!j) {
+        // Killed before anything moved: the staged copy is all there is to drop.
+        QDir(QDir(programFolder).filePath(kStaging)).removeRecursively();
+        return PendingRestore::None;
+    }
+    if (!j->undoing) {
+        try {
+            j->forward();
+            j->finish();
+            return PendingRestore::Finished;
+        } catch (const StepFailed &) {
+            // undone below
+        }
+    }
+    j->undo();
+    j->finish();
+    return PendingRestore::Undone;
+}
+
+ReplaceOutcome ReplaceDataFiles(const QString &programFolder, const QString &dataFolder, const QString &unpackedFolder)
+{
+    FinishPendingRestore(programFolder);
+
+    Journal j;
+    j.path = journalIn(programFolder);
+    j.data = dataFolder;
+    j.backup = QDir(programFolder).filePath(kBackup);
+    j.staging = QDir(programFolder).filePath(kStaging);
     QStringList current;
     hbk::ListFolderFiles(dataFolder, current);
-    QStringList moved;
     for (const QString &file : current) {
-        const QString name = nameOf(file);
-        if (shell::isInUse(file) || !MoveReplacing(file, QDir(backupFolder).filePath(name))) {
-            moveBack(moved, dataFolder, backupFolder);
-            return {false, name};
-        }
-        moved.append(name);
+        if (shell::isInUse(file))
+            return {false, nameOf(file)};
+        j.olds.append(nameOf(file));
+    }
+    const QFileInfoList unpacked = QDir(unpackedFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &file : unpacked) {
+        const QFileInfo target(j.inData(file.fileName()));
+        if (target.exists() && shell::isInUse(target.absoluteFilePath()))
+            return {false, file.fileName()};
+        if (target.exists() && target.size() == 0)
+            j.empties.append(file.fileName());
+        j.news.append(file.fileName());
     }
 
-    const QFileInfoList unpacked = QDir(unpackedFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    QList<Placed> placed;
-    for (const QFileInfo &file : unpacked) {
-        const QString target = QDir(dataFolder).filePath(file.fileName());
-        const QFileInfo before(target);
-        const bool hadFile = before.exists();
-        if ((hadFile && shell::isInUse(target)) || !MoveReplacing(file.absoluteFilePath(), target)) {
-            undoPlaced(placed);
-            moveBack(moved, dataFolder, backupFolder);
-            return {false, file.fileName()};
+    // No restore is pending now, so the backup folder holds nothing but the last finished one's.
+    QDir().mkpath(j.backup);
+    hbk::EmptyFolder(j.backup);
+    if (!QDir().rename(unpackedFolder, j.staging)) {
+        QDir().mkpath(j.staging);
+        for (const QString &f : j.news) {
+            if (!MoveReplacing(QDir(unpackedFolder).filePath(f), j.inStaging(f))) {
+                QDir(j.staging).removeRecursively();
+                return {false, f};
+            }
         }
-        placed.append({target, hadFile});
     }
+    j.writePlan();
+    platform::killPoint("restore-recorded");
+    try {
+        j.forward();
+    } catch (const StepFailed &failed) {
+        j.undo();
+        j.finish();
+        return {false, failed.file};
+    }
+    j.finish();
     return {};
 }
 

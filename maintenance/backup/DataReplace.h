@@ -4,7 +4,10 @@
 #include <QStringList>
 
 // The file work of a restore, apart from the window: the data folder's files go into the backup
-// folder and the unpacked files take their place, all or nothing.
+// folder and the unpacked files take their place, all or nothing, also when the process dies
+// on the way. The replacement is written down in a journal in the program folder before the
+// first file moves and each step is noted as it is done, so that the next start either finishes
+// it or, when it had failed and was being undone, undoes it, before any table is opened.
 namespace backup {
 
 struct ReplaceOutcome {
@@ -16,15 +19,28 @@ struct ReplaceOutcome {
 // and Cap1 (names compared without regard to case).
 bool HoldsRegister(const QStringList &files);
 
-// Moves every non-empty file of dataFolder into backupFolder (which the caller has emptied),
-// then puts every file of unpackedFolder into dataFolder under its own name. When a file is in
-// use or cannot be moved or written, everything done so far is undone: the data folder is
-// again as it was and the outcome names that file.
-ReplaceOutcome ReplaceDataFiles(const QString &dataFolder, const QString &unpackedFolder,
-                                const QString &backupFolder);
+// Moves every non-empty file of dataFolder into <programFolder>/DataBAK (emptied first), then
+// puts every file of unpackedFolder into dataFolder under its own name; the unpacked folder is
+// taken over (moved into the program folder while the replacement runs). When a file is in use
+// nothing is changed; when a file cannot be moved or written, everything done so far is undone.
+// Either way the outcome names that file. A replacement left by an earlier run is finished
+// first (platform::Error when it cannot be).
+ReplaceOutcome ReplaceDataFiles(const QString &programFolder, const QString &dataFolder,
+                                const QString &unpackedFolder);
 
-// Renames when both sides are on one file system, else copies and deletes the source. The
-// destination is replaced. False, with the source kept and no destination left, on failure.
+enum class PendingRestore {
+    None,     // no replacement was left
+    Finished, // a replacement killed on its way was completed
+    Undone,   // a replacement that had failed was undone: the data are those from before it
+};
+
+// Completes or undoes what a killed restore left, and removes the staging folder of a restore
+// killed before its first move. Raises platform::Error, naming the file, when it cannot.
+PendingRestore FinishPendingRestore(const QString &programFolder);
+
+// Renames when both sides are on one file system, else copies (under a temp name beside the
+// destination, renamed over it once whole) and deletes the source. The destination is
+// replaced. False, with the source kept and the destination as it was, on failure.
 bool MoveReplacing(const QString &source, const QString &dest);
 
 } // namespace backup

@@ -333,19 +333,26 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
 
     bool ok = false;
     QString failedFile;
+    QString stopped;
     if (usable) {
-        const QString saved = QDir(Form1->ProgramFolder).filePath(QStringLiteral("DataBAK"));
-        QDir().mkpath(saved);
-        EmptyFolder(saved);
-        const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Form1->DataFolder, unpacked, saved);
-        ok = outcome.ok;
-        failedFile = outcome.failedFile;
+        try {
+            const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Form1->ProgramFolder, Form1->DataFolder, unpacked);
+            ok = outcome.ok;
+            failedFile = outcome.failedFile;
+        } catch (const platform::Error &e) {
+            stopped = e.message();
+        }
     }
     finishContor();
     deleteTree(unpacked);
 
     if (!usable) {
         message(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!"), TErori::Error, TErori::OK);
+        return false;
+    }
+    if (!stopped.isEmpty()) {
+        message(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!\r%1").arg(stopped), TErori::Error,
+                TErori::OK);
         return false;
     }
     if (!ok) {
@@ -359,6 +366,25 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
             TErori::Information, TErori::OK);
     Restored = true;
     return true;
+}
+
+void TForm21::FinishPendingRestore(const QString &ProgramFolder)
+{
+    switch (backup::FinishPendingRestore(ProgramFolder)) {
+    case backup::PendingRestore::None:
+        return;
+    case backup::PendingRestore::Finished:
+        message(QStringLiteral("Restaurare date"),
+                QStringLiteral("\rRestaurarea datelor, intrerupta la rularea anterioara, a fost incheiata."),
+                TErori::Information, TErori::OK);
+        return;
+    case backup::PendingRestore::Undone:
+        message(QStringLiteral("Restaurare date"),
+                QStringLiteral("\rRestaurarea datelor, intrerupta la rularea anterioara, a fost anulata.\r"
+                               "Datele au ramas cele de dinainte de restaurare."),
+                TErori::Information, TErori::OK);
+        return;
+    }
 }
 
 void TForm21::LoadDate()

@@ -1,6 +1,8 @@
 #include "platform/dbf/Table.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/KillPoint.h"
+#include "platform/base/OwnTemp.h"
 #include "platform/dbf/FieldCodec.h"
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
@@ -9,10 +11,8 @@
 #include "platform/dbf/Messages.h"
 #include "platform/dbf/Stamp.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 
 #include <cstring>
 
@@ -52,13 +52,7 @@ constexpr int kOpenAttempts = 20;
 struct TempBeside {
     QString path;
     bool committed = false;
-    explicit TempBeside(const QString &table)
-    {
-        const QFileInfo fi(table);
-        path = fi.absolutePath() + QStringLiteral("/~") + fi.fileName() + QLatin1Char('.')
-               + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.')
-               + QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".tmp");
-    }
+    explicit TempBeside(const QString &table) : path(platform::owntemp::nameBeside(table)) {}
     ~TempBeside()
     {
         if (!committed)
@@ -319,6 +313,7 @@ struct Table::Impl {
         write(&end, 1);
         if (!out.sync())
             throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
+        platform::killPoint("table-before-rename");
         if (!io::replaceFile(temp.path, path, &error))
             throw platform::Error(msg::cannotWrite(path, error));
         temp.committed = true;
@@ -355,6 +350,7 @@ Table Table::create(const QString &path, const Columns &columns)
         io::File out = io::File::createNew(temp.path, &error);
         if (!out.isOpen())
             throw platform::Error(msg::cannotCreate(path, error));
+        out.tryLock(locks::kInUse, 1, true);
         QByteArray bytes = header::build(columns, 0, QDate::currentDate(), 0);
         bytes.append(header::kEndMarker);
         if (!out.writeAt(0, bytes.constData(), bytes.size()) || !out.sync())

@@ -1,6 +1,8 @@
 #include "platform/ini/FileUpdate.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/KillPoint.h"
+#include "platform/base/OwnTemp.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -208,18 +210,21 @@ void lockedRewrite(const QString &path,
         return;
     }
 
-    const QByteArray tmpPath = nativePath + ".~" + QByteArray::number(::getpid()) + ".tmp";
-    Fd tmp(::open(tmpPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    const QByteArray tmpPath = QFile::encodeName(platform::owntemp::nameBeside(path));
+    Fd tmp(::open(tmpPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (tmp.get() < 0)
         failErrno(path, errno);
+    platform::owntemp::hold(tmp.get());
     try {
         writeAll(tmp.get(), *next, path);
         ::fchmod(tmp.get(), st.st_mode & 07777);
         if (::fsync(tmp.get()) != 0)
             failErrno(path, errno);
-        tmp.reset();
+        // Renamed while still open, so that it stays held until it has its final name.
+        platform::killPoint("settings-before-rename");
         if (::rename(tmpPath.constData(), nativePath.constData()) != 0)
             failErrno(path, errno);
+        tmp.reset();
     } catch (...) {
         tmp.reset();
         ::unlink(tmpPath.constData());

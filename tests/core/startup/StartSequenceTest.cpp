@@ -5,6 +5,8 @@
 #include "core/ui/Unit7.h"
 #include "maintenance/archive/HbkArchive.h"
 #include "maintenance/backup/Unit6.h"
+#include "platform/base/OwnTemp.h"
+#include "platform/base/ReplacingFile.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/signature/PackageSignature.h"
@@ -324,4 +326,46 @@ TEST(StartSequence, ErrorStopsTheSequenceAndIsShown)
     EXPECT_EQ(s.shown[0].Kind, TErori::Error);
     EXPECT_FALSE(QFileInfo::exists(s.path("prog/TmpSQL")));
     EXPECT_TRUE(s.form.isHidden());
+}
+
+TEST(StartSequence, AKilledRestoreIsSettledAndLeftoverTempsRemovedBeforeAnyTableOpens)
+{
+    Start s;
+    bool tablesThere = true;
+    QString restoreFolder;
+    s.services.finishPendingRestore = [&](const QString &programFolder) {
+        restoreFolder = programFolder;
+        tablesThere = QFileInfo::exists(s.path("prog/Data/Log.dbf"));
+    };
+    // A pack killed before its rename, and a settings write that another process is still doing.
+    QDir().mkpath(s.path("prog/Data"));
+    const QString leftover = platform::owntemp::nameBeside(s.path("prog/Data/Cap1.dbf"));
+    testsupport::writeFile(leftover, "half a table");
+    platform::ReplacingFile writing(s.path("prog/Data/Halmex.set"));
+    ASSERT_TRUE(writing.begin());
+
+    EXPECT_EQ(s.run(), StartOutcome::Finished);
+    EXPECT_EQ(restoreFolder, s.path("prog"));
+    EXPECT_FALSE(tablesThere);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(writing.fileName()));
+}
+
+TEST(StartSequence, TablesThatHadRowsAndAreGoneAreSaidBeforeAnythingIsMadeEmpty)
+{
+    for (const bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "go on" : "stop");
+        Start s;
+        QDir().mkpath(s.path("prog/Data"));
+        // Households and volumes were made here; their tables are gone.
+        testsupport::writeFile(s.path("prog/Data/Halmex.set"), "[INDEX]\r\nIDVOL=3\r\nIDID=251\r\nIDLOG=1\r\n");
+        const StartOutcome outcome = s.run({}, {goOn ? TErori::ResultDa : TErori::ResultNu});
+        ASSERT_EQ(s.shown.size(), 1);
+        EXPECT_EQ(s.shown[0].Title, "Verificare baza de date");
+        EXPECT_TRUE(s.shown[0].Text.contains("Volume.dbf, Identificare.dbf, Cap1.dbf")) << s.shown[0].Text.toStdString();
+        EXPECT_FALSE(s.shown[0].Text.contains("Log.dbf"));
+        EXPECT_EQ(outcome, goOn ? StartOutcome::Finished : StartOutcome::Stopped);
+        EXPECT_EQ(s.seen.ran, goOn);
+        EXPECT_EQ(QFileInfo::exists(s.path("prog/Data/Volume.dbf")), goOn);
+    }
 }
