@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace sql {
+class Database;
+}
+
+// What the volume and position actions work on: the database, the data folder with its tables
+// and id counters, the register years, the modification log and the certificates folder. The
+// editor fills it from the shared state; tests fill it from a fixture folder.
+namespace positions {
+
+struct RegisterStore {
+    sql::Database &db;
+    QString dataFolder;
+    QList<int> years;          // the register years, in the order of the year list
+    QString certificatesFolder; // the folder of the issued certificates' files
+    // Appends one row to the modification log (role number, action text).
+    std::function<void(const QString &rol, const QString &action)> writeLog;
+    // One step of the busy panel of a long action; may be empty.
+    std::function<void()> step;
+
+    // The quoted table of a register table of the data folder, for a statement.
+    QString table(const QString &name) const;
+    // Takes the next id of a counter of the data folder's Halmex.set, as text.
+    QString nextId(const QString &counter) const;
+    void log(const QString &rol, const QString &action) const;
+    void stepBusy() const;
+    // The year of entry of a position that shows in every register year: the first one minus 1.
+    int yearBeforeRegister() const;
+};
+
+// The register years 2020 to 2024.
+QList<int> registerYears();
+
+// A number column read as a whole number (0 for a blank field).
+qint64 wholeNumber(const QVariant &value);
+
+} // namespace positions
