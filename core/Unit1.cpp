@@ -1,5 +1,7 @@
 #include "core/Unit1.h"
 
+#include "core/ui/ProductName.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -93,7 +95,7 @@ QString TForm1::VersionLabel()
 
 QString TForm1::DisplayName()
 {
-    return QStringLiteral("Halmex");
+    return ProductName();
 }
 
 QString TForm1::UpdatePackage()

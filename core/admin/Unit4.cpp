@@ -7,9 +7,9 @@
 #include "core/admin/Unit5.h"
 #include "core/settings/MachineSettings.h"
 #include "core/settings/RegisterSettings.h"
-#include "core/settings/StandardError.h"
 #include "core/siruta/SirutaU.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
 
 #include <QApplication>
@@ -31,10 +31,7 @@ namespace {
 namespace kvx = settings::kvx;
 namespace halmexset = settings::halmexset;
 
-int ask(const QString &title, const QString &text, int kind, int buttons)
-{
-    return Erori ? Erori->Mesaj(title, text, kind, buttons) : TErori::ResultRenunt;
-}
+using ui::Mesaj;
 
 QString folderOf(const QLabel *label)
 {
@@ -89,8 +86,7 @@ bool findCode(TSirutaF &codes, const QString &field, const QString &code, auto &
 } // namespace
 
 TForm4::TForm4(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::FixedDialogFlags)
     , DefaultFolderRoots(admin::DefaultFolderRoots())
 {
     buildWindow();
@@ -343,14 +339,12 @@ void TForm4::ExecuteAdministration()
         move(screen->availableGeometry().center() - rect().center());
     CFE->setFocus();
     exec();
-    try {
+    ui::RunShowingError([this] {
         if (kept_)
             SaveSettings();
         else
             LoadSettings();
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
-    }
+    });
 }
 
 // ---- SIRUTA code ----
@@ -373,14 +367,14 @@ void TForm4::SaveButClick()
 {
     SaveBut->setEnabled(false);
     bool found = false;
-    try {
+    const bool looked = ui::RunShowingError([this, &found] {
         if (SirutaF) {
             OpenCodeList open(*SirutaF);
             CodeRow row;
             found = Siruta->text().size() > 3 && findCode(*SirutaF, QStringLiteral("SUAT"), Siruta->text(), row);
         }
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
+    });
+    if (!looked) {
         SaveBut->setEnabled(true);
         return;
     }
@@ -397,7 +391,7 @@ void TForm4::SirSearchClick()
 {
     if (!SirutaF)
         return;
-    try {
+    ui::RunShowingError([this] {
         ConnectSirutaPicker(*SirutaF);
         const QString locality = SirutaF->ChooseCode(Siruta->text());
         if (locality.isEmpty())
@@ -408,9 +402,7 @@ void TForm4::SirSearchClick()
             Siruta->setText(row.suat); // the UAT's code, not the locality's
             applyCodeRow(row);
         }
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
-    }
+    });
 }
 
 bool TForm4::CheckSiruta()
@@ -419,14 +411,14 @@ bool TForm4::CheckSiruta()
         return true;
     // The register opens only after a log-in, when the administration button is so captioned.
     if (Siruta->text().size() <= 3) {
-        ask(QStringLiteral("Problema"),
+        Mesaj(QStringLiteral("Problema"),
             QStringLiteral("Nu ati completat codul SIRUTA la Administrare!\rCompletati-o si mai discutam!"),
             TErori::Error, TErori::OK);
         ExecuteAdministration();
         return false;
     }
     bool found = false;
-    try {
+    const bool looked = ui::RunShowingError([this, &found] {
         if (SirutaF) {
             OpenCodeList open(*SirutaF);
             CodeRow row;
@@ -434,14 +426,14 @@ bool TForm4::CheckSiruta()
             if (found) {
                 applyCodeRow(row);
                 SaveSettings();
-                return true;
             }
         }
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
+    });
+    if (!looked)
         return false;
-    }
-    ask(QStringLiteral("Problema"),
+    if (found)
+        return true;
+    Mesaj(QStringLiteral("Problema"),
         QStringLiteral("\rCodul SIRUTA este incorect!\rAlegeti SIRUTA U.A.T. de la butonul Alege !"),
         TErori::Error, TErori::OK);
     ExecuteAdministration();
@@ -457,24 +449,20 @@ void TForm4::ModiCaleBClick()
         return;
     folder = QDir::toNativeSeparators(admin::WithoutTrailingSeparator(folder));
     if (admin::SameFolder(folder, Form1->DataFolder) || admin::SameFolder(folder, Form1->LocalDataFolder)) {
-        ask(QStringLiteral("Selectare Cale Server"), QStringLiteral("\rAcesta este directorul local cu date!"),
+        Mesaj(QStringLiteral("Selectare Cale Server"), QStringLiteral("\rAcesta este directorul local cu date!"),
             TErori::Error, TErori::OK);
         return;
     }
     if (!admin::MissingTables(folder).isEmpty()) {
-        ask(QStringLiteral("Conectare server"),
+        Mesaj(QStringLiteral("Conectare server"),
             QStringLiteral("Baza de date ") + folder + QStringLiteral("\rNU este corecta!\rVerificati ce-ati ales!"),
             TErori::Error, TErori::OK);
         return;
     }
-    try {
-        Form1->WriteMachineSetting(kvx::Server, folder);
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
+    if (!ui::RunShowingError([&] { Form1->WriteMachineSetting(kvx::Server, folder); }))
         return;
-    }
     ShowServerFolder(folder);
-    ask(QStringLiteral("Conectat la server"), QStringLiteral("Conectarea la server a reusit!\rPorniti programul din nou !"),
+    Mesaj(QStringLiteral("Conectat la server"), QStringLiteral("Conectarea la server a reusit!\rPorniti programul din nou !"),
         TErori::Information, TErori::OK);
     reject();
     Q_EMIT EndProgramRequested();
@@ -488,18 +476,14 @@ void TForm4::DelCaleBClick()
         Form1->ShowProblem(QStringLiteral("Nu aveti ce sterge."), CaleServer);
         return;
     }
-    if (ask(QStringLiteral("Stergere cale server"), QStringLiteral("Doriti sa va deconectati de la server?"),
+    if (Mesaj(QStringLiteral("Stergere cale server"), QStringLiteral("Doriti sa va deconectati de la server?"),
             TErori::Confirmation, TErori::Da | TErori::Nu)
         != TErori::ResultDa)
         return;
-    try {
-        Form1->WriteMachineSetting(kvx::Server, QString());
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
+    if (!ui::RunShowingError([&] { Form1->WriteMachineSetting(kvx::Server, QString()); }))
         return;
-    }
     ShowServerFolder(QString());
-    ask(QStringLiteral("Deconectat de la server"), QStringLiteral("Sunteti deconectat de la server!\rPorniti programul din nou !"),
+    Mesaj(QStringLiteral("Deconectat de la server"), QStringLiteral("Sunteti deconectat de la server!\rPorniti programul din nou !"),
         TErori::Information, TErori::OK);
     reject();
     Q_EMIT EndProgramRequested();
@@ -513,20 +497,16 @@ void TForm4::pickWritableFolder(QLabel *label, const QString &key, const QString
         return;
     folder = QDir::toNativeSeparators(admin::WithoutTrailingSeparator(folder));
     if (!admin::CanWriteIn(folder)) {
-        ask(errorTitle,
+        Mesaj(errorTitle,
             QStringLiteral("\rNu pot scrie in ") + folder + QStringLiteral(" !\rAlegeti alta cale, unde sa pot scrie!"),
             TErori::Error, TErori::OK);
         return;
     }
-    try {
-        Form1->WriteMachineSetting(key, folder);
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
+    if (!ui::RunShowingError([&] { Form1->WriteMachineSetting(key, folder); }))
         return;
-    }
     label->setText(folder);
     refreshOptions();
-    ask(infoTitle, infoText + folder + QStringLiteral("."), TErori::Information, TErori::OK);
+    Mesaj(infoTitle, infoText + folder + QStringLiteral("."), TErori::Information, TErori::OK);
 }
 
 void TForm4::switchOffFolder(QLabel *label, const QString &key, const QString &hint, const QString &question,
@@ -536,17 +516,13 @@ void TForm4::switchOffFolder(QLabel *label, const QString &key, const QString &h
         Form1->ShowProblem(hint, label);
         return;
     }
-    if (ask(questionTitle, question, TErori::Confirmation, TErori::Da | TErori::Nu) != TErori::ResultDa)
+    if (Mesaj(questionTitle, question, TErori::Confirmation, TErori::Da | TErori::Nu) != TErori::ResultDa)
         return;
-    try {
-        Form1->WriteMachineSetting(key, admin::NoFolderCaption());
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
+    if (!ui::RunShowingError([&] { Form1->WriteMachineSetting(key, admin::NoFolderCaption()); }))
         return;
-    }
     label->setText(admin::NoFolderCaption());
     refreshOptions();
-    ask(infoTitle, infoText, TErori::Information, TErori::OK);
+    Mesaj(infoTitle, infoText, TErori::Information, TErori::OK);
 }
 
 void TForm4::ModiSaveBClick()
@@ -554,7 +530,7 @@ void TForm4::ModiSaveBClick()
     if (!Form1)
         return;
     if (!admin::SameFolder(Form1->DataFolder, Form1->LocalDataFolder)) {
-        ask(QStringLiteral("Salvare Automata"), QStringLiteral("Numai Serverul poate salva automat!"),
+        Mesaj(QStringLiteral("Salvare Automata"), QStringLiteral("Numai Serverul poate salva automat!"),
             TErori::Error, TErori::OK);
         return;
     }
@@ -601,30 +577,30 @@ void TForm4::MemoPass()
         return;
     const QString first = Edit1->text();
     if (first != Edit2->text()) {
-        ask(QStringLiteral("Eroare la completare"), QStringLiteral("Nu ati scris parola noua la fel in cele doua casute !"),
+        Mesaj(QStringLiteral("Eroare la completare"), QStringLiteral("Nu ati scris parola noua la fel in cele doua casute !"),
             TErori::Error, TErori::OK); // the error kind sounds the beep
         return;
     }
-    try {
+    ui::RunShowingError([this, &first] {
         if (!first.isEmpty()) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const QString stored = admin::HashPassword(first, PasswordIterations);
-            QApplication::restoreOverrideCursor();
+            QString stored;
+            {
+                ui::WaitCursor wait;
+                stored = admin::HashPassword(first, PasswordIterations);
+            }
             halmexset::WritePasswordValue(*Form1, stored);
             Edit1->clear();
             Edit2->clear();
-            ask(QStringLiteral("Confirmare"), QStringLiteral("Parola a fost schimbata cu succes!"),
+            Mesaj(QStringLiteral("Confirmare"), QStringLiteral("Parola a fost schimbata cu succes!"),
                 TErori::Information, TErori::OK);
             return;
         }
-        if (ask(QStringLiteral("Eroare la completare"),
+        if (Mesaj(QStringLiteral("Eroare la completare"),
                 QStringLiteral("ATENTIE !\r\nDoriti sa dezactivati parola de administrator?"), TErori::Warning,
                 TErori::Da | TErori::Nu)
             == TErori::ResultDa)
             halmexset::WritePasswordValue(*Form1, QString());
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
-    }
+    });
 }
 
 bool TForm4::HasAdminPassword() const

@@ -1,5 +1,7 @@
 #include "core/admin/Unit5.h"
 
+#include "core/ui/WindowHelpers.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +11,7 @@
 TForm5 *Form5 = nullptr;
 
 TForm5::TForm5(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Autentificare"));

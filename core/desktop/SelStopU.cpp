@@ -1,5 +1,7 @@
 #include "core/desktop/SelStopU.h"
 
+#include "core/ui/WindowHelpers.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
@@ -9,8 +11,7 @@
 TSelStop *SelStop = nullptr;
 
 TSelStop::TSelStop(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("SelStop"));
     setWindowTitle(QStringLiteral("Listare pozitii"));

@@ -7,8 +7,8 @@
 #include "core/admin/Unit5.h"
 #include "core/mainwindow/MainWindowRules.h"
 #include "core/settings/RegisterSettings.h"
-#include "core/settings/StandardError.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -34,10 +34,7 @@ TForm3 *Form3 = nullptr;
 
 namespace {
 
-int ask(const QString &title, const QString &text, int kind, int buttons)
-{
-    return Erori ? Erori->Mesaj(title, text, kind, buttons) : TErori::ResultRenunt;
-}
+using ui::Mesaj;
 
 QString yearText(int index)
 {
@@ -144,11 +141,7 @@ void TForm3::writeLog(const QString &action)
 {
     if (!Form1)
         return;
-    try {
-        Form1->WriteLog(QString(), action);
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
-    }
+    ui::RunShowingError([&] { Form1->WriteLog(QString(), action); });
 }
 
 int TForm3::YearInWork() const
@@ -177,11 +170,7 @@ void TForm3::RunMainWindow()
     disconnect(ending);
 
     if (Form1) {
-        try {
-            settings::halmexset::WriteYearIndex(*Form1, std::max(Anul->currentIndex(), 0));
-        } catch (const platform::Error &error) {
-            ShowStandardError(error);
-        }
+        ui::RunShowingError([this] { settings::halmexset::WriteYearIndex(*Form1, std::max(Anul->currentIndex(), 0)); });
     }
     writeLog(QStringLiteral("Inchidere program Halmex"));
     if (SaveOnClose)
@@ -214,10 +203,10 @@ void TForm3::SaveDatabaseAtClose()
             const QString kept = keepSessionData();
             text += QStringLiteral("\rModificarile facute au ramas in folderul\r") + QDir::toNativeSeparators(kept);
         }
-        ask(QStringLiteral("Salvare automata"), text, TErori::Error, TErori::OK);
+        Mesaj(QStringLiteral("Salvare automata"), text, TErori::Error, TErori::OK);
         return;
     }
-    if (ask(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
+    if (Mesaj(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
             TErori::Confirmation, TErori::Da | TErori::Nu)
             == TErori::ResultDa
         && Calls.openRemoteBackup)
@@ -262,7 +251,7 @@ void TForm3::MButAdmClick()
 {
     if (!Form1 || !Form4 || !Form5)
         return;
-    try {
+    ui::RunShowingError([this] {
         if (Form1->LoggedIn) {
             if (Form1->ReadOnlyUser == 0)
                 Form4->ExecuteAdministration();
@@ -270,7 +259,7 @@ void TForm3::MButAdmClick()
         }
         switch (Form4->AskAdminLogin(*Form5)) {
         case TForm4::LoginAnswer::NoPassword:
-            ask(QStringLiteral("Administrare"), QStringLiteral("\rATENTIE!\rNu aveti nicio parola!"), TErori::Warning, TErori::OK);
+            Mesaj(QStringLiteral("Administrare"), QStringLiteral("\rATENTIE!\rNu aveti nicio parola!"), TErori::Warning, TErori::OK);
             Form1->ReadOnlyUser = 0;
             ApplyLogin();
             break;
@@ -279,19 +268,17 @@ void TForm3::MButAdmClick()
         case TForm4::LoginAnswer::ReadOnly:
             Form1->ReadOnlyUser = 1;
             ApplyLogin();
-            ask(QStringLiteral("Bine ati venit!"), QStringLiteral("Nu aveti dreptul sa modificati datele!"), TErori::Warning, TErori::OK);
+            Mesaj(QStringLiteral("Bine ati venit!"), QStringLiteral("Nu aveti dreptul sa modificati datele!"), TErori::Warning, TErori::OK);
             break;
         case TForm4::LoginAnswer::FullRights:
             Form1->ReadOnlyUser = 0;
             ApplyLogin();
             break;
         case TForm4::LoginAnswer::WrongPassword:
-            ask(QStringLiteral("Greseala!"), QStringLiteral("PAROLA INCORECTA !"), TErori::Error, TErori::OK);
+            Mesaj(QStringLiteral("Greseala!"), QStringLiteral("PAROLA INCORECTA !"), TErori::Error, TErori::OK);
             break;
         }
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
-    }
+    });
 }
 
 void TForm3::MBut1Click()
@@ -299,16 +286,14 @@ void TForm3::MBut1Click()
     MBut1->setEnabled(false);
     const QDate today = Today();
     for (const mainwindow::Warning &w : mainwindow::RegisterWarnings(today, YearInWork())) {
-        ask(w.title, w.text, w.kind, TErori::OK);
+        Mesaj(w.title, w.text, w.kind, TErori::OK);
         if (w.hintAtYear && Form1)
             Form1->ShowProblem(QStringLiteral("Anul ales este incorect!"), Anul);
     }
-    try {
+    ui::RunShowingError([] {
         if (Form4 && Form4->CheckSiruta())
             ShowNotAvailable(QStringLiteral("Evidenta gospodariilor"));
-    } catch (const platform::Error &error) {
-        ShowStandardError(error);
-    }
+    });
     MBut1->setEnabled(true);
 }
 
@@ -318,7 +303,7 @@ void TForm3::AnulChange()
     const std::optional<QString> refused = mainwindow::RefusedYearText(today, YearInWork());
     if (!refused)
         return;
-    ask(QStringLiteral("ANUL ESTE INCORECT"), *refused, TErori::Error, TErori::OK);
+    Mesaj(QStringLiteral("ANUL ESTE INCORECT"), *refused, TErori::Error, TErori::OK);
     TForm1::SelectComboText(Anul, QString::number(today.year()));
 }
 
@@ -345,7 +330,7 @@ void TForm3::SaveBClick()
 void TForm3::AddSaveBClick()
 {
     if (Form1 && Form1->ReadOnlyUser != 0) {
-        ask(QStringLiteral("Adaugare Date"), QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
+        Mesaj(QStringLiteral("Adaugare Date"), QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
         return;
     }
     ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"));
@@ -367,7 +352,7 @@ bool TForm3::FormClose()
     state.saveFolderExists = !saveFolder.isEmpty() && QFileInfo(saveFolder).isDir();
 
     const auto saveOrNot = [this](const QString &title, const QString &text) {
-        switch (ask(title, text, TErori::Confirmation, TErori::Da | TErori::Nu)) {
+        switch (Mesaj(title, text, TErori::Confirmation, TErori::Da | TErori::Nu)) {
         case TErori::ResultDa:
             SaveOnClose = true;
             return true;
@@ -385,7 +370,7 @@ bool TForm3::FormClose()
     case mainwindow::CloseQuestion::DailyCopy:
         return saveOrNot(QStringLiteral("Salvare Automata"), QStringLiteral("\rDoriti sa facem o copie la datele de azi?"));
     case mainwindow::CloseQuestion::CloseProgram:
-        return ask(QStringLiteral("Inchidere program"), QStringLiteral("\rDoriti sa inchideti programul?"),
+        return Mesaj(QStringLiteral("Inchidere program"), QStringLiteral("\rDoriti sa inchideti programul?"),
                    TErori::Confirmation, TErori::Da | TErori::Nu)
                == TErori::ResultDa;
     }

@@ -8,6 +8,7 @@
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/sql/Database.h"
+#include "core/ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -65,8 +66,7 @@ void fillList(QComboBox *list, const QStringList &items)
 } // namespace
 
 TSirutaF::TSirutaF(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("SirutaF"));
     setWindowTitle(QStringLiteral("Coduri Siruta"));
@@ -214,8 +214,7 @@ QString TSirutaF::ChooseCode(const QString &Code)
         if (!Sx.eof())
             chosen = Sx.value(QStringLiteral("SLOC")).toString();
     } catch (const platform::Error &e) {
-        if (Erori)
-            Erori->Mesaj(QStringLiteral("Coduri Siruta"), e.message(), TErori::Error, TErori::OK);
+        ui::Mesaj(QStringLiteral("Coduri Siruta"), e.message(), TErori::Error, TErori::OK);
         return {};
     }
     return chosen;

@@ -4,12 +4,13 @@
 #include "core/settings/IdCounters.h"
 #include "core/settings/MachineSettings.h"
 #include "core/settings/RegisterSettings.h"
-#include "core/settings/StandardError.h"
+#include "core/ui/StandardError.h"
 #include "core/startup/StartupFolders.h"
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
 #include "platform/base/OwnTemp.h"
 #include "platform/sql/Database.h"
+#include "core/ui/WindowHelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,8 +39,7 @@ QString withoutTrailingSeparator(const QString &folder)
 
 void tell(const QString &title, const QString &text)
 {
-    if (Erori)
-        Erori->Mesaj(title, text, TErori::Error, TErori::OK);
+    ui::Mesaj(title, text, TErori::Error, TErori::OK);
 }
 
 } // namespace

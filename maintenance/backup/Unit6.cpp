@@ -1,16 +1,18 @@
 #include "maintenance/backup/Unit6.h"
 
 #include "maintenance/backup/DataReplace.h"
+#include "maintenance/backup/DataSave.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 
 #include "core/Unit1.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/GradientPanel.h"
 #include "core/ui/Unit7.h"
+#include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,14 +22,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 TForm21 *Form21 = nullptr;
 
 namespace {
 
-int message(const QString &title, const QString &text, int kind, int buttons)
-{
-    return Erori ? Erori->Mesaj(title, text, kind, buttons) : TErori::ResultRenunt;
-}
+using ui::Mesaj;
 
 // The archive work reports through the progress window and keeps the windows painted.
 class ContorProgress : public hbk::ArchiveProgress {
@@ -45,26 +46,16 @@ public:
     void pump() override { QCoreApplication::processEvents(); }
 };
 
-void startContor(const QString &text)
+// Runs the save with the progress window showing each stage, closed again before it returns.
+backup::SaveOutcome saveWithProgress(const QString &archiveFile)
 {
-    if (!Contor)
-        return;
-    Contor->Descr->setText(text);
-    Contor->Bar->setValue(0);
-    Contor->Start();
+    std::optional<ui::ProgressWindow> shown;
+    ContorProgress progress;
+    return backup::SaveDataFolder(*Form1, archiveFile, [&shown](const QString &stage) {
+        shown.reset();
+        shown.emplace(stage);
+    }, &progress);
 }
-
-void finishContor()
-{
-    if (Contor)
-        Contor->Finish();
-}
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString withoutTrailingSeparator(QString path)
 {
@@ -88,7 +79,7 @@ TForm21::TForm21(QWidget *parent)
     Form21 = this;
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("Salveaza / Incarca baza de date"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(ui::FixedDialogFlags);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -156,69 +147,32 @@ int TForm21::ReadArchive(const QString &ArchiveFile, const QString &DestFolder)
 
 void TForm21::WriteArchive(const QString &ArchiveFile)
 {
-    if (!ListFolderFiles(CopyFolder))
-        return;
-    hbk::WriteOptions options;
-    if (Form1) {
-        const QString temp = Form1->TempFileName(QStringLiteral("_tmp"), QStringLiteral(".tmp"));
-        if (!temp.isEmpty())
-            options.tempFolder = QFileInfo(temp).absolutePath();
-    }
     ContorProgress progress;
-    hbk::WriteArchive(ArchiveFile, FileList, options, &progress);
+    if (Form1)
+        backup::WriteArchiveOf(*Form1, CopyFolder, ArchiveFile, &progress);
 }
 
 QString TForm21::PrepareDataCopy(const QString &Folder)
 {
-    CopyFailures.clear();
-    const QString copy = Form1 ? Form1->NewTempFolder(QStringLiteral("SaveRA")) : QString();
-    if (copy.isEmpty() || !ListFolderFiles(Folder)) {
-        deleteTree(copy);
-        return {};
-    }
-    for (const QString &failed : hbk::CopyFiles(FileList, copy))
-        CopyFailures.append(QFileInfo(failed).fileName());
-    QCoreApplication::processEvents();
-    return copy;
-}
-
-void TForm21::clearIndexFlags()
-{
-    ListFolderFiles(CopyFolder);
-    for (const QString &file : FileList) {
-        if (QFileInfo(file).suffix().toUpper() == QLatin1String("DBF"))
-            dbf::clearMdxFlag(file);
-    }
-}
-
-bool TForm21::reportCopyFailure(const QString &title)
-{
-    if (CopyFailures.isEmpty())
-        return false;
-    deleteTree(CopyFolder);
-    CopyFolder.clear();
-    message(title, QStringLiteral("\rNu pot copia fisierul %1 din baza de date!\rSalvarea nu a fost facuta.").arg(CopyFailures.first()),
-            TErori::Error, TErori::OK);
-    return true;
+    return Form1 ? backup::PrepareDataCopy(*Form1, Folder, CopyFailures) : QString();
 }
 
 bool TForm21::OpenArchive(const QString &ArchiveFile, const QString &DestFolder)
 {
     bool whole = false;
     {
-        WaitCursor cursor;
-        startContor(QStringLiteral("Deschid baza de date..."));
+        ui::WaitCursor cursor;
+        ui::ProgressWindow shown(QStringLiteral("Deschid baza de date..."));
         try {
             whole = ReadArchive(ArchiveFile, DestFolder) == 0;
         } catch (const platform::Error &e) {
             LastRead = {1, 0, {}, e.message()};
         }
-        finishContor();
     }
     if (whole)
         return true;
     EmptyFolder(DestFolder);
-    message(QStringLiteral("Deschidere salvare"),
+    Mesaj(QStringLiteral("Deschidere salvare"),
             QStringLiteral("\rSalvarea indicata este defecta!\r%1\rSe lucreaza cu datele locale.")
                 .arg(QDir::toNativeSeparators(ArchiveFile)),
             TErori::Error, TErori::OK);
@@ -227,35 +181,30 @@ bool TForm21::OpenArchive(const QString &ArchiveFile, const QString &DestFolder)
 
 bool TForm21::SaveArchive(const QString &ArchiveFile)
 {
+    if (!Form1)
+        return false;
     setEnabled(false);
-    startContor(QStringLiteral("Pregatesc datele..."));
-    CopyFolder = PrepareDataCopy(Form1 ? Form1->DataFolder : QString());
-    finishContor();
+    const backup::SaveOutcome outcome = saveWithProgress(ArchiveFile);
     setEnabled(true);
-    if (CopyFolder.isEmpty()) {
-        message(QStringLiteral("Salvare"), QStringLiteral("Nu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
+    switch (outcome.result) {
+    case backup::SaveResult::Saved:
+        return true;
+    case backup::SaveResult::NoCopy:
+        Mesaj(QStringLiteral("Salvare"), QStringLiteral("Nu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
         return false;
+    case backup::SaveResult::FileNotCopied:
+        showCopyFailure(outcome.detail);
+        return false;
+    case backup::SaveResult::NotWritten:
+        break;
     }
-    if (reportCopyFailure(QStringLiteral("Salvare")))
-        return false;
+    throw platform::Error(outcome.detail);
+}
 
-    clearIndexFlags();
-    setEnabled(false);
-    startContor(QStringLiteral("Salvez datele..."));
-    const auto tidy = [this] {
-        deleteTree(CopyFolder);
-        CopyFolder.clear();
-        finishContor();
-        setEnabled(true);
-    };
-    try {
-        WriteArchive(ArchiveFile);
-    } catch (...) {
-        tidy();
-        throw;
-    }
-    tidy();
-    return true;
+void TForm21::showCopyFailure(const QString &file)
+{
+    Mesaj(QStringLiteral("Salvare"), QStringLiteral("\rNu pot copia fisierul %1 din baza de date!\rSalvarea nu a fost facuta.").arg(file),
+          TErori::Error, TErori::OK);
 }
 
 void TForm21::SaveDate()
@@ -266,51 +215,41 @@ void TForm21::SaveDate()
     const QString folder = withoutTrailingSeparator(QFileInfo(file).absolutePath());
     if (Form1 && (folder == withoutTrailingSeparator(Form1->DataFolder)
                   || folder == withoutTrailingSeparator(Form1->LocalDataFolder))) {
-        message(QStringLiteral("Salvare date"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
+        Mesaj(QStringLiteral("Salvare date"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
         return;
     }
     if (QFileInfo::exists(file)
-        && message(QStringLiteral("Atentionare"),
-                   QStringLiteral("\rVreti sa inlocuiti salvarea %1?").arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
-                   TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
+        && Mesaj(QStringLiteral("Atentionare"),
+                 QStringLiteral("\rVreti sa inlocuiti salvarea %1?").arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
+                 TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
+        return;
+    if (!Form1)
         return;
 
     hide();
-    startContor(QStringLiteral("Pregatesc datele..."));
-    CopyFolder = PrepareDataCopy(Form1 ? Form1->DataFolder : QString());
-    finishContor();
-    if (CopyFolder.isEmpty()) {
-        message(QStringLiteral("Salvare"), QStringLiteral("\rNu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
+    // Written beside the chosen file and renamed over it once whole.
+    const backup::SaveOutcome outcome = saveWithProgress(file);
+    switch (outcome.result) {
+    case backup::SaveResult::NoCopy:
+        Mesaj(QStringLiteral("Salvare"), QStringLiteral("\rNu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
         done(QDialog::Rejected);
         return;
-    }
-    if (reportCopyFailure(QStringLiteral("Salvare"))) {
+    case backup::SaveResult::FileNotCopied:
+        showCopyFailure(outcome.detail);
         done(QDialog::Rejected);
         return;
+    case backup::SaveResult::NotWritten:
+        done(QDialog::Accepted);
+        Mesaj(QStringLiteral("Salvare"), QStringLiteral("\rSalvarea nu a putut fi scrisa!\r%1").arg(outcome.detail),
+              TErori::Error, TErori::OK);
+        return;
+    case backup::SaveResult::Saved:
+        break;
     }
-
-    clearIndexFlags();
-    startContor(QStringLiteral("Salvez datele..."));
-    QString failure;
-    try {
-        // Written beside the chosen file and renamed over it once whole.
-        WriteArchive(file);
-    } catch (const platform::Error &e) {
-        failure = e.message();
-    }
-    deleteTree(CopyFolder);
-    CopyFolder.clear();
-    finishContor();
     done(QDialog::Accepted);
-
-    if (!failure.isEmpty()) {
-        message(QStringLiteral("Salvare"), QStringLiteral("\rSalvarea nu a putut fi scrisa!\r%1").arg(failure),
-                TErori::Error, TErori::OK);
-        return;
-    }
-    message(QStringLiteral("Informatie"), QStringLiteral("\rSalvare incheiata cu succes !"), TErori::Information, TErori::OK);
-    if (message(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
-                TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa)
+    Mesaj(QStringLiteral("Informatie"), QStringLiteral("\rSalvare incheiata cu succes !"), TErori::Information, TErori::OK);
+    if (Mesaj(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
+              TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa)
         OpenRemoteBackup(file);
 }
 
@@ -318,10 +257,10 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
 {
     const QString unpacked = Form1 ? Form1->NewTempFolder(QStringLiteral("Kvx")) : QString();
     if (unpacked.isEmpty()) {
-        message(QStringLiteral("Incarcare date"), QStringLiteral("\rNu pot scrie pe harddisk!"), TErori::Error, TErori::OK);
+        Mesaj(QStringLiteral("Incarcare date"), QStringLiteral("\rNu pot scrie pe harddisk!"), TErori::Error, TErori::OK);
         return false;
     }
-    startContor(QStringLiteral("Desfac baza de date..."));
+    std::optional<ui::ProgressWindow> shown(std::in_place, QStringLiteral("Desfac baza de date..."));
     int read = 1;
     try {
         read = ReadArchive(ArchiveFile, unpacked);
@@ -343,11 +282,11 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
             stopped = e.message();
         }
     }
-    finishContor();
+    shown.reset();
     deleteTree(unpacked);
 
     if (!usable) {
-        message(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!"), TErori::Error, TErori::OK);
+        Mesaj(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!"), TErori::Error, TErori::OK);
         return false;
     }
     if (!stopped.isEmpty()) {
@@ -356,13 +295,13 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
         return false;
     }
     if (!ok) {
-        message(QStringLiteral("Restaurare date"),
+        Mesaj(QStringLiteral("Restaurare date"),
                 QStringLiteral("Restaurare esuata!\rFisierul %1 nu poate fi inlocuit (este folosit de alt program?).\r"
                                "Datele curente au ramas neschimbate.").arg(failedFile),
                 TErori::Error, TErori::OK);
         return false;
     }
-    message(QStringLiteral("Informatie"), QStringLiteral("Restaurare incheiata cu succes !\r\nVa rog sa porniti programul din nou !"),
+    Mesaj(QStringLiteral("Informatie"), QStringLiteral("Restaurare incheiata cu succes !\r\nVa rog sa porniti programul din nou !"),
             TErori::Information, TErori::OK);
     Restored = true;
     return true;
@@ -389,7 +328,7 @@ void TForm21::FinishPendingRestore(const QString &ProgramFolder)
 
 void TForm21::LoadDate()
 {
-    if (message(QStringLiteral("Incarcare date"),
+    if (Mesaj(QStringLiteral("Incarcare date"),
                 QStringLiteral("Prin preluarea datelor dintr-o salvare anterioara,\rse sterg datele curente si sunt "
                                "inlocuite cu cele din salvare!\rContinuam operatiunea?"),
                 TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)

@@ -81,10 +81,8 @@ protected:
 private:
     void FormKeyDown(QKeyEvent *event);
     QString chooseFile(QFileDialog *dialog);
-    // Clears the production-index flag of each table copy (its .mdx goes with it).
-    void clearIndexFlags();
-    // Tells which data file could not be copied and drops the copy; true when there was one.
-    bool reportCopyFailure(const QString &title);
+    // Tells which data file could not be copied: the save was not made.
+    void showCopyFailure(const QString &file);
 
     FileChooser chooser_;
 };

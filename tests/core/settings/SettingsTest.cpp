@@ -1,5 +1,5 @@
 #include "core/Unit1.h"
-#include "core/settings/StandardError.h"
+#include "core/ui/StandardError.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "platform/base/Error.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
-#include "core/settings/StandardError.h"
+#include "core/ui/StandardError.h"
 
-#include "core/Unit1.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/ProductName.h"
 #include "platform/base/Error.h"
 
 #include <QtDebug>
@@ -9,7 +9,7 @@
 void ShowStandardError(const platform::Error &error)
 {
     if (Erori) {
-        Erori->Mesaj(TForm1::DisplayName(), error.message(), TErori::Error, TErori::OK);
+        Erori->Mesaj(ProductName(), error.message(), TErori::Error, TErori::OK);
         return;
     }
     // No window yet (or none in this process): the message still reaches someone.

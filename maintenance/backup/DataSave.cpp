@@ -1,0 +1,80 @@
+#include "maintenance/backup/DataSave.h"
+
+#include "core/Unit1.h"
+#include "maintenance/archive/HbkArchive.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace backup {
+
+namespace {
+
+void clearIndexFlags(const QString &copyFolder)
+{
+    QStringList files;
+    hbk::ListFolderFiles(copyFolder, files);
+    for (const QString &file : files) {
+        if (QFileInfo(file).suffix().toUpper() == QLatin1String("DBF"))
+            dbf::clearMdxFlag(file);
+    }
+}
+
+} // namespace
+
+QString PrepareDataCopy(const TForm1 &form, const QString &folder, QStringList &failures)
+{
+    failures.clear();
+    const QString copy = form.NewTempFolder(QStringLiteral("SaveRA"));
+    QStringList files;
+    if (copy.isEmpty() || !hbk::ListFolderFiles(folder, files)) {
+        if (!copy.isEmpty())
+            form.DeleteTree(copy);
+        return {};
+    }
+    for (const QString &failed : hbk::CopyFiles(files, copy))
+        failures.append(QFileInfo(failed).fileName());
+    QCoreApplication::processEvents();
+    return copy;
+}
+
+void WriteArchiveOf(const TForm1 &form, const QString &copyFolder, const QString &archiveFile,
+                    hbk::ArchiveProgress *progress)
+{
+    QStringList files;
+    if (!hbk::ListFolderFiles(copyFolder, files))
+        return;
+    hbk::WriteOptions options;
+    const QString temp = form.TempFileName(QStringLiteral("_tmp"), QStringLiteral(".tmp"));
+    if (!temp.isEmpty())
+        options.tempFolder = QFileInfo(temp).absolutePath();
+    hbk::WriteArchive(archiveFile, files, options, progress);
+}
+
+SaveOutcome SaveDataFolder(const TForm1 &form, const QString &archiveFile,
+                           const std::function<void(const QString &stage)> &stage, hbk::ArchiveProgress *progress)
+{
+    stage(QStringLiteral("Pregatesc datele..."));
+    QStringList failures;
+    const QString copy = PrepareDataCopy(form, form.DataFolder, failures);
+    if (copy.isEmpty())
+        return {SaveResult::NoCopy, {}};
+    if (!failures.isEmpty()) {
+        form.DeleteTree(copy);
+        return {SaveResult::FileNotCopied, failures.first()};
+    }
+    clearIndexFlags(copy);
+    stage(QStringLiteral("Salvez datele..."));
+    SaveOutcome outcome;
+    try {
+        WriteArchiveOf(form, copy, archiveFile, progress);
+    } catch (const platform::Error &e) {
+        outcome = {SaveResult::NotWritten, e.message()};
+    }
+    form.DeleteTree(copy);
+    return outcome;
+}
+
+} // namespace backup
