@@ -290,7 +290,7 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
         return false;
     }
     if (!stopped.isEmpty()) {
-        message(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!\r%1").arg(stopped), TErori::Error,
+        Mesaj(QStringLiteral("Restaurare date"), QStringLiteral("Restaurare esuata!\r%1").arg(stopped), TErori::Error,
                 TErori::OK);
         return false;
     }
@@ -313,12 +313,12 @@ void TForm21::FinishPendingRestore(const QString &ProgramFolder)
     case backup::PendingRestore::None:
         return;
     case backup::PendingRestore::Finished:
-        message(QStringLiteral("Restaurare date"),
+        Mesaj(QStringLiteral("Restaurare date"),
                 QStringLiteral("\rRestaurarea datelor, intrerupta la rularea anterioara, a fost incheiata."),
                 TErori::Information, TErori::OK);
         return;
     case backup::PendingRestore::Undone:
-        message(QStringLiteral("Restaurare date"),
+        Mesaj(QStringLiteral("Restaurare date"),
                 QStringLiteral("\rRestaurarea datelor, intrerupta la rularea anterioara, a fost anulata.\r"
                                "Datele au ramas cele de dinainte de restaurare."),
                 TErori::Information, TErori::OK);
