@@ -7,6 +7,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <memory>
 
 namespace upgrade {
@@ -44,6 +45,10 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         return status >= 200 && status < 300;
     };
+    const auto announcedTooLong = [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        return length.isValid() && length.toLongLong() > maxBytes_;
+    };
     const auto openFile = [&] {
         if (opened)
             return true;
@@ -58,7 +63,7 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
     const auto pump = [&] {
         if (ended)
             return;
-        if (!successStatus() || !openFile()) {
+        if (!successStatus() || announcedTooLong() || !openFile()) {
             ended = true;
             if (result == 0)
                 result = NoConnection;
@@ -72,6 +77,12 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
                 break;
             ++blocks;
             received += n;
+            if (received > maxBytes_) {
+                result = NoConnection;
+                ended = true;
+                loop.quit();
+                return;
+            }
             if (onBlock)
                 onBlock(blocks);
             if (file.write(block, n) != n) {
@@ -87,8 +98,28 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
             loop.quit();
         }
     };
+    connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        // Refused before any of it is taken; redirects pass (they announce their own lengths).
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!ended && status >= 200 && status < 300 && announcedTooLong()) {
+            ended = true;
+            result = NoConnection;
+            loop.quit();
+        }
+    });
     connect(reply.get(), &QNetworkReply::readyRead, &loop, pump);
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A server that keeps sending a byte now and then never trips the inactivity time-out.
+    QTimer overall;
+    overall.setSingleShot(true);
+    connect(&overall, &QTimer::timeout, &loop, [&] {
+        if (!ended) {
+            ended = true;
+            result = NoConnection;
+        }
+        loop.quit();
+    });
+    overall.start(overallMs_);
     if (!reply->isFinished())
         loop.exec();
 

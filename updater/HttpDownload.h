@@ -8,7 +8,7 @@
 
 // One HTTP GET copied into a file in blocks of 1024 bytes while the caller's thread keeps
 // processing its events. The file is written only from an answer with a success status that
-// arrives whole; anything else leaves no file.
+// arrives whole, within its byte and time limits; anything else leaves no file.
 namespace upgrade {
 
 class HttpDownload : public QObject {
@@ -22,6 +22,10 @@ public:
 
     // No byte for this long ends the transfer as a failed connection.
     void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    // The next transfers end as a failed connection when the answer is, or announces to be,
+    // longer than this, or when the whole transfer takes longer than this.
+    void setMaxBytes(qint64 bytes) { maxBytes_ = bytes; }
+    void setOverallLimit(int milliseconds) { overallMs_ = milliseconds; }
 
     // Ends a running transfer after its current block.
     void requestStop() { stop_ = true; }
@@ -35,6 +39,8 @@ public:
 private:
     QNetworkAccessManager network_;
     int timeoutMs_ = 30000;
+    qint64 maxBytes_ = 1024 * 1024;
+    int overallMs_ = 120000;
     bool stop_ = false;
 };
 

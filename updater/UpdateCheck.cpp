@@ -4,7 +4,9 @@
 #include "updater/UpdaterScreens.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace upgrade {
 
@@ -21,6 +23,14 @@ UpdateCheck::UpdateCheck(UpdaterScreens &screens, CheckSettings settings, QObjec
         screens_.setBarPosition(blocks);
         screens_.setTrayHint(QStringLiteral("Am preluat %1Kb...").arg(blocks));
     };
+}
+
+qint64 packageByteLimit(std::optional<int> listedKilobytes)
+{
+    if (!listedKilobytes)
+        return signature::MaxPackageBytes;
+    const qint64 listed = qint64(*listedKilobytes) * 1024;
+    return std::min(signature::MaxPackageBytes, listed + listed / 4 + 1024 * 1024);
 }
 
 void UpdateCheck::schedule(const UpdaterArguments &arguments)
@@ -55,6 +65,8 @@ int UpdateCheck::FetchUpdateList()
     screens_.setBarMaximum(2);
     list_ = UpdateList();
     const QString infoFile = settings_.programFolder + QStringLiteral("/info.txt");
+    http_.setMaxBytes(MaxListBytes);
+    http_.setOverallLimit(settings_.listLimitMs);
     const int downloaded = DownloadFile(updateListUrl(settings_.server, arguments_), infoFile);
     if (downloaded != 0)
         return downloaded;
@@ -75,15 +87,13 @@ int UpdateCheck::FetchUpdateList()
 
 bool UpdateCheck::verifyAndPlacePackage(const QString &downloaded)
 {
-    QFile file(downloaded);
-    const QByteArray package = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
     bool placed = false;
-    if (signature::verifiedPayload(package, settings_.publicKey)) {
-        // The verified bytes themselves take the package's name, whole or not at all.
-        QSaveFile target(packagePath());
-        placed = target.open(QIODevice::WriteOnly) && target.write(package) == package.size()
-                 && target.commit();
+    if (signature::verifiedFile(downloaded, settings_.publicKey)) {
+        // The checked file itself takes the package's name, in one step.
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(downloaded.toStdU16String()),
+                                std::filesystem::path(packagePath().toStdU16String()), ec);
+        placed = !ec;
         if (placed)
             QFile::setPermissions(packagePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -113,6 +123,8 @@ void UpdateCheck::CheckUpTimer()
         if (!list_.barMaximum)
             screens_.setBarMaximum(10000);
         const QString downloaded = packagePath() + QStringLiteral(".download");
+        http_.setMaxBytes(packageByteLimit(list_.listedKilobytes));
+        http_.setOverallLimit(settings_.packageLimitMs);
         int got = DownloadFile(QUrl(list_.installerUrl), downloaded);
         if (http_.stopRequested())
             return;

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 // The update check of the updater: asks the update server for the update list, shows the
 // result, offers a newer version and downloads its signed installer package into the program
 // folder under the one name the main program looks for.
@@ -28,7 +30,16 @@ struct CheckSettings {
     QString programFolder; // where the list and the package are written
     QByteArray publicKey;  // the key the package must be signed with
     int timeoutMs = 30000; // no byte for this long is a failed connection
+    int listLimitMs = 120000;     // the update list's whole transfer
+    int packageLimitMs = 3600000; // the package's whole transfer
 };
+
+// The update list is a few lines of text.
+inline constexpr qint64 MaxListBytes = 1024 * 1024;
+
+// What the package may take: its listed size with a quarter and a megabyte of margin, never
+// more than a package can be at all.
+qint64 packageByteLimit(std::optional<int> listedKilobytes);
 
 class UpdateCheck : public QObject {
     Q_OBJECT

@@ -69,6 +69,7 @@ UpdateList readUpdateList(const QString &text, const QString &productCode, Versi
             bool ok = false;
             const int kilobytes = size->toInt(&ok);
             list.barMaximum = ok ? kilobytes : 10000;
+            list.listedKilobytes = ok && kilobytes > 0 ? std::optional<int>(kilobytes) : std::nullopt;
         } else if (line.startsWith(QLatin1Char('['))) {
             break;
         }

@@ -31,6 +31,7 @@ struct UpdateList {
     QStringList changes;         // the "//" lines read, without "//"
     QString installerUrl;        // the last "FILE=" read; empty when none
     std::optional<int> barMaximum; // from "SIZE=", 10000 when it is not a whole number
+    std::optional<int> listedKilobytes; // "SIZE=" when it is a whole number above 0
 };
 
 UpdateList readUpdateList(const QString &text, const QString &productCode, Version running);

@@ -15,25 +15,43 @@
 
 namespace {
 
-// A copy of exactly the verified bytes in a new folder of the user's own, so that what runs is
-// what was checked, whatever happens to the package file meanwhile. Empty when it cannot be made.
-QString privateCopy(const QString &tempFolder, const QByteArray &program)
+struct PrivateCopy {
+    QString file;         // the copy, cut to the verified program; empty when none was made
+    bool refused = false; // the package failed the check
+};
+
+// Copies the package in blocks into a new folder of the user's own, then checks the copy
+// (mapped, never read whole) and cuts it to the program bytes: what runs is exactly what was
+// checked, whatever happens to the package file meanwhile.
+PrivateCopy privateCopy(const QString &tempFolder, QFile &package, const QByteArray &publicKey)
 {
     QDir().mkpath(tempFolder);
     QTemporaryDir folder(tempFolder + QStringLiteral("/Installer-XXXXXX"));
     if (!folder.isValid())
-        return QString();
-    folder.setAutoRemove(false);
+        return {};
     QFile copy(folder.filePath(TForm1::UpdatePackage()));
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) || copy.write(program) != program.size()
-        || !copy.flush()) {
-        copy.close();
-        folder.remove();
-        return QString();
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return {};
+    qint64 copied = 0;
+    for (QByteArray block; !(block = package.read(1 << 20)).isEmpty();) {
+        copied += block.size();
+        // Past the largest package it cannot be one.
+        if (copied > signature::MaxPackageBytes)
+            return {QString(), true};
+        if (copy.write(block) != block.size())
+            return {};
     }
+    if (package.error() != QFileDevice::NoError || !copy.flush())
+        return {};
     copy.close();
+    const std::optional<qint64> program = signature::verifiedFile(copy.fileName(), publicKey);
+    if (!program)
+        return {QString(), true};
+    if (!copy.resize(*program))
+        return {};
     copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return copy.fileName();
+    folder.setAutoRemove(false);
+    return {copy.fileName(), false};
 }
 
 } // namespace
@@ -60,16 +78,17 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     QFile file(package);
     if (!file.exists() || shell::isInUse(package) || !file.open(QIODevice::ReadOnly))
         return false; // absent, or still held: left alone
-    const QByteArray signedPackage = file.readAll();
+    const QString tempFolder = TempFolder.isEmpty() ? ProgramFolder + QStringLiteral("/Temp") : TempFolder;
+    const bool tooLarge = file.size() > signature::MaxPackageBytes;
+    const PrivateCopy made = tooLarge ? PrivateCopy{QString(), true} : privateCopy(tempFolder, file, publicKey);
     file.close();
-    const std::optional<QByteArray> program = signature::verifiedPayload(signedPackage, publicKey);
-    if (!program) {
-        QFile::remove(package);
+    if (made.file.isEmpty()) {
+        // A package that fails the check is deleted; one that could not be copied waits.
+        if (made.refused)
+            QFile::remove(package);
         return false;
     }
-    const QString copy = privateCopy(TempFolder.isEmpty() ? ProgramFolder + QStringLiteral("/Temp") : TempFolder, *program);
-    if (copy.isEmpty())
-        return false;
+    const QString copy = made.file;
     try {
         WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("DA"));
     } catch (const platform::Error &) {

@@ -1,5 +1,7 @@
 #include "platform/signature/PackageSignature.h"
 
+#include <QFile>
+
 #include <sodium.h>
 #include <stdexcept>
 
@@ -25,7 +27,10 @@ QByteArray makerPublicKey()
     return QByteArray::fromHex(HALMEX_UPDATE_PUBLIC_KEY);
 }
 
-std::optional<QByteArray> verifiedPayload(QByteArrayView package, QByteArrayView publicKey)
+namespace {
+
+// The program's length when the package's trailer holds a valid signature by the key.
+std::optional<qsizetype> verifiedLength(QByteArrayView package, QByteArrayView publicKey)
 {
     static_assert(crypto_sign_BYTES == SignatureSize && crypto_sign_PUBLICKEYBYTES == PublicKeySize);
     const qsizetype trailer = SignatureSize + TrailerMagic.size();
@@ -37,7 +42,33 @@ std::optional<QByteArray> verifiedPayload(QByteArrayView package, QByteArrayView
     const QByteArrayView sig = package.sliced(payload.size(), SignatureSize);
     if (crypto_sign_verify_detached(bytes(sig), bytes(payload), size_t(payload.size()), bytes(publicKey)) != 0)
         return std::nullopt;
-    return payload.toByteArray();
+    return payload.size();
+}
+
+} // namespace
+
+std::optional<QByteArray> verifiedPayload(QByteArrayView package, QByteArrayView publicKey)
+{
+    const std::optional<qsizetype> length = verifiedLength(package, publicKey);
+    if (!length)
+        return std::nullopt;
+    return package.first(*length).toByteArray();
+}
+
+std::optional<qint64> verifiedFile(const QString &path, QByteArrayView publicKey)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPackageBytes || file.size() <= 0)
+        return std::nullopt;
+    const uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return std::nullopt;
+    const std::optional<qsizetype> length =
+        verifiedLength(QByteArrayView(reinterpret_cast<const char *>(mapped), file.size()), publicKey);
+    file.unmap(const_cast<uchar *>(mapped));
+    if (!length)
+        return std::nullopt;
+    return qint64(*length);
 }
 
 QByteArray signPackage(QByteArrayView payload, QByteArrayView secretKey)

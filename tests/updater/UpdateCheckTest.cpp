@@ -226,3 +226,48 @@ TEST_F(UpdateCheckTest, StopBeforeTheCheckOrDuringTheTransfer)
     EXPECT_FALSE(screens.closerStarted);
     EXPECT_TRUE(folderFiles().isEmpty());
 }
+
+TEST(UpdatePackageLimit, ListedSizeWithAMarginUnderAnAbsoluteCap)
+{
+    EXPECT_EQ(packageByteLimit(std::nullopt), signature::MaxPackageBytes);
+    EXPECT_EQ(packageByteLimit(4), 4096 + 1024 + 1024 * 1024);
+    EXPECT_EQ(packageByteLimit(2000000000), signature::MaxPackageBytes);
+}
+
+TEST_F(UpdateCheckTest, OversizedAndEndlessTransfersEndAsFailures)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> serve;
+        bool package; // the list is fine, the package is not
+    };
+    const QString kit = QStringLiteral("/kit/Kit.exe");
+    const Case cases[] = {
+        {"list larger than a list", [&] { server.serveGenerated(ListPath, 3 * 1024 * 1024); }, false},
+        {"list announced larger", [&] { server.serveGenerated(ListPath, 10, qint64(300) * 1024 * 1024); }, false},
+        {"list trickled", [&] { server.serveTrickle(ListPath, "[86]\nVER=2\nFILE=http://h/a.exe\n", 0.2); }, false},
+        {"package beyond its listed size", [&] { offer({}); server.serveGenerated(kit, 20 * 1024 * 1024); }, true},
+        {"package announced larger", [&] { offer({}); server.serveGenerated(kit, 10, qint64(3) * 1024 * 1024 * 1024); }, true},
+        {"package trickled", [&] { offer({}); server.serveTrickle(kit, signature::signPackage(program, maker.secretKey), 0.2); }, true},
+    };
+    for (const Case &c : cases) {
+        screens = FakeScreens();
+        c.serve();
+        CheckSettings settings{server.url(), folder.path(), maker.publicKey, 1000};
+        settings.listLimitMs = 1500;
+        settings.packageLimitMs = 1500;
+        UpdateCheck check(screens, settings);
+        check.schedule(arguments);
+        QElapsedTimer clock;
+        clock.start();
+        check.CheckUpTimer();
+        EXPECT_LT(clock.elapsed(), 8000) << c.name;
+        if (c.package) {
+            EXPECT_EQ(screens.messages, QStringList{ErrorText}) << c.name;
+        } else {
+            EXPECT_EQ(screens.statusTexts.last(), "Eroare de conectare.") << c.name;
+            EXPECT_EQ(screens.offers, 0) << c.name;
+        }
+        EXPECT_TRUE(folderFiles().isEmpty()) << c.name << ": " << folderFiles().join(' ').toStdString();
+    }
+}

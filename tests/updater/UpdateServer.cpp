@@ -48,6 +48,22 @@ void UpdateServer::serveTruncated(const QString &path, const QByteArray &body, i
     writeRoutes();
 }
 
+void UpdateServer::serveGenerated(const QString &path, qint64 bytes, qint64 announced)
+{
+    routes_[path] = QJsonObject{{QStringLiteral("generate"), bytes},
+                                {QStringLiteral("announce"), announced < 0 ? bytes : announced}};
+    writeRoutes();
+}
+
+void UpdateServer::serveTrickle(const QString &path, const QByteArray &body, double seconds)
+{
+    serve(path, body);
+    QJsonObject route = routes_[path].toObject();
+    route[QStringLiteral("trickle")] = seconds;
+    routes_[path] = route;
+    writeRoutes();
+}
+
 void UpdateServer::serveNothing(const QString &path)
 {
     routes_[path] = QJsonObject{{QStringLiteral("hang"), true}};

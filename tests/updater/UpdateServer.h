@@ -23,6 +23,10 @@ public:
     void serve(const QString &path, const QByteArray &body, int status = 200);
     // The path announces the whole body but sends only the first bytes.
     void serveTruncated(const QString &path, const QByteArray &body, int sent);
+    // The path sends this many bytes made on the fly, announcing announced bytes (-1: as many).
+    void serveGenerated(const QString &path, qint64 bytes, qint64 announced = -1);
+    // The path sends the body one byte every interval.
+    void serveTrickle(const QString &path, const QByteArray &body, double seconds);
     // The path never answers.
     void serveNothing(const QString &path);
 

@@ -3,7 +3,8 @@
 Usage: update_server.py ROUTES.json LOG.jsonl
 ROUTES maps a path to how it answers: {"status": 200, "file": "<path>"} or {"body": "<text>"},
 optionally "truncate": n (announce the whole length, send n bytes, close) or "hang": true (never
-answer). Each request is appended to LOG as one JSON line: path, query, agent. The port is printed
+answer); {"generate": n, "announce": m} sends n bytes "x" made on the fly with the length m
+(n when absent); "trickle": s sends the body one byte every s seconds. Each request is appended to LOG as one JSON line: path, query, agent. The port is printed
 on the first line of standard output once the server listens on 127.0.0.1.
 """
 import http.server
@@ -35,6 +36,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if route.get("hang"):
             time.sleep(30)
             return
+        if "generate" in route:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(route.get("announce", route["generate"])))
+            self.end_headers()
+            left = route["generate"]
+            chunk = b"x" * 65536
+            try:
+                while left > 0:
+                    self.wfile.write(chunk[:min(left, len(chunk))])
+                    left -= min(left, len(chunk))
+            except OSError:
+                pass
+            self.close_connection = True
+            return
         if "file" in route:
             with open(route["file"], "rb") as f:
                 body = f.read()
@@ -51,6 +67,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         self.end_headers()
+        if "trickle" in route:
+            try:
+                for i in range(len(body)):
+                    self.wfile.write(body[i:i + 1])
+                    self.wfile.flush()
+                    time.sleep(route["trickle"])
+            except OSError:
+                pass
+            self.close_connection = True
+            return
         self.wfile.write(body)
 
 

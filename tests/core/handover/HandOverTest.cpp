@@ -152,6 +152,14 @@ TEST_F(HandOverTest, PackagesThatFailTheCheckAreDeletedAndNeverRun)
         EXPECT_FALSE(QFile::exists(package()));
         EXPECT_EQ(flag(), "");
     }
+    // Larger than any package: refused without being read.
+    {
+        QFile huge(package());
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(signature::MaxPackageBytes + 1));
+    }
+    EXPECT_FALSE(form.RunWaitingInstaller(maker.publicKey));
+    EXPECT_FALSE(QFile::exists(package()));
     EXPECT_TRUE(recorder.requests.isEmpty());
 
     // A package still held by a program is left alone.
