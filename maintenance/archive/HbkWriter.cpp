@@ -1,4 +1,5 @@
 #include "maintenance/archive/HbkArchive.h"
+#include "maintenance/archive/BlockDeflate.h"
 #include "maintenance/archive/SpillBuffer.h"
 #include "maintenance/archive/ZStream.h"
 
@@ -12,8 +13,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
-#include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,7 +23,10 @@ namespace hbk {
 
 namespace {
 
+using detail::BlockSize;
 using detail::ChunkSize;
+using detail::DictionarySize;
+using detail::WholeUpTo;
 
 // Compressed entries kept in memory at once, over all threads; the rest wait in temp files.
 constexpr std::int64_t MemoryBudget = 32 * 1024 * 1024;
@@ -31,6 +36,11 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+platform::Error readError(const QString &path)
+{
+    return platform::Error(QStringLiteral("Nu pot citi fisierul %1.").arg(native(path)));
+}
+
 struct Entry {
     Entry(QString p, std::atomic<std::int64_t> &budget, const QString &tempFolder)
         : path(std::move(p)), data(budget, tempFolder) {}
@@ -38,8 +48,15 @@ struct Entry {
     std::int64_t listedSize = 0;
     std::uint32_t size = 0;     // bytes compressed (a file is below 4 GiB)
     detail::SpillBuffer data;   // its zlib stream
-    QString error;
-    bool done = false;
+    std::int64_t blocks = 0;    // 0 when compressed whole
+
+    // The blocks are appended in order by whichever thread finishes the next one.
+    std::mutex assembly;
+    std::int64_t assembled = 0;
+    std::map<std::int64_t, detail::CompressedBlock> ahead;
+    uLong adler = 1;
+
+    bool done = false;          // under the compressors' lock
 };
 
 // One zlib stream of the whole file at level 9, fed in chunks; zlib's output does not depend on
@@ -48,7 +65,7 @@ void compressEntry(Entry &entry, const std::atomic<bool> &cancelled)
 {
     QFile in(entry.path);
     if (!in.open(QIODevice::ReadOnly))
-        throw platform::Error(QStringLiteral("Nu pot citi fisierul %1.").arg(native(entry.path)));
+        throw readError(entry.path);
     detail::Deflater deflater;
     z_stream &z = deflater.stream();
     std::vector<char> input(ChunkSize);
@@ -60,7 +77,7 @@ void compressEntry(Entry &entry, const std::atomic<bool> &cancelled)
             return;
         const qint64 n = in.read(input.data(), qint64(input.size()));
         if (n < 0)
-            throw platform::Error(QStringLiteral("Nu pot citi fisierul %1.").arg(native(entry.path)));
+            throw readError(entry.path);
         total += std::uint64_t(n);
         if (total > 0xFFFFFFFFull)
             throw platform::Error(QStringLiteral("Fisierul %1 este prea mare pentru arhiva.").arg(native(entry.path)));
@@ -82,6 +99,48 @@ void compressEntry(Entry &entry, const std::atomic<bool> &cancelled)
     entry.size = std::uint32_t(total);
 }
 
+// What one thread keeps from block to block: its raw deflater, its input buffer and the file
+// it last read.
+class BlockWorker {
+public:
+    BlockWorker() : input_(std::size_t(DictionarySize + BlockSize)) {}
+
+    // Block k of the entry, compressed; the bytes come from the listed size, so a file that
+    // shrank since is a read error and one that grew is taken as listed.
+    detail::CompressedBlock compress(const Entry &entry, std::int64_t k)
+    {
+        const std::int64_t start = k * BlockSize;
+        const std::int64_t length = std::min(BlockSize, entry.listedSize - start);
+        const std::int64_t dictionary = std::min(DictionarySize, start);
+        read(entry.path, start - dictionary, dictionary + length);
+        return detail::deflateBlock(raw_, input_.data() + dictionary, std::size_t(length),
+                                    std::size_t(dictionary), k == entry.blocks - 1);
+    }
+
+private:
+    void read(const QString &path, std::int64_t offset, std::int64_t length)
+    {
+        if (!file_.isOpen() || file_.fileName() != path) {
+            file_.close();
+            file_.setFileName(path);
+            if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                throw readError(path);
+        }
+        if (!file_.seek(offset))
+            throw readError(path);
+        for (std::int64_t got = 0; got < length;) {
+            const qint64 n = file_.read(input_.data() + got, length - got);
+            if (n <= 0)
+                throw readError(path);
+            got += n;
+        }
+    }
+
+    detail::Deflater raw_{detail::Deflater::Framing::Raw};
+    std::vector<char> input_;
+    QFile file_;
+};
+
 void putUint32(QByteArray &out, std::uint32_t v)
 {
     out.append(char(v & 0xff));
@@ -90,72 +149,165 @@ void putUint32(QByteArray &out, std::uint32_t v)
     out.append(char((v >> 24) & 0xff));
 }
 
-// The compressing threads: each takes the largest entry not yet taken, so the long ones start
-// first and the cores stay busy to the end. Joined on every way out.
+// The compressing threads. They take the work in archive order, a large entry block by block,
+// so the archive is written behind them while they go on and little waits in memory. Blocks
+// finished ahead of the next one of their entry are held in memory; a thread takes no more work
+// while too many are held. Joined on every way out.
 class Compressors {
 public:
-    Compressors(std::vector<std::unique_ptr<Entry>> &entries, int threads)
-        : entries_(entries), order_(entries.size())
+    Compressors(std::vector<std::unique_ptr<Entry>> &entries, unsigned threads, bool inBlocks)
+        : entries_(entries)
     {
-        std::iota(order_.begin(), order_.end(), std::size_t(0));
-        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-            return entries_[a]->listedSize > entries_[b]->listedSize;
-        });
-        for (int i = 0; i < threads; ++i)
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            Entry &entry = *entries_[i];
+            if (inBlocks && entry.listedSize > WholeUpTo) {
+                entry.blocks = (entry.listedSize + BlockSize - 1) / BlockSize;
+                entry.size = std::uint32_t(entry.listedSize);
+                for (std::int64_t k = 0; k < entry.blocks; ++k)
+                    jobs_.push_back({i, k});
+            } else {
+                jobs_.push_back({i, -1});
+            }
+        }
+        threads = std::min<unsigned>(threads, unsigned(jobs_.size()));
+        maxAhead_ = 4 * std::int64_t(threads);
+        for (unsigned i = 0; i < threads; ++i)
             threads_.emplace_back([this] { run(); });
     }
     ~Compressors()
     {
-        cancelled_ = true;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        room_.notify_all();
         for (auto &t : threads_)
             t.join();
     }
 
-    // Waits until entry i is compressed, calling tick between short waits.
+    // Waits until entry i is compressed, calling tick between short waits; raises the first
+    // error of any thread.
     template <typename Tick>
     Entry &wait(std::size_t i, Tick tick)
     {
         std::unique_lock lock(mutex_);
-        while (!entries_[i]->done) {
-            if (!done_.wait_for(lock, std::chrono::milliseconds(100), [&] { return entries_[i]->done; })) {
+        const auto ready = [&] { return entries_[i]->done || !error_.isEmpty(); };
+        while (!ready()) {
+            if (!done_.wait_for(lock, std::chrono::milliseconds(100), ready)) {
                 lock.unlock();
                 tick();
                 lock.lock();
             }
         }
+        if (!error_.isEmpty())
+            throw platform::Error(error_);
         return *entries_[i];
     }
 
 private:
+    struct Job {
+        std::size_t entry;
+        std::int64_t block; // -1: the whole entry
+    };
+
     void run()
     {
+        std::optional<BlockWorker> worker;
         for (;;) {
-            const std::size_t k = next_.fetch_add(1);
-            if (k >= order_.size() || cancelled_)
-                return;
-            Entry &entry = *entries_[order_[k]];
-            QString error;
-            try {
-                compressEntry(entry, cancelled_);
-            } catch (const platform::Error &e) {
-                error = e.message();
-            } catch (const std::exception &e) {
-                error = QStringLiteral("Compresia fisierului %1 a esuat: %2").arg(native(entry.path), QString::fromLocal8Bit(e.what()));
-            }
+            Job job{};
             {
-                std::lock_guard lock(mutex_);
-                entry.error = error;
-                entry.done = true;
+                std::unique_lock lock(mutex_);
+                room_.wait(lock, [&] { return cancelled_ || ahead_ < maxAhead_; });
+                if (cancelled_ || next_ == jobs_.size())
+                    return;
+                job = jobs_[next_++];
             }
-            done_.notify_all();
+            Entry &entry = *entries_[job.entry];
+            try {
+                if (job.block < 0) {
+                    compressEntry(entry, cancelled_);
+                    settle(&entry, 0);
+                } else {
+                    if (!worker)
+                        worker.emplace();
+                    assemble(entry, job.block, worker->compress(entry, job.block));
+                }
+            } catch (const platform::Error &e) {
+                fail(e.message());
+            } catch (const std::exception &e) {
+                fail(QStringLiteral("Compresia fisierului %1 a esuat: %2").arg(native(entry.path), QString::fromLocal8Bit(e.what())));
+            }
         }
     }
 
+    void append(Entry &entry, const detail::CompressedBlock &block)
+    {
+        if (entry.assembled == 0)
+            entry.data.append(detail::zlibHeader().constData(), 2);
+        entry.data.append(block.bytes.constData(), std::size_t(block.bytes.size()));
+        entry.adler = entry.assembled == 0 ? block.adler : adler32_combine(entry.adler, block.adler, block.length);
+        ++entry.assembled;
+    }
+
+    void assemble(Entry &entry, std::int64_t k, detail::CompressedBlock block)
+    {
+        std::int64_t heldChange = 0; // blocks held ahead, after less before
+        bool whole = false;
+        {
+            std::lock_guard lock(entry.assembly);
+            if (k != entry.assembled) {
+                entry.ahead.emplace(k, std::move(block));
+                heldChange = 1;
+            } else {
+                append(entry, block);
+                for (auto it = entry.ahead.begin(); it != entry.ahead.end() && it->first == entry.assembled;
+                     it = entry.ahead.erase(it)) {
+                    append(entry, it->second);
+                    --heldChange;
+                }
+                whole = entry.assembled == entry.blocks;
+                if (whole)
+                    entry.data.append(detail::zlibTrailer(entry.adler).constData(), 4);
+            }
+        }
+        settle(whole ? &entry : nullptr, heldChange);
+    }
+
+    // Counts the blocks held and marks the entry (when given) compressed.
+    void settle(Entry *entry, std::int64_t heldChange)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ahead_ += heldChange;
+            if (entry)
+                entry->done = true;
+        }
+        room_.notify_all();
+        if (entry)
+            done_.notify_all();
+    }
+
+    void fail(const QString &message)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (error_.isEmpty())
+                error_ = message;
+            cancelled_ = true;
+        }
+        room_.notify_all();
+        done_.notify_all();
+    }
+
     std::vector<std::unique_ptr<Entry>> &entries_;
-    std::vector<std::size_t> order_;
-    std::atomic<std::size_t> next_{0};
+    std::vector<Job> jobs_;
+    std::size_t next_ = 0;
+    std::int64_t ahead_ = 0;     // blocks held ahead of their entry's next one
+    std::int64_t maxAhead_ = 0;
+    QString error_;
     std::atomic<bool> cancelled_{false};
     std::mutex mutex_;
+    std::condition_variable room_;
     std::condition_variable done_;
     std::vector<std::thread> threads_;
 };
@@ -198,17 +350,15 @@ void WriteArchive(const QString &archiveFile, const QStringList &files, const Wr
     if (out.write(header) != header.size())
         throw writeError();
 
-    unsigned threads = options.threads > 0 ? unsigned(options.threads) : std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, unsigned(entries.size()));
-    Compressors compressors(entries, int(threads));
+    const unsigned threads = options.threads > 0 ? unsigned(options.threads)
+                                                 : std::max(1u, std::thread::hardware_concurrency());
+    Compressors compressors(entries, threads, threads > 1);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (progress) {
             progress->setPosition(int(i));
             progress->pump();
         }
         Entry &entry = compressors.wait(i, [&] { if (progress) progress->pump(); });
-        if (!entry.error.isEmpty())
-            throw platform::Error(entry.error);
         header.clear();
         putUint32(header, std::uint32_t(names[i].size()));
         header.append(names[i]);

@@ -6,9 +6,10 @@
 
 namespace hbk::detail {
 
-Deflater::Deflater()
+Deflater::Deflater(Framing framing)
 {
-    if (deflateInit2(&z_, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    const int windowBits = framing == Framing::Zlib ? MAX_WBITS : -MAX_WBITS;
+    if (deflateInit2(&z_, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw platform::Error(QStringLiteral("Nu pot porni compresia datelor (memorie insuficienta)."));
 }
 

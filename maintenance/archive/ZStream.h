@@ -3,12 +3,14 @@
 #include <zlib.h>
 
 // RAII owners of one zlib deflate or inflate state, with the archive's settings: level 9,
-// default window and memory, zlib header and Adler-32 trailer.
+// default window and memory, zlib header and Adler-32 trailer (or none, for the blocks of an
+// entry compressed in pieces).
 namespace hbk::detail {
 
 class Deflater {
 public:
-    Deflater();
+    enum class Framing { Zlib, Raw };
+    explicit Deflater(Framing framing = Framing::Zlib);
     ~Deflater();
     Deflater(const Deflater &) = delete;
     Deflater &operator=(const Deflater &) = delete;

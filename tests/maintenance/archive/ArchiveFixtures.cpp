@@ -6,6 +6,27 @@
 
 namespace archivefixtures {
 
+// A reader of its own, from the format alone: each stream inflated by Python's zlib to its end,
+// the next entry right behind it; prints the count. Arguments: the archive, the output folder.
+const char *const PythonReader = R"(
+import os, struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+count, = struct.unpack_from('<i', data, 0)
+p = 4
+for i in range(count):
+    length, = struct.unpack_from('<I', data, p); p += 4
+    name = data[p:p + length].decode('cp1250'); p += length
+    size, = struct.unpack_from('<I', data, p); p += 4
+    d = zlib.decompressobj()
+    content = d.decompress(data[p:])
+    assert d.eof, name
+    assert len(content) == size, name
+    p = len(data) - len(d.unused_data)
+    open(os.path.join(sys.argv[2], name), 'wb').write(content)
+assert p == len(data), 'bytes after the last entry'
+print(count)
+)";
+
 QByteArray le32(std::uint32_t v)
 {
     QByteArray b(4, '\0');

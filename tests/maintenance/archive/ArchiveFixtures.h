@@ -15,6 +15,10 @@ QByteArray entry(const QByteArray &name, std::uint32_t size, const QByteArray &s
 QByteArray entry(const QByteArray &name, const QByteArray &content);
 QByteArray archive(std::int32_t count, const QByteArray &entries);
 
+// The independent reader's Python script (for testsupport::runPython with the archive and an
+// output folder); it prints the number of entries.
+extern const char *const PythonReader;
+
 // Bytes of a table-like file: a header, then records with repeating text and numbers.
 QByteArray tableLike(int records, int recordLength, unsigned seed);
 
