@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the checkers need; only what is missing.
-# Usage: tools/deps.sh build|test
+# Usage: tools/deps.sh build|test|bench
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ qt6-base-dev libqt6network6 libsqlite3-dev zlib1g-dev libsodium-dev pkg-config)
 test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 python3-dbfread python3-dbf python3-xlrd python3-stdnum
            libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui desktop-file-utils shared-mime-info)
+bench_pkgs=(pigz) # what the benchmarks compare against; never needed by the tests
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")
+[ "${1:-build}" = bench ] && want+=("${bench_pkgs[@]}")
 
 missing=()
 for p in "${want[@]}"; do

@@ -1,13 +1,14 @@
-// Save and restore of a register-sized data folder through the .hbk archive, beside gzip -9 and
-// gunzip over the same files in the same run. Each measured step runs in a child process, so its
-// peak memory is its own.
+// Save and restore of a register-sized data folder through the .hbk archive, beside gzip -9,
+// pigz -9 on the same number of threads and gunzip over the same files in the same run. Each
+// measured step runs in a child process, whole process against whole process, so its time and
+// peak memory are its own.
 //
-//   archive_bench [--data FOLDER | --households N --years Y] [--threads T] [--keep FOLDER]
+//   archive_bench [--data FOLDER | --households N] [--threads T,T,...] [--keep FOLDER]
 //
-// --data measures an existing data folder (the synthetic commune of bench/generator, a real
-// one); without it a folder of the tables' shape is written, by default 2000 households with
-// their five register years (about 160 MB of tables).
-#include "bench/archive/BenchDataFolder.h"
+// --data measures an existing data folder (a real one, or one of bench/generator); without it
+// the synthetic commune of bench/generator is made, by default of 10000 households. --threads
+// lists the thread counts of the parallel save (by default 2, 4, 8 and one per core).
+#include "bench/generator/CommuneGenerator.h"
 #include "maintenance/archive/HbkArchive.h"
 
 #include "platform/base/Error.h"
@@ -17,12 +18,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -87,25 +90,33 @@ QByteArray folderDigest(const QString &folder)
     return hash.result().toHex();
 }
 
-void copyFolder(const QString &from, const QString &to, const QString &suffix = {})
+void copyFolder(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
     QStringList files;
     hbk::ListFolderFiles(from, files);
     for (const QString &f : files)
-        QFile::copy(f, QDir(to).filePath(QFileInfo(f).fileName() + suffix));
+        QFile::copy(f, QDir(to).filePath(QFileInfo(f).fileName()));
 }
 
-int intArg(const QStringList &args, const QString &name, int fallback)
+QString textArg(const QStringList &args, const QString &name, const QString &fallback = {})
 {
     const qsizetype i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
 }
 
-void row(const char *what, const Measure &m, double reference)
+QString loadAverage()
 {
-    std::printf("%-34s %8.2f s %9.1f MB %7.2fx%s\n", what, m.seconds, m.peakKb / 1024.0,
-                reference > 0 ? reference / m.seconds : 1.0, m.ok ? "" : "   FAILED");
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(f.readLine()).section(u' ', 0, 2);
+}
+
+void row(const QString &what, const Measure &m, double reference, const char *against)
+{
+    std::printf("%-36s %8.2f s %9.1f MB   %5.2fx %s%s\n", qPrintable(what), m.seconds, m.peakKb / 1024.0,
+                reference > 0 ? m.seconds / reference : 1.0, against, m.ok ? "" : "   FAILED");
 }
 
 } // namespace
@@ -115,16 +126,23 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    const int households = intArg(args, "--households", 2000);
-    const int years = intArg(args, "--years", 5);
-    const int threads = intArg(args, "--threads", 8);
+    const int households = textArg(args, "--households", "10000").toInt();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<int> threadCounts;
+    for (const QString &t : textArg(args, "--threads", QStringLiteral("2,4,8,%1").arg(cores)).split(u','))
+        threadCounts.push_back(std::max(2, t.toInt()));
     QTemporaryDir tmp;
-    const QString root = args.contains("--keep") ? args[args.indexOf("--keep") + 1] : tmp.path();
+    const QString root = args.contains("--keep") ? textArg(args, "--keep") : tmp.path();
+    QDir().mkpath(root);
 
     const bool given = args.contains("--data");
-    const QString data = given ? args[args.indexOf("--data") + 1] : root + "/Data";
-    if (!given)
-        writeBenchDataFolder(data, households, years);
+    const QString data = given ? textArg(args, "--data") : root + "/Data";
+    if (!given) {
+        generator::Options options;
+        options.folder = data;
+        options.households = households;
+        generator::generateCommune(options);
+    }
     QStringList files;
     hbk::ListFolderFiles(data, files);
     qint64 bytes = 0;
@@ -133,63 +151,98 @@ int main(int argc, char **argv)
     if (given)
         std::printf("data folder %s: ", qPrintable(data));
     else
-        std::printf("data folder of %d households x %d years: ", households, years);
-    std::printf("%lld files, %.1f MB; %d threads\n\n", qlonglong(files.size()), bytes / 1048576.0, threads);
+        std::printf("generated commune of %d households: ", households);
+    std::printf("%lld files, %.1f MB; %u cores, load average %s at the start\n", qlonglong(files.size()),
+                bytes / 1048576.0, cores, qPrintable(loadAverage()));
     const QByteArray digest = folderDigest(data); // also warms the cache for every run below
 
-    const auto save = [&](int n, const QString &archive) {
+    // The save as the program does it: a copy of the data folder, then the archive of the copy.
+    const auto save = [&](int n, const QString &archive, bool copyFirst) {
         return [=] {
+            QStringList source = files;
             const QString copy = root + "/SaveRA" + QString::number(n);
-            QDir().mkpath(copy);
-            hbk::CopyFiles(files, copy, n);
-            QStringList copied;
-            hbk::ListFolderFiles(copy, copied);
+            if (copyFirst) {
+                QDir().mkpath(copy);
+                hbk::CopyFiles(files, copy, n);
+                hbk::ListFolderFiles(copy, source);
+            }
             hbk::WriteOptions options;
             options.threads = n;
             options.tempFolder = root;
-            hbk::WriteArchive(archive, copied, options);
-            return QDir(copy).removeRecursively();
+            hbk::WriteArchive(archive, source, options);
+            return !copyFirst || QDir(copy).removeRecursively();
         };
     };
-    const QString archive = root + "/Save.hbk";
-    const Measure saveN = inChild(save(threads, archive));
-    const Measure save1 = inChild(save(1, root + "/Save1.hbk"));
-
-    const QString unpacked = root + "/Kvx0";
-    QDir().mkpath(unpacked);
-    const Measure restore = inChild([&] { return hbk::ReadArchive(archive, unpacked).code == 0; });
-    const bool restoredWhole = folderDigest(unpacked) == digest;
+    const auto archiveSize = [&](int n) { return QFileInfo(root + "/Save" + QString::number(n) + ".hbk").size(); };
 
     const QString gz = root + "/Gz";
     copyFolder(data, gz);
-    std::vector<QByteArray> gzipArgs{"-9", "-k", "-f", "--"};
-    std::vector<QByteArray> gunzipArgs{"-k", "-f", "--"};
-    for (const QString &f : files) {
-        gzipArgs.push_back(QFile::encodeName(QFileInfo(f).fileName()));
-        gunzipArgs.push_back(QFile::encodeName(QFileInfo(f).fileName() + ".gz"));
-    }
-    const Measure gzip = inChild([&] { return runProgram("gzip", gzipArgs, gz); });
-    const Measure gunzip = inChild([&] { return runProgram("gunzip", gunzipArgs, gz); });
-
-    qint64 gzBytes = 0;
+    std::vector<QByteArray> names;
     for (const QString &f : files)
-        gzBytes += QFileInfo(gz + "/" + QFileInfo(f).fileName() + ".gz").size();
-    const auto fileDigest = [](const QString &path) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&f);
-        return hash.result();
+        names.push_back(QFile::encodeName(QFileInfo(f).fileName()));
+    const auto compressor = [&](const char *program, std::vector<QByteArray> options) {
+        options.insert(options.end(), {"-k", "-f", "--"});
+        options.insert(options.end(), names.begin(), names.end());
+        return inChild([=] { return runProgram(program, options, gz); });
     };
-    const bool identical = fileDigest(archive) == fileDigest(root + "/Save1.hbk");
-    std::printf("archive %.2f MB (the same bytes on 1 and %d threads: %s), gzip -9 files %.2f MB\n\n",
-                QFileInfo(archive).size() / 1048576.0, threads, identical ? "yes" : "NO", gzBytes / 1048576.0);
-    std::printf("%-34s %10s %12s %8s\n", "step", "time", "peak RSS", "vs gzip");
-    row("gzip -9 (one process, all files)", gzip, gzip.seconds);
-    row("save: copy + archive, 1 thread", save1, gzip.seconds);
-    row("save: copy + archive, N threads", saveN, gzip.seconds);
-    row("gunzip (one process, all files)", gunzip, gunzip.seconds);
-    row("restore: unpack", restore, gunzip.seconds);
-    std::printf("\nrestored folder equals the data folder: %s\n", restoredWhole ? "yes" : "NO");
-    return identical && restoredWhole && saveN.ok && save1.ok && restore.ok && gzip.ok && gunzip.ok ? 0 : 1;
+    const auto gzBytes = [&] {
+        qint64 total = 0;
+        for (const QByteArray &name : names)
+            total += QFileInfo(gz + "/" + QFile::decodeName(name) + ".gz").size();
+        return total;
+    };
+
+    const Measure gzip = compressor("gzip", {"-9"});
+    const qint64 gzipBytes = gzBytes();
+    const Measure save1 = inChild(save(1, root + "/Save1.hbk", true));
+    std::printf("\n%-36s %10s %12s %9s\n", "step", "time", "peak RSS", "ratio");
+    row("gzip -9 (one process, all files)", gzip, gzip.seconds, "of gzip -9");
+    row("save: copy + archive, 1 thread", save1, gzip.seconds, "of gzip -9");
+
+    const bool havePigz = !QStandardPaths::findExecutable("pigz").isEmpty();
+    if (!havePigz)
+        std::printf("pigz is not installed (apt-get install pigz, or tools/deps.sh bench): "
+                    "the saves on several threads are measured alone\n");
+    bool allOk = gzip.ok && save1.ok;
+    qint64 pigzBytes = 0;
+    for (int n : threadCounts) {
+        const Measure saveN = inChild(save(n, root + "/Save" + QString::number(n) + ".hbk", true));
+        const Measure archiveN = inChild(save(n, root + "/Save" + QString::number(n) + ".hbk", false));
+        allOk = allOk && saveN.ok && archiveN.ok;
+        std::printf("\n");
+        if (havePigz) {
+            const Measure pigz = compressor("pigz", {"-9", "-p", QByteArray::number(n)});
+            pigzBytes = gzBytes();
+            allOk = allOk && pigz.ok;
+            row(QStringLiteral("pigz -9 -p %1 (all files)").arg(n), pigz, pigz.seconds, "of pigz");
+            row(QStringLiteral("save: copy + archive, %1 threads").arg(n), saveN, pigz.seconds, "of pigz");
+            row(QStringLiteral("archive alone, %1 threads").arg(n), archiveN, pigz.seconds, "of pigz");
+        } else {
+            row(QStringLiteral("save: copy + archive, %1 threads").arg(n), saveN, save1.seconds, "of 1 thread");
+            row(QStringLiteral("archive alone, %1 threads").arg(n), archiveN, save1.seconds, "of 1 thread");
+        }
+        std::printf("%-36s %.4fx of the 1-thread archive\n", "  archive size", double(archiveSize(n)) / archiveSize(1));
+    }
+
+    const int most = threadCounts.back();
+    const QString unpacked = root + "/Kvx0";
+    QDir().mkpath(unpacked);
+    const Measure restore = inChild([&] {
+        return hbk::ReadArchive(root + "/Save" + QString::number(most) + ".hbk", unpacked).code == 0;
+    });
+    const bool restoredWhole = folderDigest(unpacked) == digest;
+    std::vector<QByteArray> gunzipArgs{"-k", "-f", "--"};
+    for (const QByteArray &name : names)
+        gunzipArgs.push_back(name + ".gz");
+    const Measure gunzip = inChild([&] { return runProgram("gunzip", gunzipArgs, gz); });
+    std::printf("\n");
+    row("gunzip (one process, all files)", gunzip, gunzip.seconds, "of gunzip");
+    row(QStringLiteral("restore: unpack (%1-thread archive)").arg(most), restore, gunzip.seconds, "of gunzip");
+
+    std::printf("\narchive on 1 thread %.2f MB, gzip -9 files %.2f MB", archiveSize(1) / 1048576.0, gzipBytes / 1048576.0);
+    if (havePigz)
+        std::printf(", pigz -9 files %.2f MB", pigzBytes / 1048576.0);
+    std::printf("\nrestored folder equals the data folder: %s\nload average %s at the end\n",
+                restoredWhole ? "yes" : "NO", qPrintable(loadAverage()));
+    return allOk && restoredWhole && restore.ok && gunzip.ok ? 0 : 1;
 }

@@ -13,7 +13,7 @@
 namespace hbk::detail {
 
 // Input bytes per block.
-inline constexpr std::int64_t BlockSize = 256 * 1024;
+inline constexpr std::int64_t BlockSize = 1024 * 1024;
 // Entries up to this size compress whole, one per thread; larger ones in blocks on all threads.
 inline constexpr std::int64_t WholeUpTo = 4 * BlockSize;
 // The deflate window: the input before a block that its matches may reach back into.

@@ -170,7 +170,7 @@ public:
             }
         }
         threads = std::min<unsigned>(threads, unsigned(jobs_.size()));
-        maxAhead_ = 4 * std::int64_t(threads);
+        maxAhead_ = 2 * std::int64_t(threads);
         for (unsigned i = 0; i < threads; ++i)
             threads_.emplace_back([this] { run(); });
     }

@@ -54,9 +54,9 @@ protected:
 TEST_F(ArchiveBlocks, LargeEntriesSavedInParallelReadBackThroughBothReaders)
 {
     const QString data = path("Data");
-    writeFile(data + "/Cap2B.dbf", tableLike(30000, 300, 7));                 // about 35 blocks
-    writeFile(data + "/Cap4A.dbf", tableLike(4000, 300, 8).left(WholeUpTo + 1)); // one byte over whole
-    writeFile(data + "/Cap7.dbf", tableLike(6000, 300, 10).left(6 * BlockSize)); // an exact multiple
+    writeFile(data + "/Cap2B.dbf", tableLike(30000, 300, 7));                 // about 9 blocks
+    writeFile(data + "/Cap4A.dbf", tableLike(15000, 300, 8).left(WholeUpTo + 1)); // one byte over whole
+    writeFile(data + "/Cap7.dbf", tableLike(22000, 300, 10).left(6 * BlockSize)); // an exact multiple
     writeFile(data + "/Opis.xls", randomBytes(5 * BlockSize + 17, 11));            // incompressible
     writeFile(data + "/Cap1.dbf", tableLike(300, 200, 12));                       // whole
     writeFile(data + "/Halmex.set", "[CONST]\r\nCOMUNA=Tara\r\n");
@@ -92,7 +92,7 @@ TEST_F(ArchiveBlocks, LargeEntriesSavedInParallelReadBackThroughBothReaders)
 TEST_F(ArchiveBlocks, KillDuringAParallelSaveLeavesTheOldArchiveWhole)
 {
     const QString data = path("Data");
-    writeFile(data + "/Cap2B.dbf", tableLike(150000, 300, 7)); // about 170 blocks
+    writeFile(data + "/Cap2B.dbf", tableLike(150000, 300, 7)); // about 43 blocks
     writeFile(data + "/Cap1.dbf", tableLike(300, 200, 12));
     const QStringList files = listed(data);
     write(files, path("a.hbk"), 4);
