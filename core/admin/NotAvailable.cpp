@@ -3,8 +3,13 @@
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 
-void ShowNotAvailable(const QString &what)
+QString NotAvailableText(const QString &what, NameGender gender)
 {
-    ui::Mesaj(what, QStringLiteral("\r") + what + QStringLiteral(" nu este inca disponibila in aceasta versiune a programului."),
-              TErori::Information, TErori::OK);
+    const QString available = gender == NameGender::Feminine ? QStringLiteral("disponibila") : QStringLiteral("disponibil");
+    return QStringLiteral("\r%1 nu este inca %2 in aceasta versiune a programului.").arg(what, available);
+}
+
+void ShowNotAvailable(const QString &what, NameGender gender)
+{
+    ui::Mesaj(what, NotAvailableText(what, gender), TErori::Information, TErori::OK);
 }

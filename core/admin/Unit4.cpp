@@ -299,7 +299,7 @@ void TForm4::SaveSettings()
         if (change)
             change();
         else
-            ShowNotAvailable(QStringLiteral("Indexarea tabelelor"));
+            ShowNotAvailable(QStringLiteral("Indexarea tabelelor"), NameGender::Feminine);
         indexareLoaded_ = Indexare->isChecked();
     }
 }

@@ -5,6 +5,7 @@
 #include "core/admin/NotAvailable.h"
 #include "core/admin/Unit4.h"
 #include "core/admin/Unit5.h"
+#include "core/mainwindow/KeptSession.h"
 #include "core/mainwindow/MainWindowRules.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ErrorUnit.h"
@@ -45,6 +46,7 @@ QString yearText(int index)
 
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
+    , KeptSessionRoots(admin::DefaultFolderRoots())
 {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
@@ -108,16 +110,16 @@ TForm3::TForm3(QWidget *parent)
 
     connect(MButAdm, &QToolButton::clicked, this, &TForm3::MButAdmClick);
     connect(MBut1, &QToolButton::clicked, this, &TForm3::MBut1Click);
-    connect(MButP, &QToolButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea parcelelor")); });
+    connect(MButP, &QToolButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea parcelelor"), NameGender::Feminine); });
     connect(OutBut, &QToolButton::clicked, this, &TForm3::OutButClick);
     connect(Anul, &QComboBox::activated, this, &TForm3::AnulChange);
     connect(SaveB, &QAction::triggered, this, &TForm3::SaveBClick);
     connect(AddSaveB, &QAction::triggered, this, &TForm3::AddSaveBClick);
     connect(Istoricmodificaridate1, &QAction::triggered, this, &TForm3::Istoricmodificaridate1Click);
-    connect(ListRA1, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Listarea Registrului Agricol")); });
-    connect(EditModelB, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Modificarea modelelor de listare")); });
+    connect(ListRA1, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Listarea Registrului Agricol"), NameGender::Feminine); });
+    connect(EditModelB, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Modificarea modelelor de listare"), NameGender::Feminine); });
     for (QAction *expired : {Cap15AExpired, Cap15BExpired})
-        connect(expired, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Stergerea contractelor expirate")); });
+        connect(expired, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Stergerea contractelor expirate"), NameGender::Feminine); });
 }
 
 TForm3::~TForm3()
@@ -201,7 +203,8 @@ void TForm3::SaveDatabaseAtClose()
         QString text = QStringLiteral("\rEroare la salvare!");
         if (archiveOpen) {
             const QString kept = keepSessionData();
-            text += QStringLiteral("\rModificarile facute au ramas in folderul\r") + QDir::toNativeSeparators(kept);
+            text += kept.isEmpty() ? QStringLiteral("\rModificarile facute nu au putut fi pastrate!")
+                                   : QStringLiteral("\rModificarile facute au ramas in folderul\r") + QDir::toNativeSeparators(kept);
         }
         Mesaj(QStringLiteral("Salvare automata"), text, TErori::Error, TErori::OK);
         return;
@@ -222,15 +225,12 @@ void TForm3::SaveDatabaseAtClose()
 
 QString TForm3::keepSessionData()
 {
-    const QString data = Form1->DataFolder;
     // TempFolder stays the program's own folder's Temp while an archive is open.
-    const QString programFolder = QFileInfo(Form1->TempFolder).absolutePath();
-    const QString kept = mainwindow::KeptSessionFolder(programFolder, Form1->OpenSaveFile, QDateTime::currentDateTime());
+    QStringList roots{QFileInfo(Form1->TempFolder).absolutePath()};
+    roots += KeptSessionRoots;
     if (Form1->Db)
         Form1->Db->releaseAll();
-    if (QDir().mkpath(QFileInfo(kept).absolutePath()) && QDir().rename(data, kept))
-        return kept;
-    return data;
+    return mainwindow::KeepSessionData(Form1->DataFolder, roots, Form1->OpenSaveFile, QDateTime::currentDateTime());
 }
 
 void TForm3::ApplyLogin()
@@ -292,7 +292,7 @@ void TForm3::MBut1Click()
     }
     ui::RunShowingError([] {
         if (Form4 && Form4->CheckSiruta())
-            ShowNotAvailable(QStringLiteral("Evidenta gospodariilor"));
+            ShowNotAvailable(QStringLiteral("Evidenta gospodariilor"), NameGender::Feminine);
     });
     MBut1->setEnabled(true);
 }
@@ -317,7 +317,7 @@ void TForm3::SaveBClick()
     if (!Form1 || Form1->ReadOnlyUser != 0)
         return;
     if (!Calls.saveOrLoadDatabase) {
-        ShowNotAvailable(QStringLiteral("Salvarea si incarcarea bazei de date"));
+        ShowNotAvailable(QStringLiteral("Salvarea bazei de date"), NameGender::Feminine);
         return;
     }
     if (Calls.saveOrLoadDatabase()) {
@@ -333,12 +333,12 @@ void TForm3::AddSaveBClick()
         Mesaj(QStringLiteral("Adaugare Date"), QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
         return;
     }
-    ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"));
+    ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"), NameGender::Feminine);
 }
 
 void TForm3::Istoricmodificaridate1Click()
 {
-    ShowNotAvailable(QStringLiteral("Istoricul modificarii datelor"));
+    ShowNotAvailable(QStringLiteral("Istoricul modificarii datelor"), NameGender::Masculine);
 }
 
 bool TForm3::FormClose()

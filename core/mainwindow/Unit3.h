@@ -39,6 +39,9 @@ public:
     bool SaveOnClose = false;
     // Its calls into later folders, set where the program makes its windows.
     TMainWindowCalls Calls;
+    // Where the data of an archive that could not be written back are kept when the program's
+    // own folder cannot take them: the user's documents folder, then the home folder.
+    QStringList KeptSessionRoots;
     // Today's date; tests put a fixed day in its place.
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
 
@@ -85,7 +88,7 @@ private:
     QToolButton *makeButton(const QString &caption, const QString &hint);
     void writeLog(const QString &action);
     // The working copy of an archive that could not be written back, moved where no clean-up
-    // deletes it; the folder that now holds it.
+    // deletes it; the folder that now holds it, empty when no place could take it.
     QString keepSessionData();
 };
 

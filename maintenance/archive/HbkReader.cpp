@@ -209,8 +209,14 @@ ReadResult ReadEntries(ByteSource &source, EntrySink &sink, ArchiveProgress *pro
     const auto count = std::int32_t(rawCount);
     if (progress)
         progress->setMaximum(std::max(count, 0));
+    // Bytes after the last counted entry mean a damaged count (one flipped bit would otherwise
+    // read as a whole archive of the first entries).
+    const auto trailing = [&in, &result] {
+        return in.remaining() > 0 ? damaged(result, {}, QStringLiteral("dupa ultima intrare urmeaza date in plus"))
+                                  : result;
+    };
     if (count <= 0)
-        return result;
+        return trailing();
 
     detail::Inflater inflater;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -242,7 +248,7 @@ ReadResult ReadEntries(ByteSource &source, EntrySink &sink, ArchiveProgress *pro
             return damaged(result, name, problem);
         ++result.entries;
     }
-    return result;
+    return trailing();
 }
 
 ReadResult ReadArchive(const QString &archiveFile, const QString &destFolder, ArchiveProgress *progress)

@@ -56,6 +56,7 @@ struct Main {
         admin.PasswordDelay.SetSleeper([](int) {});
         admin.LoadSettings();
         main.Today = [] { return QDate(2022, 5, 10); };
+        main.KeptSessionRoots = {path("docs")};
         main.Calls.saveOrLoadDatabase = [this] { return backup.Execute(); };
         main.Calls.saveArchive = [this](const QString &archive) { return backup.SaveArchive(archive); };
     }
@@ -357,4 +358,57 @@ TEST(MainWindow, FailedSaveIntoTheArchiveKeepsTheSessionsData)
     EXPECT_TRUE(kept[0].startsWith("COPY_"));
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(keptFolder)));
     EXPECT_TRUE(testsupport::readFile(QDir(keptFolder).filePath("Halmex.set")).contains("MODIFICATA"));
+}
+
+TEST(MainWindow, EveryPartNotInThisVersionSaysSoInAgreement)
+{
+    Main m;
+    m.logInWithFullRights();
+    m.main.Calls.saveOrLoadDatabase = nullptr;
+    const QList<std::pair<std::function<void()>, QString>> cases = {
+        {[&] { m.main.MButP->click(); }, "\rCautarea parcelelor nu este inca disponibila in"},
+        {[&] { m.main.ListRA1->trigger(); }, "\rListarea Registrului Agricol nu este inca disponibila in"},
+        {[&] { m.main.EditModelB->trigger(); }, "\rModificarea modelelor de listare nu este inca disponibila in"},
+        {[&] { m.main.Cap15BExpired->trigger(); }, "\rStergerea contractelor expirate nu este inca disponibila in"},
+        {[&] { m.main.AddSaveB->trigger(); }, "\rAdaugarea datelor dintr-o salvare nu este inca disponibila in"},
+        {[&] { m.main.SaveB->trigger(); }, "\rSalvarea bazei de date nu este inca disponibila in"},
+        {[&] { m.main.Istoricmodificaridate1->trigger(); }, "\rIstoricul modificarii datelor nu este inca disponibil in"},
+    };
+    for (const auto &[act, start] : cases) {
+        TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+        act();
+        ASSERT_EQ(answers.shown().size(), 1) << start.toStdString();
+        EXPECT_TRUE(answers.shown()[0].Text.startsWith(start)) << answers.shown()[0].Text.toStdString();
+        EXPECT_TRUE(answers.shown()[0].Text.endsWith(" aceasta versiune a programului."));
+    }
+}
+
+TEST(MainWindow, SessionDataTheProgramFolderCannotTakeAreKeptOutsideEveryCleanUp)
+{
+    for (const bool documentsTakeThem : {true, false}) {
+        Main m;
+        const QString archive = m.path("gone/COPY.HBK");
+        m.setProgramFolder(m.path("prog/TMPReg/DIR1"));
+        m.form.OpenSaveFile = archive;
+        m.form.WriteSetting("CONST", "COMUNA", "MODIFICATA");
+        testsupport::writeFile(m.path("gone"), "a file: nothing can be written beside the archive");
+        testsupport::writeFile(m.path("prog/Nesalvate"), "a file: no folder can be made here");
+        if (!documentsTakeThem)
+            testsupport::writeFile(m.path("docs"), "a file too");
+        m.logInWithFullRights();
+        TScriptedAnswers answers(m.box, {TErori::ResultDa}, TErori::ResultOK);
+        m.run();
+        ASSERT_EQ(titles(answers).last(), "Salvare automata");
+        const QString text = answers.shown().last().Text;
+        EXPECT_FALSE(text.contains("TMPReg")) << text.toStdString();
+        if (documentsTakeThem) {
+            const QStringList kept = QDir(m.path("docs/Nesalvate")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            ASSERT_EQ(kept.size(), 1);
+            const QString keptFolder = QDir(m.path("docs/Nesalvate")).filePath(kept[0]);
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(keptFolder))) << text.toStdString();
+            EXPECT_TRUE(testsupport::readFile(QDir(keptFolder).filePath("Halmex.set")).contains("MODIFICATA"));
+        } else {
+            EXPECT_EQ(text, "\rEroare la salvare!\rModificarile facute nu au putut fi pastrate!");
+        }
+    }
 }

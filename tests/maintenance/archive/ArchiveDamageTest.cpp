@@ -45,12 +45,14 @@ protected:
     QString dest;
 };
 
-TEST_F(ArchiveDamage, EmptyCountsReadAsEmptySuccess)
+TEST_F(ArchiveDamage, EmptyCountsReadAsEmptySuccessOnlyWithNothingAfter)
 {
     for (std::int32_t count : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
-        const hbk::ReadResult r = read(archive(count, entry("A.dbf", "ignored")));
-        EXPECT_EQ(r.code, 0);
-        EXPECT_EQ(r.entries, 0);
+        const hbk::ReadResult empty = read(archive(count, ""));
+        EXPECT_EQ(empty.code, 0);
+        EXPECT_EQ(empty.entries, 0);
+        const hbk::ReadResult followed = read(archive(count, entry("A.dbf", "not counted")));
+        EXPECT_EQ(followed.code, 1) << count;
     }
     EXPECT_TRUE(tree().isEmpty());
 }
@@ -134,12 +136,20 @@ TEST_F(ArchiveDamage, HostileEntriesAreRefusedBeforeAnythingIsWritten)
     }
 }
 
-TEST_F(ArchiveDamage, TrailingBytesAndOddButSoundEntriesRead)
+TEST_F(ArchiveDamage, OddButSoundEntriesReadAndBytesAfterTheLastOneAreDamage)
 {
-    // A zero-size entry with an empty stream, a name with blanks, bytes after the last entry.
-    const hbk::ReadResult r = read(archive(2, entry("Empty.txt", "") + entry("Nume cu spatii.rtf", "x")) + "tail");
+    // A zero-size entry with an empty stream, a name with blanks.
+    const QByteArray entries = entry("Empty.txt", "") + entry("Nume cu spatii.rtf", "x");
+    hbk::ReadResult r = read(archive(2, entries));
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(readFile(dest + "/Nume cu spatii.rtf"), "x");
+
+    // Bytes after the last counted entry: a count lowered by a flipped bit, or anything appended.
+    for (const QByteArray &bytes : {archive(1, entries), archive(2, entries) + "tail"}) {
+        r = read(bytes);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_FALSE(r.reason.isEmpty());
+    }
 }
 
 } // namespace

@@ -99,6 +99,8 @@ TEST_F(BackupRestore, DamagedOrForeignArchivesLeaveTheDataAsItWas)
         {"empty file", QByteArray()},
         {"truncated", good.left(good.size() - 5)},
         {"bit flipped in the last stream", flipped},
+        {"count lowered by one", le32(3) + good.mid(4)},
+        {"bytes after the last entry", good + "tail"},
         {"name climbing out", le32(1) + entry("../Volume.dbf", "evil")},
         {"name with a folder", le32(2) + entry("Volume.dbf", "v") + entry("Sub/Cap1.dbf", "evil")},
         {"size far beyond the archive", le32(1) + entry("Volume.dbf", "v", 0x7fffffff)},
@@ -108,7 +110,8 @@ TEST_F(BackupRestore, DamagedOrForeignArchivesLeaveTheDataAsItWas)
         answer({});
         EXPECT_FALSE(restore(bytes));
         expectRefused(what);
-        EXPECT_FALSE(QFileInfo::exists(program() + "/Volume.dbf"));
+        // Where "../Volume.dbf" would land from the unpack folder <program>/Temp/Kvx<n>.
+        EXPECT_FALSE(QFileInfo::exists(program() + "/Temp/Volume.dbf"));
     }
     answer({});
     EXPECT_FALSE(form21.RestoreArchive(path("no such archive.hbk")));
@@ -168,6 +171,12 @@ TEST_F(BackupRestore, ArchiveFromTheCommandLineIsUsedOnlyWhole)
     EXPECT_TRUE(shown()[0].Text.contains("Salvarea indicata este defecta!"));
     EXPECT_FALSE(contor.isVisible());
     EXPECT_FALSE(QApplication::overrideCursor());
+
+    // A count lowered by one reads its first entries whole, then finds the rest: damaged too.
+    writeFile(path("short count.hbk"), le32(3) + goodArchive.mid(4));
+    EXPECT_FALSE(form21.OpenArchive(path("short count.hbk"), dest));
+    EXPECT_TRUE(tree(dest).isEmpty());
+    EXPECT_EQ(shown().size(), 2);
 }
 
 } // namespace
