@@ -86,7 +86,8 @@ void DeletePosition(const RegisterStore &store, const PositionRow &position, boo
     RemoveFiles(certificates);
 }
 
-RenumberResult RenumberLocality(const RegisterStore &store, const QString &localit, int tipra, qint64 fromVolum)
+RenumberResult RenumberLocality(const RegisterStore &store, const QString &localit, int tipra, qint64 fromVolum,
+                                const std::function<void(int positions)> &dealing)
 {
     const QString volumes = store.table(QStringLiteral("Volume"));
     const QVariantList series{localit, tipra, fromVolum};
@@ -122,6 +123,8 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
     result.missing = qMax<qint64>(0, ids.size() - capacity);
     if (result.missing > 0)
         return result;
+    if (dealing)
+        dealing(int(ids.size()));
     asWholeAction(store.db, [&] {
         store.log({}, QStringLiteral("Renumerotare localitate %1 TIP %2, incepand cu volumul %3.")
                           .arg(localit)

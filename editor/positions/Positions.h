@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace positions {
@@ -58,7 +59,9 @@ struct RenumberResult {
     qint64 missing = 0; // positions that do not fit; above 0 means nothing was done
     int deletedVolumes = 0;
 };
-RenumberResult RenumberLocality(const RegisterStore &store, const QString &localit, int tipra, qint64 fromVolum);
+// dealing, when given, hears the number of positions before they are dealt out.
+RenumberResult RenumberLocality(const RegisterStore &store, const QString &localit, int tipra, qint64 fromVolum,
+                                const std::function<void(int positions)> &dealing = {});
 
 // The checks of the position dialog.
 struct RoleUse {

@@ -132,6 +132,16 @@ void DeleteVolumeRow(const RegisterStore &store, const QString &idVol)
     store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDVOL = ?").arg(volumeTable(store)), {idVol.toLongLong()});
 }
 
+QList<qint64> VolumeNumbers(const RegisterStore &store)
+{
+    QList<qint64> numbers;
+    sql::Dataset rows = store.db.select(
+        QStringLiteral("SELECT DISTINCT VOLUM FROM %1 WHERE VOLUM IS NOT NULL ORDER BY VOLUM").arg(volumeTable(store)));
+    for (rows.first(); !rows.eof(); rows.next())
+        numbers << wholeNumber(rows.value(0));
+    return numbers;
+}
+
 int PositionsInVolume(const RegisterStore &store, const QString &idVol)
 {
     return int(wholeNumber(store.db.scalar(

@@ -49,6 +49,9 @@ void DeleteVolume(const RegisterStore &store, const VolumeRow &volume);
 // Deletes the volume's row only (its last position went elsewhere).
 void DeleteVolumeRow(const RegisterStore &store, const QString &idVol);
 
+// The distinct volume numbers of the register, in order.
+QList<qint64> VolumeNumbers(const RegisterStore &store);
+
 // The number of positions of every year in the volume.
 int PositionsInVolume(const RegisterStore &store, const QString &idVol);
 
