@@ -3,7 +3,7 @@
 #include "core/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
-#include "editor/positions/DialogInput.h"
+#include "editor/positions/DialogParts.h"
 #include "editor/positions/ModiROLU.h"
 #include "editor/positions/RegisterStore.h"
 #include "editor/positions/VolAddU.h"
@@ -37,22 +37,6 @@ private:
     const ListHooks &hooks_;
 };
 
-void problem(const QString &text, QWidget *control)
-{
-    if (Form1)
-        Form1->ShowProblem(text, control);
-}
-
-bool yes(const QString &title, const QString &text, int kind)
-{
-    return Ask(title, text, kind, TErori::Da | TErori::Nu, TErori::ResultNu) == TErori::ResultDa;
-}
-
-void tell(const QString &title, const QString &text, int kind)
-{
-    Ask(title, text, kind, TErori::OK, TErori::ResultOK);
-}
-
 void selectVolume(const ListHooks &hooks, const VolumeFields &volume)
 {
     if (hooks.selectVolumeFilter)
@@ -72,14 +56,14 @@ bool RunAddVolume(const RegisterStore &store, TVolAdd &dialog, const ListHooks &
         AddVolume(store, volume, DefaultEntryYear(store, 0, false));
     }
     selectVolume(hooks, volume);
-    tell(QStringLiteral("Adaugare volum"), QStringLiteral("Volumul a fost adaugat cu succes!"), TErori::Information);
+    Tell(QStringLiteral("Adaugare volum"), QStringLiteral("Volumul a fost adaugat cu succes!"), TErori::Information);
     return true;
 }
 
 bool RunModifyVolume(const RegisterStore &store, TVolAdd &dialog, const ListPage &page, const ListHooks &hooks)
 {
     if (page.rowCount < 1) {
-        problem(QStringLiteral("Nu aveti ce modifica!"), page.listGrid);
+        ShowProblem(QStringLiteral("Nu aveti ce modifica!"), page.listGrid);
         return false;
     }
     dialog.FillVolumeLocalities(store);
@@ -98,13 +82,13 @@ bool RunModifyVolume(const RegisterStore &store, TVolAdd &dialog, const ListPage
 bool RunDeleteVolume(const RegisterStore &store, const ListPage &page, const ListHooks &hooks)
 {
     if (page.rowCount < 1) {
-        problem(QStringLiteral("Nu aveti ce sterge!"), page.listGrid);
+        ShowProblem(QStringLiteral("Nu aveti ce sterge!"), page.listGrid);
         return false;
     }
     const QString title = QStringLiteral("Stergere volum");
-    if (!yes(title, QStringLiteral("Doriti sa stergeti Volumul %1 din %2 ??").arg(page.volume, page.current.volume.fields.localit),
+    if (!Confirmed(title, QStringLiteral("Doriti sa stergeti Volumul %1 din %2 ??").arg(page.volume, page.current.volume.fields.localit),
              TErori::Warning)
-        || !yes(title, QStringLiteral("ATENTIE !\rIl stergem de tot de tot !!\rSigur continuam ?"), TErori::Warning))
+        || !Confirmed(title, QStringLiteral("ATENTIE !\rIl stergem de tot de tot !!\rSigur continuam ?"), TErori::Warning))
         return false;
     BusyScope busy(hooks, 25);
     DeleteVolume(store, page.current.volume);
@@ -115,14 +99,14 @@ std::optional<QString> RunAddPosition(const RegisterStore &store, TModiROL &dial
                                       const ListHooks &hooks)
 {
     if (page.volume.trimmed().isEmpty()) {
-        problem(QStringLiteral("Adaugati mai intai un volum!"), page.addVolumeButton);
+        ShowProblem(QStringLiteral("Adaugati mai intai un volum!"), page.addVolumeButton);
         return std::nullopt;
     }
     // The volume chosen in the filter lists, whether or not the list of the year shows a row of it.
     const std::optional<VolumeRow> volume =
         FindVolume(store, page.locality, page.type.toInt(), page.volume.trimmed().toLongLong());
     if (!volume) {
-        tell(QStringLiteral("Adaugare pozitie"),
+        Tell(QStringLiteral("Adaugare pozitie"),
              QStringLiteral("Volumul %1 loc.%2 TIP %3 nu exista!").arg(page.volume, page.locality, page.type),
              TErori::Error);
         return std::nullopt;
@@ -148,7 +132,7 @@ std::optional<QString> RunAddPosition(const RegisterStore &store, TModiROL &dial
 bool RunModifyPosition(const RegisterStore &store, TModiROL &dialog, const ListPage &page, const ListHooks &hooks)
 {
     if (page.rowCount < 1) {
-        problem(QStringLiteral("Alegeti mai intai o pozitie!"), page.listGrid);
+        ShowProblem(QStringLiteral("Alegeti mai intai o pozitie!"), page.listGrid);
         return false;
     }
     const PositionRow &row = page.current;
@@ -194,13 +178,13 @@ Deleted RunDeletePosition(const RegisterStore &store, const ListPage &page, cons
         return RunDeleteVolume(store, page, hooks) ? Deleted::Volume : Deleted::Nothing;
     const PositionRow &row = page.current;
     const QString title = QStringLiteral("Stergere pozitie");
-    if (!yes(title,
+    if (!Confirmed(title,
              QStringLiteral("Doriti sa stergeti Pozitia %1 din Volumul %2 loc.%3 ??")
                  .arg(row.poz)
                  .arg(page.volume, row.volume.fields.localit),
              TErori::Confirmation))
         return Deleted::Nothing;
-    const bool renumber = yes(title, QStringLiteral("Dupa stergere, renumerotam pozitiile urmatoare?"), TErori::Confirmation);
+    const bool renumber = Confirmed(title, QStringLiteral("Dupa stergere, renumerotam pozitiile urmatoare?"), TErori::Confirmation);
     BusyScope busy(hooks, 30);
     DeletePosition(store, row, renumber);
     return Deleted::Position;
@@ -209,13 +193,13 @@ Deleted RunDeletePosition(const RegisterStore &store, const ListPage &page, cons
 bool RunRenumberLocality(const RegisterStore &store, const ListPage &page, const ListHooks &hooks)
 {
     const QString title = QStringLiteral("Renumerotare");
-    if (!yes(title,
+    if (!Confirmed(title,
              QStringLiteral("Doriti sa renumerotati localitatea %1 TIP %2\rincepand cu volumul %3?")
                  .arg(page.locality, page.type, page.volume),
              TErori::Warning))
         return false;
     if (page.rowCount < 1) {
-        tell(title, QStringLiteral("Nu aveti ce renumerota!"), TErori::Error);
+        Tell(title, QStringLiteral("Nu aveti ce renumerota!"), TErori::Error);
         return false;
     }
     std::optional<BusyScope> busy;
@@ -223,14 +207,14 @@ bool RunRenumberLocality(const RegisterStore &store, const ListPage &page, const
                                                    [&](int positions) { busy.emplace(hooks, positions); });
     busy.reset();
     if (result.missing > 0) {
-        tell(title,
+        Tell(title,
              QStringLiteral("Nu aveti pozitii sufiecente in volume pentru renumerotare!\rMai adaugati volume pentru %1 "
                             "pozitii!")
                  .arg(result.missing),
              TErori::Error);
         return false;
     }
-    tell(title, QStringLiteral("Renumerotarea s-a facut cu bine!"), TErori::Information);
+    Tell(title, QStringLiteral("Renumerotarea s-a facut cu bine!"), TErori::Information);
     return true;
 }
 

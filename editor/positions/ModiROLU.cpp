@@ -3,10 +3,10 @@
 #include "core/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
-#include "editor/positions/DialogInput.h"
+#include "core/ui/WindowHelpers.h"
+#include "editor/positions/DialogParts.h"
 #include "editor/positions/Positions.h"
 #include "editor/positions/RegisterStore.h"
-#include "platform/base/Error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,77 +16,48 @@
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text, int x, int y)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, 120, 18);
-    return l;
-}
-
-QComboBox *list(QWidget *parent, const QString &name, const QStringList &items, QRect geometry)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->addItems(items);
-    c->setGeometry(geometry);
-    return c;
-}
-
-TNumericF *wholeNumberEdit(QWidget *parent, const QString &name, QRect geometry)
-{
-    auto *e = new TNumericF(parent);
-    e->setObjectName(name);
-    e->MaskInt = 6;
-    e->MaskZec = 0;
-    e->setGeometry(geometry);
-    return e;
-}
-
 QString wholeText(const TNumericF *edit)
 {
     return QString::number(static_cast<qint64>(edit->Value()));
 }
 
-bool confirmed(const QString &title, const QString &text)
-{
-    return positions::Ask(title, text, TErori::Warning, TErori::Da | TErori::Nu, TErori::ResultNu) == TErori::ResultDa;
-}
-
 } // namespace
 
 TModiROL::TModiROL(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("ModiROL"));
     setWindowTitle(QStringLiteral("Detalii Pozitie"));
     setFixedSize(400, 370);
 
-    label(this, QStringLiteral("Numar ROL"), 16, 16);
+    using positions::ChoiceList;
+    using positions::FieldLabel;
+    using positions::WholeNumberEdit;
+    FieldLabel(this, QStringLiteral("Numar ROL"), 16, 16);
     ROLE = new QLineEdit(this);
     ROLE->setObjectName(QStringLiteral("ROLE"));
     ROLE->setMaxLength(9);
     positions::TypeInCapitals(ROLE);
     ROLE->setGeometry(140, 12, 120, 24);
 
-    label(this, QStringLiteral("Numele omului"), 16, 48);
+    FieldLabel(this, QStringLiteral("Numele omului"), 16, 48);
     NumeL = new QLabel(this);
     NumeL->setObjectName(QStringLiteral("NumeL"));
     NumeL->setGeometry(140, 48, 244, 18);
 
-    label(this, QStringLiteral("Localitatea"), 16, 80);
-    LocalitC = list(this, QStringLiteral("LocalitC"), {}, {140, 76, 244, 24});
-    label(this, QStringLiteral("TIP"), 16, 112);
-    TipRAC = list(this, QStringLiteral("TipRAC"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+    FieldLabel(this, QStringLiteral("Localitatea"), 16, 80);
+    LocalitC = ChoiceList(this, QStringLiteral("LocalitC"), {}, {140, 76, 244, 24});
+    FieldLabel(this, QStringLiteral("TIP"), 16, 112);
+    TipRAC = ChoiceList(this, QStringLiteral("TipRAC"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
                   {140, 108, 60, 24});
-    label(this, QStringLiteral("Volumul"), 16, 144);
-    VolumC = list(this, QStringLiteral("VolumC"), {}, {140, 140, 120, 24});
-    label(this, QStringLiteral("Pozitia"), 16, 176);
-    PozitiaE = wholeNumberEdit(this, QStringLiteral("PozitiaE"), {140, 172, 120, 24});
-    label(this, QStringLiteral("Pagina"), 16, 208);
-    PagE = wholeNumberEdit(this, QStringLiteral("PagE"), {140, 204, 120, 24});
-    label(this, QStringLiteral("Pozitie anulata"), 16, 240);
-    Anulat = list(this, QStringLiteral("Anulat"), {QStringLiteral("NU"), QStringLiteral("DA")}, {140, 236, 60, 24});
+    FieldLabel(this, QStringLiteral("Volumul"), 16, 144);
+    VolumC = ChoiceList(this, QStringLiteral("VolumC"), {}, {140, 140, 120, 24});
+    FieldLabel(this, QStringLiteral("Pozitia"), 16, 176);
+    PozitiaE = WholeNumberEdit(this, QStringLiteral("PozitiaE"), {140, 172, 120, 24});
+    FieldLabel(this, QStringLiteral("Pagina"), 16, 208);
+    PagE = WholeNumberEdit(this, QStringLiteral("PagE"), {140, 204, 120, 24});
+    FieldLabel(this, QStringLiteral("Pozitie anulata"), 16, 240);
+    Anulat = ChoiceList(this, QStringLiteral("Anulat"), {QStringLiteral("NU"), QStringLiteral("DA")}, {140, 236, 60, 24});
 
     PozNoua = new QCheckBox(QStringLiteral("Pozitie noua"), this);
     PozNoua->setObjectName(QStringLiteral("PozNoua"));
@@ -95,15 +66,9 @@ TModiROL::TModiROL(QWidget *parent)
     Probleme->setObjectName(QStringLiteral("Probleme"));
     Probleme->setGeometry(204, 272, 180, 20);
 
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    MemoBut->setGeometry(16, 320, 170, 30);
-    MemoBut->setAutoDefault(false);
+    MemoBut = positions::DialogButton(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), {16, 320, 170, 30});
     connect(MemoBut, &QPushButton::clicked, this, &TModiROL::MemoButClick);
-    CloseBut = new QPushButton(QStringLiteral("&Inchide"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    CloseBut->setGeometry(214, 320, 170, 30);
-    CloseBut->setAutoDefault(false);
+    CloseBut = positions::DialogButton(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), {214, 320, 170, 30});
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
 
     positions::EnterMovesToNextField(this, {ROLE, LocalitC, TipRAC, VolumC, PozitiaE, PagE, Anulat, PozNoua, Probleme});
@@ -168,11 +133,7 @@ void TModiROL::MemoButClick()
         return;
     Checking = true;
     bool accepted = false;
-    try {
-        accepted = checks();
-    } catch (const platform::Error &error) {
-        positions::ShowError(windowTitle(), error);
-    }
+    ui::RunShowingError([&] { accepted = checks(); });
     Checking = false;
     if (accepted) {
         Accepted = true;
@@ -189,19 +150,18 @@ bool TModiROL::checks()
     PagE->setText(wholeText(PagE));
     const QString title = QStringLiteral("Verificare Pozitie");
     if (LocalitC->currentIndex() < 0) {
-        positions::Ask(title, QStringLiteral("Nu ati ales Localitatea!!"), TErori::Error, TErori::OK, TErori::ResultOK);
+        positions::Tell(title, QStringLiteral("Nu ati ales Localitatea!!"), TErori::Error);
         return false;
     }
     if (VolumC->currentIndex() < 0) {
-        positions::Ask(title, QStringLiteral("Nu ati ales Volumul!!"), TErori::Error, TErori::OK, TErori::ResultOK);
+        positions::Tell(title, QStringLiteral("Nu ati ales Volumul!!"), TErori::Error);
         return false;
     }
     if (PozitiaE->text().isEmpty())
         PozitiaE->setText(QStringLiteral("0"));
     const qint64 poz = static_cast<qint64>(PozitiaE->Value());
     if (poz < 1) {
-        if (Form1)
-            Form1->ShowProblem(QStringLiteral("Nu ati scris nicio pozitie!"), PozitiaE);
+        positions::ShowProblem(QStringLiteral("Nu ati scris nicio pozitie!"), PozitiaE);
         return false;
     }
     const QString locality = LocalitC->currentText();
@@ -211,8 +171,7 @@ bool TModiROL::checks()
         const std::optional<positions::VolumeRow> target =
             positions::FindVolume(store, locality, TipRAC->currentText().toInt(), VolumC->currentText().toLongLong());
         if (!target) {
-            if (Form1)
-                Form1->ShowProblem(QStringLiteral("Volumul %1 loc.%2 TIP %3 nu exista!")
+            positions::ShowProblem(QStringLiteral("Volumul %1 loc.%2 TIP %3 nu exista!")
                                        .arg(VolumC->currentText(), locality, TipRAC->currentText()),
                                    VolumC);
             return false;
@@ -221,24 +180,28 @@ bool TModiROL::checks()
         MaxPositions = target->fields.nrfile;
     }
     if (poz > MaxPositions
-        && !confirmed(QStringLiteral("Adaugare Pozitie"),
-                      QStringLiteral("\rNumarul de pozitie depaseste %1 !\rContinuam asa?").arg(MaxPositions)))
+        && !positions::Confirmed(QStringLiteral("Adaugare Pozitie"),
+                                 QStringLiteral("\rNumarul de pozitie depaseste %1 !\rContinuam asa?").arg(MaxPositions),
+                                 TErori::Warning))
         return false;
     const QString rol = ROLE->text();
     if (rol != u"0") {
         if (const std::optional<positions::RoleUse> use = positions::FindRole(store, rol, locality, PositionId);
-            use && !confirmed(QStringLiteral("Verificare ROL"),
-                              QStringLiteral("ROLUL %1 exista in %2 la Volumul %3\r pozitia %4 TIP %5!\rContinuam asa?")
-                                  .arg(rol, locality)
-                                  .arg(use->volum)
-                                  .arg(use->poz)
-                                  .arg(use->tipra)))
+            use && !positions::Confirmed(QStringLiteral("Verificare ROL"),
+                                         QStringLiteral("ROLUL %1 exista in %2 la Volumul %3\r pozitia %4 TIP %5!\r"
+                                                        "Continuam asa?")
+                                             .arg(rol, locality)
+                                             .arg(use->volum)
+                                             .arg(use->poz)
+                                             .arg(use->tipra),
+                                         TErori::Warning))
             return false;
     }
     ShiftPositions = false;
     if (positions::PositionTaken(store, TargetVolumeId, poz, PositionId)) {
-        if (!confirmed(QStringLiteral("Verificare pozitie"),
-                       QStringLiteral("Pozitia %1 exista deja!\rDoriti sa inseram pozitia in acel loc ?").arg(poz)))
+        if (!positions::Confirmed(QStringLiteral("Verificare pozitie"),
+                                  QStringLiteral("Pozitia %1 exista deja!\rDoriti sa inseram pozitia in acel loc ?").arg(poz),
+                                  TErori::Warning))
             return false;
         ShiftPositions = true;
     }

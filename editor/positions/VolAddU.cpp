@@ -2,9 +2,9 @@
 
 #include "core/Unit1.h"
 #include "core/controls/NumarF.h"
-#include "editor/positions/DialogInput.h"
+#include "editor/positions/DialogParts.h"
 #include "editor/positions/RegisterStore.h"
-#include "platform/base/Error.h"
+#include "core/ui/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,23 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel *label(QWidget *parent, const QString &text, int x, int y)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(x, y, 150, 18);
-    return l;
-}
-
-TNumericF *wholeNumberEdit(QWidget *parent, const QString &name, int x, int y)
-{
-    auto *e = new TNumericF(parent);
-    e->setObjectName(name);
-    e->MaskInt = 6;
-    e->MaskZec = 0;
-    e->setGeometry(x, y, 120, 24);
-    return e;
-}
 
 QComboBox *editableList(QWidget *parent, const QString &name, int maxLength, QRect geometry)
 {
@@ -43,17 +26,10 @@ QComboBox *editableList(QWidget *parent, const QString &name, int maxLength, QRe
     return c;
 }
 
-void showProblem(const QString &text, QWidget *control)
-{
-    if (Form1)
-        Form1->ShowProblem(text, control);
-}
-
 } // namespace
 
 TVolAdd::TVolAdd(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, ui::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("VolAdd"));
     setWindowTitle(QStringLiteral("Volume"));
@@ -66,23 +42,23 @@ TVolAdd::TVolAdd(QWidget *parent)
     bold.setBold(true);
     Label2->setFont(bold);
 
-    label(this, QStringLiteral("Localitatea"), 16, 46);
+    using positions::FieldLabel;
+    FieldLabel(this, QStringLiteral("Localitatea"), 16, 46);
     LocalitC = editableList(this, QStringLiteral("LocalitC"), 40, {140, 42, 224, 24});
     connect(LocalitC, &QComboBox::editTextChanged, this, &TVolAdd::LocalitCChange);
 
-    label(this, QStringLiteral("TIP"), 16, 78);
-    TipRAC = new QComboBox(this);
-    TipRAC->setObjectName(QStringLiteral("TipRAC"));
-    TipRAC->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    TipRAC->setGeometry(140, 74, 60, 24);
+    FieldLabel(this, QStringLiteral("TIP"), 16, 78);
+    TipRAC = positions::ChoiceList(this, QStringLiteral("TipRAC"),
+                                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                                   {140, 74, 60, 24});
 
-    label(this, QStringLiteral("Cod SIRUTA"), 16, 110);
+    FieldLabel(this, QStringLiteral("Cod SIRUTA"), 16, 110);
     SirutaC = editableList(this, QStringLiteral("SirutaC"), 6, {140, 106, 120, 24});
 
-    label(this, QStringLiteral("Volumul"), 16, 142);
-    VolumE = wholeNumberEdit(this, QStringLiteral("VolumE"), 140, 138);
-    label(this, QStringLiteral("Numar pozitii fizice"), 16, 174);
-    NrFileE = wholeNumberEdit(this, QStringLiteral("NrFileE"), 140, 170);
+    FieldLabel(this, QStringLiteral("Volumul"), 16, 142);
+    VolumE = positions::WholeNumberEdit(this, QStringLiteral("VolumE"), {140, 138, 120, 24});
+    FieldLabel(this, QStringLiteral("Numar pozitii fizice"), 16, 174);
+    NrFileE = positions::WholeNumberEdit(this, QStringLiteral("NrFileE"), {140, 170, 120, 24});
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -91,16 +67,10 @@ TVolAdd::TVolAdd(QWidget *parent)
     RenumC->setObjectName(QStringLiteral("RenumC"));
     RenumC->setGeometry(0, 4, 348, 20);
 
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    MemoBut->setGeometry(16, 252, 150, 30);
-    MemoBut->setAutoDefault(false);
+    MemoBut = positions::DialogButton(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), {16, 252, 150, 30});
     connect(MemoBut, &QPushButton::clicked, this, &TVolAdd::MemoButClick);
 
-    CloseBut = new QPushButton(QStringLiteral("&Inchide"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    CloseBut->setGeometry(214, 252, 150, 30);
-    CloseBut->setAutoDefault(false);
+    CloseBut = positions::DialogButton(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), {214, 252, 150, 30});
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
 
     positions::EnterMovesToNextField(this, {LocalitC, TipRAC, SirutaC, VolumE, NrFileE, RenumC});
@@ -163,32 +133,30 @@ void TVolAdd::MemoButClick()
     LocalitC->setEditText(TForm1::SqlSafe(LocalitC->currentText()));
     SirutaC->setEditText(TForm1::SqlSafe(SirutaC->currentText()));
     if (VolumE->Value() < 1) {
-        showProblem(QStringLiteral("Lipseste numarul volumului!"), VolumE);
+        positions::ShowProblem(QStringLiteral("Lipseste numarul volumului!"), VolumE);
         return;
     }
     if (NrFileE->Value() < 1) {
-        showProblem(QStringLiteral("Lipseste numarul de pozitii!"), NrFileE);
+        positions::ShowProblem(QStringLiteral("Lipseste numarul de pozitii!"), NrFileE);
         return;
     }
     if (LocalitC->currentText().size() < 2) {
-        showProblem(QStringLiteral("Numele localitatii este incomplet!"), LocalitC);
+        positions::ShowProblem(QStringLiteral("Numele localitatii este incomplet!"), LocalitC);
         return;
     }
     if (Checking || !store_)
         return;
     Checking = true;
     const positions::VolumeFields volume = Fields();
-    bool taken = true;
-    try {
+    bool taken = false;
+    const bool checked = ui::RunShowingError([&] {
         taken = positions::FindVolume(*store_, volume.localit, volume.tipra, volume.volum, VolumeId).has_value();
-    } catch (const platform::Error &error) {
-        Checking = false;
-        positions::ShowError(windowTitle(), error);
-        return;
-    }
+    });
     Checking = false;
+    if (!checked)
+        return;
     if (taken) {
-        showProblem(QStringLiteral("Volumul exista deja !!"), VolumE);
+        positions::ShowProblem(QStringLiteral("Volumul exista deja !!"), VolumE);
         return;
     }
     Accepted = true;
