@@ -150,8 +150,7 @@ TNiceGrid::TNiceGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                    | QAbstractItemView::EditKeyPressed);
+    SetReadOnly(false);
     setWordWrap(false);
     cells_->cellBackground = [this](int col, int row, QColor &colour) {
         if (OnDrawCell)
@@ -186,6 +185,14 @@ void TNiceGrid::EndUpdate()
         viewport()->setUpdatesEnabled(true);
         viewport()->update();
     }
+}
+
+void TNiceGrid::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                   | QAbstractItemView::EditKeyPressed);
 }
 
 void TNiceGrid::SetFitToWidth(bool fit)
@@ -224,7 +231,7 @@ void TNiceGrid::keyPressEvent(QKeyEvent *event)
 {
     // Pasting into a cell that is not being edited opens it and pastes, filtered.
     const QModelIndex current = currentIndex();
-    if (event->matches(QKeySequence::Paste) && state() != EditingState && current.isValid()
+    if (event->matches(QKeySequence::Paste) && !readOnly_ && state() != EditingState && current.isValid()
         && (cells_->flags(current) & Qt::ItemIsEditable)) {
         edit(current);
         if (TNiceCellEditor *editor = ActiveEditor()) {

@@ -53,6 +53,9 @@ public:
     void SetReadOnlyColumn(int col, bool readOnly) { cells_->setReadOnlyColumn(col, readOnly); }
     void BeginUpdate();
     void EndUpdate();
+    // A read-only grid takes no input at all (a user without the right to change the register).
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const { return readOnly_; }
     // The columns share the grid's width (the caption column wider).
     void SetFitToWidth(bool fit);
     TNiceGridModel &CellModel() { return *cells_; }
@@ -82,5 +85,6 @@ private:
     TNiceGridModel *cells_;
     TNiceHeader *header_;
     bool fit_ = false;
+    bool readOnly_ = false;
     int updates_ = 0;
 };

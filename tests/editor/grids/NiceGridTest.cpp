@@ -114,6 +114,10 @@ TEST(NiceGrid, OnlyTheUsersTypingRaisesTheAssignment)
     typeInto(grid, 0, 4, QStringLiteral("7"));
     typeInto(grid, 1, 4, QStringLiteral("7"));
     EXPECT_EQ(grid.Cells(1, 4), QStringLiteral("05"));
+    // A read-only grid takes nothing.
+    grid.SetReadOnly(true);
+    typeInto(grid, 2, 5, QStringLiteral("7"));
+    EXPECT_EQ(grid.Cells(2, 5), QString());
     EXPECT_EQ(assigned.count(), 1);
 }
 
