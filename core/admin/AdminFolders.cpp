@@ -15,15 +15,6 @@ bool IsFolderSet(const QString &caption)
     return caption.trimmed().size() >= 2;
 }
 
-QString WithoutTrailingSeparator(const QString &folder)
-{
-    QString result = folder;
-    while (result.size() > 1 && (result.endsWith(QLatin1Char('/')) || result.endsWith(QLatin1Char('\\')))
-           && !(result.size() == 3 && result[1] == QLatin1Char(':')))
-        result.chop(1);
-    return result;
-}
-
 QStringList DefaultFolderRoots()
 {
     // The documents folder, else the home folder when a desktop keeps none.
@@ -68,14 +59,6 @@ QStringList MissingTables(const QString &folder)
             missing.append(table);
     }
     return missing;
-}
-
-bool SameFolder(const QString &a, const QString &b)
-{
-    const auto clean = [](const QString &path) {
-        return QDir::cleanPath(QDir::fromNativeSeparators(WithoutTrailingSeparator(path))).toUpper();
-    };
-    return clean(a) == clean(b);
 }
 
 } // namespace admin

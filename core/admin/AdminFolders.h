@@ -12,9 +12,6 @@ inline QString NoFolderCaption() { return QStringLiteral("-"); }
 // A caption whose trimmed length is below 2 means no folder.
 bool IsFolderSet(const QString &caption);
 
-// The folder without a trailing separator (a root stays a root).
-QString WithoutTrailingSeparator(const QString &folder);
-
 // Where the default folders are made when none is stored, first root first: the user's
 // documents folder, then the home folder.
 QStringList DefaultFolderRoots();
@@ -27,8 +24,5 @@ bool CanWriteIn(const QString &folder);
 
 // The register tables of which no <name>.dbf lies in the folder (names compared case-blind).
 QStringList MissingTables(const QString &folder);
-
-// The same folder, compared in upper case after cleaning the paths.
-bool SameFolder(const QString &a, const QString &b);
 
 } // namespace admin

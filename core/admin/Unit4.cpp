@@ -11,6 +11,7 @@
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
+#include "platform/shell/FolderIdentity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -447,8 +448,8 @@ void TForm4::ModiCaleBClick()
     QString folder;
     if (!Form1 || !Form1->SelectFolder(folder))
         return;
-    folder = QDir::toNativeSeparators(admin::WithoutTrailingSeparator(folder));
-    if (admin::SameFolder(folder, Form1->DataFolder) || admin::SameFolder(folder, Form1->LocalDataFolder)) {
+    folder = QDir::toNativeSeparators(shell::WithoutTrailingSeparator(folder));
+    if (shell::SameFolder(folder, Form1->DataFolder) || shell::SameFolder(folder, Form1->LocalDataFolder)) {
         Mesaj(QStringLiteral("Selectare Cale Server"), QStringLiteral("\rAcesta este directorul local cu date!"),
             TErori::Error, TErori::OK);
         return;
@@ -495,7 +496,7 @@ void TForm4::pickWritableFolder(QLabel *label, const QString &key, const QString
     QString folder;
     if (!Form1->SelectFolder(folder))
         return;
-    folder = QDir::toNativeSeparators(admin::WithoutTrailingSeparator(folder));
+    folder = QDir::toNativeSeparators(shell::WithoutTrailingSeparator(folder));
     if (!admin::CanWriteIn(folder)) {
         Mesaj(errorTitle,
             QStringLiteral("\rNu pot scrie in ") + folder + QStringLiteral(" !\rAlegeti alta cale, unde sa pot scrie!"),
@@ -529,7 +530,7 @@ void TForm4::ModiSaveBClick()
 {
     if (!Form1)
         return;
-    if (!admin::SameFolder(Form1->DataFolder, Form1->LocalDataFolder)) {
+    if (!shell::SameFolder(Form1->DataFolder, Form1->LocalDataFolder)) {
         Mesaj(QStringLiteral("Salvare Automata"), QStringLiteral("Numai Serverul poate salva automat!"),
             TErori::Error, TErori::OK);
         return;

@@ -9,6 +9,7 @@
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
 #include "platform/base/OwnTemp.h"
+#include "platform/shell/FolderIdentity.h"
 #include "platform/sql/Database.h"
 #include "core/ui/WindowHelpers.h"
 
@@ -27,14 +28,6 @@ namespace {
 void pump()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-QString withoutTrailingSeparator(const QString &folder)
-{
-    QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/')))
-        cleaned.chop(1);
-    return cleaned;
 }
 
 void tell(const QString &title, const QString &text)
@@ -80,8 +73,8 @@ void StartSequence::setFormatsAndUser()
 
 void StartSequence::prepareFolders()
 {
-    form_.WindowsFolder = withoutTrailingSeparator(options_.windowsFolder);
-    form_.ProgramFolder = withoutTrailingSeparator(options_.programFolder);
+    form_.WindowsFolder = shell::WithoutTrailingSeparator(options_.windowsFolder);
+    form_.ProgramFolder = shell::WithoutTrailingSeparator(options_.programFolder);
     localProgramFolder_ = form_.ProgramFolder;
     const QDir program(form_.ProgramFolder);
     form_.DataFolder = form_.LocalDataFolder = program.filePath(QStringLiteral("Data"));
@@ -175,7 +168,7 @@ void StartSequence::connectServer()
     if (server.isEmpty())
         return;
     if (isUsableServerFolder(server)) {
-        form_.DataFolder = withoutTrailingSeparator(server);
+        form_.DataFolder = shell::WithoutTrailingSeparator(server);
         return;
     }
     tell(QStringLiteral("Conectare server"),

@@ -11,6 +11,7 @@
 #include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/shell/FolderIdentity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,14 +56,6 @@ backup::SaveOutcome saveWithProgress(const QString &archiveFile)
         shown.reset();
         shown.emplace(stage);
     }, &progress);
-}
-
-QString withoutTrailingSeparator(QString path)
-{
-    path = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path.toUpper();
 }
 
 void deleteTree(const QString &folder)
@@ -212,9 +205,8 @@ void TForm21::SaveDate()
     const QString file = chooseFile(SaveDialog1);
     if (file.isEmpty())
         return;
-    const QString folder = withoutTrailingSeparator(QFileInfo(file).absolutePath());
-    if (Form1 && (folder == withoutTrailingSeparator(Form1->DataFolder)
-                  || folder == withoutTrailingSeparator(Form1->LocalDataFolder))) {
+    const QString folder = QFileInfo(file).absolutePath();
+    if (Form1 && (shell::SameFolder(folder, Form1->DataFolder) || shell::SameFolder(folder, Form1->LocalDataFolder))) {
         Mesaj(QStringLiteral("Salvare date"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
         return;
     }
