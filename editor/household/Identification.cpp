@@ -1,0 +1,163 @@
+#include "editor/household/Identification.h"
+
+#include "core/helpers/AsciiCase.h"
+#include "core/helpers/Vocab.h"
+#include "core/siruta/SirutaU.h"
+#include "platform/sql/Database.h"
+
+namespace household {
+
+namespace {
+
+QString text(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+void piece(QString &out, const char *prefix, const QString &value)
+{
+    const QString v = ascii::trim(value);
+    if (!v.isEmpty())
+        out += QLatin1String(prefix) + v + u' ';
+}
+
+QString streetPieces(const AddressGroup &a)
+{
+    QString out;
+    piece(out, "str.", a.strada);
+    piece(out, "nr.", a.nr);
+    piece(out, "bl.", a.bloc);
+    piece(out, "sc.", a.scara);
+    piece(out, "et.", a.etaj);
+    piece(out, "ap.", a.apart);
+    return out;
+}
+
+QString cut(const QString &textValue, int width)
+{
+    return ascii::trim(textValue).left(width);
+}
+
+int number(const QVariant &v)
+{
+    bool ok = false;
+    const int n = text(v).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+QString StreetAddress(const AddressGroup &a)
+{
+    return ascii::trim(streetPieces(a));
+}
+
+QString FullAddress(const AddressGroup &a)
+{
+    QString out;
+    piece(out, "jud.", a.jud);
+    piece(out, "loc.", a.loc);
+    return ascii::trim(out + streetPieces(a));
+}
+
+AddressGroup GroupOf(const RowValue &row, const QString &s)
+{
+    auto v = [&](const char *column) { return text(row(QLatin1String(column) + s)); };
+    AddressGroup a{{}, v("LOC"), v("STRADA"), v("NR"), v("BLOC"), v("SCARA"), v("ETAJ"), v("APART")};
+    if (s != QStringLiteral("R") && s != QStringLiteral("1"))
+        a.jud = v("JUD");
+    return a;
+}
+
+HouseholdFields ComputeHouseholdFields(const RowValue &row, int yearInWork)
+{
+    HouseholdFields f;
+    const int type = number(row(QStringLiteral("TIPRA")));
+    const bool individual = type == 1 || type == 2;
+    if (individual) {
+        f.numeaf = text(row(QStringLiteral("NUME1")));
+        f.cnp = text(row(QStringLiteral("CNP1")));
+        f.nuis = text(row(QStringLiteral("NUI1")));
+        f.adresaaf = type == 1 ? StreetAddress(GroupOf(row, QStringLiteral("1"))) : FullAddress(GroupOf(row, QStringLiteral("2")));
+    } else if (type == 3) {
+        f.numeaf = text(row(QStringLiteral("NUME3")));
+        f.cnp = text(row(QStringLiteral("CUIR")));
+        f.nuis = text(row(QStringLiteral("NUIR")));
+        f.adresaaf = StreetAddress(GroupOf(row, QStringLiteral("3")));
+        f.sediuf = FullAddress(GroupOf(row, QStringLiteral("3")));
+    } else if (type == 4) {
+        f.numeaf = text(row(QStringLiteral("NUME4")));
+        f.nuis = text(row(QStringLiteral("NUIR")));
+        QString withLocality;
+        piece(withLocality, "loc.", text(row(QStringLiteral("LOCR"))));
+        f.adresaaf = withLocality + StreetAddress(GroupOf(row, QStringLiteral("R")));
+        f.sediuf = FullAddress(GroupOf(row, QStringLiteral("4")));
+    }
+    f.numeaf = cut(f.numeaf, 68);
+    f.cnp = cut(f.cnp, 13);
+    f.nuis = cut(f.nuis, 12);
+    f.adresaaf = cut(f.adresaaf, 90);
+    f.sediuf = cut(f.sediuf, 80);
+    const int holding = number(row(QStringLiteral("TIPEXPLOAT")));
+    f.tipExploaS = holding >= 1 && holding <= HoldingTypes().size() ? HoldingTypes().at(holding - 1)
+                                                                     : QStringLiteral("* nespecificat *");
+    const QVariant entry = row(QStringLiteral("ANULIN"));
+    f.pozNoua = !entry.isNull() && number(entry) == yearInWork ? QStringLiteral("X") : QString();
+    f.anulatS = ascii::trim(text(row(QStringLiteral("ANULAT")))) == QStringLiteral("DA") ? QStringLiteral("X") : QString();
+    return f;
+}
+
+QStringList IndividualColumns()
+{
+    return QStringLiteral("NUME1 STRADA1 NR1 BLOC1 SCARA1 ETAJ1 APART1 CODEXPL1 NUI1 CNP1 TELEFON EMAIL TIPGOSP TIPEXPLOAT "
+                          "JUD2 LOC2 STRADA2 NR2 BLOC2 SCARA2 ETAJ2 APART2 SIRUTA2")
+        .split(u' ');
+}
+
+QStringList EntityColumns(int registerType)
+{
+    QStringList columns = QStringLiteral("NUMER NUME3 JUD3 LOC3 SIRUTA3 TIPEXPLOAT STRADA3 NR3 BLOC3 SCARA3 ETAJ3 APART3 LOCR "
+                                         "SIRUTAR TELEFON EMAIL TIPGOSP STRADAR NRR BLOCR SCARAR ETAJR APARTR NUIR CUIR")
+                              .split(u' ');
+    if (registerType == 4)
+        columns << QStringLiteral("NUME4 JUD4 LOC4 STRADA4 NR4 BLOC4 SCARA4 ETAJ4 APART4 CODEXPL4").split(u' ');
+    return columns;
+}
+
+void SaveIdentification(const Register &reg, qint64 idid, const QVariantMap &values)
+{
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << it.key() + QStringLiteral(" = ?");
+        params << it.value();
+    }
+    params << idid;
+    reg.db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ?")
+                        .arg(reg.table(QStringLiteral("Identificare")), sets.join(QStringLiteral(", "))),
+                    params);
+}
+
+QString HeadOfHouseholdName(const Register &reg, qint64 idid, int year)
+{
+    sql::Dataset rows = reg.db->select(QStringLiteral("SELECT NUME, INIT, PRENUME FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = 1")
+                                           .arg(reg.table(QStringLiteral("Cap1"))),
+                                       {idid, year});
+    if (rows.isEmpty())
+        return {};
+    return composeName(text(rows.value(0)), text(rows.value(1)), text(rows.value(2)));
+}
+
+bool IsKnownLocalityCode(TSirutaF &codes, const QString &code)
+{
+    const QString c = ascii::trim(code);
+    bool ok = false;
+    if (c.toLongLong(&ok) < 1000 || !ok)
+        return false;
+    codes.OpenCodes();
+    const bool found = codes.Sx.locate(QStringLiteral("SLOC"), c);
+    codes.CloseCodes();
+    return found;
+}
+
+} // namespace household
