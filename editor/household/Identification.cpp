@@ -63,8 +63,11 @@ QString FullAddress(const AddressGroup &a)
 AddressGroup GroupOf(const RowValue &row, const QString &s)
 {
     auto v = [&](const char *column) { return text(row(QLatin1String(column) + s)); };
-    AddressGroup a{{}, v("LOC"), v("STRADA"), v("NR"), v("BLOC"), v("SCARA"), v("ETAJ"), v("APART")};
-    if (s != QStringLiteral("R") && s != QStringLiteral("1"))
+    AddressGroup a{{}, {}, v("STRADA"), v("NR"), v("BLOC"), v("SCARA"), v("ETAJ"), v("APART")};
+    // Group 1 has neither county nor locality; the representative no county.
+    if (s != QStringLiteral("1"))
+        a.loc = v("LOC");
+    if (s != QStringLiteral("1") && s != QStringLiteral("R"))
         a.jud = v("JUD");
     return a;
 }
