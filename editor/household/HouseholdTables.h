@@ -29,3 +29,17 @@ void asOneChange(sql::Database &db, Change &&change)
 QString composeName(const QString &nume, const QString &init, const QString &prenume);
 
 } // namespace household
+
+namespace household {
+
+// The editor's current household as the pages and dialogs read it (none when idid is 0).
+struct CurrentHousehold {
+    qint64 idid = 0;
+    int registerType = 0; // Volume.TIPRA
+    QString rol, locality, volume, position; // ROL and the volume's LOCALIT, VOLUM and POZ
+    QString siruta;                          // the volume's SIRUTA
+    QString displayName;                     // NUMEAF of the household list
+    int year = 0;                            // the editor's year
+};
+
+} // namespace household

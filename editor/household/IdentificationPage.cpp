@@ -1,0 +1,153 @@
+#include "editor/household/IdentificationPage.h"
+
+#include "core/Unit1.h"
+#include "core/controls/NumMeu.h"
+#include "core/helpers/AsciiCase.h"
+#include "core/settings/StandardError.h"
+#include "editor/household/DialogKit.h"
+#include "editor/household/ModiIdentif2U.h"
+#include "editor/household/ModiIdentifU.h"
+#include "platform/base/Error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace household;
+
+namespace {
+
+QString text(const RowValue &row, const QString &column)
+{
+    const QVariant v = row(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int number(const RowValue &row, const QString &column)
+{
+    return ascii::trim(text(row, column)).toInt();
+}
+
+void fill(const QList<std::pair<QString, QWidget *>> &fields, const RowValue &row)
+{
+    for (const auto &[column, field] : fields)
+        SetFieldText(field, text(row, column));
+}
+
+void read(const QList<std::pair<QString, QWidget *>> &fields, QVariantMap &values)
+{
+    for (const auto &[column, field] : fields)
+        values[column] = FieldText(field);
+}
+
+} // namespace
+
+TIdentificationPage::TIdentificationPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("P2"));
+    auto *layout = new QVBoxLayout(this);
+    Texts = new QLabel(this);
+    Texts->setTextFormat(Qt::PlainText);
+    Texts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(Texts, 1);
+    Panel5 = new QWidget(this);
+    auto *buttons = new QVBoxLayout(Panel5);
+    DateIdB = new QPushButton(QStringLiteral("M&odifica Datele de identificare"), Panel5);
+    buttons->addWidget(DateIdB);
+    layout->addWidget(Panel5);
+    connect(DateIdB, &QPushButton::clicked, this, &TIdentificationPage::ModiDateIP);
+}
+
+void TIdentificationPage::Load()
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    if (!h.idid || !CurrentRow) {
+        Texts->clear();
+        return;
+    }
+    const RowValue row = CurrentRow();
+    const HouseholdFields f = ComputeHouseholdFields(row, h.year);
+    QStringList lines{QStringLiteral("Denumire: ") + f.numeaf, QStringLiteral("Domiciliul: ") + f.adresaaf};
+    if (h.registerType >= 3)
+        lines << QStringLiteral("Sediul: ") + f.sediuf << QStringLiteral("Reprezentant: ") + text(row, QStringLiteral("NUMER"));
+    lines << QStringLiteral("CNP/CUI: ") + f.cnp << QStringLiteral("NUI: RO") + f.nuis
+          << QStringLiteral("Tipul exploatatiei: ") + f.tipExploaS << QStringLiteral("Telefon: ") + text(row, QStringLiteral("TELEFON"))
+          << QStringLiteral("E-mail: ") + text(row, QStringLiteral("EMAIL"));
+    Texts->setText(lines.join(u'\n'));
+}
+
+void TIdentificationPage::ModiDateIP()
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    if (!h.idid || !CurrentRow)
+        return;
+    const RowValue row = CurrentRow();
+    try {
+        const bool saved = h.registerType == 1 || h.registerType == 2 ? editIndividual(h, row) : editEntity(h, row);
+        if (saved)
+            Q_EMIT HouseholdChanged();
+    } catch (const platform::Error &e) {
+        ShowStandardError(e);
+    }
+}
+
+bool TIdentificationPage::editIndividual(const CurrentHousehold &h, const RowValue &row)
+{
+    TModiIdentif *d = Dialog;
+    if (!d)
+        return false;
+    d->Reg = Reg;
+    d->Year = h.year;
+    d->ShownKind = h.registerType;
+    d->FillIdentificationLists();
+    fill(d->TextFields(), row);
+    d->Siruta2->setText(text(row, QStringLiteral("SIRUTA2"))); // after the locality's own lookup
+    d->TipGosp->setChecked(ascii::trim(text(row, QStringLiteral("TIPGOSP"))) == u"X");
+    const int holding = number(row, QStringLiteral("TIPEXPLOAT")) - 1;
+    d->TipExploat->setCurrentIndex(holding >= 0 && holding < d->TipExploat->count() ? holding : -1);
+    QString name = ascii::trim(text(row, QStringLiteral("NUME1")));
+    if (name.isEmpty())
+        name = HeadOfHouseholdName(Reg, h.idid, h.year);
+    d->Nume1->setText(name);
+    if (!d->ExecuteIdentification(QString::number(h.idid), h.registerType))
+        return false;
+    QVariantMap values;
+    read(d->TextFields(), values);
+    values[QStringLiteral("NUME1")] = d->Nume1->text();
+    values[QStringLiteral("TIPGOSP")] = d->TipGosp->isChecked() ? QStringLiteral("X") : QStringLiteral(" ");
+    values[QStringLiteral("TIPEXPLOAT")] = d->TipExploat->currentIndex() + 1;
+    SaveIdentification(Reg, h.idid, values);
+    return true;
+}
+
+bool TIdentificationPage::editEntity(const CurrentHousehold &h, const RowValue &row)
+{
+    TModiIdentif2 *d = EntityDialog;
+    if (!d)
+        return false;
+    d->Reg = Reg;
+    d->ShownKind = h.registerType == 4 ? 4 : 3;
+    d->FillEntityLists();
+    fill(d->TextFields(4), row);
+    const int holding = number(row, QStringLiteral("TIPEXPLOAT")) - 3;
+    d->TipExploat->setCurrentIndex(holding >= 0 && holding < d->TipExploat->count() ? holding : -1);
+    if (d->ShownKind == 3) {
+        // An entity's seat lies in the commune's county; a seat not yet given is the volume's locality.
+        d->Jud3->setEditText(CommuneCounty ? CommuneCounty() : QString());
+        if (ascii::trim(d->Loc3->currentText()).isEmpty())
+            d->Loc3->setEditText(h.locality);
+        if (ascii::trim(text(row, QStringLiteral("SIRUTA3"))).isEmpty())
+            d->Siruta3->setText(h.siruta);
+    }
+    if (!d->ExecuteEntityIdentification(d->ShownKind))
+        return false;
+    QVariantMap values;
+    read(d->TextFields(d->ShownKind), values);
+    values[QStringLiteral("TIPGOSP")] = QStringLiteral(" ");
+    values[QStringLiteral("TIPEXPLOAT")] = d->TipExploat->currentIndex() + 3;
+    SaveIdentification(Reg, h.idid, values);
+    return true;
+}

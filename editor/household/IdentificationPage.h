@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editor/household/HouseholdTables.h"
+#include "editor/household/Identification.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class TModiIdentif;
+class TModiIdentif2;
+
+// The identification page of the editor: the current household's identification as read-only
+// texts and the button that edits it in the dialog of its register type. The editor gives the
+// register, the current household, its row of the household list and the commune's county;
+// HouseholdChanged asks it to reopen the list on the same household after a save.
+class TIdentificationPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TIdentificationPage(QWidget *parent = nullptr);
+
+    household::Register Reg;
+    std::function<household::CurrentHousehold()> Current;
+    std::function<household::RowValue()> CurrentRow;
+    std::function<QString()> CommuneCounty; // the administration window's county
+    TModiIdentif *Dialog = nullptr;
+    TModiIdentif2 *EntityDialog = nullptr;
+
+    // Shows the current household's identification.
+    void Load();
+
+    QLabel *Texts = nullptr;
+    QWidget *Panel5 = nullptr;        // hidden for a read-only user
+    QPushButton *DateIdB = nullptr;   // "M&odifica Datele de identificare"
+
+Q_SIGNALS:
+    void HouseholdChanged();
+
+public Q_SLOTS:
+    void ModiDateIP();
+
+private:
+    bool editIndividual(const household::CurrentHousehold &h, const household::RowValue &row);
+    bool editEntity(const household::CurrentHousehold &h, const household::RowValue &row);
+};

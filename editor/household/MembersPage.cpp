@@ -1,0 +1,221 @@
+#include "editor/household/MembersPage.h"
+
+#include "core/Unit1.h"
+#include "core/settings/StandardError.h"
+#include "core/ui/ErrorUnit.h"
+#include "editor/household/MemberRules.h"
+#include "editor/household/OmAddU.h"
+#include "platform/base/Error.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace household;
+
+namespace {
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+TMembersPage::TMembersPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("P3"));
+    auto *layout = new QVBoxLayout(this);
+    Titlu = new QLabel(QStringLiteral("Cap.1 - Componenta gospodariei/exploatatiei agricole fara pesonalitate juridica"), this);
+    layout->addWidget(Titlu);
+    SMDBGrid1 = new QTableWidget(0, 6, this);
+    SMDBGrid1->setObjectName(QStringLiteral("SMDBGrid1"));
+    SMDBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nume si prenume"), QStringLiteral("Rand"), QStringLiteral("CNP"),
+                                          QStringLiteral("Legatura de rudenie\nDenumire"), QStringLiteral("Legatura de rudenie\nCod"),
+                                          QStringLiteral("Decedat")});
+    SMDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SMDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SMDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SMDBGrid1->setAlternatingRowColors(true);
+    SMDBGrid1->verticalHeader()->hide();
+    SMDBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(SMDBGrid1, 1);
+    auto *memos = new QHBoxLayout;
+    ObsMemo = new QPlainTextEdit(this);
+    SupsMemo = new QPlainTextEdit(this);
+    for (auto [memo, caption] : {std::pair{ObsMemo, "Observatii"}, std::pair{SupsMemo, "Mentiuni speciale"}}) {
+        memo->setReadOnly(true);
+        memo->setMaximumHeight(60);
+        auto *column = new QVBoxLayout;
+        column->addWidget(new QLabel(QLatin1String(caption), this));
+        column->addWidget(memo);
+        memos->addLayout(column);
+    }
+    layout->addLayout(memos);
+    Panel6 = new QWidget(this);
+    auto *buttons = new QHBoxLayout(Panel6);
+    AddOmB = new QPushButton(QStringLiteral("Adau&ga persoana"), Panel6);
+    ModiOmB = new QPushButton(QStringLiteral("Modi&fica persoana"), Panel6);
+    DelOmB = new QPushButton(QStringLiteral("St&erge persoana"), Panel6);
+    RenOm = new QPushButton(QStringLiteral("Renumeroteaza"), Panel6);
+    for (QPushButton *b : {AddOmB, ModiOmB, DelOmB, RenOm})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addWidget(Panel6);
+    connect(AddOmB, &QPushButton::clicked, this, &TMembersPage::AddOmBClick);
+    connect(ModiOmB, &QPushButton::clicked, this, &TMembersPage::ModiOmBClick);
+    connect(DelOmB, &QPushButton::clicked, this, &TMembersPage::DelOmBClick);
+    connect(RenOm, &QPushButton::clicked, this, &TMembersPage::RenOmClick);
+    connect(SMDBGrid1, &QTableWidget::itemSelectionChanged, this, &TMembersPage::showSelected);
+    RenOm->setEnabled(false);
+}
+
+void TMembersPage::Load(int rank)
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    members_ = h.idid ? LoadMembers(scope(h)) : QList<Member>{};
+    SMDBGrid1->setRowCount(0);
+    SMDBGrid1->setRowCount(int(members_.size()));
+    for (int row = 0; row < members_.size(); ++row) {
+        const Member &m = members_.at(row);
+        const QStringList texts{m.name(), QString::number(m.rank), m.cnp, m.kinship, m.cod, m.decedat};
+        for (int column = 0; column < texts.size(); ++column)
+            SMDBGrid1->setItem(row, column, cell(texts.at(column)));
+    }
+    // Renumbering needs more than one member.
+    RenOm->setEnabled(members_.size() > 1);
+    SelectRank(rank);
+}
+
+int TMembersPage::SelectedRank() const
+{
+    const int row = SMDBGrid1->currentRow();
+    return row >= 0 && row < members_.size() ? members_.at(row).rank : 0;
+}
+
+void TMembersPage::SelectRank(int rank)
+{
+    int row = members_.isEmpty() ? -1 : 0;
+    for (int i = 0; i < members_.size(); ++i)
+        if (members_.at(i).rank == rank)
+            row = i;
+    SMDBGrid1->setCurrentCell(row, 0);
+    showSelected();
+}
+
+void TMembersPage::showSelected()
+{
+    const int row = SMDBGrid1->currentRow();
+    const bool any = row >= 0 && row < members_.size();
+    ObsMemo->setPlainText(any ? members_.at(row).mentiuni : QString());
+    SupsMemo->setPlainText(any ? LandText(members_.at(row).land) : QString());
+}
+
+void TMembersPage::log(const CurrentHousehold &h, const QString &action, const QString &name) const
+{
+    Form1->WriteLog(h.rol, MemberLogText(action, name, h.locality, QString::number(h.registerType), h.volume, h.position));
+}
+
+void TMembersPage::AddOmBClick()
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    if (!h.idid || !Dialog)
+        return;
+    const int selected = SMDBGrid1->currentRow();
+    Dialog->ClearMemberDialog();
+    if (selected >= 0 && selected < members_.size())
+        Dialog->Nume->setText(members_.at(selected).nume);
+    Dialog->Reg = Reg;
+    Dialog->Year = h.year;
+    if (!Dialog->ExecuteMemberDialog(QStringLiteral("Adaugare persoana"), QString::number(h.idid),
+                                     QString::number(members_.size() + 1)))
+        return;
+    const Member m = Dialog->MemberValues();
+    try {
+        AddMember(scope(h), m, {h.registerType, h.displayName.trimmed().isEmpty()});
+        log(h, QStringLiteral("Adaugare persoana Cap.1: "), m.name());
+    } catch (const platform::Error &e) {
+        ShowStandardError(e);
+    }
+    Q_EMIT HouseholdChanged();
+    Load(m.rank);
+}
+
+void TMembersPage::ModiOmBClick()
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    const int row = SMDBGrid1->currentRow();
+    if (!h.idid || !Dialog || row < 0 || row >= members_.size())
+        return;
+    const Member old = members_.at(row);
+    Dialog->ClearMemberDialog();
+    Dialog->FillFrom(old);
+    Dialog->Reg = Reg;
+    Dialog->Year = h.year;
+    if (!Dialog->ExecuteMemberDialog(QStringLiteral("Modificare date"), QString::number(h.idid), QString::number(old.rank))) {
+        SelectRank(old.rank);
+        return;
+    }
+    const Member m = Dialog->MemberValues();
+    int rank = old.rank;
+    try {
+        log(h, QStringLiteral("Modificare persoana Cap.1: "), m.name());
+        rank = ChangeMember(scope(h), old.rank, old.cod, m, {h.registerType, h.displayName.trimmed().isEmpty()});
+    } catch (const platform::Error &e) {
+        ShowStandardError(e);
+    }
+    if (KinshipCode(m.kinship) == 1)
+        Q_EMIT HouseholdChanged();
+    Load(rank);
+}
+
+void TMembersPage::DelOmBClick()
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    const int row = SMDBGrid1->currentRow();
+    if (!h.idid || row < 0 || row >= members_.size())
+        return Form1->ShowProblem(QStringLiteral("Nu aveti ce sterge!"), SMDBGrid1);
+    const Member m = members_.at(row);
+    if (m.cod.trimmed() == u"1") {
+        Erori->Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Nu puteti sterge Capul de gospodarie!"), TErori::Error,
+                     TErori::OK);
+        return;
+    }
+    if (Erori->Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Doriti sa stergeti pe ") + m.name() + u'?',
+                     TErori::Confirmation, TErori::Da | TErori::Nu)
+        != TErori::ResultDa)
+        return;
+    try {
+        log(h, QStringLiteral("Stergere persoana Cap.1: "), m.name());
+        DeleteMember(scope(h), m.rank);
+    } catch (const platform::Error &e) {
+        ShowStandardError(e);
+    }
+    Q_EMIT HouseholdChanged();
+    Load(m.rank - 1);
+}
+
+void TMembersPage::RenOmClick()
+{
+    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
+    if (!h.idid)
+        return;
+    if (Erori->Mesaj(QStringLiteral("Renumerotare Cap.1"), QStringLiteral("\rDoriti Renumerotare Rand dupa Gradul de rudenie?"),
+                     TErori::Confirmation, TErori::Da | TErori::Nu)
+        != TErori::ResultDa)
+        return;
+    try {
+        RenumberByKinship(scope(h));
+    } catch (const platform::Error &e) {
+        ShowStandardError(e);
+    }
+    Load(SelectedRank());
+    Q_EMIT HouseholdChanged();
+}

@@ -1,0 +1,287 @@
+#include "editor/household/OmFindU.h"
+
+#include "core/Unit1.h"
+#include "core/controls/CNPEdit.h"
+#include "core/settings/StandardError.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/Unit7.h"
+#include "editor/household/DatasetModel.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace household;
+
+TOmFind *OmFind = nullptr;
+
+namespace {
+
+const QString AnyLocality = QStringLiteral(" * indiferent *");
+
+// The progress window while the table is built; finished whatever happens.
+struct Progress {
+    explicit Progress(int members)
+    {
+        if (!Contor)
+            return;
+        Contor->Descr->setText(QStringLiteral("Creez lista..."));
+        Contor->Bar->setMaximum(std::max(1, members / 1000));
+        Contor->Start();
+    }
+    ~Progress()
+    {
+        if (Contor)
+            Contor->Finish();
+    }
+    void step() const
+    {
+        if (Contor)
+            Contor->Step();
+    }
+};
+
+} // namespace
+
+TOmFind::TOmFind(QWidget *parent) : TKeyPreviewDialog(parent)
+{
+    OmFind = this;
+    setObjectName(QStringLiteral("OmFind"));
+    setWindowTitle(QStringLiteral("Cautare"));
+    auto *layout = new QVBoxLayout(this);
+    auto *heading = new QLabel(QStringLiteral("Cautare pozitie dupa membri"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+
+    auto *grid = new QGridLayout;
+    NumeP = TextField(this, QStringLiteral("NumeP"), 70, LetterCase::Upper);
+    NumeG = TextField(this, QStringLiteral("NumeG"), 70, LetterCase::Upper);
+    Strada = TextField(this, QStringLiteral("Strada"), 32, LetterCase::Upper);
+    Nr = TextField(this, QStringLiteral("Nr"), 32, LetterCase::Upper);
+    LocDom = FixedList(this, QStringLiteral("LocDom"), {AnyLocality});
+    CNP = new TCNPEdit(this);
+    CNP->setObjectName(QStringLiteral("CNP"));
+    TipRAC = FixedList(this, QStringLiteral("TipRAC"),
+                       {QStringLiteral("* indiferent *"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    ROL = TextField(this, QStringLiteral("ROL"), 9, LetterCase::AsTyped);
+    AddRow(grid, 0, 0, QStringLiteral("Nume si prenume membru"), NumeP);
+    AddRow(grid, 0, 2, QStringLiteral("Cap gosp. / Societatea"), NumeG);
+    AddRow(grid, 1, 0, QStringLiteral("Strada"), Strada);
+    AddRow(grid, 1, 2, QStringLiteral("Numarul"), Nr);
+    AddRow(grid, 2, 0, QStringLiteral("Localitatea de domiciliu"), LocDom);
+    AddRow(grid, 2, 2, QStringLiteral("C.N.P./C.U.I."), CNP);
+    AddRow(grid, 3, 0, QStringLiteral("TIP"), TipRAC);
+    AddRow(grid, 3, 2, QStringLiteral("ROL unic"), ROL);
+    layout->addLayout(grid);
+
+    auto *options = new QHBoxLayout;
+    DoarCapi = new QCheckBox(QStringLiteral("Afiseaza numai capii de gospodarie"), this);
+    SiDecedati = new QCheckBox(QStringLiteral("Afiseaza si persoanele decedate"), this);
+    SiDecedati->setChecked(true);
+    ClearB = new QPushButton(QStringLiteral("Sterge cautarea anterioara"), this);
+    options->addWidget(DoarCapi);
+    options->addWidget(SiDecedati);
+    options->addStretch();
+    options->addWidget(ClearB);
+    layout->addLayout(options);
+
+    SMDBGrid3 = new QTableView(this);
+    SMDBGrid3->setObjectName(QStringLiteral("SMDBGrid3"));
+    model_ = new TDatasetModel(SearchColumns(), SearchTitles(), this);
+    SMDBGrid3->setModel(model_);
+    SMDBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SMDBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    SMDBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SMDBGrid3->setAlternatingRowColors(true);
+    SMDBGrid3->verticalHeader()->hide();
+    layout->addWidget(SMDBGrid3, 1);
+
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(new QLabel(QStringLiteral("Total afisati :"), this));
+    LiniiAfisate = new QLabel(QStringLiteral("0"), this);
+    footer->addWidget(LiniiAfisate);
+    footer->addStretch();
+    MemoBut = new QPushButton(QStringLiteral("&Am ales"), this);
+    footer->addWidget(MemoBut);
+    layout->addLayout(footer);
+    resize(1000, 600);
+
+    for (QLineEdit *edit : {NumeP, NumeG, Strada, Nr, ROL, static_cast<QLineEdit *>(CNP)})
+        connect(edit, &QLineEdit::textChanged, this, &TOmFind::Filtrare);
+    for (QComboBox *combo : {LocDom, TipRAC})
+        connect(combo, &QComboBox::currentIndexChanged, this, &TOmFind::Filtrare);
+    for (QCheckBox *box : {DoarCapi, SiDecedati})
+        connect(box, &QCheckBox::clicked, this, &TOmFind::Filtrare);
+    connect(MemoBut, &QPushButton::clicked, this, &TOmFind::MemoButClick);
+    connect(SMDBGrid3, &QTableView::doubleClicked, this, &TOmFind::MemoButClick);
+    connect(SMDBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TOmFind::SMDBGrid3TitleClick);
+    connect(ClearB, &QPushButton::clicked, this, &TOmFind::ClearBClick);
+    PreviewKeys();
+}
+
+TOmFind::~TOmFind()
+{
+    if (OmFind == this)
+        OmFind = nullptr;
+}
+
+void TOmFind::resetResults()
+{
+    ChosenLocalit.clear();
+    ChosenPoz.clear();
+    ChosenVolum.clear();
+    ChosenNumeP.clear();
+    ChosenNumeG.clear();
+    ChosenRol.clear();
+    ChosenTipRA = QStringLiteral("0");
+    ChosenIdid = -1;
+}
+
+bool TOmFind::BuildSearchTable()
+{
+    resetResults();
+    if (!Reg.db)
+        Reg = {Form1->Db, Form1->DataFolder};
+    table_ = Form1->TempFileName(QStringLiteral("FindTmp"), QStringLiteral(".dbf"));
+    if (table_.isEmpty()) {
+        Erori->Mesaj(QStringLiteral("Cautare persoana"), QStringLiteral("Nu pot scrie in ") + Form1->ProgramFolder + u'!',
+                     TErori::Error, TErori::OK);
+        return false;
+    }
+    order_.clear();
+    try {
+        {
+            const int year = EditorYear ? EditorYear() : 0;
+            const Progress progress(CountYearMembers(Reg, year));
+            household::BuildSearchTable(Reg, year, table_, [&] { progress.step(); });
+            ++changeLock_;
+            LocDom->clear();
+            LocDom->addItem(AnyLocality);
+            Form1->FillComboDistinct(LocDom, table_, QStringLiteral("LOCDOM"));
+            LocDom->setCurrentIndex(0);
+            --changeLock_;
+        }
+        Filtrare();
+        exec();
+    } catch (const platform::Error &e) {
+        changeLock_ = 0;
+        ShowStandardError(e);
+    }
+    model_->SetRows({});
+    Reg.db->release(table_);
+    QFile::remove(table_);
+    table_.clear();
+    return !ChosenLocalit.isEmpty();
+}
+
+SearchFilter TOmFind::filter() const
+{
+    SearchFilter f;
+    f.withDeceased = SiDecedati->isChecked();
+    f.headsOnly = DoarCapi->isChecked();
+    f.name = NumeP->text();
+    f.rol = ROL->text();
+    f.code = CNP->text();
+    f.householdName = NumeG->text();
+    f.street = Strada->text();
+    f.number = Nr->text();
+    if (LocDom->currentIndex() > 0)
+        f.domicile = LocDom->currentText();
+    if (TipRAC->currentIndex() > 0)
+        f.registerType = TipRAC->currentText().toInt();
+    return f;
+}
+
+qint64 TOmFind::selectedKey() const
+{
+    const QModelIndex current = SMDBGrid3->currentIndex();
+    return current.isValid() ? model_->Value(current.row(), QStringLiteral("IDID")).toLongLong() : -1;
+}
+
+void TOmFind::selectKey(qint64 key)
+{
+    int row = model_->rowCount() > 0 ? 0 : -1;
+    if (key >= 0 && model_->Rows().isOpen() && model_->Rows().locate(QStringLiteral("IDID"), key))
+        row = model_->Rows().recNo();
+    if (row >= 0)
+        SMDBGrid3->selectRow(row);
+}
+
+void TOmFind::Filtrare()
+{
+    if (table_.isEmpty() || changeLock_++ > 0)
+        return;
+    try {
+        int seen = 0;
+        do {
+            seen = changeLock_;
+            const qint64 key = selectedKey();
+            const SearchCondition condition = SearchConditionOf(filter());
+            model_->SetRows(Reg.db->select(SearchStatement(table_, condition, order_), condition.params));
+            selectKey(key);
+            LiniiAfisate->setText(QString::number(model_->rowCount()));
+        } while (changeLock_ != seen);
+    } catch (...) {
+        changeLock_ = 0;
+        throw;
+    }
+    changeLock_ = 0;
+}
+
+void TOmFind::SMDBGrid3TitleClick(int column)
+{
+    order_ = SearchColumns().value(column);
+    Filtrare();
+}
+
+void TOmFind::MemoButClick()
+{
+    const QModelIndex current = SMDBGrid3->currentIndex();
+    if (model_->rowCount() == 0 || !current.isValid())
+        return Form1->ShowProblem(QStringLiteral("Nu ati ales nimic!"), SMDBGrid3);
+    const int row = current.row();
+    auto text = [&](const char *field) { return model_->Value(row, QLatin1String(field)).toString(); };
+    ChosenLocalit = text("LOCALIT");
+    ChosenPoz = text("POZ");
+    ChosenVolum = text("VOLUM");
+    ChosenTipRA = text("TIPRA");
+    ChosenNumeP = text("NUMEP");
+    ChosenNumeG = text("NUMEG");
+    ChosenRol = text("ROL");
+    ChosenIdid = PositionOfKey(model_->Value(row, QStringLiteral("IDID")).toLongLong());
+    accept();
+}
+
+void TOmFind::ClearBClick()
+{
+    ++changeLock_;
+    DoarCapi->setChecked(false);
+    SiDecedati->setChecked(true);
+    TipRAC->setCurrentIndex(0);
+    LocDom->setCurrentIndex(0);
+    for (QLineEdit *edit : {NumeP, static_cast<QLineEdit *>(CNP), ROL, NumeG, Strada, Nr})
+        edit->clear();
+    changeLock_ = 0;
+    Filtrare();
+}
+
+void TOmFind::EnterPressed(QWidget *control)
+{
+    if (control == SMDBGrid3 || control == LocDom || SMDBGrid3->isAncestorOf(control))
+        MemoButClick();
+    else
+        TKeyPreviewDialog::EnterPressed(control);
+}
