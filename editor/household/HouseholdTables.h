@@ -5,7 +5,7 @@
 #include <QString>
 
 // Where the household pages and dialogs reach the register: the run's database and the tables of
-// the data folder, and the one rule by which their multi-statement changes land.
+// the data folder.
 namespace household {
 
 struct Register {
@@ -15,15 +15,6 @@ struct Register {
     QString file(const QString &tableName) const; // <dataFolder>/<Table>.dbf
     QString table(const QString &tableName) const; // the same, quoted for a statement
 };
-
-// Runs the statements of one change of several statements (a head exchange, a rank move, a
-// renumbering) as one unit of writing; a failure reaches the caller.
-template <class Change>
-void asOneChange(sql::Database &db, Change &&change)
-{
-    sql::Batch batch(db);
-    change();
-}
 
 // A name as the register composes it: NUME, " " + INIT + "." when INIT is not blank, " " PRENUME.
 QString composeName(const QString &nume, const QString &init, const QString &prenume);

@@ -1,13 +1,13 @@
 #include "editor/household/IdentificationPage.h"
 
 #include "core/Unit1.h"
+#include "core/ui/WindowHelpers.h"
 #include "core/controls/NumMeu.h"
 #include "core/helpers/AsciiCase.h"
-#include "core/settings/StandardError.h"
 #include "editor/household/DialogKit.h"
 #include "editor/household/ModiIdentif2U.h"
 #include "editor/household/ModiIdentifU.h"
-#include "platform/base/Error.h"
+#include "core/admin/Unit4.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,13 +85,10 @@ void TIdentificationPage::ModiDateIP()
     if (!h.idid || !CurrentRow)
         return;
     const RowValue row = CurrentRow();
-    try {
-        const bool saved = h.registerType == 1 || h.registerType == 2 ? editIndividual(h, row) : editEntity(h, row);
-        if (saved)
-            Q_EMIT HouseholdChanged();
-    } catch (const platform::Error &e) {
-        ShowStandardError(e);
-    }
+    bool saved = false;
+    ui::RunShowingError([&] { saved = h.registerType == 1 || h.registerType == 2 ? editIndividual(h, row) : editEntity(h, row); });
+    if (saved)
+        Q_EMIT HouseholdChanged();
 }
 
 bool TIdentificationPage::editIndividual(const CurrentHousehold &h, const RowValue &row)
@@ -136,7 +133,7 @@ bool TIdentificationPage::editEntity(const CurrentHousehold &h, const RowValue &
     d->TipExploat->setCurrentIndex(holding >= 0 && holding < d->TipExploat->count() ? holding : -1);
     if (d->ShownKind == 3) {
         // An entity's seat lies in the commune's county; a seat not yet given is the volume's locality.
-        d->Jud3->setEditText(CommuneCounty ? CommuneCounty() : QString());
+        d->Jud3->setEditText(Form4 ? Form4->Options().identity.county : QString());
         if (ascii::trim(d->Loc3->currentText()).isEmpty())
             d->Loc3->setEditText(h.locality);
         if (ascii::trim(text(row, QStringLiteral("SIRUTA3"))).isEmpty())

@@ -14,7 +14,7 @@ class TModiIdentif2;
 
 // The identification page of the editor: the current household's identification as read-only
 // texts and the button that edits it in the dialog of its register type. The editor gives the
-// register, the current household, its row of the household list and the commune's county;
+// register, the current household and its row of the household list;
 // HouseholdChanged asks it to reopen the list on the same household after a save.
 class TIdentificationPage : public QWidget {
     Q_OBJECT
@@ -25,7 +25,6 @@ public:
     household::Register Reg;
     std::function<household::CurrentHousehold()> Current;
     std::function<household::RowValue()> CurrentRow;
-    std::function<QString()> CommuneCounty; // the administration window's county
     TModiIdentif *Dialog = nullptr;
     TModiIdentif2 *EntityDialog = nullptr;
 

@@ -1,11 +1,10 @@
 #include "editor/household/MembersPage.h"
 
 #include "core/Unit1.h"
-#include "core/settings/StandardError.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "editor/household/MemberRules.h"
 #include "editor/household/OmAddU.h"
-#include "platform/base/Error.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,12 +137,10 @@ void TMembersPage::AddOmBClick()
                                      QString::number(members_.size() + 1)))
         return;
     const Member m = Dialog->MemberValues();
-    try {
+    ui::RunShowingError([&] {
         AddMember(scope(h), m, {h.registerType, h.displayName.trimmed().isEmpty()});
         log(h, QStringLiteral("Adaugare persoana Cap.1: "), m.name());
-    } catch (const platform::Error &e) {
-        ShowStandardError(e);
-    }
+    });
     Q_EMIT HouseholdChanged();
     Load(m.rank);
 }
@@ -165,12 +162,10 @@ void TMembersPage::ModiOmBClick()
     }
     const Member m = Dialog->MemberValues();
     int rank = old.rank;
-    try {
+    ui::RunShowingError([&] {
         log(h, QStringLiteral("Modificare persoana Cap.1: "), m.name());
         rank = ChangeMember(scope(h), old.rank, old.cod, m, {h.registerType, h.displayName.trimmed().isEmpty()});
-    } catch (const platform::Error &e) {
-        ShowStandardError(e);
-    }
+    });
     if (KinshipCode(m.kinship) == 1)
         Q_EMIT HouseholdChanged();
     Load(rank);
@@ -184,20 +179,18 @@ void TMembersPage::DelOmBClick()
         return Form1->ShowProblem(QStringLiteral("Nu aveti ce sterge!"), SMDBGrid1);
     const Member m = members_.at(row);
     if (m.cod.trimmed() == u"1") {
-        Erori->Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Nu puteti sterge Capul de gospodarie!"), TErori::Error,
+        ui::Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Nu puteti sterge Capul de gospodarie!"), TErori::Error,
                      TErori::OK);
         return;
     }
-    if (Erori->Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Doriti sa stergeti pe ") + m.name() + u'?',
+    if (ui::Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Doriti sa stergeti pe ") + m.name() + u'?',
                      TErori::Confirmation, TErori::Da | TErori::Nu)
         != TErori::ResultDa)
         return;
-    try {
+    ui::RunShowingError([&] {
         log(h, QStringLiteral("Stergere persoana Cap.1: "), m.name());
         DeleteMember(scope(h), m.rank);
-    } catch (const platform::Error &e) {
-        ShowStandardError(e);
-    }
+    });
     Q_EMIT HouseholdChanged();
     Load(m.rank - 1);
 }
@@ -207,15 +200,11 @@ void TMembersPage::RenOmClick()
     const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
     if (!h.idid)
         return;
-    if (Erori->Mesaj(QStringLiteral("Renumerotare Cap.1"), QStringLiteral("\rDoriti Renumerotare Rand dupa Gradul de rudenie?"),
+    if (ui::Mesaj(QStringLiteral("Renumerotare Cap.1"), QStringLiteral("\rDoriti Renumerotare Rand dupa Gradul de rudenie?"),
                      TErori::Confirmation, TErori::Da | TErori::Nu)
         != TErori::ResultDa)
         return;
-    try {
-        RenumberByKinship(scope(h));
-    } catch (const platform::Error &e) {
-        ShowStandardError(e);
-    }
+    ui::RunShowingError([&] { RenumberByKinship(scope(h)); });
     Load(SelectedRank());
     Q_EMIT HouseholdChanged();
 }

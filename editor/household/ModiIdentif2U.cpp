@@ -1,6 +1,7 @@
 #include "editor/household/ModiIdentif2U.h"
 
 #include "core/Unit1.h"
+#include "core/ui/WindowHelpers.h"
 #include "core/controls/CNPEdit.h"
 #include "core/controls/NumMeu.h"
 #include "core/helpers/Vocab.h"
@@ -25,6 +26,7 @@ TModiIdentif2::TModiIdentif2(QWidget *parent) : TKeyPreviewDialog(parent)
     ModiIdentif2 = this;
     setObjectName(QStringLiteral("ModiIdentif2"));
     setWindowTitle(QStringLiteral("Date de identificare"));
+    setWindowFlags(ui::FixedDialogFlags);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Heading(this));
 

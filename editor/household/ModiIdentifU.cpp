@@ -6,6 +6,7 @@
 #include "core/controls/NumMeu.h"
 #include "core/siruta/SirutaU.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "editor/household/IdentificationForm.h"
 #include "editor/household/Members.h"
 
@@ -29,6 +30,7 @@ TModiIdentif::TModiIdentif(QWidget *parent) : TKeyPreviewDialog(parent)
     ModiIdentif = this;
     setObjectName(QStringLiteral("ModiIdentif"));
     setWindowTitle(QStringLiteral("Date de identificare"));
+    setWindowFlags(ui::FixedDialogFlags);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Heading(this));
 
@@ -195,7 +197,7 @@ void TModiIdentif::MemoButClick()
             return Form1->ShowProblem(QStringLiteral("Asta nu e nici CNP, nici CUI!"), CNP1);
         const auto holder = FindCodeHolder(Reg, Year, CNP1->text(), idid_.toLongLong());
         if (holder
-            && Erori->Mesaj(QStringLiteral("Verificare CNP/CUI"), IdentificationDuplicateText(*holder), TErori::Warning,
+            && ui::Mesaj(QStringLiteral("Verificare CNP/CUI"), IdentificationDuplicateText(*holder), TErori::Warning,
                             TErori::Da | TErori::Nu)
                    != TErori::ResultDa)
             return;

@@ -4,6 +4,7 @@
 #include "core/controls/CNPEdit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "editor/household/MemberRules.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ TOmAdd::TOmAdd(QWidget *parent) : TKeyPreviewDialog(parent)
     OmAdd = this;
     setObjectName(QStringLiteral("OmAdd"));
     setWindowTitle(QStringLiteral("Componenta gospodariei"));
+    setWindowFlags(ui::FixedDialogFlags);
     auto *layout = new QVBoxLayout(this);
     Titlu = new QLabel(this);
     QFont bold = Titlu->font();
@@ -169,7 +171,7 @@ void TOmAdd::FillFrom(const household::Member &m)
 
 bool TOmAdd::asked(const QString &title, const QString &text) const
 {
-    return Erori->Mesaj(title, text, TErori::Warning, TErori::Da | TErori::Nu) == TErori::ResultDa;
+    return ui::Mesaj(title, text, TErori::Warning, TErori::Da | TErori::Nu) == TErori::ResultDa;
 }
 
 void TOmAdd::MemoButClick()

@@ -2,11 +2,11 @@
 
 #include "core/Unit1.h"
 #include "core/controls/CNPEdit.h"
-#include "core/settings/StandardError.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "core/ui/Unit7.h"
 #include "editor/household/DatasetModel.h"
-#include "platform/base/Error.h"
+#include "core/mainwindow/Unit3.h"
 #include "platform/sql/Database.h"
 
 #include <QCheckBox>
@@ -29,28 +29,6 @@ TOmFind *OmFind = nullptr;
 namespace {
 
 const QString AnyLocality = QStringLiteral(" * indiferent *");
-
-// The progress window while the table is built; finished whatever happens.
-struct Progress {
-    explicit Progress(int members)
-    {
-        if (!Contor)
-            return;
-        Contor->Descr->setText(QStringLiteral("Creez lista..."));
-        Contor->Bar->setMaximum(std::max(1, members / 1000));
-        Contor->Start();
-    }
-    ~Progress()
-    {
-        if (Contor)
-            Contor->Finish();
-    }
-    void step() const
-    {
-        if (Contor)
-            Contor->Step();
-    }
-};
 
 } // namespace
 
@@ -157,28 +135,31 @@ bool TOmFind::BuildSearchTable()
         Reg = {Form1->Db, Form1->DataFolder};
     table_ = Form1->TempFileName(QStringLiteral("FindTmp"), QStringLiteral(".dbf"));
     if (table_.isEmpty()) {
-        Erori->Mesaj(QStringLiteral("Cautare persoana"), QStringLiteral("Nu pot scrie in ") + Form1->ProgramFolder + u'!',
+        ui::Mesaj(QStringLiteral("Cautare persoana"), QStringLiteral("Nu pot scrie in ") + Form1->ProgramFolder + u'!',
                      TErori::Error, TErori::OK);
         return false;
     }
     order_.clear();
-    try {
-        {
-            const int year = EditorYear ? EditorYear() : 0;
-            const Progress progress(CountYearMembers(Reg, year));
-            household::BuildSearchTable(Reg, year, table_, [&] { progress.step(); });
-            ++changeLock_;
-            LocDom->clear();
-            LocDom->addItem(AnyLocality);
-            Form1->FillComboDistinct(LocDom, table_, QStringLiteral("LOCDOM"));
-            LocDom->setCurrentIndex(0);
-            --changeLock_;
-        }
+    const bool built = ui::RunShowingError([&] {
+        const int year = EditorYear ? EditorYear() : (Form3 ? Form3->YearInWork() : 0);
+        ui::ProgressWindow progress(QStringLiteral("Creez lista..."));
+        if (Contor)
+            Contor->Bar->setMaximum(std::max(1, CountYearMembers(Reg, year) / 1000));
+        household::BuildSearchTable(Reg, year, table_, [] {
+            if (Contor)
+                Contor->Step();
+        });
+        ++changeLock_;
+        LocDom->clear();
+        LocDom->addItem(AnyLocality);
+        Form1->FillComboDistinct(LocDom, table_, QStringLiteral("LOCDOM"));
+        LocDom->setCurrentIndex(0);
+        changeLock_ = 0;
+    });
+    changeLock_ = 0;
+    if (built) {
         Filtrare();
         exec();
-    } catch (const platform::Error &e) {
-        changeLock_ = 0;
-        ShowStandardError(e);
     }
     model_->SetRows({});
     Reg.db->release(table_);
@@ -224,20 +205,18 @@ void TOmFind::Filtrare()
 {
     if (table_.isEmpty() || changeLock_++ > 0)
         return;
-    try {
-        int seen = 0;
-        do {
-            seen = changeLock_;
+    int seen = 0;
+    do {
+        // Changes that arrive meanwhile are counted and filtered once more at the end.
+        seen = changeLock_;
+        ui::RunShowingError([this] {
             const qint64 key = selectedKey();
             const SearchCondition condition = SearchConditionOf(filter());
             model_->SetRows(Reg.db->select(SearchStatement(table_, condition, order_), condition.params));
             selectKey(key);
             LiniiAfisate->setText(QString::number(model_->rowCount()));
-        } while (changeLock_ != seen);
-    } catch (...) {
-        changeLock_ = 0;
-        throw;
-    }
+        });
+    } while (changeLock_ != seen);
     changeLock_ = 0;
 }
 

@@ -32,7 +32,7 @@ public:
     bool BuildSearchTable();
 
     household::Register Reg;
-    std::function<int()> EditorYear; // TEvidente.Anul
+    std::function<int()> EditorYear; // TEvidente.Anul; the year in work when not set
 
     // The chosen row, kept after the dialog closes until the next call.
     QString ChosenLocalit, ChosenPoz, ChosenVolum, ChosenTipRA, ChosenNumeP, ChosenNumeG, ChosenRol;
