@@ -96,3 +96,46 @@ TEST(IdCounterReset, ADamagedTableStopsTheResetWithoutLoweringItsCounter)
         EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("2001")) << c.what;
     }
 }
+
+TEST(IdCounterReset, ATableWithThousandsOfFieldsIsRefusedInAShortMessage)
+{
+    QTemporaryDir root;
+    sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+    TForm1 form;
+    form.DataFolder = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(form.DataFolder);
+    form.Db = &db;
+    makeTables(form.DataFolder, {});
+    // 2040 one-byte fields, more than the SQL engine takes in one table.
+    const int fields = 2040;
+    QByteArray bytes(32 + 32 * fields + 1, '\0');
+    bytes[0] = 0x03;
+    const int headerLength = int(bytes.size());
+    bytes[8] = char(headerLength & 0xFF);
+    bytes[9] = char(headerLength >> 8);
+    bytes[10] = char((fields + 1) & 0xFF);
+    bytes[11] = char((fields + 1) >> 8);
+    for (int i = 0; i < fields; ++i) {
+        const QByteArray name = "F" + QByteArray::number(i);
+        bytes.replace(32 + 32 * i, name.size(), name);
+        bytes[32 + 32 * i + 11] = 'C';
+        bytes[32 + 32 * i + 16] = 1;
+    }
+    bytes[32 + 32 * fields] = 0x0D;
+    const QString file = QDir(form.DataFolder).filePath(QStringLiteral("Volume.dbf"));
+    QFile::remove(file);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes + char(0x1A));
+    out.close();
+
+    QString message;
+    try {
+        form.ResetIdCounters();
+    } catch (const platform::Error &e) {
+        message = e.message();
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("Volume.dbf"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("255"))) << message.toStdString();
+    EXPECT_LT(message.size(), 400) << message.toStdString();
+}
