@@ -1,5 +1,7 @@
 // File replacements killed at chosen steps (in a child process, HALMEX_KILL_AT): what the next
 // start finds, finishes and cleans.
+#include "tests/maintenance/backup/BackupFixture.h"
+
 #include "maintenance/archive/HbkArchive.h"
 #include "maintenance/backup/DataReplace.h"
 #include "platform/base/OwnTemp.h"
@@ -214,4 +216,27 @@ TEST(KilledRestore, AFailedStepIsUndoneAlsoWhenTheUndoIsKilled)
         EXPECT_EQ(filesOf(f.data), f.dataBefore());
         f.expectNothingPending();
     }
+}
+
+namespace {
+
+class SettledAtStart : public BackupFixture {};
+
+} // namespace
+
+TEST_F(SettledAtStart, TheUserIsToldWhetherTheKilledRestoreWasFinishedOrUndone)
+{
+    writeFile(data() + "/Volume.dbf", "old volume");
+    writeFile(program() + "/Temp/Kvx1/Volume.dbf", "new volume");
+    const QStringList args{"restore", program(), data(), program() + "/Temp/Kvx1"};
+    ASSERT_TRUE(killedAt("restore-moved:Volume.dbf", args));
+    form21.FinishPendingRestore(program());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0].Title, "Restaurare date");
+    EXPECT_TRUE(shown()[0].Text.contains("a fost incheiata")) << shown()[0].Text.toStdString();
+    EXPECT_EQ(readFile(data() + "/Volume.dbf"), QByteArray("new volume"));
+
+    answer({});
+    form21.FinishPendingRestore(program());
+    EXPECT_TRUE(shown().isEmpty());
 }
