@@ -91,41 +91,40 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
 {
     const QString volumes = store.table(QStringLiteral("Volume"));
     const QVariantList series{localit, tipra, fromVolum};
-    struct Slot {
-        qint64 idVol;
-        qint64 volum;
-        qint64 nrfile;
-    };
-    QList<Slot> slots;
-    qint64 capacity = 0;
-    {
-        sql::Dataset rows = store.db.select(QStringLiteral("SELECT IDVOL, VOLUM, NRFILE FROM %1 "
-                                                           "WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM >= ? "
-                                                           "ORDER BY VOLUM, IDVOL")
-                                                .arg(volumes),
-                                            series);
-        for (rows.first(); !rows.eof(); rows.next()) {
-            slots.append({wholeNumber(rows.value(0)), wholeNumber(rows.value(1)), wholeNumber(rows.value(2))});
+    // The sizes are read inside the action, so that what is dealt out is what was counted.
+    return asWholeAction(store.db, [&] {
+        struct Slot {
+            qint64 idVol;
+            qint64 volum;
+            qint64 nrfile;
+        };
+        QList<Slot> slots;
+        qint64 capacity = 0;
+        sql::Dataset volumeRows = store.db.select(QStringLiteral("SELECT IDVOL, VOLUM, NRFILE FROM %1 "
+                                                                 "WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM >= ? "
+                                                                 "ORDER BY VOLUM, IDVOL")
+                                                      .arg(volumes),
+                                                  series);
+        for (volumeRows.first(); !volumeRows.eof(); volumeRows.next()) {
+            slots.append({wholeNumber(volumeRows.value(0)), wholeNumber(volumeRows.value(1)),
+                          wholeNumber(volumeRows.value(2))});
             capacity += qMax<qint64>(0, slots.last().nrfile);
         }
-    }
-    QList<qint64> ids;
-    {
-        sql::Dataset rows = store.db.select(QStringLiteral("SELECT I.IDID FROM %1 I, %2 V WHERE I.IDVOL = V.IDVOL "
-                                                           "AND V.LOCALIT = ? AND V.TIPRA = ? AND V.VOLUM >= ? "
-                                                           "ORDER BY V.VOLUM, I.POZ, I.IDID")
-                                                .arg(identificationTable(store), volumes),
-                                            series);
-        for (rows.first(); !rows.eof(); rows.next())
-            ids << wholeNumber(rows.value(0));
-    }
-    RenumberResult result;
-    result.missing = qMax<qint64>(0, ids.size() - capacity);
-    if (result.missing > 0)
-        return result;
-    if (dealing)
-        dealing(int(ids.size()));
-    asWholeAction(store.db, [&] {
+        QList<qint64> ids;
+        sql::Dataset positionRows = store.db.select(
+            QStringLiteral("SELECT I.IDID FROM %1 I, %2 V WHERE I.IDVOL = V.IDVOL AND V.LOCALIT = ? AND V.TIPRA = ? "
+                           "AND V.VOLUM >= ? ORDER BY V.VOLUM, I.POZ, I.IDID")
+                .arg(identificationTable(store), volumes),
+            series);
+        for (positionRows.first(); !positionRows.eof(); positionRows.next())
+            ids << wholeNumber(positionRows.value(0));
+
+        RenumberResult result;
+        result.missing = qMax<qint64>(0, ids.size() - capacity);
+        if (result.missing > 0 || ids.isEmpty())
+            return result;
+        if (dealing)
+            dealing(int(ids.size()));
         store.log({}, QStringLiteral("Renumerotare localitate %1 TIP %2, incepand cu volumul %3.")
                           .arg(localit)
                           .arg(tipra)
@@ -145,13 +144,12 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
             place.exec();
             store.stepBusy();
         }
-        if (ids.isEmpty())
-            return;
+        // The volumes after the one that took the last position are empty now.
         result.deletedVolumes = store.db.execute(
             QStringLiteral("DELETE FROM %1 WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM > ?").arg(volumes),
             {localit, tipra, slots.at(slot).volum});
+        return result;
     });
-    return result;
 }
 
 std::optional<RoleUse> FindRole(const RegisterStore &store, const QString &rol, const QString &localit,
