@@ -44,7 +44,8 @@ struct StepFailed {
 
 [[noreturn]] void fail(const QString &file, const QString &why)
 {
-    throw platform::Error(QStringLiteral("Restaurarea datelor nu poate continua: fisierul %1 %2.").arg(file, why));
+    throw platform::Error(QStringLiteral("Restaurarea datelor nu poate continua: fisierul %1 %2.")
+                              .arg(QDir::toNativeSeparators(file), why));
 }
 
 // What the replacement is to do, and which of its steps are done.
@@ -63,10 +64,10 @@ struct Journal {
         if (!file.exists())
             return std::nullopt;
         if (!file.open(QIODevice::ReadOnly))
-            fail(QDir::toNativeSeparators(path), QStringLiteral("nu poate fi citit"));
+            fail(path, QStringLiteral("nu poate fi citit"));
         const QList<QByteArray> lines = file.readAll().split('\n');
         if (lines.isEmpty() || lines.first() != kMagic)
-            fail(QDir::toNativeSeparators(path), QStringLiteral("este deteriorat"));
+            fail(path, QStringLiteral("este deteriorat"));
         Journal j;
         j.path = path;
         for (const QByteArray &raw : lines.mid(1)) {
@@ -86,7 +87,7 @@ struct Journal {
             else if (key == "RESTORED") j.restored.insert(value);
         }
         if (j.data.isEmpty() || j.backup.isEmpty() || j.staging.isEmpty())
-            fail(QDir::toNativeSeparators(path), QStringLiteral("este deteriorat"));
+            fail(path, QStringLiteral("este deteriorat"));
         return j;
     }
 
@@ -105,7 +106,7 @@ struct Journal {
             text += "EMPTY " + f.toUtf8() + '\n';
         platform::ReplacingFile out(path);
         if (!out.begin() || out.write(text) != text.size() || !out.commit())
-            fail(QDir::toNativeSeparators(path), QStringLiteral("nu poate fi scris"));
+            fail(path, QStringLiteral("nu poate fi scris"));
     }
 
     // Notes one step as done, on disk before the next step starts.
@@ -118,7 +119,7 @@ struct Journal {
         ok = ok && ::fsync(file.handle()) == 0;
 #endif
         if (!ok)
-            fail(QDir::toNativeSeparators(path), QStringLiteral("nu poate fi scris"));
+            fail(path, QStringLiteral("nu poate fi scris"));
     }
 
     QString inData(const QString &name) const { return QDir(data).filePath(name); }
@@ -172,7 +173,7 @@ struct Journal {
             if (!moved.contains(f) || restored.contains(f))
                 continue;
             if (QFileInfo::exists(inBackup(f)) && !MoveReplacing(inBackup(f), inData(f)))
-                fail(QDir::toNativeSeparators(inBackup(f)), QStringLiteral("nu poate fi pus inapoi in folderul de date"));
+                fail(inBackup(f), QStringLiteral("nu poate fi pus inapoi in folderul de date"));
             note("RESTORED", f);
             restored.insert(f);
         }
@@ -235,6 +236,11 @@ PendingRestore FinishPendingRestore(const QString &programFolder)
         QDir(QDir(programFolder).filePath(kStaging)).removeRecursively();
         return PendingRestore::None;
     }
+    // An unreachable data folder (a network share) must not pass for files already moved.
+    if (!QFileInfo(j->data).isDir())
+        throw platform::Error(QStringLiteral("Restaurarea datelor intrerupta nu poate fi terminata: folderul de date %1 "
+                                             "nu este accesibil.")
+                                  .arg(QDir::toNativeSeparators(j->data)));
     if (!j->undoing) {
         try {
             j->forward();

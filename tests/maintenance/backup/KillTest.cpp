@@ -4,6 +4,7 @@
 
 #include "maintenance/archive/HbkArchive.h"
 #include "maintenance/backup/DataReplace.h"
+#include "platform/base/Error.h"
 #include "platform/base/OwnTemp.h"
 #include "platform/base/ReplacingFile.h"
 #include "platform/dbf/Table.h"
@@ -182,6 +183,19 @@ TEST(KilledRestore, KilledBeforeItsRecordTheDataAreUntouchedAndTheStagedCopyGoes
     platform::owntemp::removeAbandoned(f.program);
     EXPECT_EQ(filesOf(f.data), f.dataBefore());
     f.expectNothingPending();
+}
+
+TEST(KilledRestore, ADataFolderOutOfReachWaitsForTheNextStart)
+{
+    RestoreFolders f;
+    ASSERT_TRUE(killedAt("restore-moved:Cap1.dbf", f.args()));
+    ASSERT_TRUE(QDir().rename(f.data, f.data + "-away"));
+    EXPECT_THROW(backup::FinishPendingRestore(f.program), platform::Error);
+    EXPECT_TRUE(QFileInfo::exists(f.program + "/Restaurare.jnl"));
+    ASSERT_TRUE(QDir().rename(f.data + "-away", f.data));
+    EXPECT_EQ(backup::FinishPendingRestore(f.program), backup::PendingRestore::Finished);
+    EXPECT_EQ(filesOf(f.data), f.newFiles);
+    EXPECT_EQ(filesOf(f.program + "/DataBAK"), f.oldFiles);
 }
 
 TEST(KilledRestore, ASecondRestoreFinishesTheKilledOneBeforeItEmptiesDataBak)
