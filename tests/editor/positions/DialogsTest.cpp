@@ -132,3 +132,18 @@ TEST(VolumeDialog, DeletingAsksTwiceAndANoWritesNothing)
     EXPECT_EQ(w.count(QStringLiteral("Volume")), 0);
     EXPECT_EQ(w.count(QStringLiteral("Cap1")), 0);
 }
+
+TEST(VolumeDialog, EnterMovesToTheNextFieldAndEscapeClosesWithoutAccepting)
+{
+    Windows w;
+    w.volumeDialog.FillVolumeLocalities(w.store);
+    whenShown(w.volumeDialog, [&] {
+        w.volumeDialog.VolumE->setFocus();
+        QTest::keyClick(w.volumeDialog.VolumE, Qt::Key_Return);
+        EXPECT_TRUE(w.volumeDialog.NrFileE->hasFocus());
+        fillVolume(w.volumeDialog, QStringLiteral("ARINI"), {}, QStringLiteral("1"), QStringLiteral("10"));
+        QTest::keyClick(w.volumeDialog.NrFileE, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(w.volumeDialog.ExecuteVolumeDialog(w.store, QStringLiteral("Adaugare volum nou"), {}));
+    EXPECT_EQ(w.count(QStringLiteral("Volume")), 0);
+}
