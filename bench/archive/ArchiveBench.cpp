@@ -3,11 +3,12 @@
 // measured step runs in a child process, whole process against whole process, so its time and
 // peak memory are its own.
 //
-//   archive_bench [--data FOLDER | --households N] [--threads T,T,...] [--keep FOLDER]
+//   archive_bench [--data FOLDER | --households N] [--threads T,T,...] [--runs R] [--keep FOLDER]
 //
 // --data measures an existing data folder (a real one, or one of bench/generator); without it
 // the synthetic commune of bench/generator is made, by default of 10000 households. --threads
-// lists the thread counts of the parallel save (by default 2, 4, 8 and one per core).
+// lists the thread counts of the parallel save (by default 2, 4, 8 and one per core); --runs
+// measures each step R times and keeps the fastest, for a machine that is busy with other work.
 #include "bench/generator/CommuneGenerator.h"
 #include "maintenance/archive/HbkArchive.h"
 
@@ -38,7 +39,7 @@ struct Measure {
 };
 
 // Runs work in a forked child; the time is the parent's wall clock, the memory the child's peak.
-Measure inChild(const std::function<bool()> &work)
+Measure inChildOnce(const std::function<bool()> &work)
 {
     QElapsedTimer timer;
     timer.start();
@@ -56,6 +57,20 @@ Measure inChild(const std::function<bool()> &work)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     return {timer.nsecsElapsed() / 1e9, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+// The fastest of the runs; failed when any run failed.
+Measure inChild(const std::function<bool()> &work, int runs)
+{
+    Measure best = inChildOnce(work);
+    for (int i = 1; i < runs; ++i) {
+        const Measure m = inChildOnce(work);
+        if (m.seconds < best.seconds)
+            best = {m.seconds, m.peakKb, best.ok && m.ok};
+        else
+            best.ok = best.ok && m.ok;
+    }
+    return best;
 }
 
 bool runProgram(const char *program, const std::vector<QByteArray> &args, const QString &cwd)
@@ -127,6 +142,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     const int households = textArg(args, "--households", "10000").toInt();
+    const int runs = std::max(1, textArg(args, "--runs", "1").toInt());
+    const auto measure = [runs](const std::function<bool()> &work) { return inChild(work, runs); };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<int> threadCounts;
     for (const QString &t : textArg(args, "--threads", QStringLiteral("2,4,8,%1").arg(cores)).split(u','))
@@ -152,8 +169,8 @@ int main(int argc, char **argv)
         std::printf("data folder %s: ", qPrintable(data));
     else
         std::printf("generated commune of %d households: ", households);
-    std::printf("%lld files, %.1f MB; %u cores, load average %s at the start\n", qlonglong(files.size()),
-                bytes / 1048576.0, cores, qPrintable(loadAverage()));
+    std::printf("%lld files, %.1f MB; %u cores, load average %s at the start; fastest of %d run(s)\n",
+                qlonglong(files.size()), bytes / 1048576.0, cores, qPrintable(loadAverage()), runs);
     const QByteArray digest = folderDigest(data); // also warms the cache for every run below
 
     // The save as the program does it: a copy of the data folder, then the archive of the copy.
@@ -183,7 +200,7 @@ int main(int argc, char **argv)
     const auto compressor = [&](const char *program, std::vector<QByteArray> options) {
         options.insert(options.end(), {"-k", "-f", "--"});
         options.insert(options.end(), names.begin(), names.end());
-        return inChild([=] { return runProgram(program, options, gz); });
+        return measure([=] { return runProgram(program, options, gz); });
     };
     const auto gzBytes = [&] {
         qint64 total = 0;
@@ -194,7 +211,7 @@ int main(int argc, char **argv)
 
     const Measure gzip = compressor("gzip", {"-9"});
     const qint64 gzipBytes = gzBytes();
-    const Measure save1 = inChild(save(1, root + "/Save1.hbk", true));
+    const Measure save1 = measure(save(1, root + "/Save1.hbk", true));
     std::printf("\n%-36s %10s %12s %9s\n", "step", "time", "peak RSS", "ratio");
     row("gzip -9 (one process, all files)", gzip, gzip.seconds, "of gzip -9");
     row("save: copy + archive, 1 thread", save1, gzip.seconds, "of gzip -9");
@@ -206,8 +223,8 @@ int main(int argc, char **argv)
     bool allOk = gzip.ok && save1.ok;
     qint64 pigzBytes = 0;
     for (int n : threadCounts) {
-        const Measure saveN = inChild(save(n, root + "/Save" + QString::number(n) + ".hbk", true));
-        const Measure archiveN = inChild(save(n, root + "/Save" + QString::number(n) + ".hbk", false));
+        const Measure saveN = measure(save(n, root + "/Save" + QString::number(n) + ".hbk", true));
+        const Measure archiveN = measure(save(n, root + "/Save" + QString::number(n) + ".hbk", false));
         allOk = allOk && saveN.ok && archiveN.ok;
         std::printf("\n");
         if (havePigz) {
@@ -227,14 +244,14 @@ int main(int argc, char **argv)
     const int most = threadCounts.back();
     const QString unpacked = root + "/Kvx0";
     QDir().mkpath(unpacked);
-    const Measure restore = inChild([&] {
+    const Measure restore = measure([&] {
         return hbk::ReadArchive(root + "/Save" + QString::number(most) + ".hbk", unpacked).code == 0;
     });
     const bool restoredWhole = folderDigest(unpacked) == digest;
     std::vector<QByteArray> gunzipArgs{"-k", "-f", "--"};
     for (const QByteArray &name : names)
         gunzipArgs.push_back(name + ".gz");
-    const Measure gunzip = inChild([&] { return runProgram("gunzip", gunzipArgs, gz); });
+    const Measure gunzip = measure([&] { return runProgram("gunzip", gunzipArgs, gz); });
     std::printf("\n");
     row("gunzip (one process, all files)", gunzip, gunzip.seconds, "of gunzip");
     row(QStringLiteral("restore: unpack (%1-thread archive)").arg(most), restore, gunzip.seconds, "of gunzip");

@@ -37,7 +37,9 @@ struct WriteOptions {
     // Where the compressed form of an entry waits its turn when it is too large to keep in
     // memory; empty means the archive's own folder.
     QString tempFolder;
-    // Compressing threads; 0 means one per processor core.
+    // Compressing threads; 0 means one per processor core. On one thread each file is one
+    // zlib stream as a sequential writer makes it; on more, files above a few MB are compressed
+    // in blocks on all threads, still as one valid zlib stream each, not of the same bytes.
     int threads = 0;
 };
 
