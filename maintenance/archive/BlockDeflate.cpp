@@ -41,6 +41,7 @@ CompressedBlock deflateBlock(Deflater &raw, const char *data, std::size_t length
         block.bytes.resize(block.bytes.size() * 2);
     }
     block.bytes.resize(qsizetype(produced));
+    block.bytes.squeeze(); // held until its turn: only what it holds, not the bound
     return block;
 }
 
