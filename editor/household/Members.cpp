@@ -71,15 +71,21 @@ void demoteHead(const MemberScope &s, const QString &extraSet = {}, const QVaria
     updateRows(s, QStringLiteral("COD = ?, DENUM = ?") + extraSet, QStringLiteral("COD = '1'"), params);
 }
 
+// Of a member of another household, not a head, of a position that is not annulled.
+const QString ElsewhereCondition = QStringLiteral("C.IDID <> ? AND C.RAND <> 1 AND COALESCE(I.ANULAT, '') <> 'DA'");
+
+QString holderStatement(const Register &reg, const QString &condition)
+{
+    return QStringLiteral("SELECT C.NUME, C.INIT, C.PRENUME, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ FROM %1 C "
+                          "JOIN %2 I ON I.IDID = C.IDID JOIN %3 V ON V.IDVOL = I.IDVOL "
+                          "WHERE C.ANUL = ? AND C.CNP = ? AND %4 LIMIT 1")
+        .arg(reg.table(QStringLiteral("Cap1")), reg.table(QStringLiteral("Identificare")), reg.table(QStringLiteral("Volume")),
+             condition);
+}
+
 std::optional<CodeHolder> firstHolder(const Register &reg, const QString &condition, const QVariantList &params)
 {
-    const QString statement =
-        QStringLiteral("SELECT C.NUME, C.INIT, C.PRENUME, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ FROM %1 C "
-                       "JOIN %2 I ON I.IDID = C.IDID JOIN %3 V ON V.IDVOL = I.IDVOL "
-                       "WHERE C.ANUL = ? AND C.CNP = ? AND %4 LIMIT 1")
-            .arg(reg.table(QStringLiteral("Cap1")), reg.table(QStringLiteral("Identificare")),
-                 reg.table(QStringLiteral("Volume")), condition);
-    sql::Dataset rows = reg.db->select(statement, params);
+    sql::Dataset rows = reg.db->select(holderStatement(reg, condition), params);
     if (rows.isEmpty() || ascii::trim(text(rows.value(3))).isEmpty())
         return std::nullopt;
     return CodeHolder{text(rows.value(0)), text(rows.value(1)), text(rows.value(2)), text(rows.value(3)),
@@ -222,8 +228,12 @@ std::optional<CodeHolder> FindCodeHolder(const Register &reg, int year, const QS
 
 std::optional<CodeHolder> FindMemberCodeElsewhere(const Register &reg, int year, const QString &code, qint64 ownIdid)
 {
-    return firstHolder(reg, QStringLiteral("C.IDID <> ? AND C.RAND <> 1 AND COALESCE(I.ANULAT, '') <> 'DA'"),
-                       {year, ascii::trim(code), ownIdid});
+    return firstHolder(reg, ElsewhereCondition, {year, ascii::trim(code), ownIdid});
+}
+
+QString MemberCodeElsewhereStatement(const Register &reg)
+{
+    return holderStatement(reg, ElsewhereCondition);
 }
 
 bool HasLivingSpouse(const MemberScope &s, int exceptRank)

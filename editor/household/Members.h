@@ -78,6 +78,9 @@ std::optional<CodeHolder> FindCodeHolder(const Register &reg, int year, const QS
 // the code: the question of the member dialog. Empty when none has a locality.
 std::optional<CodeHolder> FindMemberCodeElsewhere(const Register &reg, int year, const QString &code, qint64 ownIdid);
 
+// Its statement, with the year, the code and ownIdid bound in that order.
+QString MemberCodeElsewhereStatement(const Register &reg);
+
 // The question of a duplicate code in the identification dialog, and in the member dialog.
 QString IdentificationDuplicateText(const CodeHolder &holder);
 QString MemberDuplicateText(const CodeHolder &holder);

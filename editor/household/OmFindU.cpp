@@ -5,10 +5,10 @@
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "core/ui/Unit7.h"
-#include "editor/household/DatasetModel.h"
 #include "core/mainwindow/Unit3.h"
 #include "platform/sql/Database.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +25,48 @@
 using namespace household;
 
 TOmFind *OmFind = nullptr;
+
+// The grid's rows: the rows of the search list that pass the filter, in the list's order.
+class TSearchModel : public QAbstractTableModel {
+public:
+    TSearchModel(const SearchList &list, QObject *parent) : QAbstractTableModel(parent), list_(list) {}
+
+    void SetRows(QList<int> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    // The search list's row of a grid row; -1 for none.
+    int ListRow(int row) const { return row >= 0 && row < rows_.size() ? rows_.at(row) : -1; }
+    int RowOfKey(qint64 key) const
+    {
+        for (int i = 0; i < rows_.size(); ++i)
+            if (list_.Key(rows_.at(i)) == key)
+                return i;
+        return -1;
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(SearchColumns().size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const QVariant v = list_.Value(ListRow(index.row()), SearchColumns().at(index.column()));
+        return v.isNull() ? QString() : v.toString();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+            return SearchTitles().value(section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    const SearchList &list_;
+    QList<int> rows_;
+};
 
 namespace {
 
@@ -78,7 +120,7 @@ TOmFind::TOmFind(QWidget *parent) : TKeyPreviewDialog(parent)
 
     SMDBGrid3 = new QTableView(this);
     SMDBGrid3->setObjectName(QStringLiteral("SMDBGrid3"));
-    model_ = new TDatasetModel(SearchColumns(), SearchTitles(), this);
+    model_ = new TSearchModel(list_, this);
     SMDBGrid3->setModel(model_);
     SMDBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     SMDBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,7 +181,6 @@ bool TOmFind::BuildSearchTable()
                      TErori::Error, TErori::OK);
         return false;
     }
-    order_.clear();
     const bool built = ui::RunShowingError([&] {
         const int year = EditorYear ? EditorYear() : (Form3 ? Form3->YearInWork() : 0);
         ui::ProgressWindow progress(QStringLiteral("Creez lista..."));
@@ -149,6 +190,7 @@ bool TOmFind::BuildSearchTable()
             if (Contor)
                 Contor->Step();
         });
+        list_.Load(*Reg.db, table_);
         ++changeLock_;
         LocDom->clear();
         LocDom->addItem(AnyLocality);
@@ -162,6 +204,7 @@ bool TOmFind::BuildSearchTable()
         exec();
     }
     model_->SetRows({});
+    list_.Clear();
     Reg.db->release(table_);
     QFile::remove(table_);
     table_.clear();
@@ -189,16 +232,15 @@ SearchFilter TOmFind::filter() const
 qint64 TOmFind::selectedKey() const
 {
     const QModelIndex current = SMDBGrid3->currentIndex();
-    return current.isValid() ? model_->Value(current.row(), QStringLiteral("IDID")).toLongLong() : -1;
+    const int row = current.isValid() ? model_->ListRow(current.row()) : -1;
+    return row >= 0 ? list_.Key(row) : -1;
 }
 
 void TOmFind::selectKey(qint64 key)
 {
-    int row = model_->rowCount() > 0 ? 0 : -1;
-    if (key >= 0 && model_->Rows().isOpen() && model_->Rows().locate(QStringLiteral("IDID"), key))
-        row = model_->Rows().recNo();
-    if (row >= 0)
-        SMDBGrid3->selectRow(row);
+    const int row = key >= 0 ? model_->RowOfKey(key) : -1;
+    if (row >= 0 || model_->rowCount() > 0)
+        SMDBGrid3->selectRow(std::max(row, 0));
 }
 
 void TOmFind::Filtrare()
@@ -209,21 +251,20 @@ void TOmFind::Filtrare()
     do {
         // Changes that arrive meanwhile are counted and filtered once more at the end.
         seen = changeLock_;
-        ui::RunShowingError([this] {
-            const qint64 key = selectedKey();
-            const SearchCondition condition = SearchConditionOf(filter());
-            model_->SetRows(Reg.db->select(SearchStatement(table_, condition, order_), condition.params));
-            selectKey(key);
-            LiniiAfisate->setText(QString::number(model_->rowCount()));
-        });
+        const qint64 key = selectedKey();
+        model_->SetRows(list_.Filter(filter()));
+        selectKey(key);
+        LiniiAfisate->setText(QString::number(model_->rowCount()));
     } while (changeLock_ != seen);
     changeLock_ = 0;
 }
 
 void TOmFind::SMDBGrid3TitleClick(int column)
 {
-    order_ = SearchColumns().value(column);
-    Filtrare();
+    const qint64 key = selectedKey();
+    list_.SortBy(SearchColumns().value(column));
+    model_->SetRows(list_.Filter(filter()));
+    selectKey(key);
 }
 
 void TOmFind::MemoButClick()
@@ -231,8 +272,8 @@ void TOmFind::MemoButClick()
     const QModelIndex current = SMDBGrid3->currentIndex();
     if (model_->rowCount() == 0 || !current.isValid())
         return Form1->ShowProblem(QStringLiteral("Nu ati ales nimic!"), SMDBGrid3);
-    const int row = current.row();
-    auto text = [&](const char *field) { return model_->Value(row, QLatin1String(field)).toString(); };
+    const int row = model_->ListRow(current.row());
+    auto text = [&](const char *field) { return list_.Value(row, QLatin1String(field)).toString(); };
     ChosenLocalit = text("LOCALIT");
     ChosenPoz = text("POZ");
     ChosenVolum = text("VOLUM");
@@ -240,7 +281,7 @@ void TOmFind::MemoButClick()
     ChosenNumeP = text("NUMEP");
     ChosenNumeG = text("NUMEG");
     ChosenRol = text("ROL");
-    ChosenIdid = PositionOfKey(model_->Value(row, QStringLiteral("IDID")).toLongLong());
+    ChosenIdid = PositionOfKey(list_.Key(row));
     accept();
 }
 

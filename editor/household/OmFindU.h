@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class TCNPEdit;
-class TDatasetModel;
+class TSearchModel;
 
 // "Cautare": finds a position of the register by any of its members. Each call gathers the
 // members of the editor's year into a table of its own, lets the user filter and sort it as they
@@ -68,9 +68,9 @@ private:
     void selectKey(qint64 key);
     household::SearchFilter filter() const;
 
-    TDatasetModel *model_ = nullptr;
+    household::SearchList list_;
+    TSearchModel *model_ = nullptr;
     QString table_;
-    QString order_;
     int changeLock_ = 0;
 };
 

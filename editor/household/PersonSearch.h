@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
 
 // The person search: the year's members gathered once into a table of their own, then filtered
 // and sorted on that table as the user types.
@@ -18,6 +20,11 @@ namespace household {
 // per block of 1000 members. Returns the number of members.
 int BuildSearchTable(const Register &reg, int year, const QString &tableFile, const std::function<void()> &step = {});
 
+// The statements of the build: the table, and its filling with the members of the year bound
+// to the one parameter.
+QString SearchTableCreation(const QString &tableFile);
+QString SearchTableFilling(const Register &reg, const QString &tableFile);
+
 // The number of members of the year (what the build steps over).
 int CountYearMembers(const Register &reg, int year);
 
@@ -27,36 +34,54 @@ inline qint64 PositionOfKey(qint64 key)
     return key / 100;
 }
 
-// What the filter fields hold.
+// What the filter fields hold: a word or hyphen-joined part of the member's name begins with the
+// name, the role number and the code begin with theirs, the household's name and the street
+// contain theirs, the house number is the whole number.
 struct SearchFilter {
     bool withDeceased = true; // SiDecedati
     bool headsOnly = false;   // DoarCapi
-    QString name;             // NumeP: a word or hyphen-joined part of the member's name begins with it
-    QString rol;              // begins with
-    QString code;             // CNP or CNP34 begins with
-    QString householdName;    // NumeG contains
-    QString street;           // contains
-    QString number;           // equals
-    QString domicile;         // LOCDOM equals; empty for any
+    QString name;             // NumeP
+    QString rol;              // ROL
+    QString code;             // CNP or CNP34
+    QString householdName;    // NumeG
+    QString street;
+    QString number;
+    QString domicile;         // LOCDOM; empty for any
     int registerType = 0;     // 0 for any
 };
 
-// The WHERE clause (empty without conditions) and its bound values. Typed texts are matched
-// literally: "%", "_" and the escape character are ordinary characters.
-struct SearchCondition {
-    QString where;
-    QVariantList params;
-};
-SearchCondition SearchConditionOf(const SearchFilter &filter);
-
-// A text as a LIKE pattern's literal part (escape character "\").
-QString LikeLiteral(const QString &text);
-
-// The statement of the result list over the search table, ordered by the column.
-QString SearchStatement(const QString &tableFile, const SearchCondition &condition, const QString &orderBy);
-
-// The result columns, in the grid's order, and their titles.
+// The columns of the result grid, in its order, and their titles.
 const QStringList &SearchColumns();
 const QStringList &SearchTitles();
+
+// The search table's rows, read once, filtered and sorted in memory as the user types. Typed texts
+// match literally ("%" and "_" are ordinary characters), without regard to letter case and with
+// comma-below letters as their cedilla forms, as the SQL layer compares them.
+class SearchList {
+public:
+    // Every row of the table, ordered by NUMEP.
+    void Load(sql::Database &db, const QString &tableFile);
+    void Clear();
+
+    int size() const { return int(rows_.size()); }
+    qint64 Key(int row) const { return rows_[size_t(row)].key; }
+    // The value of a column of SearchColumns(); IDID the key.
+    QVariant Value(int row, const QString &column) const;
+
+    // The rows that pass the filter, in the list's order.
+    QList<int> Filter(const SearchFilter &filter) const;
+    // Orders the list by a column of SearchColumns() (numbers as numbers, texts in Romanian
+    // order), the rows of equal values by their key.
+    void SortBy(const QString &column);
+
+private:
+    struct Row {
+        qint64 key = 0;
+        QVariantList shown; // SearchColumns() order
+        int tipra = 0;
+        QString cod, decedat, name, rol, cnp, cnp34, household, street, number, domicile;
+    };
+    std::vector<Row> rows_;
+};
 
 } // namespace household

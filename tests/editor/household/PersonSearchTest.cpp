@@ -52,10 +52,13 @@ struct SearchRegister : HouseholdFixture {
     // "NUMEP" of the rows the filter keeps, in list order.
     QStringList find(const SearchFilter &filter, const QString &order = {})
     {
-        sql::Dataset rows = db.select(SearchStatement(table, SearchConditionOf(filter), order), SearchConditionOf(filter).params);
+        SearchList list;
+        list.Load(db, table);
+        if (!order.isEmpty())
+            list.SortBy(order);
         QStringList out;
-        for (rows.first(); !rows.eof(); rows.next())
-            out << rows.value(QStringLiteral("NUMEP")).toString();
+        for (int row : list.Filter(filter))
+            out << list.Value(row, QStringLiteral("NUMEP")).toString();
         return out;
     }
     sql::Dataset row(qint64 key)
@@ -120,6 +123,8 @@ TEST(PersonSearch, NameMatchesAWordOrAHyphenPartButNotTheMiddleOfAWord)
         {"100%", {"STAN 100% BIO"}},
         {"%", {}},                                // no name begins with a percent sign
         {"_", {}},
+        {"POPESCU-LU", {"POPESCU-LUCA ION VASILE"}},
+        {"ION VAS", {"POPESCU-LUCA ION VASILE"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(r.find(byName(c.typed)), c.found) << c.typed.toStdString();
@@ -170,5 +175,6 @@ TEST(PersonSearch, DeceasedHeadsAndOrder)
     EXPECT_EQ(r.find(f).size(), 4);
     f = {};
     EXPECT_EQ(r.find(f).first(), QStringLiteral("FARA POZITIE"));
-    EXPECT_EQ(r.find(f, QStringLiteral("POZ DESC")).first(), QStringLiteral("POPESCU-LUCA ION VASILE"));
+    EXPECT_EQ(r.find(f, QStringLiteral("POZ")).last(), QStringLiteral("POPESCU ANA"));   // 12, after the head by key
+    EXPECT_EQ(r.find(f, QStringLiteral("LOCALIT")).first(), QStringLiteral("FARA POZITIE")); // no locality first
 }

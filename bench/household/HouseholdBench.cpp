@@ -1,0 +1,324 @@
+// The person search and the member dialog's duplicate-code look-up on a generated register:
+// building the search table of a year, one keystroke's filtering of it and the look-up. The
+// build and the look-up run the same statements through the local SQL layer and through native
+// SQLite on the same rows; a keystroke filters the list in memory, beside native SQLite running
+// the filter as a query of the table (LIKE patterns, ordered by NUMEP) and reading its rows.
+// Usage: household_bench [--households 10000,50000] [--data FOLDER] [--runs R]
+//
+// Native SQLite: one file, the same indexes as the layer's (Cap1 (IDID, ANUL, RAND) and CNP,
+// Identificare IDID, Volume IDVOL), statements prepared once per run, rows read into QVariants
+// as a dataset does.
+#include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "editor/household/Members.h"
+#include "editor/household/PersonSearch.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace household;
+
+namespace {
+
+constexpr int Year = 2022;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The median time of runs of an action, in milliseconds.
+double timed(int runs, const std::function<void(int)> &action)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        action(r);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(ms);
+}
+
+// A native SQLite copy of the three tables the search reads.
+class Native {
+public:
+    explicit Native(const QString &file)
+    {
+        if (sqlite3_open(file.toUtf8().constData(), &db_) != SQLITE_OK)
+            throw platform::Error(QStringLiteral("SQLite: %1").arg(file));
+        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    }
+    ~Native() { sqlite3_close(db_); }
+
+    void exec(const QString &text)
+    {
+        char *error = nullptr;
+        if (sqlite3_exec(db_, text.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(error);
+            sqlite3_free(error);
+            throw platform::Error(QStringLiteral("SQLite: %1 in %2").arg(message, text.left(200)));
+        }
+    }
+
+    // Runs a statement with its values; the rows are read into QVariants. Returns the row count
+    // (the changes for a statement without rows).
+    int run(const QString &text, const QVariantList &params)
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db_, text.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            throw platform::Error(QStringLiteral("SQLite: %1 in %2").arg(QString::fromUtf8(sqlite3_errmsg(db_)), text.left(200)));
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant &v = params.at(i);
+            if (v.typeId() == QMetaType::QString) {
+                const QByteArray u = v.toString().toUtf8();
+                sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            } else if (v.typeId() == QMetaType::Double) {
+                sqlite3_bind_double(st, i + 1, v.toDouble());
+            } else if (v.isNull()) {
+                sqlite3_bind_null(st, i + 1);
+            } else {
+                sqlite3_bind_int64(st, i + 1, v.toLongLong());
+            }
+        }
+        int rows = 0;
+        QList<QVariantList> kept;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QVariantList row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: row << qint64(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: row << sqlite3_column_double(st, c); break;
+                case SQLITE_NULL: row << QVariant(); break;
+                default: row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+                }
+            }
+            kept.append(row);
+            ++rows;
+        }
+        const bool wrote = sqlite3_stmt_readonly(st) == 0;
+        sqlite3_finalize(st);
+        return wrote ? sqlite3_changes(db_) : rows;
+    }
+
+    // Copies a table of the layer with its columns and rows.
+    void copy(sql::Database &layer, const QString &file, const QString &name)
+    {
+        sql::Dataset rows = layer.select(QStringLiteral("SELECT * FROM %1").arg(sql::table(file)));
+        QStringList columns, marks;
+        for (int i = 0; i < rows.fieldCount(); ++i) {
+            columns << rows.fieldName(i);
+            marks << QStringLiteral("?");
+        }
+        exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(name, columns.join(u',')));
+        exec(QStringLiteral("BEGIN"));
+        const QString insert = QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(name, marks.join(u','));
+        for (rows.first(); !rows.eof(); rows.next()) {
+            QVariantList values;
+            for (int i = 0; i < rows.fieldCount(); ++i) {
+                const QVariant v = rows.value(i);
+                values << (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString(Qt::ISODate)) : v);
+            }
+            run(insert, values);
+        }
+        exec(QStringLiteral("COMMIT"));
+    }
+
+private:
+    sqlite3 *db_ = nullptr;
+};
+
+// The statement of the layer with its table files named as the native tables.
+QString natively(QString statement, const Register &reg, const QString &searchFile)
+{
+    for (const char *table : {"Cap1", "Identificare", "Volume"})
+        statement.replace(reg.table(QLatin1String(table)), QStringLiteral("\"%1\"").arg(QLatin1String(table)));
+    return statement.replace(sql::table(searchFile), QStringLiteral("\"Search\""));
+}
+
+// The filter as a query of the native search table: the LIKE patterns of the name and the
+// household name, ordered by NUMEP.
+struct NativeQuery {
+    QString statement;
+    QVariantList params;
+};
+
+NativeQuery nativeQuery(const SearchFilter &f)
+{
+    auto literal = [](QString t) {
+        return t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    };
+    NativeQuery q;
+    QStringList where;
+    if (!f.name.isEmpty()) {
+        where << QStringLiteral("(NUMEP LIKE ? ESCAPE '\\' OR NUMEP LIKE ? ESCAPE '\\' OR NUMEP LIKE ? ESCAPE '\\')");
+        const QString t = literal(f.name);
+        q.params << t + u'%' << QStringLiteral("% ") + t + u'%' << QStringLiteral("%-") + t + u'%';
+    }
+    if (!f.householdName.isEmpty()) {
+        where << QStringLiteral("NUMEG LIKE ? ESCAPE '\\'");
+        q.params << u'%' + literal(f.householdName) + u'%';
+    }
+    q.statement = QStringLiteral("SELECT IDID, %1 FROM \"Search\"").arg(SearchColumns().join(QStringLiteral(", ")));
+    if (!where.isEmpty())
+        q.statement += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    q.statement += QStringLiteral(" ORDER BY NUMEP, IDID");
+    return q;
+}
+
+struct Sample {
+    QString typedName;    // a family name of the register, typed letter by letter
+    QString householdPart; // a part of a household's name
+    QString code;         // a member's personal code
+    qint64 otherIdid = 0; // a household that is not the code's
+};
+
+Sample sampleOf(sql::Database &db, const Register &reg)
+{
+    sql::Dataset rows = db.select(QStringLiteral("SELECT NUME, CNP, IDID FROM %1 WHERE ANUL = ? AND RAND = 2 LIMIT 1")
+                                      .arg(reg.table(QStringLiteral("Cap1"))),
+                                  {Year});
+    Sample s;
+    s.typedName = rows.value(0).toString();
+    s.householdPart = s.typedName.mid(1, 4);
+    s.code = rows.value(1).toString();
+    s.otherIdid = rows.value(2).toLongLong() + 1;
+    return s;
+}
+
+void benchRegister(const QString &folder, const QString &work, int runs)
+{
+    sql::Database db(work + QStringLiteral("/TmpSQL"));
+    const Register reg{&db, folder};
+    const Sample sample = sampleOf(db, reg);
+    int fileNo = 0;
+    auto searchFile = [&] { return work + QStringLiteral("/FindTmp%1.dbf").arg(fileNo++); };
+
+    // The layer.
+    const QString first = searchFile();
+    QElapsedTimer cold;
+    cold.start();
+    const int members = BuildSearchTable(reg, Year, first);
+    const double coldMs = double(cold.nsecsElapsed()) / 1e6;
+    const double buildMs = timed(runs, [&](int) {
+        const QString file = searchFile();
+        BuildSearchTable(reg, Year, file);
+        db.release(file);
+        QFile::remove(file);
+    });
+
+    struct Keystroke {
+        QString what;
+        SearchFilter filter;
+    };
+    QList<Keystroke> keystrokes;
+    for (int n : {1, 3, int(sample.typedName.size())}) {
+        SearchFilter f;
+        f.name = sample.typedName.left(n);
+        keystrokes.append({QStringLiteral("name '%1'").arg(f.name), f});
+    }
+    SearchFilter household;
+    household.householdName = sample.householdPart;
+    keystrokes.append({QStringLiteral("household '%1'").arg(sample.householdPart), household});
+    SearchFilter none;
+    keystrokes.append({QStringLiteral("nothing typed"), none});
+
+    const QString statementLookup = MemberCodeElsewhereStatement(reg);
+    const QVariantList lookupParams{Year, sample.code, sample.otherIdid};
+    const double lookupMs = timed(runs * 10, [&](int) { FindMemberCodeElsewhere(reg, Year, sample.code, sample.otherIdid); });
+    const double confirmMs = timed(runs * 10, [&](int) {
+        FindMemberCodeElsewhere(reg, Year, sample.code, sample.otherIdid);
+        HasLivingSpouse({reg, sample.otherIdid, Year}, 3);
+    });
+
+    // Native SQLite on the same rows.
+    const QString nativeFile = work + QStringLiteral("/native.sqlite");
+    QFile::remove(nativeFile);
+    Native native(nativeFile);
+    native.copy(db, reg.file(QStringLiteral("Cap1")), QStringLiteral("Cap1"));
+    native.copy(db, reg.file(QStringLiteral("Identificare")), QStringLiteral("Identificare"));
+    native.copy(db, reg.file(QStringLiteral("Volume")), QStringLiteral("Volume"));
+    native.exec(QStringLiteral("CREATE INDEX c1 ON Cap1 (IDID, ANUL, RAND); CREATE INDEX c2 ON Cap1 (CNP); "
+                               "CREATE INDEX i1 ON Identificare (IDID); CREATE INDEX v1 ON Volume (IDVOL); ANALYZE;"));
+    const double nativeBuildMs = timed(runs, [&](int) {
+        native.exec(QStringLiteral("DROP TABLE IF EXISTS \"Search\""));
+        native.run(natively(SearchTableCreation(first), reg, first), {});
+        native.run(natively(SearchTableFilling(reg, first), reg, first), {Year});
+    });
+    const double nativeLookupMs = timed(runs * 10, [&](int) { native.run(natively(statementLookup, reg, first), lookupParams); });
+
+    std::printf("\n%s: %d members in %d\n", qPrintable(folder), members, Year);
+    std::printf("%-44s %12s %12s %8s\n", "step (median ms)", "Halmex", "SQLite", "rows");
+    std::printf("%-44s %12.1f %12s\n", "build the search table, first (cold)", coldMs, "");
+    std::printf("%-44s %12.1f %12.1f %8d\n", "build the search table", buildMs, nativeBuildMs, members);
+    SearchList list;
+    const double loadMs = timed(1, [&](int) { list.Load(db, first); });
+    std::printf("%-44s %12.1f %12s\n", "read the table into the search list", loadMs, "");
+    for (const Keystroke &k : keystrokes) {
+        int rows = 0;
+        const double listMs = timed(runs, [&](int) { rows = int(list.Filter(k.filter).size()); });
+        const NativeQuery q = nativeQuery(k.filter);
+        int nativeRows = 0;
+        const double nativeMs = timed(runs, [&](int) { nativeRows = native.run(q.statement, q.params); });
+        std::printf("%-44s %12.1f %12.1f %8d%s\n", qPrintable(QStringLiteral("keystroke: ") + k.what), listMs, nativeMs, rows,
+                    rows == nativeRows ? "" : qPrintable(QStringLiteral(" (SQLite %1)").arg(nativeRows)));
+    }
+    std::printf("%-44s %12.3f %12.3f\n", "duplicate-code look-up", lookupMs, nativeLookupMs);
+    std::printf("%-44s %12.3f %12s\n", "member confirmation (look-up, spouses)", confirmMs, "");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QList<int> sizes{10000, 50000};
+    QString data;
+    int runs = 5;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == u"--households") {
+            sizes.clear();
+            for (const QString &n : args[i + 1].split(u','))
+                sizes << n.toInt();
+        } else if (args[i] == u"--data") {
+            data = args[i + 1];
+        } else if (args[i] == u"--runs") {
+            runs = std::max(1, args[i + 1].toInt());
+        }
+    }
+    try {
+        QTemporaryDir work;
+        if (!data.isEmpty()) {
+            benchRegister(data, work.path(), runs);
+            return 0;
+        }
+        for (int households : sizes) {
+            const QString folder = work.filePath(QStringLiteral("Data%1").arg(households));
+            generator::Options options;
+            options.folder = folder;
+            options.households = households;
+            std::printf("generating %d households...\n", households);
+            std::fflush(stdout);
+            generator::generateCommune(options);
+            benchRegister(folder, work.path(), runs);
+        }
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
