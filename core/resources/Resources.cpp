@@ -1,11 +1,11 @@
 #include "core/resources/Resources.h"
 
 #include "core/Unit1.h"
-#include "platform/base/ReplacingFile.h"
 #include "platform/shell/InUse.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace resources {
 
@@ -31,9 +31,13 @@ bool TForm1::ExtractResource(const QString &resType, const QString &resName, con
     const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (target.exists() && (shell::isInUse(fileName) || !(target.permissions() & writeBits)))
         return false;
-    platform::ReplacingFile out(fileName);
-    if (!out.begin())
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = source.readAll();
-    return out.write(data) == data.size() && out.commit();
+    if (out.write(data) != data.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
 }

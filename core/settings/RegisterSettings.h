@@ -24,6 +24,13 @@ inline const QString CuOffice = QStringLiteral("CUOFFICE");
 inline const QString SatuMare = QStringLiteral("SATUMARE");
 inline const QString Win = QStringLiteral("WIN");           // in INIT: the password's stored form
 inline const QString Ver = QStringLiteral("VER");           // in the product's section
+inline const QString LastCheck = QStringLiteral("LASTCHECK"); // day number of the last integrity check
+inline const QString SiAlte = QStringLiteral("SiAlte");       // recalculation counts other localities' land
+// The register editor's contract pages: only active contracts ("DA"), and active today ("DA") or in the year.
+inline const QString Cap15AFiltru1 = QStringLiteral("Cap15AFiltru1");
+inline const QString Cap15AFiltru2 = QStringLiteral("Cap15AFiltru2");
+inline const QString Cap15BFiltru1 = QStringLiteral("Cap15BFiltru1");
+inline const QString Cap15BFiltru2 = QStringLiteral("Cap15BFiltru2");
 
 inline const QString Yes = QStringLiteral("DA");
 inline const QString No = QStringLiteral("NU");

@@ -3,16 +3,17 @@
 #include "core/resources/Resources.h"
 
 #include "platform/base/Error.h"
-#include "platform/base/OwnTemp.h"
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
 #include "platform/text/Cp1250.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace siruta {
 
@@ -20,11 +21,15 @@ namespace {
 
 constexpr int kFieldCount = 8;
 constexpr qsizetype kBlockRows = 1000;
+const QString kTempPrefix = QStringLiteral("~SirutaBuild.");
+const QString kTempSuffix = QStringLiteral(".tmp");
 
 // A name beside the table that no other build (of this or another workstation) picks.
 QString tempNameBeside(const QString &fileName)
 {
-    return platform::owntemp::nameBeside(fileName);
+    return QFileInfo(fileName).absolutePath() + QLatin1Char('/') + kTempPrefix
+           + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.')
+           + QString::number(QRandomGenerator::global()->generate64(), 16) + kTempSuffix;
 }
 
 // Removes the temp table unless it was given its final name.
@@ -143,10 +148,9 @@ int buildCodeTable(const QString &fileName, const QByteArray &codeList, const st
 void removeStaleBuilds(const QString &folder)
 {
     const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
-    const QFileInfoList leftovers =
-        QDir(folder).entryInfoList({QStringLiteral("~") + tableFileName() + QStringLiteral(".*")}, QDir::Files);
+    const QFileInfoList leftovers = QDir(folder).entryInfoList({kTempPrefix + QLatin1Char('*') + kTempSuffix}, QDir::Files);
     for (const QFileInfo &file : leftovers)
-        if (platform::owntemp::isOwnTemp(file.fileName()) && file.lastModified().toUTC() < anHourAgo)
+        if (file.lastModified().toUTC() < anHourAgo)
             dbf::io::removeFile(file.absoluteFilePath());
 }
 

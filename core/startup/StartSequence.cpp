@@ -180,9 +180,8 @@ void StartSequence::connectServer()
 // program writes beside files in.
 void StartSequence::removeLeftoverTemps()
 {
-    const QStringList folders{form_.WindowsFolder, localProgramFolder_, QDir(localProgramFolder_).filePath(QStringLiteral("DataBAK")),
-                              form_.ProgramFolder, form_.LocalDataFolder, form_.DataFolder,
-                              form_.ReadMachineSetting(settings::kvx::CaleSalvari)};
+    const QStringList folders{form_.WindowsFolder, localProgramFolder_, form_.ProgramFolder, form_.LocalDataFolder,
+                              form_.DataFolder, form_.ReadMachineSetting(settings::kvx::CaleSalvari)};
     for (const QString &folder : folders) {
         if (!folder.isEmpty())
             platform::owntemp::removeAbandoned(folder);

@@ -44,9 +44,6 @@ bool ReplacingFile::begin()
     if (!open(QIODevice::ReadWrite | QIODevice::NewOnly))
         return false;
     owntemp::hold(handle());
-    // The replacement keeps the modes of the file it replaces.
-    if (QFile::exists(target_))
-        setPermissions(QFile::permissions(target_));
     return true;
 }
 

@@ -15,8 +15,7 @@ public:
     ReplacingFile(const ReplacingFile &) = delete;
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
-    // Creates the temp file for writing, with the modes of the target when there is one; false
-    // when it cannot be made.
+    // Creates the temp file for writing; false when it cannot be made.
     bool begin();
     // Flushes, syncs and renames the temp file over the target; false on any failure (the temp
     // file is then removed).

@@ -105,8 +105,8 @@ TEST(SirutaCodeTable, AnExistingTableIsNeverReplaced)
 TEST(SirutaCodeTable, OnlyOldTempTablesAreSweptAway)
 {
     Folder f;
-    const QString old = f.dir.filePath(QStringLiteral("~Siruta.dbf.1.a.hlxtmp"));
-    const QString fresh = f.dir.filePath(QStringLiteral("~Siruta.dbf.2.b.hlxtmp"));
+    const QString old = f.dir.filePath(QStringLiteral("~SirutaBuild.1.a.tmp"));
+    const QString fresh = f.dir.filePath(QStringLiteral("~SirutaBuild.2.b.tmp"));
     const QString other = f.dir.filePath(QStringLiteral("Volume.tmp"));
     for (const QString &path : {old, fresh, other}) {
         QFile file(path);

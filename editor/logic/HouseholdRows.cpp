@@ -1,0 +1,66 @@
+#include "editor/logic/HouseholdRows.h"
+
+#include "editor/logic/HouseholdFields.h"
+#include "platform/sql/Dataset.h"
+
+namespace editor {
+
+void HouseholdRows::load(sql::Dataset &list, int yearInWork)
+{
+    clear();
+    open_ = true;
+    year_ = yearInWork;
+    for (int i = 0; i < list.fieldCount(); ++i)
+        columns_.insert(list.fieldName(i).toUpper(), i);
+    rows_.reserve(list.recordCount());
+    for (list.first(); !list.eof(); list.next()) {
+        QVariantList row;
+        row.reserve(list.fieldCount());
+        for (int i = 0; i < list.fieldCount(); ++i)
+            row.append(list.value(i));
+        rows_.append(row);
+    }
+}
+
+void HouseholdRows::clear()
+{
+    open_ = false;
+    columns_.clear();
+    rows_.clear();
+}
+
+QVariant HouseholdRows::value(int row, const QString &field) const
+{
+    if (row < 0 || row >= rows_.size())
+        return {};
+    const QVariantList &values = rows_[row];
+    const auto stored = [this, &values](const QString &column) -> QVariant {
+        const auto it = columns_.constFind(column.toUpper());
+        return it == columns_.constEnd() ? QVariant() : values[it.value()];
+    };
+    if (IsCalculatedField(field))
+        return CalculatedField(field, stored, year_);
+    return stored(field);
+}
+
+int HouseholdRows::rowOfPosition(const QString &position) const
+{
+    bool ok = false;
+    const qint64 wanted = position.trimmed().toLongLong(&ok);
+    if (!ok)
+        return -1;
+    for (int r = 0; r < count(); ++r)
+        if (!value(r, QStringLiteral("POZ")).isNull() && value(r, QStringLiteral("POZ")).toLongLong() == wanted)
+            return r;
+    return -1;
+}
+
+int HouseholdRows::rowOfIdid(qint64 idid) const
+{
+    for (int r = 0; r < count(); ++r)
+        if (this->idid(r) == idid)
+            return r;
+    return -1;
+}
+
+} // namespace editor

@@ -1,0 +1,3 @@
+#include "editor/logic/RegisterEditor.h"
+
+TRegisterEditor *RegisterEditor = nullptr;

@@ -1,0 +1,1145 @@
+#include "editor/window/EvidenteU.h"
+
+#include "core/Unit1.h"
+#include "core/admin/NotAvailable.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/schema/TableShapes.h"
+#include "core/settings/RegisterSettings.h"
+#include "core/ui/WindowHelpers.h"
+#include "core/ui/ErrorUnit.h"
+#include "editor/chapters/Chapters.h"
+#include "editor/dialogs/VerifAntetU.h"
+#include "editor/logic/ChapterButtons.h"
+#include "editor/logic/ChapterCells.h"
+#include "editor/logic/CheckReminder.h"
+#include "editor/logic/MemberLines.h"
+#include "editor/window/ChapterGrid.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TEvidente *Evidente = nullptr;
+
+namespace {
+
+namespace hs = settings::halmexset;
+
+void pump()
+{
+    QCoreApplication::processEvents();
+}
+
+QString dataFolder()
+{
+    return Form1 ? Form1->DataFolder : QString();
+}
+
+sql::Database &database()
+{
+    if (!Form1 || !Form1->Db)
+        throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
+    return *Form1->Db;
+}
+
+bool readOnlyUser()
+{
+    return Form1 && Form1->ReadOnlyUser != 0;
+}
+
+// Ends the busy state however the load ends.
+class BusyScope {
+public:
+    BusyScope(TEvidente &editor, int max) : editor_(editor) { editor_.BeginBusy(max); }
+    ~BusyScope() { editor_.EndBusy(); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    TEvidente &editor_;
+};
+
+QFrame *makePanel(const QString &name, QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+QPushButton *makeButton(const QString &name, const QString &caption, const QString &hint, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+TEvidente::TEvidente(QWidget *parent)
+    : QDialog(parent)
+{
+    Evidente = this;
+    RegisterEditor = this;
+    setObjectName(QStringLiteral("Evidente"));
+    setWindowTitle(QStringLiteral("Evidenta gospodarii"));
+    setModal(true);
+    resize(1100, 720);
+
+    auto *layout = new QVBoxLayout(this);
+    buildHeader();
+    layout->addWidget(Panel2);
+    auto *body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    buildChapterList();
+    auto *left = new QVBoxLayout;
+    left->addWidget(Label1);
+    for (const editor::ChapterButton &b : editor::ChapterButtons())
+        left->addWidget(But[b.number]);
+    left->addWidget(Panel9);
+    left->addStretch(1);
+    body->addLayout(left);
+    auto *right = new QVBoxLayout;
+    buildPages();
+    right->addWidget(PageControl1, 1);
+    EroPanel = makePanel(QStringLiteral("EroPanel"), this);
+    EroPanel->setStyleSheet(QStringLiteral("background: #c00000;"));
+    EroText = new QLabel(EroPanel);
+    EroText->setObjectName(QStringLiteral("EroText"));
+    EroText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    (new QHBoxLayout(EroPanel))->addWidget(EroText);
+    EroPanel->hide();
+    right->addWidget(EroPanel);
+    body->addLayout(right, 1);
+
+    SaveTime = new QTimer(this);
+    SaveTime->setInterval(50);
+    SaveTime->setSingleShot(true);
+    StopErori = new QTimer(this);
+    StopErori->setInterval(5000);
+    StopErori->setSingleShot(true);
+    connect(StopErori, &QTimer::timeout, this, &TEvidente::StopEroriTimer);
+    DelFrameTime = new QTimer(this);
+    DelFrameTime->setInterval(10);
+    DelFrameTime->setSingleShot(true);
+}
+
+TEvidente::~TEvidente()
+{
+    if (RegisterEditor == this)
+        RegisterEditor = nullptr;
+    if (Evidente == this)
+        Evidente = nullptr;
+}
+
+void TEvidente::buildHeader()
+{
+    Panel2 = makePanel(QStringLiteral("Panel2"), this);
+    auto *grid = new QHBoxLayout(Panel2);
+    for (int i = 1; i <= 6; ++i) {
+        DBText[i] = new QLabel(Panel2);
+        DBText[i]->setObjectName(QStringLiteral("DBText%1").arg(i));
+    }
+    QFont bold = DBText[1]->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    DBText[1]->setFont(bold);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(DBText[1]);
+    auto *where = new QHBoxLayout;
+    where->addWidget(new QLabel(QStringLiteral("Localitatea"), Panel2));
+    where->addWidget(DBText[2]);
+    where->addWidget(new QLabel(QStringLiteral("TIP"), Panel2));
+    where->addWidget(DBText[3]);
+    where->addWidget(new QLabel(QStringLiteral("Volumul"), Panel2));
+    where->addWidget(DBText[4]);
+    where->addWidget(new QLabel(QStringLiteral("("), Panel2));
+    where->addWidget(DBText[6]);
+    where->addWidget(new QLabel(QStringLiteral("pozitii )"), Panel2));
+    where->addWidget(new QLabel(QStringLiteral("Pozitia"), Panel2));
+    where->addWidget(DBText[5]);
+    where->addStretch(1);
+    texts->addLayout(where);
+    auto *counts = new QHBoxLayout;
+    PozAfis = new QLabel(Panel2);
+    PozAfis->setObjectName(QStringLiteral("PozAfis"));
+    Anul = new QLabel(Panel2);
+    Anul->setObjectName(QStringLiteral("Anul"));
+    counts->addWidget(new QLabel(QStringLiteral("Pozitii afisate:"), Panel2));
+    counts->addWidget(PozAfis);
+    counts->addWidget(new QLabel(QStringLiteral("Anul"), Panel2));
+    counts->addWidget(Anul);
+    counts->addStretch(1);
+    texts->addLayout(counts);
+    grid->addLayout(texts, 1);
+
+    auto *navigator = new QHBoxLayout;
+    const auto navButton = [this, navigator](const QString &name, const QString &glyph, const QString &hint) {
+        auto *b = new QToolButton(Panel2);
+        b->setObjectName(name);
+        b->setText(glyph);
+        b->setToolTip(hint);
+        navigator->addWidget(b);
+        return b;
+    };
+    NavFirst = navButton(QStringLiteral("NavFirst"), QStringLiteral("|<"), QStringLiteral("Prima pozitie"));
+    NavPrior = navButton(QStringLiteral("NavPrior"), QStringLiteral("<"), QStringLiteral("Pozitia anterioara"));
+    NavNext = navButton(QStringLiteral("NavNext"), QStringLiteral(">"), QStringLiteral("Pozitia urmatoare"));
+    NavLast = navButton(QStringLiteral("NavLast"), QStringLiteral(">|"), QStringLiteral("Ultima pozitie"));
+    connect(NavFirst, &QToolButton::clicked, this, [this] { MoveToRow(0); });
+    connect(NavPrior, &QToolButton::clicked, this, [this] { MoveToRow(currentRow_ - 1); });
+    connect(NavNext, &QToolButton::clicked, this, [this] { MoveToRow(currentRow_ + 1); });
+    connect(NavLast, &QToolButton::clicked, this, [this] { MoveToRow(list_->rowCount() - 1); });
+    grid->addLayout(navigator);
+
+    ListaMembriM = new QPlainTextEdit(Panel2);
+    ListaMembriM->setObjectName(QStringLiteral("ListaMembriM"));
+    ListaMembriM->setReadOnly(true);
+    ListaMembriM->setFixedSize(300, 70);
+    grid->addWidget(ListaMembriM);
+    CloseBut = makeButton(QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), QStringLiteral("Inchide fereastra."), Panel2);
+    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
+    grid->addWidget(CloseBut);
+}
+
+void TEvidente::buildChapterList()
+{
+    Label1 = new QLabel(QStringLiteral("Alegeti capitolul de afisat"), this);
+    ChapterGroup = new QButtonGroup(this);
+    ChapterGroup->setExclusive(true);
+    for (const editor::ChapterButton &b : editor::ChapterButtons()) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("But%1").arg(b.number));
+        button->setText(b.caption);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        ChapterGroup->addButton(button, b.number);
+        connect(button, &QToolButton::clicked, this, &TEvidente::But1Click);
+        But[b.number] = button;
+    }
+    Panel9 = makePanel(QStringLiteral("Panel9"), this);
+    Bar = new QProgressBar(Panel9);
+    Bar->setObjectName(QStringLiteral("Bar"));
+    Bar->setRange(0, 100);
+    (new QVBoxLayout(Panel9))->addWidget(Bar);
+    Panel9->hide();
+}
+
+QTableView *TEvidente::makeRecordGrid(const QString &name, QWidget *page)
+{
+    auto *grid = new QTableView(page);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    page->layout()->addWidget(grid);
+    return grid;
+}
+
+void TEvidente::buildPages()
+{
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    for (int n = 1; n <= editor::PageCount; ++n) {
+        P[n] = new QWidget(PageControl1);
+        P[n]->setObjectName(QStringLiteral("P%1").arg(n));
+        new QVBoxLayout(P[n]);
+        PageControl1->addWidget(P[n]);
+    }
+    const auto notice = [this](int n, const QString &text) {
+        PageNotice[n] = new QLabel(text, P[n]);
+        PageNotice[n]->setWordWrap(true);
+        P[n]->layout()->addWidget(PageNotice[n]);
+    };
+    const auto model = [this](PageData &data, QTableView *grid) {
+        data.model = new editor::DatasetTableModel(this);
+        if (grid)
+            grid->setModel(data.model);
+    };
+    const auto panel = [](const QString &name, QWidget *page) {
+        QFrame *p = makePanel(name, page);
+        page->layout()->addWidget(p);
+        return p;
+    };
+
+    buildListPage();
+
+    // P2: the identification panels and the declarations line.
+    NrData = new QLabel(P[2]);
+    NrData->setObjectName(QStringLiteral("NrData"));
+    P[2]->layout()->addWidget(NrData);
+    Tabel1 = panel(QStringLiteral("Tabel1"), P[2]);
+    Tabel2 = panel(QStringLiteral("Tabel2"), P[2]);
+    Tabel3 = panel(QStringLiteral("Tabel3"), P[2]);
+    Tabel4 = panel(QStringLiteral("Tabel4"), P[2]);
+    Panel5 = panel(QStringLiteral("Panel5"), P[2]);
+    ModiDeclB = makeButton(QStringLiteral("ModiDeclB"), QStringLiteral("Modifica"), QString(), P[2]);
+    P[2]->layout()->addWidget(ModiDeclB);
+    notice(2, QStringLiteral("Datele de identificare nu sunt inca disponibile in aceasta versiune a programului."));
+    model(declX_, nullptr);
+
+    // P3: the members.
+    SMDBGrid1 = makeRecordGrid(QStringLiteral("SMDBGrid1"), P[3]);
+    model(cx_, SMDBGrid1);
+    Panel6 = panel(QStringLiteral("Panel6"), P[3]);
+
+    // P5: the parcels and their photos.
+    SMDBGrid2 = makeRecordGrid(QStringLiteral("SMDBGrid2"), P[5]);
+    model(px_, SMDBGrid2);
+    model(pfx_, nullptr);
+    Panel11 = panel(QStringLiteral("Panel11"), P[5]);
+    Search2b = new QToolButton(P[5]);
+    Search2b->setObjectName(QStringLiteral("Search2b"));
+    Search2b->setCheckable(true);
+    Search2b->hide();
+    DelPoza = makeButton(QStringLiteral("DelPoza"), QString(), QString(), P[5]);
+    AddPoza = makeButton(QStringLiteral("AddPoza"), QString(), QString(), P[5]);
+    Button2 = makeButton(QStringLiteral("Button2"), QString(), QString(), P[5]);
+    Renum = makeButton(QStringLiteral("Renum"), QString(), QString(), P[5]);
+    for (QPushButton *b : {DelPoza, AddPoza, Button2, Renum})
+        b->setFixedSize(0, 0); // their handlers come with the parcels
+
+    // Record pages.
+    Grid11 = makeRecordGrid(QStringLiteral("Grid11"), P[21]);
+    model(s11_, Grid11);
+    Panel14 = panel(QStringLiteral("Panel14"), P[21]);
+    SMDBGrid6 = makeRecordGrid(QStringLiteral("SMDBGrid6"), P[6]);
+    model(s12_, SMDBGrid6);
+    Panel17 = panel(QStringLiteral("Panel17"), P[6]);
+    SMDBGrid7 = makeRecordGrid(QStringLiteral("SMDBGrid7"), P[22]);
+    model(s13_, SMDBGrid7);
+    Panel12 = panel(QStringLiteral("Panel12"), P[22]);
+    SMDBGrid8 = makeRecordGrid(QStringLiteral("SMDBGrid8"), P[26]);
+    model(s14_, SMDBGrid8);
+    Panel18 = panel(QStringLiteral("Panel18"), P[26]);
+
+    const auto contractPage = [&](int n, const QString &grid, PageData &data, QFrame *&buttons, const QString &box,
+                                  QCheckBox *&active, QRadioButton *&today, QRadioButton *&year, const QString &suffix) {
+        QTableView *view = makeRecordGrid(grid, P[n]);
+        model(data, view);
+        buttons = panel(QStringLiteral("Panel%1").arg(n == 24 ? 15 : 16), P[n]);
+        auto *row = new QHBoxLayout;
+        active = new QCheckBox(box, P[n]);
+        active->setObjectName(QStringLiteral("Cap15%1Neexpirate").arg(suffix));
+        today = new QRadioButton(QStringLiteral("Astazi"), P[n]);
+        today->setObjectName(QStringLiteral("Cap15%1NeAzi").arg(suffix));
+        year = new QRadioButton(QStringLiteral("In anul curent"), P[n]);
+        year->setObjectName(QStringLiteral("Cap15%1NeAn").arg(suffix));
+        year->setChecked(true);
+        row->addWidget(active);
+        row->addWidget(today);
+        row->addWidget(year);
+        row->addStretch(1);
+        qobject_cast<QVBoxLayout *>(P[n]->layout())->addLayout(row);
+    };
+    contractPage(24, QStringLiteral("SMDBGrid4"), s15a_, Panel15, QStringLiteral("Arata doar contractele active: "),
+                 Cap15ANeexpirate, Cap15ANeAzi, Cap15ANeAn, QStringLiteral("A"));
+    contractPage(25, QStringLiteral("SMDBGrid5"), s15b_, Panel16, QStringLiteral("Arata doar contractele active"),
+                 Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn, QStringLiteral("B"));
+    SMDBGrid4 = P[24]->findChild<QTableView *>(QStringLiteral("SMDBGrid4"));
+    SMDBGrid5 = P[25]->findChild<QTableView *>(QStringLiteral("SMDBGrid5"));
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Cap15ANeexpirate, Cap15ANeAzi, Cap15ANeAn})
+        connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15ANeexpirateClick);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn})
+        connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15BNeexpirateClick);
+
+    // P23: the mentions.
+    ScrollBox1 = new QScrollArea(P[23]);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    P[23]->layout()->addWidget(ScrollBox1);
+    Cap16But = makeButton(QStringLiteral("Cap16But"), QStringLiteral("Mentiune noua"), QString(), P[23]);
+    P[23]->layout()->addWidget(Cap16But);
+    connect(Cap16But, &QPushButton::clicked, this, [this] {
+        if (!RefuseReadOnly(QStringLiteral("Mentiuni speciale")))
+            ShowNotAvailable(QStringLiteral("Adaugarea mentiunilor speciale"), NameGender::Feminine);
+    });
+
+    // The fixed chapters.
+    for (const chapters::ChapterInfo &chapter : chapters::all()) {
+        auto *grid = new TChapterGrid(chapter.gridName(), chapter.rowCount(), chapter.columnCount() - 2, P[chapter.pageNumber]);
+        for (int r = 0; r < chapter.rowCount(); ++r) {
+            grid->SetCell(0, r, chapter.caption(r));
+            grid->SetCell(1, r, chapter.code(r));
+        }
+        P[chapter.pageNumber]->layout()->addWidget(grid);
+        ChapterGrids.append(grid);
+    }
+}
+
+void TEvidente::buildListPage()
+{
+    QWidget *page = P[1];
+    auto *title = new QLabel(QStringLiteral("Lista Gospodariilor"), page);
+    title->setObjectName(QStringLiteral("Label3"));
+    page->layout()->addWidget(title);
+    SMDBGrid3 = makeRecordGrid(QStringLiteral("SMDBGrid3"), page);
+    list_ = new editor::HouseholdListModel(this);
+    SMDBGrid3->setModel(list_);
+    SMDBGrid3->installEventFilter(this);
+    connect(SMDBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() != currentRow_) {
+                    currentRow_ = current.row();
+                    OxAfterScroll();
+                }
+            });
+    connect(SMDBGrid3, &QTableView::doubleClicked, this, [this] {
+        if (!ModiPozB->isHidden())
+            ModiPozB->click();
+    });
+
+    auto *filters = new QHBoxLayout;
+    const auto combo = [this, filters, page](const QString &name, const QString &label) {
+        auto *c = new QComboBox(page);
+        c->setObjectName(name);
+        c->setMinimumWidth(120);
+        filters->addWidget(new QLabel(label, page));
+        filters->addWidget(c);
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { FiltruCombo(c); });
+        return c;
+    };
+    LocalitC = combo(QStringLiteral("LocalitC"), QStringLiteral("Localitatea"));
+    TipRAC = combo(QStringLiteral("TipRAC"), QStringLiteral("TIP"));
+    VolumC = combo(QStringLiteral("VolumC"), QStringLiteral("Volumul"));
+    filters->addStretch(1);
+    qobject_cast<QVBoxLayout *>(page->layout())->addLayout(filters);
+
+    auto *buttons = new QGridLayout;
+    const auto button = [this, page](const QString &name, const QString &caption, const QString &hint) {
+        return makeButton(name, caption, hint, page);
+    };
+    AddVolB = button(QStringLiteral("AddVolB"), QStringLiteral("&Adauga Volum"), QStringLiteral("Adauga un volum nou, gol."));
+    ModiVolB = button(QStringLiteral("ModiVolB"), QStringLiteral("&Modifica Volum"), QStringLiteral("Modifica volumul ales."));
+    DelVolB = button(QStringLiteral("DelVolB"), QStringLiteral("&Sterge Volum"), QStringLiteral("Sterge volumul ales."));
+    AddPozB = button(QStringLiteral("AddPozB"), QStringLiteral("A&dauga pozitie"), QStringLiteral("Adauga o pozitie noua."));
+    ModiPozB = button(QStringLiteral("ModiPozB"), QStringLiteral("Modifica &pozitie"), QStringLiteral("Modifica pozitia selectata."));
+    DelPozB = button(QStringLiteral("DelPozB"), QStringLiteral("Sterge po&zitie"), QStringLiteral("Sterge pozitia selectata."));
+    RenumB = button(QStringLiteral("RenumB"), QStringLiteral("Renumeroteaza"),
+                    QStringLiteral("Renumeroteaza toata localitatea pe tipul ales, incepand cu volumul selectat."));
+    SearchB = button(QStringLiteral("SearchB"), QStringLiteral("&Cautare om"), QStringLiteral("Cauta o pozitie."));
+    AdevBut = button(QStringLiteral("AdevBut"), QStringLiteral("Ade&verinta"), QStringLiteral("Evidenta adeverinte."));
+    ExportB = button(QStringLiteral("ExportB"), QStringLiteral("&Opis"), QStringLiteral("Listeaza Opisul volumului ales."));
+    Button4 = button(QStringLiteral("Button4"), QStringLiteral("Listeaza Pozitie"), QStringLiteral("Arata pozitia in Word."));
+    const QList<QPushButton *> all = {AddVolB, ModiVolB, DelVolB, AddPozB, ModiPozB, DelPozB,
+                                      RenumB,  SearchB,  AdevBut, ExportB, Button4};
+    for (int i = 0; i < all.size(); ++i)
+        buttons->addWidget(all[i], i / 6, i % 6);
+    qobject_cast<QVBoxLayout *>(page->layout())->addLayout(buttons);
+
+    // The volume, position, search and index operations come with their own parts; the ones that
+    // write refuse a read-only user first.
+    const auto writer = [this](QPushButton *b, const QString &what) {
+        connect(b, &QPushButton::clicked, this, [this, what] {
+            if (!RefuseReadOnly(what))
+                ShowNotAvailable(what, NameGender::Feminine);
+        });
+    };
+    writer(AddVolB, QStringLiteral("Adaugarea volumelor"));
+    writer(ModiVolB, QStringLiteral("Modificarea volumelor"));
+    writer(DelVolB, QStringLiteral("Stergerea volumelor"));
+    writer(AddPozB, QStringLiteral("Adaugarea pozitiilor"));
+    writer(ModiPozB, QStringLiteral("Modificarea pozitiilor"));
+    writer(DelPozB, QStringLiteral("Stergerea pozitiilor"));
+    writer(RenumB, QStringLiteral("Renumerotarea pozitiilor"));
+    connect(SearchB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea persoanelor"), NameGender::Feminine); });
+    connect(ExportB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Listarea opisului"), NameGender::Feminine); });
+    connect(AdevBut, &QPushButton::clicked, this, &TEvidente::AdevP);
+    connect(Button4, &QPushButton::clicked, this, &TEvidente::Button4Click);
+}
+
+// ---- What the other subsystems read ----
+
+QVariant TEvidente::HouseholdValue(const QString &field) const
+{
+    return list_->rows().value(currentRow_, field);
+}
+
+QString TEvidente::HeaderText(int n) const
+{
+    return n >= 1 && n <= 5 ? DBText[n]->text() : QString();
+}
+
+QString TEvidente::RegisterTypeText() const
+{
+    return TipRAC->currentText();
+}
+
+QString TEvidente::YearText() const
+{
+    return Anul->text();
+}
+
+QStringList TEvidente::MemberLines() const
+{
+    const QString text = ListaMembriM->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+std::optional<TRegisterEditor::GridRows> TEvidente::ChapterGridRows(const QString &name) const
+{
+    for (const TChapterGrid *grid : ChapterGrids) {
+        if (grid->objectName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        GridRows rows;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            rows.captions.append(grid->Cell(0, r));
+            rows.codes.append(grid->Cell(1, r));
+        }
+        return rows;
+    }
+    return std::nullopt;
+}
+
+sql::Query &TEvidente::Sx()
+{
+    if (!sx_)
+        sx_ = std::make_unique<sql::Query>(database());
+    return *sx_;
+}
+
+sql::Dataset &TEvidente::Tx()
+{
+    return tx_;
+}
+
+// ---- Opening and closing ----
+
+int TEvidente::yearInWork() const
+{
+    return Form3 ? Form3->YearInWork() : 2020;
+}
+
+void TEvidente::ShowRegisterEditor(const QString &locality, const QString &registerType, const QString &volume,
+                                   const QString &position)
+{
+    year_ = yearInWork();
+    Anul->setText(QString::number(year_));
+    ApplyReadOnlyMode();
+    listQuery_ = editor::HouseholdListQuery(dataFolder(), year_);
+
+    ListRefreshCount = 1;
+    LocalitC->clear();
+    ui::RunShowingError([this] { LocalitC->addItems(editor::LocalityChoices(database(), dataFolder())); });
+    LocalitC->setCurrentIndex(LocalitC->count() > 0 ? 0 : -1);
+    if (LocalitC->count() == 0) {
+        if (Calls.importPreviousGeneration) {
+            if (Calls.importPreviousGeneration()) {
+                ListRefreshCount = 0;
+                QCoreApplication::quit();
+                return;
+            }
+        } else {
+            ShowNotAvailable(QStringLiteral("Preluarea datelor din versiunea anterioara"), NameGender::Feminine);
+        }
+    }
+
+    CurrentPage = 0;
+    if (VerifAntetF && !VerifAntetF->Postponed() && Form1) {
+        const Currency last = Form1->ReadSettingNumber(hs::Const, hs::LastCheck);
+        if (editor::CheckDue(editor::DayNumber(Today()), last) && VerifAntetF->Execute()) {
+            if (Calls.startIntegrityCheck)
+                Calls.startIntegrityCheck();
+            else
+                ShowNotAvailable(QStringLiteral("Verificarea integritatii bazei de date"), NameGender::Feminine);
+        }
+    }
+    ListRefreshCount = ScrollCount = PageClickCount = 0;
+
+    FiltruCombo(LocalitC);
+    But[1]->setChecked(true);
+    But1Click();
+    if (!locality.isEmpty()) {
+        SelectVolumeFilter(locality, registerType, volume);
+        const int row = list_->rows().rowOfPosition(position);
+        if (row >= 0)
+            MoveToRow(row);
+    }
+    readContractFilters();
+
+    exec();
+
+    CloseChapterPage();
+    list_->reset({});
+    currentRow_ = -1;
+    ListaMembriM->clear();
+    updateHeader();
+    sx_.reset();
+    tx_.close();
+    writeContractFilters();
+}
+
+void TEvidente::readContractFilters()
+{
+    if (!Form1)
+        return;
+    const auto read = [](const QString &key) { return Form1->ReadSetting(hs::Const, key) == hs::Yes; };
+    const auto set = [](QCheckBox *box, QRadioButton *today, QRadioButton *year, bool active, bool isToday) {
+        const QSignalBlocker b1(box), b2(today), b3(year);
+        box->setChecked(active);
+        (isToday ? today : year)->setChecked(true);
+        today->setVisible(active);
+        year->setVisible(active);
+    };
+    set(Cap15ANeexpirate, Cap15ANeAzi, Cap15ANeAn, read(hs::Cap15AFiltru1), read(hs::Cap15AFiltru2));
+    set(Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn, read(hs::Cap15BFiltru1), read(hs::Cap15BFiltru2));
+}
+
+void TEvidente::writeContractFilters()
+{
+    if (!Form1)
+        return;
+    ui::RunShowingError([this] {
+        const auto yesNo = [](bool on) { return on ? hs::Yes : hs::No; };
+        Form1->WriteSetting(hs::Const, hs::Cap15AFiltru1, yesNo(Cap15ANeexpirate->isChecked()));
+        Form1->WriteSetting(hs::Const, hs::Cap15AFiltru2, yesNo(Cap15ANeAzi->isChecked()));
+        Form1->WriteSetting(hs::Const, hs::Cap15BFiltru1, yesNo(Cap15BNeexpirate->isChecked()));
+        Form1->WriteSetting(hs::Const, hs::Cap15BFiltru2, yesNo(Cap15BNeAzi->isChecked()));
+    });
+}
+
+void TEvidente::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TEvidente::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SMDBGrid3 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        if (!DelPozB->isHidden())
+            DelPozB->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Busy panel ----
+
+void TEvidente::BeginBusy(int max)
+{
+    busy_ = true;
+    setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    Bar->setRange(0, std::max(max, 1));
+    Bar->setValue(0);
+    Panel9->show();
+    pump();
+}
+
+void TEvidente::StepBusy()
+{
+    if (Bar->value() < Bar->maximum())
+        Bar->setValue(Bar->value() + 1);
+    pump();
+}
+
+void TEvidente::EndBusy()
+{
+    if (!busy_)
+        return;
+    busy_ = false;
+    unsetCursor();
+    Panel9->hide();
+    setEnabled(true);
+    pump();
+}
+
+// ---- Read-only mode ----
+
+void TEvidente::ApplyReadOnlyMode()
+{
+    const bool r = readOnlyUser();
+    for (QWidget *w : std::initializer_list<QWidget *>{AddVolB, ModiVolB, DelVolB, RenumB, ExportB, AddPozB, ModiPozB, DelPozB,
+                                                       Panel5, ModiDeclB, Panel6, DelPoza, AddPoza, Button2, Renum, Panel11,
+                                                       Panel14, Panel17, Panel12, Panel18, Panel15, Panel16})
+        w->setVisible(!r);
+    for (TChapterGrid *grid : ChapterGrids)
+        grid->SetReadOnly(r);
+    Cap16But->setEnabled(!r);
+}
+
+bool TEvidente::RefuseReadOnly(const QString &title)
+{
+    if (!readOnlyUser())
+        return false;
+    ui::Mesaj(title, QStringLiteral("\rNu aveti dreptul sa modificati datele!"), TErori::Error, TErori::OK);
+    return true;
+}
+
+bool TEvidente::DeleteVolumeRow(const QString &idVol)
+{
+    if (RefuseReadOnly(QStringLiteral("Stergere Volum")))
+        return false;
+    database().execute(QStringLiteral("DELETE FROM %1 WHERE IDVOL = ?")
+                           .arg(sql::table(schema::tableFile(dataFolder(), QStringLiteral("Volume")))),
+                       {editor::FilterNumber(idVol)});
+    return true;
+}
+
+// ---- The list and its filters ----
+
+void TEvidente::FiltruCombo(QComboBox *source)
+{
+    if (ListRefreshCount > 0)
+        return;
+    ++ListRefreshCount;
+    {
+        BusyScope busy(*this, 2);
+        ui::RunShowingError([this, source] {
+            if (source == LocalitC) {
+                TipRAC->clear();
+                TipRAC->addItems(editor::TypeChoices(database(), dataFolder(), LocalitC->currentText()));
+                TipRAC->setCurrentIndex(TipRAC->count() > 0 ? 0 : -1);
+            }
+            Bar->setValue(1);
+            if (source == LocalitC || source == TipRAC) {
+                VolumC->clear();
+                VolumC->addItems(editor::VolumeChoices(database(), dataFolder(), LocalitC->currentText(), TipRAC->currentText()));
+                VolumC->setCurrentIndex(VolumC->count() > 0 ? 0 : -1);
+            }
+            Bar->setValue(2);
+        });
+    }
+    ListRefreshCount = 0;
+    ReopenHouseholdList();
+}
+
+void TEvidente::ReopenHouseholdList()
+{
+    if (ListRefreshCount++ > 0)
+        return;
+    for (;;) {
+        list_->reset({});
+        currentRow_ = -1;
+        pump();
+        listQuery_.setFilter(LocalitC->currentText(), TipRAC->currentText(), VolumC->currentText());
+        editor::HouseholdRows rows;
+        ui::RunShowingError([this, &rows] {
+            sql::Dataset ox = listQuery_.open(database());
+            rows.load(ox, year_);
+        });
+        list_->reset(std::move(rows));
+        OxAfterOpen();
+        pump();
+        MoveToRow(0);
+        pump();
+        const bool again = ListRefreshCount > 1;
+        ListRefreshCount = again ? 1 : 0;
+        if (!again)
+            break;
+    }
+}
+
+void TEvidente::SelectVolumeFilter(const QString &locality, const QString &registerType, const QString &volume)
+{
+    ListRefreshCount = 1;
+    {
+        BusyScope busy(*this, 3);
+        ui::RunShowingError([&] {
+            const auto refill = [](QComboBox *combo, const QStringList &items, const QString &wanted) {
+                const QSignalBlocker quiet(combo);
+                combo->clear();
+                combo->addItems(items);
+                TForm1::SelectComboText(combo, wanted);
+            };
+            refill(LocalitC, editor::LocalityChoices(database(), dataFolder()), locality);
+            StepBusy();
+            refill(TipRAC, editor::TypeChoices(database(), dataFolder(), locality), registerType);
+            StepBusy();
+            refill(VolumC, editor::VolumeChoices(database(), dataFolder(), locality, registerType), volume);
+        });
+    }
+    ListRefreshCount = 0;
+    ReopenHouseholdList();
+}
+
+void TEvidente::OxAfterOpen()
+{
+    const bool any = list_->rowCount() > 0;
+    for (int n = 2; n <= editor::PageCount; ++n)
+        But[n]->setEnabled(any);
+    AdevBut->setEnabled(any);
+    PozAfis->setText(QString::number(list_->rowCount()));
+}
+
+void TEvidente::MoveToRow(int row)
+{
+    if (list_->rowCount() == 0) {
+        currentRow_ = -1;
+        OxAfterScroll();
+        return;
+    }
+    if (row < 0 || row >= list_->rowCount())
+        return;
+    {
+        const QSignalBlocker quiet(SMDBGrid3->selectionModel());
+        SMDBGrid3->selectionModel()->setCurrentIndex(list_->index(row, 0),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    SMDBGrid3->scrollTo(list_->index(row, 0));
+    currentRow_ = row;
+    OxAfterScroll();
+}
+
+void TEvidente::updateHeader()
+{
+    const editor::HouseholdRows &rows = list_->rows();
+    static const char *const fields[] = {"", "NUMEAF", "LOCALIT", "TIPRA", "VOLUM", "POZ", "NRFILE"};
+    for (int i = 1; i <= 6; ++i)
+        DBText[i]->setText(rows.text(currentRow_, QLatin1String(fields[i])));
+}
+
+void TEvidente::OxAfterScroll()
+{
+    if (ScrollCount++ > 0)
+        return;
+    for (;;) {
+        ++pageSerial_;
+        updateHeader();
+        ListaMembriM->clear();
+        if (currentRow_ >= 0 && Form1 && Form1->Db) {
+            const QStringList lines =
+                editor::HouseholdMemberLines(*Form1->Db, dataFolder(), list_->rows().idid(currentRow_), year_);
+            ListaMembriM->setPlainText(lines.join(QLatin1Char('\n')));
+            ListaMembriM->moveCursor(QTextCursor::Start);
+        }
+        if (CurrentPage > 1 || loadingPage_ > 1) {
+            CloseChapterPage();
+            But1Click();
+        }
+        const bool again = ScrollCount > 1;
+        ScrollCount = again ? 1 : 0;
+        if (!again)
+            break;
+    }
+}
+
+// ---- Pages ----
+
+void TEvidente::But1Click()
+{
+    if (PageClickCount++ > 0)
+        return;
+    for (;;) {
+        const int down = std::max(ChapterGroup->checkedId(), 0);
+        if (down != CurrentPage) {
+            CloseChapterPage();
+            LoadChapterPage(down);
+        }
+        pump();
+        const bool again = PageClickCount > 1;
+        PageClickCount = again ? 1 : 0;
+        if (!again)
+            break;
+    }
+}
+
+void TEvidente::CloseChapterPage()
+{
+    ++pageSerial_;
+    if (CurrentPage <= 1)
+        return;
+    const auto close = [](PageData &data) {
+        data.rows.close();
+        data.model->clear();
+    };
+    switch (CurrentPage) {
+    case 2: close(declX_); break;
+    case 3: close(cx_); break;
+    case 5:
+        Search2b->setChecked(false);
+        close(px_);
+        close(pfx_);
+        break;
+    case 6: close(s12_); break;
+    case 21:
+        close(s11_);
+        if (!BuildingTempTable.isEmpty()) {
+            QFile::remove(BuildingTempTable);
+            BuildingTempTable.clear();
+        }
+        break;
+    case 22: close(s13_); break;
+    case 23: LoadedMentions.clear(); break;
+    case 24: close(s15a_); break;
+    case 25: close(s15b_); break;
+    case 26: close(s14_); break;
+    default: break;
+    }
+    CurrentPage = 0;
+}
+
+void TEvidente::LoadChapterPage(int pageNumber)
+{
+    if (pageNumber < 1) {
+        But[1]->setChecked(true);
+        But1Click();
+        return;
+    }
+    if (pageNumber > editor::PageCount)
+        return;
+    if (pageNumber > 1 && currentRow_ < 0) {
+        // No household: only the list can be shown.
+        But[1]->setChecked(true);
+        pageNumber = 1;
+    }
+    const qint64 idid = list_->rows().idid(currentRow_);
+    loadingPage_ = pageNumber;
+    bool loaded = false;
+    const bool ran = ui::RunShowingError([&] { loaded = loadPage(pageNumber, idid); });
+    loadingPage_ = 0;
+    if (!ran || !loaded)
+        return; // the household changed meanwhile: the repeat loads the page for the new one
+    PageControl1->setCurrentWidget(P[pageNumber]);
+    CurrentPage = pageNumber;
+    pump();
+}
+
+bool TEvidente::loadPage(int page, qint64 idid)
+{
+    const quint64 serial = pageSerial_;
+    using editor::PageKind;
+    switch (editor::KindOfPage(page)) {
+    case PageKind::List: {
+        if (list_->rowCount() == 0)
+            return true;
+        const qint64 remembered = idid;
+        ReopenHouseholdList();
+        const int row = list_->rows().rowOfIdid(remembered);
+        if (row >= 0)
+            MoveToRow(row);
+        return true;
+    }
+    case PageKind::Identification: {
+        BusyScope busy(*this, 2);
+        const editor::PageQuery q = editor::DeclarationQuery(dataFolder(), idid, year_);
+        sql::Dataset decl = database().select(q.statement, q.params);
+        decl.first();
+        NrData->setText(decl.eof() ? QString() : decl.value(QStringLiteral("NRDATA")).toString());
+        const qint64 type = list_->rows().value(currentRow_, QStringLiteral("TIPRA")).toLongLong();
+        Tabel1->setVisible(type <= 2);
+        Tabel2->setVisible(type <= 2);
+        Tabel3->setVisible(type >= 3);
+        Tabel4->setVisible(type == 4);
+        Tabel1->setFixedHeight(252);
+        Tabel3->setFixedHeight(type == 4 ? 376 : 264);
+        return stillLoading(serial);
+    }
+    case PageKind::Members:
+        return loadDataset(cx_.rows, *cx_.model, editor::MembersQuery(dataFolder(), idid, year_), serial);
+    case PageKind::FixedChapter:
+        return loadFixedChapter(page, idid, serial);
+    case PageKind::Parcels: {
+        BusyScope busy(*this, 2);
+        if (!loadDataset(pfx_.rows, *pfx_.model, editor::ParcelPhotosQuery(dataFolder(), idid, year_), serial)
+            || !loadDataset(px_.rows, *px_.model, editor::ParcelsQuery(dataFolder(), idid, year_), serial))
+            return false;
+        px_.rows.last();
+        if (px_.model->rowCount() > 0)
+            SMDBGrid2->selectRow(px_.model->rowCount() - 1);
+        return true;
+    }
+    case PageKind::Buildings:
+        return loadBuildings(idid, serial);
+    case PageKind::Mentions:
+        return loadMentions(idid, serial);
+    case PageKind::Attestations:
+    case PageKind::Successions:
+    case PageKind::Preemptions:
+    case PageKind::Leases:
+    case PageKind::Concessions:
+        return loadRecordList(page, idid, serial);
+    }
+    return true;
+}
+
+bool TEvidente::loadDataset(sql::Dataset &target, editor::DatasetTableModel &model, const editor::PageQuery &query,
+                            quint64 serial)
+{
+    sql::Dataset rows = database().select(query.statement, query.params);
+    if (!query.filter.isEmpty()) {
+        rows.setFilter(query.filter);
+        rows.setFiltered(true);
+    }
+    StepBusy();
+    if (!stillLoading(serial))
+        return false;
+    target = std::move(rows);
+    model.load(target);
+    return true;
+}
+
+bool TEvidente::loadFixedChapter(int page, qint64 idid, quint64 serial)
+{
+    const chapters::ChapterInfo *chapter = chapters::findByPage(page);
+    if (!chapter)
+        return true;
+    BusyScope busy(*this, 2);
+    const QList<QStringList> cells = editor::ReadChapterCells(database(), dataFolder(), *chapter, idid, year_);
+    StepBusy();
+    if (!stillLoading(serial))
+        return false;
+    TChapterGrid *grid = nullptr;
+    for (TChapterGrid *g : ChapterGrids)
+        if (g->objectName().compare(chapter->gridName(), Qt::CaseInsensitive) == 0)
+            grid = g;
+    if (grid) {
+        grid->BeginUpdate();
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < cells[r].size(); ++c)
+                grid->SetCell(c + 2, r, cells[r][c]);
+        grid->EndUpdate();
+    }
+    StepBusy();
+    return stillLoading(serial);
+}
+
+bool TEvidente::loadRecordList(int page, qint64 idid, quint64 serial)
+{
+    struct Source {
+        const char *table;
+        const char *id;
+        PageData *data;
+    };
+    const Source source = page == 6    ? Source{"Cap12", "ID12", &s12_}
+                          : page == 22 ? Source{"Cap13", "ID13", &s13_}
+                          : page == 26 ? Source{"Cap14", "ID14", &s14_}
+                          : page == 24 ? Source{"Cap15A", "ID15A", &s15a_}
+                                       : Source{"Cap15B", "ID15B", &s15b_};
+    BusyScope busy(*this, 2);
+    editor::PageQuery q = editor::RecordListQuery(dataFolder(), QLatin1String(source.table), QLatin1String(source.id), idid);
+    if (page == 24 || page == 25) {
+        const QCheckBox *active = page == 24 ? Cap15ANeexpirate : Cap15BNeexpirate;
+        const QRadioButton *today = page == 24 ? Cap15ANeAzi : Cap15BNeAzi;
+        if (active->isChecked())
+            q.filter = editor::ActiveContractsFilter(today->isChecked() ? 1 : 2, year_, Today());
+    }
+    return loadDataset(source.data->rows, *source.data->model, q, serial);
+}
+
+bool TEvidente::loadBuildings(qint64 idid, quint64 serial)
+{
+    BusyScope busy(*this, 2);
+    const editor::PageQuery q = editor::BuildingsQuery(dataFolder(), idid);
+    sql::Dataset cap11 = database().select(q.statement, q.params);
+    StepBusy();
+    if (!stillLoading(serial))
+        return false;
+    BuildingTempTable = Form1 ? Form1->TempFileName(QStringLiteral("Cap11Tmp"), QStringLiteral(".dbf")) : QString();
+    if (BuildingTempTable.isEmpty())
+        throw platform::Error(QStringLiteral("Nu pot crea tabela temporara a constructiilor."));
+    editor::WriteBuildingTable(database(), BuildingTempTable, editor::BuildingDisplayRows(cap11));
+    StepBusy();
+    if (!stillLoading(serial))
+        return false;
+    s11_.rows = database().select(QStringLiteral("SELECT * FROM %1 ORDER BY RAND").arg(sql::table(BuildingTempTable)));
+    s11_.model->load(s11_.rows);
+    // The column of the year in work stands out.
+    const int yearColumn = s11_.rows.fieldIndex(QStringLiteral("VALOARE%1").arg(year_ - 2019));
+    for (int k = 1; k <= 5; ++k) {
+        const int c = s11_.rows.fieldIndex(QStringLiteral("VALOARE%1").arg(k));
+        s11_.model->setColumnBackground(c, c == yearColumn ? QColor(255, 255, 187) : QColor(253, 251, 242));
+    }
+    return true;
+}
+
+bool TEvidente::loadMentions(qint64 idid, quint64 serial)
+{
+    BusyScope busy(*this, 2);
+    const editor::PageQuery q = editor::MentionsQuery(dataFolder(), idid);
+    sql::Dataset slices = database().select(q.statement, q.params);
+    QList<editor::Mention> mentions = editor::JoinMentionSlices(slices);
+    StepBusy();
+    if (!stillLoading(serial))
+        return false;
+    LoadedMentions = std::move(mentions);
+    if (Calls.showMentions)
+        Calls.showMentions(LoadedMentions);
+    else if (!PageNotice[23]) {
+        PageNotice[23] = new QLabel(NotAvailableText(QStringLiteral("Afisarea mentiunilor speciale"), NameGender::Feminine).trimmed(), P[23]);
+        PageNotice[23]->setWordWrap(true);
+        P[23]->layout()->addWidget(PageNotice[23]);
+    }
+    return true;
+}
+
+// ---- Contract filters, position buttons, error strip ----
+
+void TEvidente::Cap15ANeexpirateClick()
+{
+    Cap15ANeAzi->setVisible(Cap15ANeexpirate->isChecked());
+    Cap15ANeAn->setVisible(Cap15ANeexpirate->isChecked());
+    if (CurrentPage == 24) {
+        CloseChapterPage();
+        But1Click();
+    }
+}
+
+void TEvidente::Cap15BNeexpirateClick()
+{
+    Cap15BNeAzi->setVisible(Cap15BNeexpirate->isChecked());
+    Cap15BNeAn->setVisible(Cap15BNeexpirate->isChecked());
+    if (CurrentPage == 25) {
+        CloseChapterPage();
+        But1Click();
+    }
+}
+
+void TEvidente::Button4Click()
+{
+    if (currentRow_ < 0) {
+        ui::Mesaj(QStringLiteral("Tiparire Pozitie"), QStringLiteral("\rNu aveti ce lista!"), TErori::Error, TErori::OK);
+        return;
+    }
+    if (!Calls.printPosition) {
+        ShowNotAvailable(QStringLiteral("Listarea pozitiei"), NameGender::Feminine);
+        return;
+    }
+    const editor::HouseholdRows &rows = list_->rows();
+    Calls.printPosition(rows.text(currentRow_, QStringLiteral("LOCALIT")), rows.text(currentRow_, QStringLiteral("TIPRA")),
+                        rows.text(currentRow_, QStringLiteral("VOLUM")), rows.text(currentRow_, QStringLiteral("POZ")));
+}
+
+void TEvidente::AdevP()
+{
+    if (!Calls.householdCertificates) {
+        ShowNotAvailable(QStringLiteral("Evidenta adeverintelor"), NameGender::Feminine);
+        return;
+    }
+    Calls.householdCertificates(DBText[1]->text(), list_->rows().text(currentRow_, QStringLiteral("IDID")));
+}
+
+void TEvidente::StopEroriTimer()
+{
+    StopErori->stop();
+    EroPanel->hide();
+}

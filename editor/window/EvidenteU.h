@@ -1,0 +1,207 @@
+#pragma once
+
+// TEvidente: the register editor window "Evidenta gospodarii".
+
+#include "editor/logic/HouseholdList.h"
+#include "editor/logic/ListModels.h"
+#include "editor/logic/RegisterEditor.h"
+#include "editor/window/EditorCalls.h"
+#include "platform/sql/Dataset.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableView;
+class QTimer;
+class QToolButton;
+class TChapterGrid;
+
+// The register editor: the positions of one volume with their three filter lists, and for the
+// current position one page at a time, chosen by the 28 chapter buttons. One instance lives for
+// the program's life; ShowRegisterEditor runs it modally.
+class TEvidente : public QDialog, public TRegisterEditor {
+    Q_OBJECT
+
+public:
+    explicit TEvidente(QWidget *parent = nullptr);
+    ~TEvidente() override;
+
+    // Its calls into later folders, set where the program makes its windows.
+    TEditorCalls Calls;
+    // Today's date; tests put a fixed day in its place.
+    std::function<QDate()> Today = [] { return QDate::currentDate(); };
+
+    // ---- What the other subsystems read (TRegisterEditor) ----
+    void ShowRegisterEditor(const QString &locality, const QString &registerType, const QString &volume,
+                            const QString &position) override;
+    QVariant HouseholdValue(const QString &field) const override;
+    QString HeaderText(int n) const override;
+    QString RegisterTypeText() const override;
+    QString YearText() const override;
+    QStringList MemberLines() const override;
+    std::optional<GridRows> ChapterGridRows(const QString &name) const override;
+    sql::Query &Sx() override;
+    sql::Dataset &Tx() override;
+
+    // ---- The editor's own operations ----
+    // The busy panel: the window takes no input between BeginBusy and the first EndBusy.
+    void BeginBusy(int max);
+    void StepBusy();
+    void EndBusy();
+    bool IsBusy() const { return busy_; }
+    void ReopenHouseholdList();
+    void SelectVolumeFilter(const QString &locality, const QString &registerType, const QString &volume);
+    void ApplyReadOnlyMode();
+    // True when the user may not change data: the handler that would write says so and stops.
+    bool RefuseReadOnly(const QString &title);
+    // Deletes the Volume row; refused to a read-only user (false).
+    bool DeleteVolumeRow(const QString &idVol);
+    void CloseChapterPage();
+    void LoadChapterPage(int pageNumber);
+    // The row of the list that is current; -1 on an empty or closed list.
+    int CurrentRow() const { return currentRow_; }
+    // Moves the list to a row, as the navigator and the grid do.
+    void MoveToRow(int row);
+
+    int CurrentPage = 0; // the page loaded, 1 to 28; 0 none
+    int ListRefreshCount = 0;
+    int ScrollCount = 0;
+    int PageClickCount = 0;
+    QString BuildingTempTable;
+    QString MentionFrameToDelete;
+    int EditedColumn = 0;
+    int EditedRow = 0;
+
+    // Header.
+    QFrame *Panel2 = nullptr;
+    std::array<QLabel *, 7> DBText{}; // 1 name, 2 locality, 3 type, 4 volume, 5 position, 6 volume's positions
+    QLabel *PozAfis = nullptr;
+    QLabel *Anul = nullptr;
+    QToolButton *NavFirst = nullptr; // DBNavigator1
+    QToolButton *NavPrior = nullptr;
+    QToolButton *NavNext = nullptr;
+    QToolButton *NavLast = nullptr;
+    QPlainTextEdit *ListaMembriM = nullptr;
+    QPushButton *CloseBut = nullptr;
+
+    // Chapter list and busy panel.
+    QLabel *Label1 = nullptr;
+    std::array<QToolButton *, 29> But{}; // But[1] .. But[28]
+    QButtonGroup *ChapterGroup = nullptr;
+    QFrame *Panel9 = nullptr;
+    QProgressBar *Bar = nullptr;
+
+    // Pages and the error strip.
+    QStackedWidget *PageControl1 = nullptr;
+    std::array<QWidget *, 29> P{}; // P[1] .. P[28]
+    QLabel *PageNotice[29] = {};   // on pages whose content is not in this build
+    QFrame *EroPanel = nullptr;
+    QLabel *EroText = nullptr;
+
+    // P1: the household list.
+    QTableView *SMDBGrid3 = nullptr;
+    QComboBox *LocalitC = nullptr;
+    QComboBox *TipRAC = nullptr;
+    QComboBox *VolumC = nullptr;
+    QPushButton *AddVolB = nullptr, *ModiVolB = nullptr, *DelVolB = nullptr, *AddPozB = nullptr, *ModiPozB = nullptr,
+                *DelPozB = nullptr, *RenumB = nullptr, *SearchB = nullptr, *AdevBut = nullptr, *ExportB = nullptr,
+                *Button4 = nullptr;
+
+    // P2, P3, P5: identification, members, parcels.
+    QLabel *NrData = nullptr;
+    QFrame *Tabel1 = nullptr, *Tabel2 = nullptr, *Tabel3 = nullptr, *Tabel4 = nullptr;
+    QFrame *Panel5 = nullptr, *Panel6 = nullptr, *Panel11 = nullptr;
+    QPushButton *ModiDeclB = nullptr;
+    QPushButton *DelPoza = nullptr, *AddPoza = nullptr, *Button2 = nullptr, *Renum = nullptr;
+    QToolButton *Search2b = nullptr;
+    QTableView *SMDBGrid1 = nullptr, *SMDBGrid2 = nullptr;
+
+    // Record pages: P21 buildings, P6, P22, P26, P24, P25, P23 mentions.
+    QTableView *Grid11 = nullptr, *SMDBGrid6 = nullptr, *SMDBGrid7 = nullptr, *SMDBGrid8 = nullptr, *SMDBGrid4 = nullptr,
+               *SMDBGrid5 = nullptr;
+    QFrame *Panel14 = nullptr, *Panel17 = nullptr, *Panel12 = nullptr, *Panel18 = nullptr, *Panel15 = nullptr,
+           *Panel16 = nullptr;
+    QCheckBox *Cap15ANeexpirate = nullptr, *Cap15BNeexpirate = nullptr;
+    QRadioButton *Cap15ANeAzi = nullptr, *Cap15ANeAn = nullptr, *Cap15BNeAzi = nullptr, *Cap15BNeAn = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QPushButton *Cap16But = nullptr;
+    QList<editor::Mention> LoadedMentions; // the mentions of P23 while it is loaded
+
+    // The fixed chapter grids, by chapter.
+    QList<TChapterGrid *> ChapterGrids;
+
+    QTimer *SaveTime = nullptr;
+    QTimer *StopErori = nullptr;
+    QTimer *DelFrameTime = nullptr;
+
+public Q_SLOTS:
+    void FiltruCombo(QComboBox *source);
+    void OxAfterOpen();
+    void OxAfterScroll();
+    void But1Click();
+    void AdevP();
+    void Button4Click();
+    void StopEroriTimer();
+    void Cap15ANeexpirateClick();
+    void Cap15BNeexpirateClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildChapterList();
+    void buildPages();
+    void buildListPage();
+    QTableView *makeRecordGrid(const QString &name, QWidget *page);
+    void updateHeader();
+    int yearInWork() const;
+
+    // Page loading; false when the household changed or the page was closed meanwhile.
+    bool loadPage(int page, qint64 idid);
+    bool stillLoading(quint64 serial) const { return serial == pageSerial_; }
+    bool loadFixedChapter(int page, qint64 idid, quint64 serial);
+    bool loadRecordList(int page, qint64 idid, quint64 serial);
+    bool loadBuildings(qint64 idid, quint64 serial);
+    bool loadMentions(qint64 idid, quint64 serial);
+    bool loadDataset(sql::Dataset &target, editor::DatasetTableModel &model, const editor::PageQuery &query,
+                     quint64 serial);
+    void readContractFilters();
+    void writeContractFilters();
+
+    editor::HouseholdListQuery listQuery_;
+    editor::HouseholdListModel *list_ = nullptr;
+    int currentRow_ = -1;
+    int year_ = 0;
+    bool busy_ = false;
+    quint64 pageSerial_ = 0; // moves on with every household change and page close
+    int loadingPage_ = 0;    // the page being loaded, 0 none
+
+    // The page datasets, each with the model its grid shows.
+    struct PageData {
+        sql::Dataset rows;
+        editor::DatasetTableModel *model = nullptr;
+    };
+    PageData declX_, cx_, px_, pfx_, s11_, s12_, s13_, s14_, s15a_, s15b_;
+    std::unique_ptr<sql::Query> sx_;
+    sql::Dataset tx_;
+};
+
+// The one editor of the run (set by its constructor, cleared by its destructor).
+extern TEvidente *Evidente;

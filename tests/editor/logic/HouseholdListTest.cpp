@@ -1,0 +1,190 @@
+#include "core/settings/Currency.h"
+#include "editor/logic/CheckReminder.h"
+#include "editor/logic/HouseholdFields.h"
+#include "editor/logic/HouseholdList.h"
+#include "editor/logic/HouseholdRows.h"
+#include "editor/logic/LogTexts.h"
+#include "editor/logic/MemberLines.h"
+#include "tests/editor/logic/EditorFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList names(sql::Database &db, editor::HouseholdListQuery query, const QString &loc, const QString &type,
+                  const QString &vol)
+{
+    query.setFilter(loc, type, vol);
+    sql::Dataset rows = query.open(db);
+    QStringList out;
+    for (rows.first(); !rows.eof(); rows.next())
+        out << rows.value("NUME1").toString();
+    return out;
+}
+
+TEST(HouseholdList, FilterSlotsAreBoundAndFindExactlyTheirOwnLocality)
+{
+    EditorData data;
+    // Localities that a spliced literal or a LIKE would confuse.
+    for (const QString &loc : {QString("Sat \"Nou\""), QString("Sat 'Vechi'"), QString("Sat%"), QString("Sat_"),
+                               QString("SatX"), QString("Sat")}) {
+        const qint64 vol = data.addVolume(loc, 1, 1);
+        data.addPosition(vol, 1, "H " + loc);
+    }
+    const editor::HouseholdListQuery query(data.folder, 2021);
+    for (const QString &loc : {QString("Sat \"Nou\""), QString("Sat 'Vechi'"), QString("Sat%"), QString("Sat_")})
+        EXPECT_EQ(names(data.db, query, loc, "1", "1"), QStringList{"H " + loc}) << loc.toStdString();
+    EXPECT_TRUE(names(data.db, query, "Sat' OR '1'='1", "1", "1").isEmpty());
+}
+
+TEST(HouseholdList, SlotsAndYearRule)
+{
+    EditorData data;
+    const qint64 v1 = data.addVolume("ALFA", 1, 1);
+    const qint64 v2 = data.addVolume("ALFA", 1, 2);
+    data.addPosition(v1, 2, "SECOND");
+    data.addPosition(v1, 1, "FIRST", {{"ANULIN", 2020}});
+    data.addPosition(v1, 3, "LATER", {{"ANULIN", 2022}});
+    data.addPosition(v2, 1, "OTHER VOLUME");
+
+    EXPECT_EQ(names(data.db, editor::HouseholdListQuery(data.folder, 2021), "ALFA", "1", "1"), QStringList({"FIRST", "SECOND"}));
+    EXPECT_EQ(names(data.db, editor::HouseholdListQuery(data.folder, 2022), "ALFA", "1", "1"),
+              QStringList({"FIRST", "SECOND", "LATER"}));
+    // A blank or non-numeric type or volume stands for 0, which no volume has.
+    EXPECT_TRUE(names(data.db, editor::HouseholdListQuery(data.folder, 2022), "ALFA", "x", "1").isEmpty());
+    EXPECT_TRUE(names(data.db, editor::HouseholdListQuery(data.folder, 2022), "ALFA", "1", " ").isEmpty());
+
+    editor::HouseholdListQuery query(data.folder, 2021);
+    EXPECT_EQ(query.lines().size(), 9);
+    EXPECT_EQ(query.lines()[editor::HouseholdListQuery::LocalitySlot], " ");
+    query.setFilter("ALFA", "1", "2");
+    EXPECT_TRUE(query.lines()[editor::HouseholdListQuery::LocalitySlot].contains(":LOCALIT"));
+    EXPECT_FALSE(query.statement().contains("ALFA"));
+}
+
+TEST(HouseholdList, FilterChoicesCascade)
+{
+    EditorData data;
+    data.addVolume("BETA", 3, 1);
+    data.addVolume("BETA", 1, 4);
+    data.addVolume("BETA", 1, 2);
+    data.addVolume("ALFA", 2, 7);
+    data.addVolume(" ", 1, 9);
+    EXPECT_EQ(editor::LocalityChoices(data.db, data.folder), QStringList({"ALFA", "BETA"}));
+    EXPECT_EQ(editor::TypeChoices(data.db, data.folder, "BETA"), QStringList({"1", "3"}));
+    EXPECT_EQ(editor::VolumeChoices(data.db, data.folder, "BETA", "1"), QStringList({"2", "4"}));
+    EXPECT_TRUE(editor::VolumeChoices(data.db, data.folder, "BETA", "unu").isEmpty());
+    EXPECT_TRUE(editor::TypeChoices(data.db, data.folder, "GAMA").isEmpty());
+}
+
+TEST(HouseholdFields, CalculatedFieldsByRegisterType)
+{
+    struct Case {
+        QVariantMap row;
+        QString field;
+        QString expected;
+    };
+    const QVariantMap person = {{"TIPRA", 1}, {"NUME1", "POPESCU ION"}, {"STRADA1", "Lunga"}, {"NR1", "5"}, {"APART1", " "},
+                                {"CNP1", "1800101"}, {"NUI1", "N1"}, {"NUIR", "NR"}};
+    const QVariantMap outsider = {{"TIPRA", 2}, {"NUME1", "ION"}, {"JUD2", "ALBA"}, {"LOC2", "Abrud"}, {"STRADA2", "Mare"}};
+    const QVariantMap entity = {{"TIPRA", 3}, {"NUME3", "SC AGRO SRL"}, {"JUD3", "ALBA"}, {"LOC3", "Blaj"}, {"NR3", "2"},
+                                {"CUIR", "RO123"}, {"NUIR", "NR"}};
+    const QVariantMap branch = {{"TIPRA", 4}, {"NUME4", "FILIALA"}, {"LOCR", "Aiud"}, {"STRADAR", "Noua"}, {"LOC4", "Zlatna"},
+                                {"CUIR", "RO9"}};
+    const QList<Case> cases = {
+        {person, "NUMEAF", "POPESCU ION"},
+        {person, "ADRESAAF", "str.Lunga nr.5"},
+        {person, "SEDIUF", ""},
+        {person, "CNP", "1800101"},
+        {person, "NUIS", "N1"},
+        {outsider, "ADRESAAF", "jud.ALBA loc.Abrud str.Mare"},
+        {entity, "NUMEAF", "SC AGRO SRL"},
+        {entity, "ADRESAAF", "nr.2"},
+        {entity, "SEDIUF", "jud.ALBA loc.Blaj nr.2"},
+        {entity, "CNP", "RO123"},
+        {entity, "NUIS", "NR"},
+        {branch, "NUMEAF", "FILIALA"},
+        {branch, "ADRESAAF", "loc.Aiud str.Noua"},
+        {branch, "SEDIUF", "loc.Zlatna"},
+        {branch, "CNP", ""},
+        {{{"TIPEXPLOAT", 0}}, "TipExploaS", "* nespecificat *"},
+        {{{"TIPEXPLOAT", 12}}, "TipExploaS", "* nespecificat *"},
+        {{{"TIPEXPLOAT", 3}}, "TipExploaS", "Regie autonoma"},
+        {{{"ANULIN", 2022}}, "POZNOUA", "X"},
+        {{{"ANULIN", 2021}}, "POZNOUA", ""},
+        {{}, "POZNOUA", ""},
+        {{{"ANULAT", "DA"}}, "ANULATS", "X"},
+        {{{"ANULAT", "NU"}}, "ANULATS", ""},
+    };
+    for (const Case &c : cases) {
+        const editor::RowValue row = [&c](const QString &column) { return c.row.value(column); };
+        EXPECT_EQ(editor::CalculatedField(c.field, row, 2022), c.expected) << c.field.toStdString();
+    }
+    const QVariantMap longStreet = {{"TIPRA", 1}, {"STRADA1", QString(100, 'S')}};
+    EXPECT_EQ(editor::CalculatedField("ADRESAAF", [&](const QString &c) { return longStreet.value(c); }, 2022).size(), 90);
+}
+
+TEST(HouseholdRows, PositionsAndCurrentHouseholdValues)
+{
+    EditorData data;
+    const qint64 vol = data.addVolume("ALFA", 1, 1);
+    const qint64 first = data.addPosition(vol, 1, "FIRST", {{"PROBLEME", "X"}});
+    data.addPosition(vol, 7, "SEVENTH");
+    editor::HouseholdListQuery query(data.folder, 2021);
+    query.setFilter("ALFA", "1", "1");
+    sql::Dataset list = query.open(data.db);
+    editor::HouseholdRows rows;
+    rows.load(list, 2021);
+    ASSERT_EQ(rows.count(), 2);
+    EXPECT_EQ(rows.rowOfPosition("7"), 1);
+    EXPECT_EQ(rows.rowOfPosition("99"), -1);
+    EXPECT_EQ(rows.rowOfPosition(""), -1);
+    EXPECT_EQ(rows.rowOfIdid(first), 0);
+    EXPECT_EQ(rows.text(0, "NUMEAF"), "FIRST");
+    EXPECT_EQ(rows.text(0, "LOCALIT"), "ALFA");
+    EXPECT_EQ(rows.text(1, "VOLUM"), "1");
+    EXPECT_TRUE(rows.value(2, "NUMEAF").isNull());
+}
+
+TEST(MemberLines, InitialOnlyWhenGiven)
+{
+    EXPECT_EQ(editor::MemberLine(2, "POPESCU", "", "ION"), "2. POPESCU ION");
+    EXPECT_EQ(editor::MemberLine(2, "POPESCU", " I ", "ION"), "2. POPESCU I. ION");
+
+    EditorData data;
+    data.insert("Cap1", {{"IDID", 4}, {"ANUL", 2021}, {"RAND", 2}, {"NUME", "POPESCU"}, {"PRENUME", "ANA"}});
+    data.insert("Cap1", {{"IDID", 4}, {"ANUL", 2021}, {"RAND", 1}, {"NUME", "POPESCU"}, {"INIT", "I"}, {"PRENUME", "ION"}});
+    data.insert("Cap1", {{"IDID", 4}, {"ANUL", 2022}, {"RAND", 3}, {"NUME", "OTHER"}, {"PRENUME", "YEAR"}});
+    EXPECT_EQ(editor::HouseholdMemberLines(data.db, data.folder, 4, 2021), QStringList({"1. POPESCU I. ION", "2. POPESCU ANA"}));
+    EXPECT_TRUE(editor::HouseholdMemberLines(data.db, data.folder + "/missing", 4, 2021).isEmpty());
+}
+
+TEST(CheckReminder, MoreThanNinetyDaysAndThePostponedDays)
+{
+    const qint64 today = editor::DayNumber(QDate(2022, 5, 10));
+    EXPECT_EQ(editor::DayNumber(QDate(1899, 12, 31)), 1);
+    EXPECT_FALSE(editor::CheckDue(today, Currency::fromInt(today - 90)));
+    EXPECT_TRUE(editor::CheckDue(today, Currency::fromInt(today - 91)));
+    EXPECT_TRUE(editor::CheckDue(today, Currency())); // never checked
+    // A fraction of a day in the setting does not count.
+    EXPECT_FALSE(editor::CheckDue(today, Currency::fromUnits((today - 90) * Currency::kScale + 9999)));
+
+    // "las-o pe data viitoare", "pe maine", "poimaine": due again after a restart, the next day, the day after.
+    EXPECT_TRUE(editor::CheckDue(today, Currency::fromInt(editor::PostponedCheckDay(today, 0))));
+    EXPECT_FALSE(editor::CheckDue(today, Currency::fromInt(editor::PostponedCheckDay(today, 1))));
+    EXPECT_TRUE(editor::CheckDue(today + 1, Currency::fromInt(editor::PostponedCheckDay(today, 1))));
+    EXPECT_FALSE(editor::CheckDue(today + 1, Currency::fromInt(editor::PostponedCheckDay(today, 2))));
+    EXPECT_TRUE(editor::CheckDue(today + 2, Currency::fromInt(editor::PostponedCheckDay(today, 2))));
+}
+
+TEST(LogTexts, TheTextsTheHistoryReadsBack)
+{
+    const editor::PositionRef at{"SAT", "1", "3", "12"};
+    EXPECT_EQ(editor::PositionLogText(true, at), "Adaugare Pozitie 12 Tip 1 Vol.3 loc.SAT");
+    EXPECT_EQ(editor::PositionLogText(false, at), "Modificare Pozitie 12 Tip 1 Vol.3 loc.SAT");
+    EXPECT_EQ(editor::MemberLogText(editor::MemberAction::Deleted, "POPESCU ION", at),
+              "Stergere persoana Cap.1: POPESCU ION, loc.SAT TIP 1 vol.3 poz.12");
+    EXPECT_EQ(editor::ChapterCellLogPrefix(at, "77"), "Modificare la loc.SAT TIP 1 Vol.3 Poz.12 ROL 77");
+}
+
+} // namespace

@@ -1,0 +1,489 @@
+#include "editor/window/EvidenteU.h"
+
+#include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/schema/TableShapes.h"
+#include "core/settings/RegisterSettings.h"
+#include "core/ui/ScriptedAnswers.h"
+#include "editor/chapters/Chapters.h"
+#include "editor/dialogs/VerifAntetU.h"
+#include "editor/logic/ChapterCells.h"
+#include "editor/logic/CheckReminder.h"
+#include "editor/logic/HouseholdList.h"
+#include "editor/logic/MemberLines.h"
+#include "editor/window/ChapterGrid.h"
+#include "platform/sql/Database.h"
+#include "tests/support/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace hs = settings::halmexset;
+using testsupport::whenShown;
+
+const QDate Day(2021, 6, 15);
+
+// A program folder whose data folder holds a generated commune, and the windows the editor reads.
+struct Editor {
+    QTemporaryDir root;
+    sql::Database db;
+    TForm1 form;
+    TErori box;
+    TForm3 main;
+    TVerifAntetF reminder;
+    TEvidente editor;
+
+    explicit Editor(int households = 240)
+        : db(root.filePath("TmpSQL"))
+    {
+        form.ProgramFolder = root.filePath("prog");
+        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
+        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
+        form.WindowsFolder = root.filePath("windows");
+        form.Db = &db;
+        if (households > 0) {
+            generator::Options options;
+            options.folder = form.DataFolder;
+            options.households = households;
+            options.localities = 3;
+            options.positionsPerVolume = 40;
+            generator::generateCommune(options);
+        } else {
+            QDir().mkpath(form.DataFolder);
+            for (const QString &name : schema::creationOrder())
+                if (name != u"Siruta")
+                    schema::createIfMissing(schema::tableFile(form.DataFolder, name), schema::shapeOf(name));
+        }
+        main.Anul->setCurrentIndex(1); // 2021
+        editor.Today = reminder.Today = [] { return Day; };
+        checkedDaysAgo(0);
+    }
+
+    QString table(const QString &name) const { return sql::table(schema::tableFile(form.DataFolder, name)); }
+
+    void checkedDaysAgo(int days)
+    {
+        form.WriteSettingNumber(hs::Const, hs::LastCheck, Currency::fromInt(editor::DayNumber(Day) - days));
+    }
+
+    // Opens the editor; act runs once it shows, then the editor closes.
+    void open(const std::function<void()> &act, const QString &loc = {}, const QString &type = {}, const QString &vol = {},
+              const QString &pos = {})
+    {
+        whenShown(editor, [this, act] {
+            act();
+            editor.reject();
+        });
+        editor.ShowRegisterEditor(loc, type, vol, pos);
+    }
+
+    QStringList listPositions() const
+    {
+        QStringList out;
+        const auto *model = editor.SMDBGrid3->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, 0).data().toString();
+        return out;
+    }
+
+    QStringList positionsOf(const QString &loc, const QString &type, const QString &vol, int year)
+    {
+        editor::HouseholdListQuery q(form.DataFolder, year);
+        q.setFilter(loc, type, vol);
+        sql::Dataset rows = q.open(db);
+        QStringList out;
+        for (rows.first(); !rows.eof(); rows.next())
+            out << rows.value("POZ").toString();
+        return out;
+    }
+
+    TChapterGrid *grid(const QString &name) const { return editor.findChild<TChapterGrid *>(name); }
+
+    QStringList gridValues(const QString &name) const
+    {
+        QStringList out;
+        const TChapterGrid *g = grid(name);
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 2; c < g->columnCount(); ++c)
+                out << g->Cell(c, r);
+        return out;
+    }
+
+    QStringList expectedValues(const QString &table, qint64 idid)
+    {
+        QStringList out;
+        for (const QStringList &row : editor::ReadChapterCells(db, form.DataFolder, *chapters::findByTable(table), idid, 2021))
+            out += row;
+        return out;
+    }
+
+    qint64 currentIdid() const { return editor.HouseholdValue("IDID").toLongLong(); }
+};
+
+TEST(EditorWindow, OpensOnTheFirstLocalityTypeAndVolumeWithTheHeaderOfTheFirstRow)
+{
+    Editor e;
+    const QStringList localities = editor::LocalityChoices(e.db, e.form.DataFolder);
+    ASSERT_GE(localities.size(), 2);
+    e.open([&] {
+        EXPECT_EQ(e.editor.windowTitle(), "Evidenta gospodarii");
+        EXPECT_EQ(e.editor.LocalitC->currentText(), localities[0]);
+        const QStringList types = editor::TypeChoices(e.db, e.form.DataFolder, localities[0]);
+        EXPECT_EQ(e.editor.TipRAC->currentText(), types[0]);
+        const QString vol = editor::VolumeChoices(e.db, e.form.DataFolder, localities[0], types[0])[0];
+        EXPECT_EQ(e.editor.VolumC->currentText(), vol);
+        EXPECT_EQ(e.listPositions(), e.positionsOf(localities[0], types[0], vol, 2021));
+        EXPECT_EQ(e.editor.PozAfis->text(), QString::number(e.listPositions().size()));
+        EXPECT_EQ(e.editor.Anul->text(), "2021");
+        EXPECT_EQ(e.editor.CurrentPage, 1);
+        EXPECT_TRUE(e.editor.But[1]->isChecked());
+        EXPECT_EQ(e.editor.PageControl1->currentWidget(), e.editor.P[1]);
+
+        // The header and the memo follow the current row.
+        EXPECT_EQ(e.editor.HeaderText(2), localities[0]);
+        EXPECT_EQ(e.editor.HeaderText(3), types[0]);
+        EXPECT_EQ(e.editor.HeaderText(4), vol);
+        EXPECT_EQ(e.editor.HeaderText(5), e.listPositions()[0]);
+        EXPECT_EQ(e.editor.HeaderText(1), e.editor.SMDBGrid3->model()->index(0, 1).data().toString());
+        EXPECT_FALSE(e.editor.HeaderText(1).isEmpty());
+        const QStringList members = editor::HouseholdMemberLines(e.db, e.form.DataFolder, e.currentIdid(), 2021);
+        EXPECT_EQ(e.editor.MemberLines(), members);
+        if (!members.isEmpty()) {
+            EXPECT_TRUE(members[0].startsWith("1. "));
+        }
+        EXPECT_EQ(e.editor.ChapterGridRows("CAP2AS")->captions.size(), 18);
+        EXPECT_FALSE(e.editor.ChapterGridRows("Cap11S").has_value());
+    });
+    // Outside the editor the current household reads empty.
+    EXPECT_TRUE(e.editor.HouseholdValue("NUMEAF").isNull());
+    EXPECT_TRUE(e.editor.HeaderText(1).isEmpty());
+    EXPECT_TRUE(e.editor.MemberLines().isEmpty());
+}
+
+TEST(EditorWindow, FilterListsCascade)
+{
+    Editor e;
+    const QStringList localities = editor::LocalityChoices(e.db, e.form.DataFolder);
+    e.open([&] {
+        e.editor.LocalitC->setCurrentIndex(1);
+        const QStringList types = editor::TypeChoices(e.db, e.form.DataFolder, localities[1]);
+        QStringList shownTypes;
+        for (int i = 0; i < e.editor.TipRAC->count(); ++i)
+            shownTypes << e.editor.TipRAC->itemText(i);
+        EXPECT_EQ(shownTypes, types);
+        const QStringList volumes = editor::VolumeChoices(e.db, e.form.DataFolder, localities[1], types[0]);
+        EXPECT_EQ(e.editor.VolumC->count(), volumes.size());
+        EXPECT_EQ(e.listPositions(), e.positionsOf(localities[1], types[0], volumes[0], 2021));
+        EXPECT_EQ(e.editor.HeaderText(2), localities[1]);
+
+        // Another type refills the volumes; another volume only reopens the list, on its first row.
+        e.editor.TipRAC->setCurrentIndex(e.editor.TipRAC->count() - 1);
+        const QStringList last = editor::VolumeChoices(e.db, e.form.DataFolder, localities[1], e.editor.TipRAC->currentText());
+        EXPECT_EQ(e.editor.VolumC->count(), last.size());
+        if (e.editor.VolumC->count() > 1) {
+            e.editor.VolumC->setCurrentIndex(1);
+            EXPECT_EQ(e.listPositions(), e.positionsOf(localities[1], e.editor.TipRAC->currentText(), last[1], 2021));
+        }
+        EXPECT_EQ(e.editor.CurrentRow(), 0);
+    });
+}
+
+TEST(EditorWindow, APositionOf2022IsHiddenIn2021AndAnAllLaterVolumeDisablesTheChapters)
+{
+    Editor e;
+    const QString loc = editor::LocalityChoices(e.db, e.form.DataFolder)[0];
+    const QString type = editor::TypeChoices(e.db, e.form.DataFolder, loc)[0];
+    const QString vol = editor::VolumeChoices(e.db, e.form.DataFolder, loc, type)[0];
+    const QStringList all = e.positionsOf(loc, type, vol, 2021);
+    // Position 2 entered in 2022.
+    const qint64 idvol = e.db.scalar("SELECT IDVOL FROM " + e.table("Volume") + " WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM = ?",
+                                     {loc, type.toInt(), vol.toInt()}).toLongLong();
+    e.db.execute("UPDATE " + e.table("Identificare") + " SET ANULIN = 2022 WHERE IDVOL = ? AND POZ = 2", {idvol});
+    e.open([&] {
+        EXPECT_EQ(e.listPositions().size(), all.size() - 1);
+        EXPECT_FALSE(e.listPositions().contains("2"));
+    });
+    e.main.Anul->setCurrentIndex(2);
+    e.open([&] { EXPECT_TRUE(e.listPositions().contains("2")); });
+
+    e.main.Anul->setCurrentIndex(1);
+    e.db.execute("UPDATE " + e.table("Identificare") + " SET ANULIN = 2023 WHERE IDVOL = ?", {idvol});
+    e.open([&] {
+        EXPECT_TRUE(e.listPositions().isEmpty());
+        EXPECT_EQ(e.editor.PozAfis->text(), "0");
+        for (int n = 2; n <= 28; ++n)
+            EXPECT_FALSE(e.editor.But[n]->isEnabled()) << n;
+        EXPECT_FALSE(e.editor.AdevBut->isEnabled());
+        EXPECT_TRUE(e.editor.HeaderText(1).isEmpty());
+        TScriptedAnswers answers(e.box, {TErori::ResultOK});
+        e.editor.Button4->click();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Text, "\rNu aveti ce lista!");
+    });
+}
+
+TEST(EditorWindow, MovingInTheListReloadsTheChapterPageButNotTheList)
+{
+    Editor e;
+    e.open([&] {
+        // On P1 a move loads nothing.
+        e.editor.NavNext->click();
+        EXPECT_EQ(e.editor.CurrentRow(), 1);
+        EXPECT_EQ(e.editor.CurrentPage, 1);
+
+        e.editor.But[7]->click(); // chapter 3
+        EXPECT_EQ(e.editor.CurrentPage, 7);
+        EXPECT_EQ(e.editor.PageControl1->currentWidget(), e.editor.P[7]);
+        const qint64 second = e.currentIdid();
+        EXPECT_EQ(e.gridValues("Cap3S"), e.expectedValues("Cap3", second));
+
+        e.editor.NavNext->click();
+        const qint64 third = e.currentIdid();
+        ASSERT_NE(third, second);
+        EXPECT_EQ(e.editor.CurrentPage, 7);
+        EXPECT_EQ(e.gridValues("Cap3S"), e.expectedValues("Cap3", third));
+        EXPECT_EQ(e.editor.MemberLines(), editor::HouseholdMemberLines(e.db, e.form.DataFolder, third, 2021));
+
+        // The button of the page already loaded reloads nothing.
+        e.db.execute("UPDATE " + e.table("Cap3") + " SET S3 = 12345 WHERE IDID = ? AND ANUL = 2021", {third});
+        e.editor.But[7]->click();
+        EXPECT_NE(e.grid("Cap3S")->Cell(2, 2), "1");
+        e.editor.NavPrior->click();
+        e.editor.NavNext->click();
+        EXPECT_EQ(e.grid("Cap3S")->Cell(2, 2), "1");
+        EXPECT_EQ(e.grid("Cap3S")->Cell(3, 2), "23.45");
+
+        // A move that arrives while a page loads never leaves it showing the other household.
+        e.editor.But[1]->click();
+        e.editor.MoveToRow(0);
+        QTimer::singleShot(0, &e.editor, [&e] { e.editor.MoveToRow(3); });
+        e.editor.But[16]->click(); // chapter 7
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e.editor.CurrentRow(), 3);
+        EXPECT_EQ(e.editor.CurrentPage, 16);
+        EXPECT_EQ(e.gridValues("Cap7S"), e.expectedValues("Cap7", e.currentIdid()));
+        EXPECT_FALSE(e.editor.IsBusy());
+        EXPECT_TRUE(e.editor.isEnabled());
+    });
+}
+
+TEST(EditorWindow, ShowRegisterEditorPositionsTheList)
+{
+    Editor e;
+    const QString loc = editor::LocalityChoices(e.db, e.form.DataFolder)[1];
+    const QString type = editor::TypeChoices(e.db, e.form.DataFolder, loc)[0];
+    const QString vol = editor::VolumeChoices(e.db, e.form.DataFolder, loc, type)[0];
+    e.open(
+        [&] {
+            EXPECT_EQ(e.editor.LocalitC->currentText(), loc);
+            EXPECT_EQ(e.editor.HeaderText(5), "5");
+            EXPECT_EQ(e.editor.CurrentRow(), 4);
+        },
+        loc, type, vol, "5");
+    e.open([&] { EXPECT_EQ(e.editor.CurrentRow(), 0); }, loc, type, vol, "999");
+    e.open(
+        [&] {
+            EXPECT_EQ(e.editor.LocalitC->currentIndex(), -1);
+            EXPECT_TRUE(e.listPositions().isEmpty());
+        },
+        "NOWHERE", "1", "1", "1");
+}
+
+TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
+{
+    Editor e;
+    e.form.ReadOnlyUser = 1;
+    e.open([&] {
+        QStringList visible;
+        for (QPushButton *b : {e.editor.AddVolB, e.editor.ModiVolB, e.editor.DelVolB, e.editor.AddPozB, e.editor.ModiPozB,
+                               e.editor.DelPozB, e.editor.RenumB, e.editor.SearchB, e.editor.AdevBut, e.editor.ExportB,
+                               e.editor.Button4})
+            if (!b->isHidden())
+                visible << b->objectName();
+        EXPECT_EQ(visible, QStringList({"SearchB", "AdevBut", "Button4"}));
+        for (QWidget *w : {static_cast<QWidget *>(e.editor.Panel5), static_cast<QWidget *>(e.editor.Panel6),
+                           static_cast<QWidget *>(e.editor.Panel11), static_cast<QWidget *>(e.editor.Panel14),
+                           static_cast<QWidget *>(e.editor.Panel15), static_cast<QWidget *>(e.editor.Panel16),
+                           static_cast<QWidget *>(e.editor.Panel17), static_cast<QWidget *>(e.editor.Panel18),
+                           static_cast<QWidget *>(e.editor.ModiDeclB)})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        for (const TChapterGrid *g : e.editor.ChapterGrids)
+            EXPECT_TRUE(g->ReadOnly()) << g->objectName().toStdString();
+        EXPECT_FALSE(e.editor.Cap16But->isEnabled());
+
+        // The Delete key and a double click reach no hidden button.
+        TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(e.editor.SMDBGrid3, &del);
+        Q_EMIT e.editor.SMDBGrid3->doubleClicked(e.editor.SMDBGrid3->model()->index(0, 0));
+        EXPECT_TRUE(answers.shown().isEmpty());
+
+        // A handler that writes refuses by itself, whatever is visible.
+        const QString idvol = e.editor.HouseholdValue("IDVOL").toString();
+        EXPECT_FALSE(e.editor.DeleteVolumeRow(idvol));
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Text, "\rNu aveti dreptul sa modificati datele!");
+        EXPECT_EQ(e.db.scalar("SELECT COUNT(*) FROM " + e.table("Volume") + " WHERE IDVOL = ?", {idvol.toLongLong()}).toInt(), 1);
+        e.editor.DelVolB->click();
+        EXPECT_EQ(answers.shown().size(), 2);
+    });
+    e.form.ReadOnlyUser = 0;
+    e.open([&] {
+        EXPECT_FALSE(e.editor.AddVolB->isHidden());
+        EXPECT_TRUE(e.editor.Cap16But->isEnabled());
+        EXPECT_FALSE(e.editor.ChapterGrids[0]->ReadOnly());
+    });
+}
+
+TEST(EditorWindow, TheCheckReminderAfterMoreThanNinetyDaysAndItsPostponing)
+{
+    Editor e;
+    int checks = 0;
+    e.editor.Calls.startIntegrityCheck = [&checks] { ++checks; };
+    bool shown = false;
+    const auto expectReminder = [&](const std::function<void()> &answer) {
+        shown = false;
+        whenShown(e.reminder, [&shown, answer] {
+            shown = true;
+            answer();
+        });
+    };
+
+    e.checkedDaysAgo(90);
+    e.open([] {});
+    EXPECT_EQ(checks, 0);
+
+    e.checkedDaysAgo(91);
+    expectReminder([&] { e.reminder.MemoBut->click(); });
+    e.open([] {});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(checks, 1);
+
+    // Escape writes nothing and asks again at the next opening.
+    expectReminder([&] { e.reminder.reject(); });
+    e.open([] {});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(e.form.ReadSettingNumber(hs::Const, hs::LastCheck).whole(), editor::DayNumber(Day) - 91);
+
+    expectReminder([&] {
+        e.reminder.AmanaB->setCurrentIndex(1);
+        e.reminder.CloseBut->click();
+    });
+    e.open([] {});
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(e.reminder.Postponed());
+    EXPECT_EQ(e.form.ReadSettingNumber(hs::Const, hs::LastCheck).whole(), editor::DayNumber(Day) - 90);
+    EXPECT_EQ(checks, 1);
+
+    // Postponed for the rest of the run, even when the key says otherwise.
+    e.form.WriteSetting(hs::Const, hs::LastCheck, "");
+    e.open([] {});
+    EXPECT_EQ(checks, 1);
+}
+
+TEST(EditorWindow, ANeverCheckedDatabaseShowsTheReminderAndUnbuiltChecksSaySo)
+{
+    Editor e;
+    e.form.WriteSetting(hs::Const, hs::LastCheck, "");
+    bool shown = false;
+    whenShown(e.reminder, [&] {
+        shown = true;
+        e.reminder.MemoBut->click();
+    });
+    TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
+    e.open([] {});
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_TRUE(answers.shown()[0].Text.contains("nu este inca disponibil"));
+}
+
+TEST(EditorWindow, AnEmptyRegisterOffersTheImportAndOpensEmpty)
+{
+    Editor e(0);
+    int offered = 0;
+    e.editor.Calls.importPreviousGeneration = [&offered] {
+        ++offered;
+        return false;
+    };
+    e.open([&] {
+        EXPECT_EQ(e.editor.LocalitC->count(), 0);
+        EXPECT_TRUE(e.listPositions().isEmpty());
+        EXPECT_FALSE(e.editor.But[4]->isEnabled());
+    });
+    EXPECT_EQ(offered, 1);
+
+    e.editor.Calls.importPreviousGeneration = nullptr;
+    TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
+    e.open([] {});
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_TRUE(answers.shown()[0].Text.contains("nu este inca disponibil"));
+}
+
+TEST(EditorWindow, ContractFiltersAreReadAtOpeningAndWrittenAtClosing)
+{
+    Editor e;
+    e.form.WriteSetting(hs::Const, hs::Cap15BFiltru1, "DA");
+    e.form.WriteSetting(hs::Const, hs::Cap15BFiltru2, "DA");
+    e.open([&] {
+        EXPECT_FALSE(e.editor.Cap15ANeexpirate->isChecked());
+        EXPECT_TRUE(e.editor.Cap15ANeAn->isHidden());
+        EXPECT_TRUE(e.editor.Cap15BNeexpirate->isChecked());
+        EXPECT_TRUE(e.editor.Cap15BNeAzi->isChecked());
+        EXPECT_FALSE(e.editor.Cap15BNeAzi->isHidden());
+        e.editor.Cap15ANeexpirate->click();
+        EXPECT_FALSE(e.editor.Cap15ANeAn->isHidden());
+        e.editor.Cap15ANeAn->click();
+        e.editor.Cap15BNeexpirate->click();
+    });
+    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru1), "DA");
+    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru2), "NU");
+    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15BFiltru1), "NU");
+    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15BFiltru2), "DA");
+}
+
+TEST(EditorWindow, RecordPagesLoadTheirHouseholdsRows)
+{
+    Editor e;
+    e.open([&] {
+        // A household with buildings: three display rows each, in the temporary table.
+        int row = 0;
+        for (; row < 40; ++row) {
+            e.editor.MoveToRow(row);
+            if (e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap11") + " WHERE IDID = ?", {e.currentIdid()}).toInt() > 0)
+                break;
+        }
+        const int buildings = e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap11") + " WHERE IDID = ?", {e.currentIdid()}).toInt();
+        ASSERT_GT(buildings, 0);
+        e.editor.But[21]->click();
+        EXPECT_EQ(e.editor.CurrentPage, 21);
+        EXPECT_EQ(e.editor.Grid11->model()->rowCount(), 3 * buildings);
+        const QString temp = e.editor.BuildingTempTable;
+        EXPECT_TRUE(QFileInfo::exists(temp));
+        e.editor.But[5]->click();
+        EXPECT_FALSE(QFileInfo::exists(temp));
+        const int parcels =
+            e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap2B") + " WHERE IDID = ? AND ANUL = 2021", {e.currentIdid()}).toInt();
+        EXPECT_EQ(e.editor.SMDBGrid2->model()->rowCount(), parcels);
+        e.editor.But[3]->click();
+        EXPECT_EQ(e.editor.SMDBGrid1->model()->rowCount(), e.editor.MemberLines().size());
+    });
+}
+
+} // namespace
