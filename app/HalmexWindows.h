@@ -10,6 +10,10 @@
 #include "core/siruta/SirutaU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/Unit7.h"
+#include "editor/dialogs/PreluareModU.h"
+#include "editor/dialogs/RecalcSelectU.h"
+#include "editor/dialogs/VerifAntetU.h"
+#include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
@@ -26,6 +30,10 @@ struct HalmexWindows {
     TSirutaF siruta;
     TSelStop selStop;
     TExpXLSOLE expXlsOle;
+    TEvidente evidente;
+    TRecalcSelect recalcSelect;
+    TPreluareMod preluareMod;
+    TVerifAntetF verifAntetF;
 };
 
 // The one place where a window is given its calls into folders built after its own.

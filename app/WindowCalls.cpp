@@ -10,4 +10,5 @@ void SetWindowCalls(HalmexWindows &w)
     main.saveOrLoadDatabase = [&w] { return w.form21.Execute(); };
     main.saveArchive = [&w](const QString &archive) { return w.form21.SaveArchive(archive); };
     main.openRemoteBackup = [](const QString &archive) { OpenRemoteBackup(archive); };
+    main.openRegisterEditor = [&w] { w.evidente.ShowRegisterEditor({}, {}, {}, {}); };
 }

@@ -16,4 +16,6 @@ struct TMainWindowCalls {
     std::function<bool(const QString &archive)> saveArchive;
     // The remote backup with the archive to send (empty for none).
     std::function<void(const QString &archive)> openRemoteBackup;
+    // The register editor, modally for the year in work, with no position chosen.
+    std::function<void()> openRegisterEditor;
 };

@@ -290,8 +290,12 @@ void TForm3::MBut1Click()
         if (w.hintAtYear && Form1)
             Form1->ShowProblem(QStringLiteral("Anul ales este incorect!"), Anul);
     }
-    ui::RunShowingError([] {
-        if (Form4 && Form4->CheckSiruta())
+    ui::RunShowingError([this] {
+        if (!Form4 || !Form4->CheckSiruta())
+            return;
+        if (Calls.openRegisterEditor)
+            Calls.openRegisterEditor();
+        else
             ShowNotAvailable(QStringLiteral("Evidenta gospodariilor"), NameGender::Feminine);
     });
     MBut1->setEnabled(true);

@@ -247,6 +247,11 @@ TEST(MainWindow, RegisterOpensAfterTheWarnings)
     // The date warning, then the register (not in this version, said in one message).
     EXPECT_EQ(titles(answers), QStringList({"Data Windows", "Evidenta gospodariilor"}));
     EXPECT_TRUE(m.main.MBut1->isEnabled());
+    int opened = 0;
+    m.main.Calls.openRegisterEditor = [&opened] { ++opened; };
+    m.main.MBut1Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(titles(answers), QStringList({"Data Windows", "Evidenta gospodariilor", "Data Windows"}));
 
     // F1 clicks the register button once logged in; before the log-in it does nothing.
     Main fresh;
