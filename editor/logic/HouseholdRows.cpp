@@ -1,9 +1,28 @@
 #include "editor/logic/HouseholdRows.h"
 
-#include "editor/logic/HouseholdFields.h"
+#include "editor/household/Identification.h"
 #include "platform/sql/Dataset.h"
 
+#include <optional>
+
 namespace editor {
+namespace {
+
+// The calculated fields of the list by name; nothing for a stored column.
+std::optional<QString> calculated(const QString &name, const household::RowValue &row, int year)
+{
+    static const QStringList names = {QStringLiteral("NUMEAF"),     QStringLiteral("CNP"),     QStringLiteral("NUIS"),
+                                      QStringLiteral("ADRESAAF"),   QStringLiteral("SEDIUF"),  QStringLiteral("TIPEXPLOAS"),
+                                      QStringLiteral("POZNOUA"),    QStringLiteral("ANULATS")};
+    const int which = int(names.indexOf(name.toUpper()));
+    if (which < 0)
+        return std::nullopt;
+    const household::HouseholdFields f = household::ComputeHouseholdFields(row, year);
+    const QString values[] = {f.numeaf, f.cnp, f.nuis, f.adresaaf, f.sediuf, f.tipExploaS, f.pozNoua, f.anulatS};
+    return values[which];
+}
+
+} // namespace
 
 void HouseholdRows::load(sql::Dataset &list, int yearInWork)
 {
@@ -38,8 +57,8 @@ QVariant HouseholdRows::value(int row, const QString &field) const
         const auto it = columns_.constFind(column.toUpper());
         return it == columns_.constEnd() ? QVariant() : values[it.value()];
     };
-    if (IsCalculatedField(field))
-        return CalculatedField(field, stored, year_);
+    if (const std::optional<QString> value = calculated(field, stored, year_))
+        return *value;
     return stored(field);
 }
 

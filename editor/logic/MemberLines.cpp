@@ -1,6 +1,7 @@
 #include "editor/logic/MemberLines.h"
 
 #include "core/schema/TableShapes.h"
+#include "editor/household/HouseholdTables.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -8,10 +9,7 @@ namespace editor {
 
 QString MemberLine(const QVariant &rank, const QString &name, const QString &initial, const QString &firstName)
 {
-    QString line = rank.toString() + QStringLiteral(". ") + name;
-    if (!initial.trimmed().isEmpty())
-        line += QLatin1Char(' ') + initial.trimmed() + QLatin1Char('.');
-    return line + QLatin1Char(' ') + firstName;
+    return rank.toString() + QStringLiteral(". ") + household::composeName(name, initial, firstName);
 }
 
 QStringList HouseholdMemberLines(sql::Database &db, const QString &dataFolder, qint64 idid, int year)

@@ -1,6 +1,5 @@
 #include "core/settings/Currency.h"
 #include "editor/logic/CheckReminder.h"
-#include "editor/logic/HouseholdFields.h"
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/HouseholdRows.h"
 #include "editor/logic/LogTexts.h"
@@ -77,53 +76,6 @@ TEST(HouseholdList, FilterChoicesCascade)
     EXPECT_TRUE(editor::TypeChoices(data.db, data.folder, "GAMA").isEmpty());
 }
 
-TEST(HouseholdFields, CalculatedFieldsByRegisterType)
-{
-    struct Case {
-        QVariantMap row;
-        QString field;
-        QString expected;
-    };
-    const QVariantMap person = {{"TIPRA", 1}, {"NUME1", "POPESCU ION"}, {"STRADA1", "Lunga"}, {"NR1", "5"}, {"APART1", " "},
-                                {"CNP1", "1800101"}, {"NUI1", "N1"}, {"NUIR", "NR"}};
-    const QVariantMap outsider = {{"TIPRA", 2}, {"NUME1", "ION"}, {"JUD2", "ALBA"}, {"LOC2", "Abrud"}, {"STRADA2", "Mare"}};
-    const QVariantMap entity = {{"TIPRA", 3}, {"NUME3", "SC AGRO SRL"}, {"JUD3", "ALBA"}, {"LOC3", "Blaj"}, {"NR3", "2"},
-                                {"CUIR", "RO123"}, {"NUIR", "NR"}};
-    const QVariantMap branch = {{"TIPRA", 4}, {"NUME4", "FILIALA"}, {"LOCR", "Aiud"}, {"STRADAR", "Noua"}, {"LOC4", "Zlatna"},
-                                {"CUIR", "RO9"}};
-    const QList<Case> cases = {
-        {person, "NUMEAF", "POPESCU ION"},
-        {person, "ADRESAAF", "str.Lunga nr.5"},
-        {person, "SEDIUF", ""},
-        {person, "CNP", "1800101"},
-        {person, "NUIS", "N1"},
-        {outsider, "ADRESAAF", "jud.ALBA loc.Abrud str.Mare"},
-        {entity, "NUMEAF", "SC AGRO SRL"},
-        {entity, "ADRESAAF", "nr.2"},
-        {entity, "SEDIUF", "jud.ALBA loc.Blaj nr.2"},
-        {entity, "CNP", "RO123"},
-        {entity, "NUIS", "NR"},
-        {branch, "NUMEAF", "FILIALA"},
-        {branch, "ADRESAAF", "loc.Aiud str.Noua"},
-        {branch, "SEDIUF", "loc.Zlatna"},
-        {branch, "CNP", ""},
-        {{{"TIPEXPLOAT", 0}}, "TipExploaS", "* nespecificat *"},
-        {{{"TIPEXPLOAT", 12}}, "TipExploaS", "* nespecificat *"},
-        {{{"TIPEXPLOAT", 3}}, "TipExploaS", "Regie autonoma"},
-        {{{"ANULIN", 2022}}, "POZNOUA", "X"},
-        {{{"ANULIN", 2021}}, "POZNOUA", ""},
-        {{}, "POZNOUA", ""},
-        {{{"ANULAT", "DA"}}, "ANULATS", "X"},
-        {{{"ANULAT", "NU"}}, "ANULATS", ""},
-    };
-    for (const Case &c : cases) {
-        const editor::RowValue row = [&c](const QString &column) { return c.row.value(column); };
-        EXPECT_EQ(editor::CalculatedField(c.field, row, 2022), c.expected) << c.field.toStdString();
-    }
-    const QVariantMap longStreet = {{"TIPRA", 1}, {"STRADA1", QString(100, 'S')}};
-    EXPECT_EQ(editor::CalculatedField("ADRESAAF", [&](const QString &c) { return longStreet.value(c); }, 2022).size(), 90);
-}
-
 TEST(HouseholdRows, PositionsAndCurrentHouseholdValues)
 {
     EditorData data;
@@ -143,6 +95,8 @@ TEST(HouseholdRows, PositionsAndCurrentHouseholdValues)
     EXPECT_EQ(rows.text(0, "NUMEAF"), "FIRST");
     EXPECT_EQ(rows.text(0, "LOCALIT"), "ALFA");
     EXPECT_EQ(rows.text(1, "VOLUM"), "1");
+    EXPECT_EQ(rows.text(0, "ADRESAAF"), "");
+    EXPECT_EQ(rows.text(0, "TipExploaS"), "* nespecificat *");
     EXPECT_TRUE(rows.value(2, "NUMEAF").isNull());
 }
 
