@@ -230,9 +230,13 @@ void TModiIdentif2::confirm()
             Loc4->setText(Loc3->currentText());
         return;
     }
-    for (TNumeric *code : {Siruta3, SirutaR})
-        if (!SirutaF || !IsKnownLocalityCode(*SirutaF, code->text()))
+    for (TNumeric *code : {Siruta3, SirutaR}) {
+        bool known = false;
+        if (!ui::RunShowingError([&] { known = SirutaF && IsKnownLocalityCode(*SirutaF, code->text()); }))
+            return;
+        if (!known)
             return Form1->ShowProblem(QStringLiteral("Cod SIRUTA lipsa sau inexistent pe Pamant!"), code);
+    }
     if (!Email->text().isEmpty() && !TForm1::IsEmail(Email->text()))
         return Form1->ShowProblem(QStringLiteral("E-mail incorect!"), Email);
     Ok = true;
