@@ -2,6 +2,8 @@
 
 #include "core/controls/NumarF.h"
 #include "core/ui/ScriptedAnswers.h"
+#include "editor/positions/ProgramStore.h"
+#include "platform/base/Error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,4 +148,18 @@ TEST(VolumeDialog, EnterMovesToTheNextFieldAndEscapeClosesWithoutAccepting)
     });
     EXPECT_FALSE(w.volumeDialog.ExecuteVolumeDialog(w.store, QStringLiteral("Adaugare volum nou"), {}));
     EXPECT_EQ(w.count(QStringLiteral("Volume")), 0);
+}
+
+TEST(ProgramStore, WorksOnTheProgramsDatabaseAndWritesItsLog)
+{
+    Windows w;
+    EXPECT_THROW(ProgramStore(), platform::Error); // no database open yet
+    w.form.Db = &w.db;
+    w.form.DataFolder = w.dataFolder();
+    const RegisterStore store = ProgramStore();
+    EXPECT_EQ(store.dataFolder, w.dataFolder());
+    EXPECT_EQ(store.years.first(), 2020);
+    AddVolume(store, {QStringLiteral("ARINI"), 1, {}, 1, 10}, 2019);
+    EXPECT_EQ(w.count(QStringLiteral("Log"), QStringLiteral("WHERE ACTIUNE = 'Adaugare volum 1 tip 1 loc.ARINI, 10 pozitii.'")),
+              1);
 }
