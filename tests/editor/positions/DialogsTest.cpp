@@ -140,9 +140,10 @@ TEST(VolumeDialog, EnterMovesToTheNextFieldAndEscapeClosesWithoutAccepting)
     Windows w;
     w.volumeDialog.FillVolumeLocalities(w.store);
     whenShown(w.volumeDialog, [&] {
+        // The window's own focus, which does not wait for the window to become active.
         w.volumeDialog.VolumE->setFocus();
         QTest::keyClick(w.volumeDialog.VolumE, Qt::Key_Return);
-        EXPECT_TRUE(w.volumeDialog.NrFileE->hasFocus());
+        EXPECT_EQ(w.volumeDialog.focusWidget(), w.volumeDialog.NrFileE);
         fillVolume(w.volumeDialog, QStringLiteral("ARINI"), {}, QStringLiteral("1"), QStringLiteral("10"));
         QTest::keyClick(w.volumeDialog.NrFileE, Qt::Key_Escape);
     });
