@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What a chapter rule set works on: the grid of the chapter being saved, the cell the user
 // finished last, and the editor's error strip. A rule set rewrites the derived cells of the grid
@@ -20,6 +21,9 @@ struct RuleContext {
     std::function<void(const QString &)> showError;
     // Lets pending window messages run (the grid repaints); may be empty.
     std::function<void()> processMessages;
+    // The family garden of the household's chapter 2a row for the year (LOC9, whole square
+    // metres), read when chapter 4c asks; nullopt when there is no such row. May be empty.
+    std::function<std::optional<qint64>()> familyGarden = {};
 
     void warn(const QString &text) const
     {
