@@ -1,6 +1,7 @@
 #include "core/schema/TableShapes.h"
 #include "editor/grids/NiceGridModel.h"
 #include "editor/save/Cap3Totals.h"
+#include "editor/save/FamilyGarden.h"
 #include "editor/save/StoredRow.h"
 #include "platform/sql/Database.h"
 #include "tests/support/TestSupport.h"
@@ -130,4 +131,16 @@ TEST(Cap3Totals, RecalcSumsOneOrEveryHouseholdOfTheYear)
     EXPECT_EQ(data.value(QStringLiteral("Cap3"), QStringLiteral("S9"), 1, 2022).toLongLong(), 6);
     EXPECT_EQ(data.value(QStringLiteral("Cap3"), QStringLiteral("S17"), 1, 2022).toLongLong(), 1114);
     EXPECT_TRUE(data.value(QStringLiteral("Cap3"), QStringLiteral("S17"), 3, 2021).isNull());
+}
+
+TEST(FamilyGarden, TheGardenOfChapter2aOrNoneWithoutItsRow)
+{
+    DataFolder data{"Cap2A"};
+    const QString file = data.file(QStringLiteral("Cap2A"));
+    data.db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, LOC9, TOT9) VALUES (1, 2022, 1200, 1500)").arg(sql::table(file)));
+    data.db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL) VALUES (1, 2023)").arg(sql::table(file)));
+    EXPECT_EQ(save::Cap2aFamilyGarden(data.db, data.dir.path(), 1, 2022), 1200);
+    EXPECT_EQ(save::Cap2aFamilyGarden(data.db, data.dir.path(), 1, 2023), 0);
+    EXPECT_EQ(save::Cap2aFamilyGarden(data.db, data.dir.path(), 1, 2021), std::nullopt);
+    EXPECT_EQ(save::Cap2aFamilyGarden(data.db, data.dir.path(), 2, 2022), std::nullopt);
 }
