@@ -84,19 +84,17 @@ void TIdentificationPage::ModiDateIP()
     const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
     if (!h.idid || !CurrentRow)
         return;
-    const RowValue row = CurrentRow();
-    bool saved = false;
-    ui::RunShowingError([&] { saved = h.registerType == 1 || h.registerType == 2 ? editIndividual(h, row) : editEntity(h, row); });
-    if (saved)
+    if (EditIdentification(Reg, h, CurrentRow(), Dialog, EntityDialog))
         Q_EMIT HouseholdChanged();
 }
 
-bool TIdentificationPage::editIndividual(const CurrentHousehold &h, const RowValue &row)
+namespace {
+
+bool editIndividual(const Register &reg, const CurrentHousehold &h, const RowValue &row, TModiIdentif *d)
 {
-    TModiIdentif *d = Dialog;
     if (!d)
         return false;
-    d->Reg = Reg;
+    d->Reg = reg;
     d->Year = h.year;
     d->ShownKind = h.registerType;
     d->FillIdentificationLists();
@@ -107,7 +105,7 @@ bool TIdentificationPage::editIndividual(const CurrentHousehold &h, const RowVal
     d->TipExploat->setCurrentIndex(holding >= 0 && holding < d->TipExploat->count() ? holding : -1);
     QString name = ascii::trim(text(row, QStringLiteral("NUME1")));
     if (name.isEmpty())
-        name = HeadOfHouseholdName(Reg, h.idid, h.year);
+        name = HeadOfHouseholdName(reg, h.idid, h.year);
     d->Nume1->setText(name);
     if (!d->ExecuteIdentification(QString::number(h.idid), h.registerType))
         return false;
@@ -116,16 +114,15 @@ bool TIdentificationPage::editIndividual(const CurrentHousehold &h, const RowVal
     values[QStringLiteral("NUME1")] = d->Nume1->text();
     values[QStringLiteral("TIPGOSP")] = d->TipGosp->isChecked() ? QStringLiteral("X") : QStringLiteral(" ");
     values[QStringLiteral("TIPEXPLOAT")] = d->TipExploat->currentIndex() + 1;
-    SaveIdentification(Reg, h.idid, values);
+    SaveIdentification(reg, h.idid, values);
     return true;
 }
 
-bool TIdentificationPage::editEntity(const CurrentHousehold &h, const RowValue &row)
+bool editEntity(const Register &reg, const CurrentHousehold &h, const RowValue &row, TModiIdentif2 *d)
 {
-    TModiIdentif2 *d = EntityDialog;
     if (!d)
         return false;
-    d->Reg = Reg;
+    d->Reg = reg;
     d->ShownKind = h.registerType == 4 ? 4 : 3;
     d->FillEntityLists();
     fill(d->TextFields(4), row);
@@ -145,6 +142,20 @@ bool TIdentificationPage::editEntity(const CurrentHousehold &h, const RowValue &
     read(d->TextFields(d->ShownKind), values);
     values[QStringLiteral("TIPGOSP")] = QStringLiteral(" ");
     values[QStringLiteral("TIPEXPLOAT")] = d->TipExploat->currentIndex() + 3;
-    SaveIdentification(Reg, h.idid, values);
+    SaveIdentification(reg, h.idid, values);
     return true;
+}
+
+} // namespace
+
+bool household::EditIdentification(const Register &reg, const CurrentHousehold &h, const RowValue &row, TModiIdentif *individual,
+                                   TModiIdentif2 *entity)
+{
+    if (!h.idid)
+        return false;
+    bool saved = false;
+    ui::RunShowingError([&] {
+        saved = h.registerType == 1 || h.registerType == 2 ? editIndividual(reg, h, row, individual) : editEntity(reg, h, row, entity);
+    });
+    return saved;
 }

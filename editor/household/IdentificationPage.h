@@ -41,7 +41,13 @@ Q_SIGNALS:
 public Q_SLOTS:
     void ModiDateIP();
 
-private:
-    bool editIndividual(const household::CurrentHousehold &h, const household::RowValue &row);
-    bool editEntity(const household::CurrentHousehold &h, const household::RowValue &row);
 };
+
+namespace household {
+
+// Edits the identification of the household (row: its row of the household list) in the dialog
+// of its register type and writes it when confirmed; true when written. Errors are shown.
+bool EditIdentification(const Register &reg, const CurrentHousehold &h, const RowValue &row, TModiIdentif *individual,
+                        TModiIdentif2 *entity);
+
+} // namespace household

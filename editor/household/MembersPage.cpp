@@ -1,15 +1,12 @@
 #include "editor/household/MembersPage.h"
 
-#include "core/Unit1.h"
-#include "core/ui/ErrorUnit.h"
-#include "core/ui/WindowHelpers.h"
+#include "editor/household/MemberActions.h"
+
 #include "editor/household/MemberRules.h"
-#include "editor/household/OmAddU.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,94 +114,34 @@ void TMembersPage::showSelected()
     SupsMemo->setPlainText(any ? LandText(members_.at(row).land) : QString());
 }
 
-void TMembersPage::log(const CurrentHousehold &h, const QString &action, const QString &name) const
+void TMembersPage::apply(const MemberOutcome &outcome)
 {
-    Form1->WriteLog(h.rol, MemberLogText(action, name, h.locality, QString::number(h.registerType), h.volume, h.position));
+    if (outcome.householdChanged)
+        Q_EMIT HouseholdChanged();
+    if (outcome.changed)
+        Load(outcome.rank);
+    else if (outcome.rank)
+        SelectRank(outcome.rank);
 }
 
 void TMembersPage::AddOmBClick()
 {
-    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
-    if (!h.idid || !Dialog)
-        return;
-    const int selected = SMDBGrid1->currentRow();
-    Dialog->ClearMemberDialog();
-    if (selected >= 0 && selected < members_.size())
-        Dialog->Nume->setText(members_.at(selected).nume);
-    Dialog->Reg = Reg;
-    Dialog->Year = h.year;
-    if (!Dialog->ExecuteMemberDialog(QStringLiteral("Adaugare persoana"), QString::number(h.idid),
-                                     QString::number(members_.size() + 1)))
-        return;
-    const Member m = Dialog->MemberValues();
-    ui::RunShowingError([&] {
-        AddMember(scope(h), m, {h.registerType, h.displayName.trimmed().isEmpty()});
-        log(h, QStringLiteral("Adaugare persoana Cap.1: "), m.name());
-    });
-    Q_EMIT HouseholdChanged();
-    Load(m.rank);
+    if (Dialog)
+        apply(AddMemberAction(Reg, Current ? Current() : CurrentHousehold{}, *Dialog, members_, SMDBGrid1->currentRow()));
 }
 
 void TMembersPage::ModiOmBClick()
 {
-    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
-    const int row = SMDBGrid1->currentRow();
-    if (!h.idid || !Dialog || row < 0 || row >= members_.size())
-        return;
-    const Member old = members_.at(row);
-    Dialog->ClearMemberDialog();
-    Dialog->FillFrom(old);
-    Dialog->Reg = Reg;
-    Dialog->Year = h.year;
-    if (!Dialog->ExecuteMemberDialog(QStringLiteral("Modificare date"), QString::number(h.idid), QString::number(old.rank))) {
-        SelectRank(old.rank);
-        return;
-    }
-    const Member m = Dialog->MemberValues();
-    int rank = old.rank;
-    ui::RunShowingError([&] {
-        log(h, QStringLiteral("Modificare persoana Cap.1: "), m.name());
-        rank = ChangeMember(scope(h), old.rank, old.cod, m, {h.registerType, h.displayName.trimmed().isEmpty()});
-    });
-    if (KinshipCode(m.kinship) == 1)
-        Q_EMIT HouseholdChanged();
-    Load(rank);
+    if (Dialog)
+        apply(ChangeMemberAction(Reg, Current ? Current() : CurrentHousehold{}, *Dialog, members_, SMDBGrid1->currentRow()));
 }
 
 void TMembersPage::DelOmBClick()
 {
-    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
-    const int row = SMDBGrid1->currentRow();
-    if (!h.idid || row < 0 || row >= members_.size())
-        return Form1->ShowProblem(QStringLiteral("Nu aveti ce sterge!"), SMDBGrid1);
-    const Member m = members_.at(row);
-    if (m.cod.trimmed() == u"1") {
-        ui::Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Nu puteti sterge Capul de gospodarie!"), TErori::Error,
-                     TErori::OK);
-        return;
-    }
-    if (ui::Mesaj(QStringLiteral("Stergere persoana"), QStringLiteral("Doriti sa stergeti pe ") + m.name() + u'?',
-                     TErori::Confirmation, TErori::Da | TErori::Nu)
-        != TErori::ResultDa)
-        return;
-    ui::RunShowingError([&] {
-        log(h, QStringLiteral("Stergere persoana Cap.1: "), m.name());
-        DeleteMember(scope(h), m.rank);
-    });
-    Q_EMIT HouseholdChanged();
-    Load(m.rank - 1);
+    apply(DeleteMemberAction(Reg, Current ? Current() : CurrentHousehold{}, members_, SMDBGrid1->currentRow(), SMDBGrid1));
 }
 
 void TMembersPage::RenOmClick()
 {
-    const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
-    if (!h.idid)
-        return;
-    if (ui::Mesaj(QStringLiteral("Renumerotare Cap.1"), QStringLiteral("\rDoriti Renumerotare Rand dupa Gradul de rudenie?"),
-                     TErori::Confirmation, TErori::Da | TErori::Nu)
-        != TErori::ResultDa)
-        return;
-    ui::RunShowingError([&] { RenumberByKinship(scope(h)); });
-    Load(SelectedRank());
-    Q_EMIT HouseholdChanged();
+    apply(RenumberMembersAction(Reg, Current ? Current() : CurrentHousehold{}, SelectedRank()));
 }

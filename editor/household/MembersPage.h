@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/household/HouseholdTables.h"
+#include "editor/household/MemberActions.h"
 #include "editor/household/Members.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ class TOmAdd;
 
 // The members page of the editor: the household's members of the year in a grid with the
 // selected member's remarks and land text, and the buttons that add, change, delete and
-// renumber them through the member dialog. The editor gives the register, the current household
+// renumber them through the member dialog (MemberActions). The editor gives the register, the current household
 // and the dialog; Load shows the household, and HouseholdChanged asks the editor to refresh its
 // current household (list and header) after a change.
 class TMembersPage : public QWidget {
@@ -57,7 +58,7 @@ public Q_SLOTS:
 private:
     household::MemberScope scope(const household::CurrentHousehold &h) const { return {Reg, h.idid, h.year}; }
     void showSelected();
-    void log(const household::CurrentHousehold &h, const QString &action, const QString &name) const;
+    void apply(const household::MemberOutcome &outcome);
 
     QList<household::Member> members_;
 };
