@@ -451,11 +451,22 @@ TEST(EditorWindow, ContractFiltersAreReadAtOpeningAndWrittenAtClosing)
         EXPECT_FALSE(e.editor.Cap15ANeAn->isHidden());
         e.editor.Cap15ANeAn->click();
         e.editor.Cap15BNeexpirate->click();
+        e.editor.CloseBut->click();
+        EXPECT_FALSE(e.editor.isVisible());
     });
     EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru1), "DA");
     EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru2), "NU");
     EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15BFiltru1), "NU");
     EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15BFiltru2), "DA");
+
+    // Esc closes the editor the same way.
+    e.open([&] {
+        e.editor.Cap15ANeexpirate->click();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&e.editor, &esc);
+        EXPECT_FALSE(e.editor.isVisible());
+    });
+    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru1), "NU");
 }
 
 TEST(EditorWindow, RecordPagesLoadTheirHouseholdsRows)
