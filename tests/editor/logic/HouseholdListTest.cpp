@@ -2,10 +2,12 @@
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/HouseholdRows.h"
+#include "editor/logic/ListModels.h"
 #include "editor/logic/LogTexts.h"
 #include "editor/logic/MemberLines.h"
 #include "tests/editor/logic/EditorFixture.h"
 
+#include <QBrush>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,17 @@ TEST(HouseholdRows, PositionsAndCurrentHouseholdValues)
     EXPECT_EQ(rows.text(0, "ADRESAAF"), "");
     EXPECT_EQ(rows.text(0, "TipExploaS"), "* nespecificat *");
     EXPECT_TRUE(rows.value(2, "NUMEAF").isNull());
+
+    // The list shows its ten columns; a marked row is drawn in red.
+    editor::HouseholdListModel model;
+    model.reset(rows);
+    ASSERT_EQ(model.columnCount(), 10);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Denumire gospodarie");
+    EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), "Tip gosp.");
+    EXPECT_EQ(model.index(1, 0).data().toString(), "7");
+    EXPECT_EQ(model.index(0, 1).data().toString(), "FIRST");
+    EXPECT_EQ(model.index(0, 3).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_FALSE(model.index(1, 3).data(Qt::ForegroundRole).isValid());
 }
 
 TEST(MemberLines, InitialOnlyWhenGiven)
