@@ -107,8 +107,8 @@ void Cap4cRules(const RuleContext &context)
 {
     grids::GridCells &grid = context.grid;
     constexpr Measure M = Measure::SquareMetres;
-    const std::optional<qint64> garden = context.familyGarden ? context.familyGarden() : std::nullopt;
-    const qint64 G = garden.value_or(0);
+    const qint64 G = context.familyGarden ? context.familyGarden().value_or(0) : 0;
+    context.pump();
 
     qint64 V = sum(grid, M, Column, Vegetables);
     qint64 P = sum(grid, M, Column, Potatoes);
