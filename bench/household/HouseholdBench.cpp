@@ -1,8 +1,9 @@
 // The person search and the member dialog's duplicate-code look-up on a generated register:
-// building the search table of a year, one keystroke's filtering of it and the look-up. The
-// build and the look-up run the same statements through the local SQL layer and through native
-// SQLite on the same rows; a keystroke filters the list in memory, beside native SQLite running
-// the filter as a query of the table (LIKE patterns, ordered by NUMEP) and reading its rows.
+// building the search table of a year with its list, one keystroke's filtering of the list and
+// the look-up. The build reads the members with the same statement through the local SQL layer
+// and through native SQLite (there inserted into a table of its own); a keystroke filters the
+// list in memory, beside native SQLite running the filter as a query of its table (LIKE
+// patterns, ordered by NUMEP) and reading its rows; the look-up is the same statement on both.
 // Usage: household_bench [--households 10000,50000] [--data FOLDER] [--runs R]
 //
 // Native SQLite: one file, the same indexes as the layer's (Cap1 (IDID, ANUL, RAND) and CNP,
@@ -209,13 +210,15 @@ void benchRegister(const QString &folder, const QString &work, int runs)
 
     // The layer.
     const QString first = searchFile();
+    SearchList list;
     QElapsedTimer cold;
     cold.start();
-    const int members = BuildSearchTable(reg, Year, first);
+    const int members = BuildSearchTable(reg, Year, first, {}, &list);
     const double coldMs = double(cold.nsecsElapsed()) / 1e6;
     const double buildMs = timed(runs, [&](int) {
         const QString file = searchFile();
-        BuildSearchTable(reg, Year, file);
+        SearchList again;
+        BuildSearchTable(reg, Year, file, {}, &again);
         db.release(file);
         QFile::remove(file);
     });
@@ -253,20 +256,20 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     native.copy(db, reg.file(QStringLiteral("Volume")), QStringLiteral("Volume"));
     native.exec(QStringLiteral("CREATE INDEX c1 ON Cap1 (IDID, ANUL, RAND); CREATE INDEX c2 ON Cap1 (CNP); "
                                "CREATE INDEX i1 ON Identificare (IDID); CREATE INDEX v1 ON Volume (IDVOL); ANALYZE;"));
+    QStringList searchColumnNames;
+    for (const dbf::Column &c : SearchTableColumns())
+        searchColumnNames << c.name;
     const double nativeBuildMs = timed(runs, [&](int) {
         native.exec(QStringLiteral("DROP TABLE IF EXISTS \"Search\""));
-        native.run(natively(SearchTableCreation(first), reg, first), {});
-        native.run(natively(SearchTableFilling(reg, first), reg, first), {Year});
+        native.exec(QStringLiteral("CREATE TABLE \"Search\" (%1)").arg(searchColumnNames.join(u',')));
+        native.run(QStringLiteral("INSERT INTO \"Search\" ") + natively(SearchRowsStatement(reg), reg, first), {Year});
     });
     const double nativeLookupMs = timed(runs * 10, [&](int) { native.run(natively(statementLookup, reg, first), lookupParams); });
 
     std::printf("\n%s: %d members in %d\n", qPrintable(folder), members, Year);
     std::printf("%-44s %12s %12s %8s\n", "step (median ms)", "Halmex", "SQLite", "rows");
-    std::printf("%-44s %12.1f %12s\n", "build the search table, first (cold)", coldMs, "");
-    std::printf("%-44s %12.1f %12.1f %8d\n", "build the search table", buildMs, nativeBuildMs, members);
-    SearchList list;
-    const double loadMs = timed(1, [&](int) { list.Load(db, first); });
-    std::printf("%-44s %12.1f %12s\n", "read the table into the search list", loadMs, "");
+    std::printf("%-44s %12.1f %12s\n", "build the search table and list, cold", coldMs, "");
+    std::printf("%-44s %12.1f %12.1f %8d\n", "build the search table and list", buildMs, nativeBuildMs, members);
     for (const Keystroke &k : keystrokes) {
         int rows = 0;
         const double listMs = timed(runs, [&](int) { rows = int(list.Filter(k.filter).size()); });

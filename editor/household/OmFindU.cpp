@@ -186,11 +186,13 @@ bool TOmFind::BuildSearchTable()
         ui::ProgressWindow progress(QStringLiteral("Creez lista..."));
         if (Contor)
             Contor->Bar->setMaximum(std::max(1, CountYearMembers(Reg, year) / 1000));
-        household::BuildSearchTable(Reg, year, table_, [] {
-            if (Contor)
-                Contor->Step();
-        });
-        list_.Load(*Reg.db, table_);
+        household::BuildSearchTable(
+            Reg, year, table_,
+            [] {
+                if (Contor)
+                    Contor->Step();
+            },
+            &list_);
         ++changeLock_;
         LocDom->clear();
         LocDom->addItem(AnyLocality);

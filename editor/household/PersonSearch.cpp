@@ -1,6 +1,7 @@
 #include "editor/household/PersonSearch.h"
 
 #include "core/Unit1.h"
+#include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/Romanian.h"
 
@@ -54,43 +55,69 @@ int CountYearMembers(const Register &reg, int year)
     return reg.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANUL = ?").arg(reg.table(QStringLiteral("Cap1"))), {year}).toInt();
 }
 
-QString SearchTableCreation(const QString &tableFile)
+const dbf::Columns &SearchTableColumns()
 {
-    return QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), "
-                          "POZ DECIMAL(6,0), ROL CHAR(9), COD CHAR(1), CNP CHAR(13), CNP34 CHAR(13), DECEDAT CHAR(2), "
-                          "ANULAT CHAR(2), NUMEP CHAR(65), NUMEG CHAR(68), LOCDOM CHAR(40), ADRESA CHAR(160), "
-                          "STRADA CHAR(32), NR CHAR(32))")
-        .arg(sql::table(tableFile));
+    static const dbf::Columns columns{
+        dbf::Column::decimal(QStringLiteral("IDID"), 10),     dbf::Column::character(QStringLiteral("LOCALIT"), 40),
+        dbf::Column::decimal(QStringLiteral("TIPRA"), 6),     dbf::Column::decimal(QStringLiteral("VOLUM"), 6),
+        dbf::Column::decimal(QStringLiteral("POZ"), 6),       dbf::Column::character(QStringLiteral("ROL"), 9),
+        dbf::Column::character(QStringLiteral("COD"), 1),     dbf::Column::character(QStringLiteral("CNP"), 13),
+        dbf::Column::character(QStringLiteral("CNP34"), 13),  dbf::Column::character(QStringLiteral("DECEDAT"), 2),
+        dbf::Column::character(QStringLiteral("ANULAT"), 2),  dbf::Column::character(QStringLiteral("NUMEP"), 65),
+        dbf::Column::character(QStringLiteral("NUMEG"), 68),  dbf::Column::character(QStringLiteral("LOCDOM"), 40),
+        dbf::Column::character(QStringLiteral("ADRESA"), 160), dbf::Column::character(QStringLiteral("STRADA"), 32),
+        dbf::Column::character(QStringLiteral("NR"), 32)};
+    return columns;
 }
 
-QString SearchTableFilling(const Register &reg, const QString &tableFile)
+QString SearchRowsStatement(const Register &reg)
 {
-    return QStringLiteral("INSERT INTO %1 (IDID, LOCALIT, TIPRA, VOLUM, POZ, ROL, COD, CNP, CNP34, DECEDAT, ANULAT, NUMEP, NUMEG, "
-                          "LOCDOM, ADRESA, STRADA, NR) "
-                          "SELECT C.IDID * 100 + C.RAND, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.ROL, C.COD, "
+    return QStringLiteral("SELECT C.IDID * 100 + C.RAND, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.ROL, C.COD, "
                           "CASE WHEN V.TIPRA IN (1, 2) THEN C.CNP ELSE I.CUIR END, "
                           "CASE WHEN V.TIPRA IN (3, 4) THEN C.CNP END, C.DECEDAT, "
                           "CASE WHEN I.ANULAT = 'DA' THEN 'DA' END, "
                           "UPPER(COALESCE(C.NUME, '') || ' ' || COALESCE(C.PRENUME, '')), "
                           "CASE WHEN V.TIPRA IN (1, 2) THEN I.NUME1 ELSE I.NUME3 END, "
                           "CASE V.TIPRA WHEN 1 THEN V.LOCALIT WHEN 2 THEN I.LOC2 WHEN 3 THEN I.LOC3 ELSE I.LOCR END, "
-                          "%5, %6, %7 "
-                          "FROM %2 C LEFT JOIN %3 I ON I.IDID = C.IDID LEFT JOIN %4 V ON V.IDVOL = I.IDVOL WHERE C.ANUL = ?")
-        .arg(sql::table(tableFile), reg.table(QStringLiteral("Cap1")), reg.table(QStringLiteral("Identificare")),
-             reg.table(QStringLiteral("Volume")),
+                          "%4, %5, %6 "
+                          "FROM %1 C LEFT JOIN %2 I ON I.IDID = C.IDID LEFT JOIN %3 V ON V.IDVOL = I.IDVOL WHERE C.ANUL = ?")
+        .arg(reg.table(QStringLiteral("Cap1")), reg.table(QStringLiteral("Identificare")), reg.table(QStringLiteral("Volume")),
              byGroup(addressOf(QStringLiteral("1")), addressOf(QStringLiteral("3")), addressOf(QStringLiteral("R"))),
              byGroup(QStringLiteral("I.STRADA1"), QStringLiteral("I.STRADA3"), QStringLiteral("I.STRADAR")),
              byGroup(QStringLiteral("I.NR1"), QStringLiteral("I.NR3"), QStringLiteral("I.NRR")));
 }
 
-int BuildSearchTable(const Register &reg, int year, const QString &tableFile, const std::function<void()> &step)
+int BuildSearchTable(const Register &reg, int year, const QString &tableFile, const std::function<void()> &step,
+                     SearchList *list)
 {
-    reg.db->execute(SearchTableCreation(tableFile));
-    const int count = reg.db->execute(SearchTableFilling(reg, tableFile), {year});
-    if (step)
-        for (int done = 0; done < count; done += 1000)
+    const dbf::Columns &columns = SearchTableColumns();
+    sql::Dataset members = reg.db->select(SearchRowsStatement(reg), {year});
+    QList<QVariantList> rows;
+    rows.reserve(members.recordCount());
+    for (members.first(); !members.eof(); members.next()) {
+        QVariantList row;
+        for (int c = 0; c < columns.size(); ++c) {
+            QVariant v = members.value(c);
+            // As the table keeps it: texts cut to their column, blank ones empty.
+            if (columns.at(c).type == dbf::ColumnType::Character && !v.isNull()) {
+                const QString text = v.toString().left(columns.at(c).width);
+                v = text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+            }
+            row << v;
+        }
+        rows.append(row);
+    }
+    members.close();
+    // The rows are written straight into the new file, a block at a time.
+    dbf::Table table = dbf::Table::create(tableFile, columns);
+    for (qsizetype from = 0; from < rows.size(); from += 1000) {
+        table.appendMany(rows.mid(from, 1000));
+        if (step)
             step();
-    return count;
+    }
+    if (list)
+        list->Load(rows);
+    return int(rows.size());
 }
 
 namespace {
@@ -133,30 +160,29 @@ int compareValues(const QVariant &a, const QVariant &b)
 
 } // namespace
 
-void SearchList::Load(sql::Database &db, const QString &tableFile)
+void SearchList::Load(const QList<QVariantList> &tableRows)
 {
     Clear();
-    sql::Dataset rows = db.select(QStringLiteral("SELECT IDID, %1, COD, CNP34, STRADA, NR FROM %2")
-                                      .arg(SearchColumns().join(QStringLiteral(", ")), sql::table(tableFile)));
-    const int n = int(SearchColumns().size());
-    rows_.reserve(size_t(rows.recordCount()));
-    for (rows.first(); !rows.eof(); rows.next()) {
+    // The search table's columns in file order.
+    enum { Key, Localit, Tipra, Volum, Poz, Rol, Cod, Cnp, Cnp34, Decedat, Anulat, Numep, Numeg, Locdom, Adresa, Strada, Nr };
+    static constexpr int shownColumns[] = {Numep, Decedat, Numeg, Localit, Tipra, Volum, Poz, Anulat, Rol, Cnp, Locdom, Adresa};
+    rows_.reserve(size_t(tableRows.size()));
+    for (const QVariantList &t : tableRows) {
         Row r;
-        r.key = rows.value(0).toLongLong();
-        for (int c = 0; c < n; ++c)
-            r.shown << rows.value(1 + c);
-        auto shown = [&](const char *column) { return textOf(r.shown.at(SearchColumns().indexOf(QLatin1String(column)))); };
-        r.tipra = shown("TIPRA").toInt();
-        r.cod = textOf(rows.value(n + 1)).trimmed();
-        r.decedat = shown("DECEDAT").trimmed();
-        r.name = folded(shown("NUMEP"));
-        r.rol = folded(shown("ROL"));
-        r.cnp = folded(shown("CNP"));
-        r.cnp34 = folded(textOf(rows.value(n + 2)));
-        r.household = folded(shown("NUMEG"));
-        r.street = folded(textOf(rows.value(n + 3)));
-        r.number = textOf(rows.value(n + 4)).trimmed();
-        r.domicile = shown("LOCDOM").trimmed();
+        r.key = t.value(Key).toLongLong();
+        for (int c : shownColumns)
+            r.shown << t.value(c);
+        r.tipra = t.value(Tipra).toInt();
+        r.cod = textOf(t.value(Cod)).trimmed();
+        r.decedat = textOf(t.value(Decedat)).trimmed();
+        r.name = folded(textOf(t.value(Numep)));
+        r.rol = folded(textOf(t.value(Rol)));
+        r.cnp = folded(textOf(t.value(Cnp)));
+        r.cnp34 = folded(textOf(t.value(Cnp34)));
+        r.household = folded(textOf(t.value(Numeg)));
+        r.street = folded(textOf(t.value(Strada)));
+        r.number = textOf(t.value(Nr)).trimmed();
+        r.domicile = textOf(t.value(Locdom)).trimmed();
         rows_.push_back(std::move(r));
     }
     SortBy(QStringLiteral("NUMEP"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/household/HouseholdTables.h"
+#include "platform/dbf/Column.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,16 +15,20 @@
 // and sorted on that table as the user types.
 namespace household {
 
+class SearchList;
+
 // Creates the search table at tableFile (which must not exist) and fills it with every member of
 // the year joined with its position and volume; a member whose position is missing keeps empty
 // position fields. The key IDID is the position's IDID x 100 + the member's rank. step runs once
-// per block of 1000 members. Returns the number of members.
-int BuildSearchTable(const Register &reg, int year, const QString &tableFile, const std::function<void()> &step = {});
+// per block of 1000 members written; list, when given, takes the same rows. Returns the number
+// of members.
+int BuildSearchTable(const Register &reg, int year, const QString &tableFile, const std::function<void()> &step = {},
+                     SearchList *list = nullptr);
 
-// The statements of the build: the table, and its filling with the members of the year bound
-// to the one parameter.
-QString SearchTableCreation(const QString &tableFile);
-QString SearchTableFilling(const Register &reg, const QString &tableFile);
+// The search table's columns, and the statement of its rows (the year bound to the one parameter),
+// column for column.
+const dbf::Columns &SearchTableColumns();
+QString SearchRowsStatement(const Register &reg);
 
 // The number of members of the year (what the build steps over).
 int CountYearMembers(const Register &reg, int year);
@@ -59,8 +64,8 @@ const QStringList &SearchTitles();
 // comma-below letters as their cedilla forms, as the SQL layer compares them.
 class SearchList {
 public:
-    // Every row of the table, ordered by NUMEP.
-    void Load(sql::Database &db, const QString &tableFile);
+    // The rows of the search table, in its column order; the list is ordered by NUMEP.
+    void Load(const QList<QVariantList> &tableRows);
     void Clear();
 
     int size() const { return int(rows_.size()); }

@@ -17,6 +17,7 @@ constexpr int Year = 2021;
 struct SearchRegister : HouseholdFixture {
     QString table;
     int built = 0;
+    SearchList list;
 
     SearchRegister()
     {
@@ -46,14 +47,12 @@ struct SearchRegister : HouseholdFixture {
         addPosition(700, 1, 2, {{QStringLiteral("NUME1"), QStringLiteral("GOALA")}});
         addMember(345, Year + 1, 1, QStringLiteral("ALT"), QStringLiteral("An"), QStringLiteral("1"));
         table = QDir(root.path()).filePath(QStringLiteral("FindTmp0.dbf"));
-        built = BuildSearchTable(reg, Year, table);
+        built = BuildSearchTable(reg, Year, table, {}, &list);
     }
 
     // "NUMEP" of the rows the filter keeps, in list order.
     QStringList find(const SearchFilter &filter, const QString &order = {})
     {
-        SearchList list;
-        list.Load(db, table);
         if (!order.isEmpty())
             list.SortBy(order);
         QStringList out;
