@@ -45,7 +45,8 @@ TEST(SelStop, ButtonStopsThePrinting)
     TSelStop dialog;
     whileShown(dialog, [&] {
         EXPECT_EQ(dialog.StopBut->text(), QStringLiteral("&Opreste listarea (9)"));
-        EXPECT_EQ(QApplication::focusWidget(), dialog.StopBut);
+        // The dialog's own focus: the window may not be active yet on a busy machine.
+        EXPECT_EQ(dialog.focusWidget(), dialog.StopBut);
         EXPECT_TRUE(dialog.Timer1->isActive());
         dialog.StopBut->click();
     });
