@@ -191,6 +191,7 @@ void SearchList::Load(const QList<QVariantList> &tableRows)
 void SearchList::Clear()
 {
     rows_.clear();
+    indexNames();
 }
 
 QVariant SearchList::Value(int row, const QString &column) const
@@ -207,12 +208,11 @@ QList<int> SearchList::Filter(const SearchFilter &f) const
 {
     const QString name = typed(f.name), rol = typed(f.rol), code = typed(f.code), household = typed(f.householdName),
                   street = typed(f.street), number = TForm1::SqlSafe(f.number);
-    const QString afterBlank = u' ' + name, afterHyphen = u'-' + name;
+    const std::vector<bool> named = name.isEmpty() ? std::vector<bool>() : nameHits(name);
     QList<int> kept;
     for (int i = 0; i < size(); ++i) {
         const Row &r = rows_[size_t(i)];
-        if ((!f.withDeceased && r.decedat == u"DA") || (f.headsOnly && r.cod != u"1")
-            || (!name.isEmpty() && !r.name.startsWith(name) && !r.name.contains(afterBlank) && !r.name.contains(afterHyphen))
+        if ((!named.empty() && !named[size_t(i)]) || (!f.withDeceased && r.decedat == u"DA") || (f.headsOnly && r.cod != u"1")
             || (!rol.isEmpty() && !r.rol.startsWith(rol))
             || (!code.isEmpty() && !r.cnp.startsWith(code) && !r.cnp34.startsWith(code))
             || (!household.isEmpty() && !r.household.contains(household)) || (!street.isEmpty() && !r.street.contains(street))
@@ -224,6 +224,38 @@ QList<int> SearchList::Filter(const SearchFilter &f) const
     return kept;
 }
 
+namespace {
+// Stands before each name in the searched text, so that a name's start is found as a word's.
+constexpr char16_t NameStart = u'\x01';
+} // namespace
+
+void SearchList::indexNames()
+{
+    names_.clear();
+    nameStarts_.clear();
+    nameStarts_.reserve(rows_.size());
+    for (const Row &r : rows_) {
+        nameStarts_.push_back(names_.size());
+        names_ += QChar(NameStart) + r.name;
+    }
+}
+
+std::vector<bool> SearchList::nameHits(const QString &name) const
+{
+    std::vector<bool> hits(rows_.size(), false);
+    for (const QChar before : {QChar(NameStart), QChar(u' '), QChar(u'-')}) {
+        const QString needle = before + name;
+        for (qsizetype at = names_.indexOf(needle); at >= 0;) {
+            const auto next = std::upper_bound(nameStarts_.begin(), nameStarts_.end(), at);
+            hits[size_t(next - nameStarts_.begin() - 1)] = true;
+            if (next == nameStarts_.end())
+                break;
+            at = names_.indexOf(needle, *next); // one hit a row is enough
+        }
+    }
+    return hits;
+}
+
 void SearchList::SortBy(const QString &column)
 {
     const qsizetype c = SearchColumns().indexOf(column);
@@ -233,6 +265,7 @@ void SearchList::SortBy(const QString &column)
         const int order = compareValues(a.shown.at(c), b.shown.at(c));
         return order != 0 ? order < 0 : a.key < b.key;
     });
+    indexNames();
 }
 
 } // namespace household

@@ -86,7 +86,14 @@ private:
         int tipra = 0;
         QString cod, decedat, name, rol, cnp, cnp34, household, street, number, domicile;
     };
+    void indexNames();
+    // The rows (bool per row) whose name has the typed text at a word's or a part's start.
+    std::vector<bool> nameHits(const QString &name) const;
+
     std::vector<Row> rows_;
+    // The folded names in list order, each after a separator, in one text searched at once.
+    QString names_;
+    std::vector<qsizetype> nameStarts_;
 };
 
 } // namespace household
