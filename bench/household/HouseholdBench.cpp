@@ -281,6 +281,8 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     }
     std::printf("%-44s %12.3f %12.3f\n", "duplicate-code look-up", lookupMs, nativeLookupMs);
     std::printf("%-44s %12.3f %12s\n", "member confirmation (look-up, spouses)", confirmMs, "");
+    const double renumberMs = timed(1, [&](int) { RenumberByKinship({reg, sample.otherIdid - 1, Year}); });
+    std::printf("%-44s %12.1f %12s\n", "renumbering one household by kinship", renumberMs, "");
 }
 
 } // namespace
