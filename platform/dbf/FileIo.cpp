@@ -55,6 +55,8 @@ bool setLock(int fd, short type, qint64 start, qint64 len)
     return setLockWith(fd, F_SETLK, type, start, len);
 }
 
+} // namespace
+
 void syncFolderOf(const QString &path)
 {
     const QByteArray folder = nativePath(QFileInfo(path).absolutePath());
@@ -64,8 +66,6 @@ void syncFolderOf(const QString &path)
         ::close(fd);
     }
 }
-
-} // namespace
 
 QString lastErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
@@ -163,6 +163,16 @@ bool File::writeAt(qint64 offset, const void *data, qint64 len)
 }
 
 bool File::sync() { return ::fsync(fd_) == 0; }
+
+bool File::truncate(qint64 size)
+{
+    for (;;) {
+        if (::ftruncate(fd_, off_t(size)) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
 
 bool File::info(FileInfo *info) const
 {

@@ -38,6 +38,7 @@ public:
     qint64 readAt(qint64 offset, void *buffer, qint64 len) const;
     bool writeAt(qint64 offset, const void *data, qint64 len);
     bool sync();
+    bool truncate(qint64 size);
     bool info(FileInfo *info) const;
     qint64 size() const;
 
@@ -72,6 +73,9 @@ private:
 };
 
 bool infoOfPath(const QString &path, FileInfo *info);
+
+// Makes the creation or removal of a file in the folder of path durable.
+void syncFolderOf(const QString &path);
 
 // Renames over an existing file and makes the rename durable.
 bool replaceFile(const QString &from, const QString &to, QString *errorText);

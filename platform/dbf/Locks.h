@@ -7,6 +7,9 @@
 namespace dbf::locks {
 
 constexpr qint64 kBase = qint64(1) << 40;
+// Held exclusively by a writer for the length of its transaction; shared, for a moment, by a
+// reader of the layer bringing its view in step, so that it never sees a transaction half done.
+constexpr qint64 kWriter = kBase - 1;
 constexpr qint64 kInUse = kBase;         // shared by every open handle, exclusive for one
 constexpr qint64 kHeader = kBase + 1;    // appends, header updates, header reads
 constexpr qint64 kFirstRecord = kBase + 2; // record r locks kFirstRecord + r

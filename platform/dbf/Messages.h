@@ -31,6 +31,12 @@ inline QString busy(const QString &table)
 {
     return QStringLiteral("Tabela \"%1\" este ocupata de alt program; incercati din nou.").arg(table);
 }
+inline QString heldByWriter(const QString &table)
+{
+    return QStringLiteral("Tabela \"%1\" este modificata acum de alt utilizator (sau de alt program); actiunea nu a "
+                          "fost facuta, incercati din nou.")
+        .arg(table);
+}
 inline QString heldByOthers(const QString &table)
 {
     return QStringLiteral("Tabela \"%1\" este deschisa de alt program (sau de alt calculator) si nu poate fi "

@@ -7,6 +7,7 @@
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Header.h"
+#include "platform/dbf/Journal.h"
 #include "platform/dbf/Locks.h"
 #include "platform/dbf/Messages.h"
 #include "platform/dbf/Stamp.h"
@@ -332,6 +333,7 @@ Table Table::open(const QString &path, OpenMode mode)
     const QString real = findFile(path);
     if (real.isEmpty())
         throw platform::Error(msg::cannotOpen(path, QStringLiteral("fisierul nu exista")));
+    journal::recoverIfLeft(real);
     auto impl = std::make_unique<Impl>();
     impl->openFile(real, mode);
     return Table(std::move(impl));

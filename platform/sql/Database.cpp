@@ -2,10 +2,13 @@
 
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
 #include "platform/sql/DatasetImpl.h"
 #include "platform/sql/Functions.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +29,7 @@ QString table(const QString &tableFile)
 
 namespace {
 
-void rollback(sqlite3 *db)
+void rollbackStatement(sqlite3 *db)
 {
     sqlite3_exec(db, "ROLLBACK TO sqlwrite; RELEASE sqlwrite", nullptr, nullptr, nullptr);
 }
@@ -66,10 +69,20 @@ Database::Impl::Impl(const QString &workFolder)
     sqlite3_update_hook(db, &Impl::onUpdate, this);
     sqlite3_set_authorizer(db, &Impl::onAuthorize, this);
     cache = std::make_unique<TableCache>(db);
+    cache->setOwnedByWriter([this](const QString &file) {
+        return (tx_ && tx_->holds(file)) || (statementTx_ && statementTx_->holds(file));
+    });
 }
 
 Database::Impl::~Impl()
 {
+    if (tx_) {
+        try {
+            tx_->rollback();
+        } catch (...) {
+        }
+        tx_.reset();
+    }
     savepoint_.reset();
     release_.reset();
     statements_.clear();
@@ -311,14 +324,49 @@ int Database::Impl::run(const QString &statement, const QVariantMap &params, con
         sink);
 }
 
+Database::Impl::Prepared &Database::Impl::preparedInStep(const QString &statement)
+{
+    const QDeadlineTimer deadline(dbf::locks::kWaitMs);
+    unsigned pauseUs = 100;
+    for (;;) {
+        cache->openScope();
+        try {
+            Prepared &p = prepared(statement);
+            cache->closeScope();
+            return p;
+        } catch (const TableBusy &busy) {
+            cache->closeScope();
+            if (deadline.hasExpired())
+                throw platform::Error(dbf::msg::heldByWriter(busy.file));
+        } catch (...) {
+            cache->closeScope();
+            throw;
+        }
+        QThread::usleep(pauseUs);
+        pauseUs = qMin(pauseUs * 2, 4000u);
+    }
+}
+
 int Database::Impl::run(const QString &statement, const std::function<void(sqlite3_stmt *)> &binder,
                         const RowSink *sink)
 {
-    if (const std::optional<text::FileStatement> fs = text::parseFileStatement(statement))
+    if (const std::optional<text::FileStatement> fs = text::parseFileStatement(statement)) {
+        if (depth_ > 0)
+            throw platform::Error(
+                QStringLiteral("Tabela \"%1\" nu poate fi creata, schimbata sau stearsa in timpul unei tranzactii.")
+                    .arg(fs->file));
         return runFileStatement(*fs);
+    }
 
+    // A statement outside a transaction is a transaction of its own, journaled when it changes
+    // more than one record.
+    std::unique_ptr<dbf::Transaction> &own = statementTx_;
+    struct EndStatement {
+        std::unique_ptr<dbf::Transaction> &tx;
+        ~EndStatement() { tx.reset(); }
+    } endStatement{own};
     for (int attempt = 0;; ++attempt) {
-        Prepared &p = prepared(statement);
+        Prepared &p = preparedInStep(statement);
         sqlite3_stmt *st = p.statement.get();
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
@@ -344,6 +392,9 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             sqlite3_reset(st);
             return 0;
         }
+        if (aborted_)
+            throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
+                                  + statement.simplified());
 
         if (!savepoint_)
             savepoint_ = engine::prepare(db, QStringLiteral("SAVEPOINT sqlwrite"));
@@ -363,23 +414,38 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
                 fail(statement, &p);
             } catch (...) {
                 sqlite3_reset(st);
-                rollback(db);
+                rollbackStatement(db);
                 throw;
             }
         }
         const int changed = sqlite3_changes(db);
         sqlite3_reset(st);
+        if (!tx_) {
+            size_t records = 0;
+            for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
+                records += it.value().size();
+            const bool journaled = records > 1 || changes_.size() > 1;
+            if (!own)
+                own = std::make_unique<dbf::Transaction>(journaled);
+            else if (journaled)
+                own->setJournaled();
+        }
+        dbf::Transaction &tx = tx_ ? *tx_ : *own;
         bool written = false;
         try {
-            written = writeBack(p);
+            written = writeBack(p, tx);
+            if (written && own)
+                own->commit();
         } catch (...) {
             changes_.clear();
-            rollback(db);
+            rollbackStatement(db);
+            if (own)
+                undo(*own);
             throw;
         }
         changes_.clear();
         if (!written) {
-            rollback(db);
+            rollbackStatement(db);
             for (const QString &f : std::as_const(p.files))
                 if (CachedTable *t = cache->find(f))
                     t->suspect = true;
@@ -396,10 +462,94 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
     }
 }
 
+void Database::Impl::undo(dbf::Transaction &tx)
+{
+    const QStringList tables = tx.tables();
+    try {
+        tx.rollback();
+    } catch (...) {
+        for (const QString &f : tables)
+            if (CachedTable *t = cache->find(f))
+                t->suspect = true;
+        throw;
+    }
+    for (const QString &f : tables)
+        if (CachedTable *t = cache->find(f))
+            t->suspect = true;
+}
+
+void Database::Impl::begin()
+{
+    if (depth_++ > 0)
+        return;
+    tx_ = std::make_unique<dbf::Transaction>(true);
+    aborted_ = false;
+    ++batches_;
+}
+
+void Database::Impl::commit()
+{
+    if (depth_ == 0)
+        throw platform::Error(QStringLiteral("Nu este deschisa nicio tranzactie."));
+    if (--depth_ > 0)
+        return;
+    std::unique_ptr<dbf::Transaction> tx = std::move(tx_);
+    const bool wasAborted = aborted_;
+    aborted_ = false;
+    struct EndBatch {
+        Impl *d;
+        ~EndBatch() { d->endBatch(); }
+    } endBatchAtExit{this};
+    if (wasAborted)
+        throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nimic din ea nu a fost scris."));
+    try {
+        tx->commit();
+    } catch (...) {
+        undo(*tx);
+        throw;
+    }
+}
+
+void Database::Impl::rollback()
+{
+    if (depth_ == 0)
+        return;
+    if (tx_ && !aborted_) {
+        aborted_ = true;
+        try {
+            undo(*tx_);
+        } catch (...) {
+            // What could not be put back stays journaled for the next opener.
+        }
+    }
+    if (--depth_ > 0)
+        return;
+    tx_.reset();
+    aborted_ = false;
+    endBatch();
+}
+
 void Database::Impl::endBatch()
 {
     if (--batches_ == 0)
         cache->closeWriters();
+}
+
+Transaction::Transaction(Database &database) : db_(database)
+{
+    db_.d->begin();
+}
+
+Transaction::~Transaction()
+{
+    if (!ended_)
+        db_.d->rollback();
+}
+
+void Transaction::commit()
+{
+    ended_ = true;
+    db_.d->commit();
 }
 
 Batch::Batch(Database &database) : db_(database)
@@ -471,6 +621,11 @@ dbf::Columns Database::columns(const QString &tableFile)
 {
     return dbf::Table::open(d->resolve(tableFile), dbf::OpenMode::ReadOnly).columns();
 }
+
+void Database::begin() { d->begin(); }
+void Database::commit() { d->commit(); }
+void Database::rollback() { d->rollback(); }
+bool Database::inTransaction() const { return d->depth_ > 0; }
 
 void Database::release(const QString &tableFile)
 {

@@ -33,7 +33,17 @@
 //
 // What a statement writes is in the file when it returns and is seen by the next statement of
 // any process. A statement that fails (a value that does not fit its column, a lock that cannot
-// be had) leaves every table as it was before it.
+// be had) leaves every table as it was before it. A statement that changes a record checks that
+// nobody changed it meanwhile under the same lock as its write, so no update is lost.
+//
+// Transactions: between begin() and commit() every statement, over any number of table files,
+// lands together or not at all; rollback(), an error that ends the transaction or a crash puts
+// every changed record and header back byte for byte. Each table written stays held for writing
+// until the transaction ends: another writer waits (then fails with an error naming the table)
+// and the readers of this layer see the transaction whole or not at all. A begin() inside a
+// transaction joins it: only the outermost commit() lands it, and a rollback() of an inner one
+// rolls back the whole, after which the outer can only roll back. Creating, changing or dropping
+// a table file is refused inside a transaction.
 //
 // Errors are platform::Error, with a message that names the table (and the column) concerned.
 namespace sql {
@@ -67,6 +77,12 @@ public:
     // The columns of a table file as stored.
     dbf::Columns columns(const QString &tableFile);
 
+    // Transactions (see above).
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
     // Drops what the database keeps of a table (its rows and indexes), e.g. before the file is
     // replaced by a copy; it is read again when a statement next names it. Never needed for
     // correctness (a changed file is always seen), only to free memory.
@@ -77,6 +93,7 @@ private:
     friend class Query;
     friend class Dataset;
     friend class Batch;
+    friend class Transaction;
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -94,6 +111,22 @@ public:
 
 private:
     Database &db_;
+};
+
+// A transaction for the length of a scope: begun when made, rolled back when it ends without
+// commit() (an error, an exception), joining a transaction already open on the database.
+class Transaction {
+public:
+    explicit Transaction(Database &database);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+
+private:
+    Database &db_;
+    bool ended_ = false;
 };
 
 // A statement with its bound values, run as many times as needed; the statement is compiled

@@ -64,6 +64,17 @@ struct Database::Impl {
     int batches_ = 0;
     void endBatch();
 
+    // The explicit transaction: begin() nesting, and whether an inner one rolled it back.
+    std::unique_ptr<dbf::Transaction> tx_;
+    std::unique_ptr<dbf::Transaction> statementTx_; // a statement's own, outside tx_
+    int depth_ = 0;
+    bool aborted_ = false;
+    void begin();
+    void commit();
+    void rollback();
+    // Puts back what the transaction wrote and lets its tables go; the copies are read anew.
+    void undo(dbf::Transaction &tx);
+
     sqlite3 *db = nullptr;
     QString workFile;
     std::unique_ptr<TableCache> cache;
@@ -76,8 +87,11 @@ private:
     int runFileStatement(const text::FileStatement &s);
     // Writes the captured changes to the files. False when a file changed since its copy was
     // last brought in step (the statement is then run again on the fresh copy).
-    bool writeBack(Prepared &p);
-    bool writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns);
+    bool writeBack(Prepared &p, dbf::Transaction &tx);
+    bool writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns,
+                    dbf::Transaction &tx);
+    // Prepares a statement with every table it names in step at one moment.
+    Prepared &preparedInStep(const QString &statement);
     // The handle to write a table through: the one a batch keeps, or a new one put in opened.
     dbf::Table &writer(CachedTable &table, std::unique_ptr<dbf::Table> &opened);
     [[noreturn]] void fail(const QString &statement, const Prepared *p);

@@ -1,52 +1,38 @@
 #include "platform/sql/FileProbe.h"
 
-#include <QFile>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/dbf/Locks.h"
 
 namespace sql {
 
-FileProbe::FileProbe(const QString &path) : path_(QFile::encodeName(path)) {}
-
-FileProbe::~FileProbe()
-{
-#ifdef Q_OS_UNIX
-    if (fd_ >= 0)
-        ::close(fd_);
-#endif
-}
+FileProbe::FileProbe(const QString &path) : path_(path) {}
 
 void FileProbe::reopen()
 {
-#ifdef Q_OS_UNIX
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = ::open(path_.constData(), O_RDONLY | O_CLOEXEC);
-    struct ::stat info {};
-    if (fd_ >= 0 && ::fstat(fd_, &info) == 0) {
-        device_ = quint64(info.st_dev);
-        inode_ = quint64(info.st_ino);
-    }
-#endif
+    entered_ = false;
+    file_ = dbf::io::File::open(path_, false, nullptr);
+    dbf::io::FileInfo info;
+    id_ = file_.isOpen() && file_.info(&info) ? info.id : 0;
+}
+
+// Whether the descriptor is on the file the path names now (reopened when not).
+bool FileProbe::current()
+{
+    dbf::io::FileInfo onDisk;
+    if (!dbf::io::infoOfPath(path_, &onDisk))
+        return false;
+    if (!file_.isOpen() || onDisk.id != id_)
+        reopen();
+    return file_.isOpen() && onDisk.id == id_;
 }
 
 QuickStamp FileProbe::read()
 {
     QuickStamp s;
-#ifdef Q_OS_UNIX
-    struct ::stat info {};
-    if (::stat(path_.constData(), &info) != 0)
-        return s;
-    if (fd_ < 0 || quint64(info.st_dev) != device_ || quint64(info.st_ino) != inode_)
-        reopen();
-    if (fd_ < 0 || quint64(info.st_dev) != device_ || quint64(info.st_ino) != inode_)
+    dbf::io::FileInfo info;
+    if (!current() || !file_.info(&info))
         return s;
     unsigned char header[20];
-    if (::pread(fd_, header, sizeof header, 0) != ssize_t(sizeof header))
+    if (file_.readAt(0, header, sizeof header) != qint64(sizeof header))
         return s;
     auto u32 = [&](int at) {
         return quint32(header[at]) | quint32(header[at + 1]) << 8 | quint32(header[at + 2]) << 16
@@ -55,12 +41,37 @@ QuickStamp FileProbe::read()
     s.valid = true;
     s.recordCount = u32(4);
     s.counter = u32(16);
-    s.fileSize = qint64(info.st_size);
-    s.mtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    s.device = device_;
-    s.inode = inode_;
-#endif
+    s.fileSize = info.size;
+    s.mtimeNs = info.mtimeNs;
+    s.id = id_;
     return s;
+}
+
+bool FileProbe::enter(int waitMs)
+{
+    if (entered_)
+        return true;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (!current())
+            return true; // no file: the caller reports it
+        const bool got = waitMs > 0 ? file_.lock(dbf::locks::kWriter, 1, false, waitMs)
+                                    : file_.tryLock(dbf::locks::kWriter, 1, false);
+        if (!got)
+            return false;
+        entered_ = true;
+        dbf::io::FileInfo onDisk;
+        if (dbf::io::infoOfPath(path_, &onDisk) && onDisk.id == id_)
+            return true;
+        leave(); // replaced while the lock was taken
+    }
+    return true;
+}
+
+void FileProbe::leave()
+{
+    if (entered_ && file_.isOpen())
+        file_.unlock(dbf::locks::kWriter, 1);
+    entered_ = false;
 }
 
 } // namespace sql

@@ -1,12 +1,16 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/dbf/FileIo.h"
+
 #include <QString>
 
 // A cheap look at whether a table file changed: its header's record count and change counter
 // with the file's size, modification time and identity, read through a descriptor kept open
 // (no lock, so it never stands in anyone's way). Where this is not available the stamp is
 // never valid and the caller takes the slower, locked look.
+//
+// The same descriptor shares the table's writer lock while the layer brings its copy in step
+// (enter / leave), so that a transaction of another writer is seen whole or not at all.
 namespace sql {
 
 struct QuickStamp {
@@ -15,27 +19,32 @@ struct QuickStamp {
     quint32 recordCount = 0;
     qint64 fileSize = -1;
     qint64 mtimeNs = 0;
-    quint64 device = 0;
-    quint64 inode = 0;
+    quint64 id = 0;
     friend bool operator==(const QuickStamp &, const QuickStamp &) = default;
 };
 
 class FileProbe {
 public:
     explicit FileProbe(const QString &path);
-    ~FileProbe();
     FileProbe(const FileProbe &) = delete;
     FileProbe &operator=(const FileProbe &) = delete;
 
     QuickStamp read();
 
+    // Shares the writer lock, waiting up to waitMs (0: not at all); false when a writer holds
+    // the table that long.
+    bool enter(int waitMs);
+    void leave();
+    bool entered() const { return entered_; }
+
 private:
+    bool current();
     void reopen();
 
-    QByteArray path_;
-    int fd_ = -1;
-    quint64 device_ = 0;
-    quint64 inode_ = 0;
+    QString path_;
+    dbf::io::File file_;
+    quint64 id_ = 0;
+    bool entered_ = false;
 };
 
 } // namespace sql

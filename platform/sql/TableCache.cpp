@@ -2,6 +2,9 @@
 
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/dbf/Journal.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
 #include "platform/sql/Functions.h"
 #include "platform/sql/SqlText.h"
 
@@ -186,14 +189,75 @@ void CachedTable::wrote(const dbf::ChangeStamp &before, const dbf::ChangeStamp &
     quick.mtimeNs = after.mtimeNs;
 }
 
+void TableCache::openScope()
+{
+    closeScope();
+    scoped_ = true;
+}
+
+void TableCache::closeScope()
+{
+    for (const QString &f : std::as_const(entered_))
+        if (CachedTable *t = find(f))
+            t->probe->leave();
+    entered_.clear();
+    scoped_ = false;
+}
+
+bool TableCache::enter(FileProbe &probe)
+{
+    return probe.enter(scoped_ ? 0 : dbf::locks::kWaitMs);
+}
+
 CachedTable &TableCache::use(const QString &file)
 {
     CachedTable *table = find(file);
-    if (table && !table->suspect && table->quick.valid && table->probe->read() == table->quick)
+    const bool own = ownedByWriter(file);
+    std::unique_ptr<FileProbe> fresh = table ? nullptr : std::make_unique<FileProbe>(file);
+    FileProbe &probe = table ? *table->probe : *fresh;
+    const bool wasEntered = probe.entered();
+    if (!own && !enter(probe)) {
+        if (scoped_)
+            throw TableBusy{file};
+        throw platform::Error(dbf::msg::heldByWriter(file));
+    }
+    // Outside a scope the table is entered for this call only.
+    struct Leave {
+        TableCache &cache;
+        const QString &file;
+        std::unique_ptr<FileProbe> &fresh;
+        bool active;
+        ~Leave()
+        {
+            if (!active)
+                return;
+            if (CachedTable *t = cache.find(file))
+                t->probe->leave();
+            else if (fresh)
+                fresh->leave();
+        }
+    } leave{*this, file, fresh, !own && !scoped_ && !wasEntered};
+    if (!own && scoped_ && !wasEntered)
+        entered_.append(file);
+
+    if (table && !table->suspect && table->quick.valid && probe.read() == table->quick)
         return *table;
 
-    std::unique_ptr<FileProbe> probe = table ? nullptr : std::make_unique<FileProbe>(file);
-    const QuickStamp before = (table ? table->probe.get() : probe.get())->read();
+    // A journal left by a writer that is gone is played back before anything is read.
+    if (!own && dbf::journal::exists(file)) {
+        probe.leave();
+        // In a scope, never wait while other tables are entered.
+        dbf::journal::recoverIfLeft(file, scoped_ ? 0 : dbf::locks::kWaitMs);
+        if (scoped_ && dbf::journal::exists(file))
+            throw TableBusy{file};
+        if (!enter(probe)) {
+            if (scoped_)
+                throw TableBusy{file};
+            throw platform::Error(dbf::msg::heldByWriter(file));
+        }
+    }
+
+    const QuickStamp before = probe.read();
     const dbf::ChangeStamp now = dbf::readStamp(file);
     if (!now.valid()) {
         drop(file);
@@ -211,12 +275,12 @@ CachedTable &TableCache::use(const QString &file)
     const dbf::Table handle = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
     if (!table) {
         sweep();
-        auto fresh = std::make_unique<CachedTable>();
-        fresh->file = file;
-        fresh->engineName = file.toUtf8();
-        fresh->probe = std::move(probe);
-        table = fresh.get();
-        tables_.emplace(file, std::move(fresh));
+        auto created = std::make_unique<CachedTable>();
+        created->file = file;
+        created->engineName = file.toUtf8();
+        created->probe = std::move(fresh);
+        table = created.get();
+        tables_.emplace(file, std::move(created));
         byEngineName_.insert(table->engineName, table);
     }
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbf/Table.h"
+#include "platform/dbf/Transaction.h"
 #include "platform/sql/Engine.h"
 #include "platform/sql/FileProbe.h"
 
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -49,10 +51,25 @@ struct CachedTable {
     static quint64 hashRecord(const char *raw, int length);
 };
 
+// Thrown by use() inside a scope when a writer holds the table: the statement lets go of every
+// table it entered and tries again, so that a reader never waits while holding another table.
+struct TableBusy {
+    QString file;
+};
+
 class TableCache {
 public:
     explicit TableCache(sqlite3 *db);
     ~TableCache();
+
+    // Whether the layer's own writer holds a table: such a table is used as it is.
+    void setOwnedByWriter(std::function<bool(const QString &)> owned) { owned_ = std::move(owned); }
+    bool ownedByWriter(const QString &file) const { return owned_ && owned_(file); }
+
+    // Between openScope() and closeScope(), every table used stays entered (its writer lock
+    // shared), so that the copies of several tables are brought in step at one moment.
+    void openScope();
+    void closeScope();
 
     // The copy of an existing file, brought in step with it. A file that does not exist (any
     // more) is a platform::Error.
@@ -79,6 +96,12 @@ private:
     void create(CachedTable &table, const dbf::Columns &columns);
     void dropEngineTable(CachedTable &table);
     void sweep();
+    // Enters the probe's table (in a scope without waiting, else waiting); false when busy.
+    bool enter(FileProbe &probe);
+
+    std::function<bool(const QString &)> owned_;
+    bool scoped_ = false;
+    QStringList entered_;
 
     sqlite3 *db_;
     std::unordered_map<QString, std::unique_ptr<CachedTable>> tables_;

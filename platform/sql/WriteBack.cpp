@@ -32,10 +32,15 @@ QList<int> fieldOffsets(const dbf::Columns &columns, int recordLength)
 
 } // namespace
 
-bool Database::Impl::writeBack(Prepared &p)
+bool Database::Impl::writeBack(Prepared &p, dbf::Transaction &tx)
 {
+    // Each table is held for writing before it is checked: the check that nobody changed a
+    // record and the write stand under one lock.
     for (auto it = changes_.begin(); it != changes_.end(); ++it)
-        if (!writeTable(*it.key(), it.value(), p.updatedColumns.value(it.key()->file)))
+        if (!it.value().empty())
+            tx.hold(it.key()->file);
+    for (auto it = changes_.begin(); it != changes_.end(); ++it)
+        if (!writeTable(*it.key(), it.value(), p.updatedColumns.value(it.key()->file), tx))
             return false;
     return true;
 }
@@ -50,7 +55,8 @@ dbf::Table &Database::Impl::writer(CachedTable &table, std::unique_ptr<dbf::Tabl
     return *opened;
 }
 
-bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns)
+bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns,
+                                dbf::Transaction &tx)
 {
     if (ops.empty())
         return true;
@@ -124,6 +130,13 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
         if (!wasCurrent && CachedTable::hashRecord(w.old.constData(), int(w.old.size())) != table.hashes[size_t(recno)])
             return false;
     }
+
+    // The old bytes go to the journal before anything is written.
+    std::map<qint64, QByteArray> old;
+    for (const Pending &w : pending)
+        if (w.op != Op::Insert && tx.needsRecord(table.file, w.rowid - 1))
+            old.emplace(w.rowid - 1, w.old);
+    tx.save(table.file, old);
 
     size_t done = 0;
     qint64 firstAppended = -1;

@@ -1,0 +1,235 @@
+#include "platform/dbf/Journal.h"
+
+#include "platform/base/Error.h"
+#include "platform/dbf/Header.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+#include <QRandomGenerator>
+
+#include <cstring>
+
+namespace dbf::journal {
+
+namespace {
+
+constexpr char kMagic[4] = {'H', 'X', 'J', '1'};
+const QLatin1String kJournalSuffix(".hxj");
+const QLatin1String kMasterSuffix(".hxm");
+
+void putU32(QByteArray &out, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+void putI64(QByteArray &out, qint64 v)
+{
+    for (int i = 0; i < 8; ++i)
+        out.append(char((quint64(v) >> (8 * i)) & 0xFF));
+}
+
+quint64 getU(const char *at, int bytes)
+{
+    quint64 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= quint64(static_cast<unsigned char>(at[i])) << (8 * i);
+    return v;
+}
+
+quint64 checksum(qint64 recno, const char *bytes, qsizetype length)
+{
+    return quint64(qHashBits(bytes, size_t(length), size_t(recno) * 0x9E3779B9u + 0x2545F491u));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// What a journal holds, as far as it was written whole.
+struct Parsed {
+    bool valid = false;
+    QString master;
+    QByteArray header;
+    qint64 fileSize = 0;
+    int recordLength = 0;
+    QList<QPair<qint64, QByteArray>> records;
+};
+
+Parsed parse(const QByteArray &bytes)
+{
+    Parsed p;
+    qsizetype at = 0;
+    auto has = [&](qsizetype n) { return bytes.size() - at >= n; };
+    if (!has(8) || std::memcmp(bytes.constData(), kMagic, 4) != 0)
+        return p;
+    at = 4;
+    const auto masterLength = qsizetype(getU(bytes.constData() + at, 4));
+    at += 4;
+    if (!has(masterLength + 4))
+        return p;
+    p.master = QString::fromUtf8(bytes.constData() + at, masterLength);
+    at += masterLength;
+    const auto headerLength = qsizetype(getU(bytes.constData() + at, 4));
+    at += 4;
+    if (!has(headerLength + 8 + 4 + 8))
+        return p;
+    p.header = bytes.mid(at, headerLength);
+    at += headerLength;
+    p.fileSize = qint64(getU(bytes.constData() + at, 8));
+    at += 8;
+    p.recordLength = int(getU(bytes.constData() + at, 4));
+    at += 4;
+    const quint64 headSum = getU(bytes.constData() + at, 8);
+    if (headSum != checksum(-1, bytes.constData(), at) || p.recordLength <= 0)
+        return p;
+    at += 8;
+    p.valid = true;
+    // Records: number, checksum, bytes. A torn last one was never followed by a write.
+    while (has(16 + p.recordLength)) {
+        const auto recno = qint64(getU(bytes.constData() + at, 8));
+        const quint64 sum = getU(bytes.constData() + at + 8, 8);
+        const char *record = bytes.constData() + at + 16;
+        if (sum != checksum(recno, record, p.recordLength))
+            break;
+        p.records.append({recno, QByteArray(record, p.recordLength)});
+        at += 16 + p.recordLength;
+    }
+    return p;
+}
+
+void removeMasterWhenDone(const QString &master)
+{
+    if (master.isEmpty())
+        return;
+    const QList<QByteArray> lines = readAll(master).split('\n');
+    for (const QByteArray &line : lines)
+        if (!line.isEmpty() && QFileInfo::exists(QString::fromUtf8(line)))
+            return;
+    io::removeFile(master);
+}
+
+} // namespace
+
+bool isLayerFile(const QString &path)
+{
+    return path.endsWith(kJournalSuffix, Qt::CaseInsensitive) || path.endsWith(kMasterSuffix, Qt::CaseInsensitive);
+}
+
+QString journalOf(const QString &tablePath) { return tablePath + kJournalSuffix; }
+
+QString newMasterBeside(const QString &tablePath)
+{
+    const QFileInfo fi(tablePath);
+    return fi.absolutePath() + QStringLiteral("/~tx") + QString::number(QCoreApplication::applicationPid())
+           + QLatin1Char('-') + QString::number(QRandomGenerator::global()->generate64(), 36) + kMasterSuffix;
+}
+
+Writer::Writer(const QString &tablePath, const QString &masterPath, const QByteArray &header, qint64 fileSize,
+               int recordLength)
+    : table_(tablePath)
+{
+    const QString path = journalOf(tablePath);
+    io::removeFile(path); // one left by a transaction that ended (the caller settled it)
+    QString error;
+    file_ = io::File::createNew(path, &error);
+    if (!file_.isOpen())
+        throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul nu poate fi creat: ") + error));
+    QByteArray head(kMagic, 4);
+    const QByteArray master = masterPath.toUtf8();
+    putU32(head, quint32(master.size()));
+    head.append(master);
+    putU32(head, quint32(header.size()));
+    head.append(header);
+    putI64(head, fileSize);
+    putU32(head, quint32(recordLength));
+    putI64(head, qint64(checksum(-1, head.constData(), head.size())));
+    if (!file_.writeAt(0, head.constData(), head.size()) || !file_.sync()) {
+        const QString why = io::lastErrorText();
+        file_.close();
+        io::removeFile(path);
+        throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul nu poate fi scris: ") + why));
+    }
+    io::syncFolderOf(path);
+    end_ = head.size();
+}
+
+void Writer::add(const QList<QPair<qint64, QByteArray>> &records)
+{
+    if (records.isEmpty())
+        return;
+    QByteArray out;
+    for (const auto &[recno, bytes] : records) {
+        putI64(out, recno);
+        putI64(out, qint64(checksum(recno, bytes.constData(), bytes.size())));
+        out.append(bytes);
+    }
+    if (!file_.writeAt(end_, out.constData(), out.size()) || !file_.sync())
+        throw platform::Error(msg::cannotWrite(table_, QStringLiteral("jurnalul nu poate fi scris: ") + io::lastErrorText()));
+    end_ += out.size();
+}
+
+void addToMaster(const QString &masterPath, const QString &journalPath, const QString &tablePath)
+{
+    QFile f(masterPath);
+    const bool fresh = !f.exists();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(journalPath.toUtf8() + '\n') < 0 || !f.flush())
+        throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
+    io::File sync = io::File::open(masterPath, false, nullptr);
+    if (!sync.isOpen() || !sync.sync())
+        throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
+    if (fresh)
+        io::syncFolderOf(masterPath);
+}
+
+bool settle(io::File &table, const QString &tablePath)
+{
+    const QString path = journalOf(tablePath);
+    if (!QFileInfo::exists(path))
+        return false;
+    const Parsed p = parse(readAll(path));
+    const bool hot = p.valid && !p.master.isEmpty() && QFileInfo::exists(p.master);
+    if (hot) {
+        const int headerLength = header::readPrefix(p.header.constData()).headerLength;
+        auto fail = [&]() {
+            throw platform::Error(
+                msg::cannotWrite(tablePath, QStringLiteral("tranzactia intrerupta nu poate fi anulata: ") + io::lastErrorText()));
+        };
+        for (const auto &[recno, bytes] : p.records)
+            if (!table.writeAt(headerLength + recno * p.recordLength, bytes.constData(), bytes.size()))
+                fail();
+        if (!table.writeAt(0, p.header.constData(), p.header.size()) || !table.truncate(p.fileSize) || !table.sync())
+            fail();
+    }
+    io::removeFile(path);
+    removeMasterWhenDone(p.master);
+    return hot;
+}
+
+bool exists(const QString &tablePath)
+{
+    io::FileInfo info;
+    return io::infoOfPath(journalOf(tablePath), &info);
+}
+
+void recoverIfLeft(const QString &tablePath, int waitMs)
+{
+    if (!exists(tablePath))
+        return;
+    io::File table = io::File::open(tablePath, true, nullptr);
+    if (!table.isOpen())
+        return;
+    if (!(waitMs > 0 ? table.lock(locks::kWriter, 1, true, waitMs) : table.tryLock(locks::kWriter, 1, true)))
+        return;
+    settle(table, tablePath);
+}
+
+} // namespace dbf::journal

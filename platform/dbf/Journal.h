@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/dbf/FileIo.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Rollback journals of the table store's transactions.
+//
+// Before a transaction first changes a table, the table's header and size go to a journal beside
+// it ("<table>.hxj"), and before it first changes a record, the record's old bytes; each addition
+// is flushed to disk before the table is written. A journal names its transaction's master file
+// ("*.hxm", in the folder of the transaction's first table): the master is made before any table
+// changes and removing it is the commit. A journal whose master exists and whose writer is gone
+// (nobody holds the table's writer lock) is hot: it is played back, restoring every record,
+// header and the file's length, before anything reads the table. A journal whose master is gone
+// belongs to a transaction that ended and is only removed.
+//
+// Journals and masters are never tables: they are not saved into backups (isLayerFile).
+namespace dbf::journal {
+
+// True for the store's own files beside the tables, told by their extension.
+bool isLayerFile(const QString &path);
+
+QString journalOf(const QString &tablePath);
+QString newMasterBeside(const QString &tablePath);
+
+// One table's journal being written.
+class Writer {
+public:
+    Writer() = default;
+    // Creates the journal with the table's old header and size and flushes it; errors name the table.
+    Writer(const QString &tablePath, const QString &masterPath, const QByteArray &header, qint64 fileSize,
+           int recordLength);
+    Writer(Writer &&) noexcept = default;
+    Writer &operator=(Writer &&) noexcept = default;
+
+    // Adds old records (record number, bytes) and flushes them to disk.
+    void add(const QList<QPair<qint64, QByteArray>> &records);
+    bool isOpen() const { return file_.isOpen(); }
+    void close() { file_.close(); }
+
+private:
+    QString table_;
+    io::File file_;
+    qint64 end_ = 0;
+};
+
+// The master of a transaction: the list of its journals; removing it commits.
+void addToMaster(const QString &masterPath, const QString &journalPath, const QString &tablePath);
+
+// Puts the table back as its journal says, when the journal is hot, and removes the journal (and
+// the master once no journal of it is left). The caller holds the table's writer lock
+// exclusively through `table`, open for writing. True when the table was put back.
+bool settle(io::File &table, const QString &tablePath);
+
+bool exists(const QString &tablePath);
+
+// For an opener of a table: when a journal lies beside it and no writer holds the table (waiting
+// up to waitMs for one), settles it. Returns at once when there is no journal.
+void recoverIfLeft(const QString &tablePath, int waitMs = 0);
+
+} // namespace dbf::journal

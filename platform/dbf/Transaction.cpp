@@ -1,0 +1,158 @@
+#include "platform/dbf/Transaction.h"
+
+#include "platform/base/Error.h"
+#include "platform/dbf/Header.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
+
+namespace dbf {
+
+Transaction::Transaction(bool journaled) : journaled_(journaled) {}
+
+Transaction::~Transaction()
+{
+    try {
+        rollback();
+    } catch (...) {
+        // What could not be put back now stays journaled: the next opener plays it back.
+        releaseAll();
+    }
+}
+
+bool Transaction::holds(const QString &tablePath) const { return held_.count(tablePath) != 0; }
+
+QStringList Transaction::tables() const
+{
+    QStringList out;
+    for (const auto &entry : held_)
+        out.append(entry.first);
+    return out;
+}
+
+Transaction::Held &Transaction::held(const QString &tablePath)
+{
+    auto it = held_.find(tablePath);
+    if (it == held_.end())
+        throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("tabela nu este in tranzactie")));
+    return *it->second;
+}
+
+void Transaction::hold(const QString &tablePath)
+{
+    if (holds(tablePath))
+        return;
+    auto h = std::make_unique<Held>();
+    h->path = tablePath;
+    for (int attempt = 0;; ++attempt) {
+        QString error;
+        h->file = io::File::open(tablePath, true, &error);
+        if (!h->file.isOpen())
+            throw platform::Error(msg::cannotOpen(tablePath, error));
+        if (!h->file.lock(locks::kWriter, 1, true, locks::kWaitMs))
+            throw platform::Error(msg::heldByWriter(tablePath));
+        // The file may have been replaced (a pack) while the lock was awaited.
+        io::FileInfo onDisk, own;
+        if (io::infoOfPath(tablePath, &onDisk) && h->file.info(&own) && onDisk.id == own.id)
+            break;
+        if (attempt > 20)
+            throw platform::Error(msg::busy(tablePath));
+    }
+    journal::settle(h->file, tablePath);
+    held_.emplace(tablePath, std::move(h));
+}
+
+bool Transaction::needsRecord(const QString &tablePath, qint64 recno) const
+{
+    if (!journaled_)
+        return false;
+    auto it = held_.find(tablePath);
+    if (it == held_.end())
+        return true;
+    const Held &h = *it->second;
+    return !h.started || (recno < h.countAtStart && !h.saved.contains(recno));
+}
+
+void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArray> &oldBytes)
+{
+    if (!journaled_)
+        return;
+    Held &h = held(tablePath);
+    if (!h.started) {
+        QByteArray prefix(header::kPrefixSize, '\0');
+        if (h.file.readAt(0, prefix.data(), prefix.size()) != prefix.size())
+            throw platform::Error(msg::damaged(tablePath, QStringLiteral("antetul este incomplet")));
+        const header::Prefix p = header::readPrefix(prefix.constData());
+        QByteArray whole(p.headerLength, '\0');
+        if (p.headerLength < header::kPrefixSize || p.recordLength <= 0
+            || h.file.readAt(0, whole.data(), whole.size()) != whole.size())
+            throw platform::Error(msg::damaged(tablePath, QStringLiteral("antetul este incomplet")));
+        const qint64 size = h.file.size();
+        h.headerLength = p.headerLength;
+        h.recordLength = p.recordLength;
+        h.countAtStart = qMin<qint64>(p.count, size <= p.headerLength ? 0 : (size - p.headerLength) / p.recordLength);
+        const bool first = master_.isEmpty();
+        if (first)
+            master_ = journal::newMasterBeside(tablePath);
+        else
+            journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
+        h.journal = journal::Writer(tablePath, master_, whole, size, p.recordLength);
+        // The first journal comes before its master: until the master exists, nothing is changed.
+        if (first)
+            journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
+        h.started = true;
+    }
+    QList<QPair<qint64, QByteArray>> records;
+    for (const auto &[recno, bytes] : oldBytes)
+        if (recno < h.countAtStart && !h.saved.contains(recno) && bytes.size() == h.recordLength)
+            records.append({recno, bytes});
+    h.journal.add(records);
+    for (const auto &r : std::as_const(records))
+        h.saved.insert(r.first);
+}
+
+void Transaction::commit()
+{
+    if (journaled_) {
+        for (auto &entry : held_)
+            if (entry.second->started && !entry.second->file.sync())
+                throw platform::Error(msg::cannotWrite(entry.first, io::lastErrorText()));
+        if (!master_.isEmpty())
+            io::removeFile(master_);
+        for (auto &entry : held_)
+            if (entry.second->started) {
+                entry.second->journal.close();
+                io::removeFile(journal::journalOf(entry.first));
+            }
+    }
+    releaseAll();
+}
+
+void Transaction::rollback()
+{
+    std::exception_ptr failure;
+    for (auto &entry : held_) {
+        Held &h = *entry.second;
+        if (!h.started)
+            continue;
+        h.journal.close();
+        try {
+            journal::settle(h.file, entry.first);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (!failure && !master_.isEmpty())
+        io::removeFile(master_);
+    releaseAll();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void Transaction::releaseAll()
+{
+    held_.clear();
+    master_.clear();
+}
+
+} // namespace dbf

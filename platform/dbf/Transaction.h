@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/dbf/FileIo.h"
+#include "platform/dbf/Journal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+// A transaction over any number of table files (see Journal.h for how it survives a crash).
+//
+// hold() takes a table's writer lock for the rest of the transaction: another writer waits
+// for it (up to the store's lock time-out, then an error naming the table), and the layer's
+// readers wait for the moment it takes, so that they never see a transaction half done. Before a
+// table or a record is first changed, save() journals its old bytes. commit() flushes the tables
+// and removes the journals; rollback() puts every held table back as it was, byte for byte.
+// A transaction that ends neither way (destroyed, or an exception) rolls back.
+namespace dbf {
+
+class Transaction {
+public:
+    // journaled: false for a change that needs no journal (one record written at once).
+    explicit Transaction(bool journaled = true);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    // Takes the table for writing (once; a hot journal left beside it is played back first).
+    void hold(const QString &tablePath);
+    bool holds(const QString &tablePath) const;
+    QStringList tables() const;
+
+    bool journaled() const { return journaled_; }
+    void setJournaled() { journaled_ = true; }
+
+    // Journals the header and size at the first call for a table, then each record not saved yet
+    // that existed when the transaction began (oldBytes: record number -> its bytes now).
+    void save(const QString &tablePath, const std::map<qint64, QByteArray> &oldBytes);
+    // Whether a record's old bytes must still be read for save().
+    bool needsRecord(const QString &tablePath, qint64 recno) const;
+
+    void commit();
+    void rollback();
+
+private:
+    struct Held {
+        QString path;
+        io::File file;            // holds the writer lock
+        journal::Writer journal;
+        bool started = false;     // header and size journaled
+        qint64 countAtStart = 0;
+        int headerLength = 0;
+        int recordLength = 0;
+        QSet<qint64> saved;
+    };
+    Held &held(const QString &tablePath);
+    void releaseAll();
+
+    bool journaled_;
+    QString master_;
+    std::map<QString, std::unique_ptr<Held>> held_;
+};
+
+} // namespace dbf
