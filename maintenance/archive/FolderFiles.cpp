@@ -23,6 +23,14 @@ QFileInfoList filesOf(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
+// The table store's own files beside the tables (rollback journals and their masters) belong to
+// no backup and are no data to move.
+bool isTableStoreFile(const QFileInfo &info)
+{
+    const QString suffix = info.suffix().toLower();
+    return suffix == QLatin1String("hxj") || suffix == QLatin1String("hxm");
+}
+
 } // namespace
 
 bool ListFolderFiles(const QString &folder, QStringList &files)
@@ -30,7 +38,8 @@ bool ListFolderFiles(const QString &folder, QStringList &files)
     files.clear();
     for (const QFileInfo &info : filesOf(folder)) {
         // Our own temp files are half-written replacements, never data.
-        if (info.isFile() && info.size() > 0 && !platform::owntemp::isOwnTemp(info.fileName()))
+        if (info.isFile() && info.size() > 0 && !platform::owntemp::isOwnTemp(info.fileName())
+            && !isTableStoreFile(info))
             files.append(info.absoluteFilePath());
     }
     return !files.isEmpty();

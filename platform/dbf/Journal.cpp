@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QRandomGenerator>
 
 #include <cstring>
@@ -41,9 +40,16 @@ quint64 getU(const char *at, int bytes)
     return v;
 }
 
+// FNV-1a over the record number and the bytes: the same in every process (a journal is read
+// by another program than the one that wrote it).
 quint64 checksum(qint64 recno, const char *bytes, qsizetype length)
 {
-    return quint64(qHashBits(bytes, size_t(length), size_t(recno) * 0x9E3779B9u + 0x2545F491u));
+    quint64 h = 0xcbf29ce484222325ull ^ quint64(recno);
+    for (qsizetype i = 0; i < length; ++i) {
+        h ^= static_cast<unsigned char>(bytes[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
 }
 
 QByteArray readAll(const QString &path)
@@ -61,6 +67,9 @@ struct Parsed {
     QByteArray header;
     qint64 fileSize = 0;
     int recordLength = 0;
+    quint64 fileId = 0; // the table file journaled: a file put in its place is not played onto
+    qint64 tailAt = 0;
+    QByteArray tail; // the bytes after the records (the end marker), which an append overwrites
     QList<QPair<qint64, QByteArray>> records;
 };
 
@@ -88,6 +97,18 @@ Parsed parse(const QByteArray &bytes)
     at += 8;
     p.recordLength = int(getU(bytes.constData() + at, 4));
     at += 4;
+    if (!has(8 + 8 + 4))
+        return p;
+    p.fileId = getU(bytes.constData() + at, 8);
+    at += 8;
+    p.tailAt = qint64(getU(bytes.constData() + at, 8));
+    at += 8;
+    const auto tailLength = qsizetype(getU(bytes.constData() + at, 4));
+    at += 4;
+    if (!has(tailLength + 8))
+        return p;
+    p.tail = bytes.mid(at, tailLength);
+    at += tailLength;
     const quint64 headSum = getU(bytes.constData() + at, 8);
     if (headSum != checksum(-1, bytes.constData(), at) || p.recordLength <= 0)
         return p;
@@ -126,6 +147,12 @@ bool isLayerFile(const QString &path)
 
 QString journalOf(const QString &tablePath) { return tablePath + kJournalSuffix; }
 
+bool exists(const QString &tablePath)
+{
+    io::FileInfo info;
+    return io::infoOfPath(journalOf(tablePath), &info);
+}
+
 QString newMasterBeside(const QString &tablePath)
 {
     const QFileInfo fi(tablePath);
@@ -134,7 +161,7 @@ QString newMasterBeside(const QString &tablePath)
 }
 
 Writer::Writer(const QString &tablePath, const QString &masterPath, const QByteArray &header, qint64 fileSize,
-               int recordLength)
+               int recordLength, quint64 fileId, qint64 tailAt, const QByteArray &tail)
     : table_(tablePath)
 {
     const QString path = journalOf(tablePath);
@@ -151,6 +178,10 @@ Writer::Writer(const QString &tablePath, const QString &masterPath, const QByteA
     head.append(header);
     putI64(head, fileSize);
     putU32(head, quint32(recordLength));
+    putI64(head, qint64(fileId));
+    putI64(head, tailAt);
+    putU32(head, quint32(tail.size()));
+    head.append(tail);
     putI64(head, qint64(checksum(-1, head.constData(), head.size())));
     if (!file_.writeAt(0, head.constData(), head.size()) || !file_.sync()) {
         const QString why = io::lastErrorText();
@@ -190,14 +221,17 @@ void addToMaster(const QString &masterPath, const QString &journalPath, const QS
         io::syncFolderOf(masterPath);
 }
 
-bool settle(io::File &table, const QString &tablePath)
+namespace {
+
+// Plays back one table's journal when it is hot and removes it; the caller holds the table's
+// writer lock. Returns the master it names.
+QString playBack(io::File &table, const QString &tablePath, bool *hot)
 {
     const QString path = journalOf(tablePath);
-    if (!QFileInfo::exists(path))
-        return false;
     const Parsed p = parse(readAll(path));
-    const bool hot = p.valid && !p.master.isEmpty() && QFileInfo::exists(p.master);
-    if (hot) {
+    io::FileInfo own;
+    *hot = p.valid && !p.master.isEmpty() && QFileInfo::exists(p.master) && table.info(&own) && own.id == p.fileId;
+    if (*hot) {
         const int headerLength = header::readPrefix(p.header.constData()).headerLength;
         auto fail = [&]() {
             throw platform::Error(
@@ -206,19 +240,42 @@ bool settle(io::File &table, const QString &tablePath)
         for (const auto &[recno, bytes] : p.records)
             if (!table.writeAt(headerLength + recno * p.recordLength, bytes.constData(), bytes.size()))
                 fail();
+        if (!p.tail.isEmpty() && !table.writeAt(p.tailAt, p.tail.constData(), p.tail.size()))
+            fail();
         if (!table.writeAt(0, p.header.constData(), p.header.size()) || !table.truncate(p.fileSize) || !table.sync())
             fail();
     }
     io::removeFile(path);
-    removeMasterWhenDone(p.master);
+    return p.master;
+}
+
+} // namespace
+
+bool settle(io::File &table, const QString &tablePath, bool wholeTransaction, int othersWaitMs)
+{
+    if (!exists(tablePath))
+        return false;
+    bool hot = false;
+    const QString master = playBack(table, tablePath, &hot);
+    // The other tables of a transaction that is gone go back with this one, so that no table of
+    // it stays changed on disk for plain readers. One that another process is settling is left to it.
+    if (hot && wholeTransaction) {
+        for (const QByteArray &line : readAll(master).split('\n')) {
+            const QString journalPath = QString::fromUtf8(line);
+            if (journalPath.isEmpty() || journalPath == journalOf(tablePath) || !QFileInfo::exists(journalPath))
+                continue;
+            const QString other = journalPath.chopped(kJournalSuffix.size());
+            io::File file = io::File::open(other, true, nullptr);
+            if (file.isOpen() && file.lock(locks::kWriter, 1, true, othersWaitMs) && exists(other)) {
+                bool otherHot = false;
+                playBack(file, other, &otherHot);
+            }
+        }
+    }
+    removeMasterWhenDone(master);
     return hot;
 }
 
-bool exists(const QString &tablePath)
-{
-    io::FileInfo info;
-    return io::infoOfPath(journalOf(tablePath), &info);
-}
 
 void recoverIfLeft(const QString &tablePath, int waitMs)
 {
@@ -229,7 +286,7 @@ void recoverIfLeft(const QString &tablePath, int waitMs)
         return;
     if (!(waitMs > 0 ? table.lock(locks::kWriter, 1, true, waitMs) : table.tryLock(locks::kWriter, 1, true)))
         return;
-    settle(table, tablePath);
+    settle(table, tablePath, true, waitMs);
 }
 
 } // namespace dbf::journal

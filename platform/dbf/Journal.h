@@ -14,7 +14,8 @@
 // changes and removing it is the commit. A journal whose master exists and whose writer is gone
 // (nobody holds the table's writer lock) is hot: it is played back, restoring every record,
 // header and the file's length, before anything reads the table. A journal whose master is gone
-// belongs to a transaction that ended and is only removed.
+// belongs to a transaction that ended, and one made for another file than the one the path names
+// now (a table restored from a backup), are only removed.
 //
 // Journals and masters are never tables: they are not saved into backups (isLayerFile).
 namespace dbf::journal {
@@ -29,9 +30,10 @@ QString newMasterBeside(const QString &tablePath);
 class Writer {
 public:
     Writer() = default;
-    // Creates the journal with the table's old header and size and flushes it; errors name the table.
+    // Creates the journal with the table's old header, size and the bytes after its records (from
+    // tailAt to the end), and flushes it; errors name the table.
     Writer(const QString &tablePath, const QString &masterPath, const QByteArray &header, qint64 fileSize,
-           int recordLength);
+           int recordLength, quint64 fileId, qint64 tailAt, const QByteArray &tail);
     Writer(Writer &&) noexcept = default;
     Writer &operator=(Writer &&) noexcept = default;
 
@@ -51,8 +53,10 @@ void addToMaster(const QString &masterPath, const QString &journalPath, const QS
 
 // Puts the table back as its journal says, when the journal is hot, and removes the journal (and
 // the master once no journal of it is left). The caller holds the table's writer lock
-// exclusively through `table`, open for writing. True when the table was put back.
-bool settle(io::File &table, const QString &tablePath);
+// exclusively through `table`, open for writing. wholeTransaction: the other tables of a hot
+// journal's transaction go back too (for a transaction that is gone; its own rollback puts back
+// each table itself), each waited for up to othersWaitMs. True when the table was put back.
+bool settle(io::File &table, const QString &tablePath, bool wholeTransaction, int othersWaitMs = 2000);
 
 bool exists(const QString &tablePath);
 

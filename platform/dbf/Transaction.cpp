@@ -57,7 +57,7 @@ void Transaction::hold(const QString &tablePath)
         if (attempt > 20)
             throw platform::Error(msg::busy(tablePath));
     }
-    journal::settle(h->file, tablePath);
+    journal::settle(h->file, tablePath, true);
     held_.emplace(tablePath, std::move(h));
 }
 
@@ -95,7 +95,14 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
             master_ = journal::newMasterBeside(tablePath);
         else
             journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
-        h.journal = journal::Writer(tablePath, master_, whole, size, p.recordLength);
+        const qint64 tailAt = qint64(p.headerLength) + h.countAtStart * p.recordLength;
+        QByteArray tail(qMax<qint64>(0, qMin<qint64>(size - tailAt, 4096)), '\0');
+        if (!tail.isEmpty() && h.file.readAt(tailAt, tail.data(), tail.size()) != tail.size())
+            throw platform::Error(msg::cannotRead(tablePath, io::lastErrorText()));
+        io::FileInfo own;
+        if (!h.file.info(&own))
+            throw platform::Error(msg::cannotRead(tablePath, io::lastErrorText()));
+        h.journal = journal::Writer(tablePath, master_, whole, size, p.recordLength, own.id, tailAt, tail);
         // The first journal comes before its master: until the master exists, nothing is changed.
         if (first)
             journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
@@ -136,7 +143,7 @@ void Transaction::rollback()
             continue;
         h.journal.close();
         try {
-            journal::settle(h.file, entry.first);
+            journal::settle(h.file, entry.first, false);
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();

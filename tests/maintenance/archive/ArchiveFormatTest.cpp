@@ -139,6 +139,8 @@ TEST_F(ArchiveFormat, ListingAndEmptyingSeeHiddenFilesAndLeaveSubFolders)
     writeFile(data + "/A.dbf", "a");
     writeFile(data + "/zero", "");
     writeFile(data + "/Sub/keep.dbf", "k");
+    writeFile(data + "/b.dbf.hxj", "journal");
+    writeFile(data + "/~tx1-2.hxm", "master");
     EXPECT_EQ(listed(data), (QStringList{data + "/.hidden", data + "/A.dbf", data + "/b.dbf"}));
 
     EXPECT_TRUE(hbk::EmptyFolder(data));

@@ -5,10 +5,18 @@
 //   child <table> insert <IDID> <SUP>     one INSERT
 //   child <table> delete <IDID>           one DELETE
 //   child <table> setb <from> <to> <B>    B := B-value on rows from..to, one UPDATE per row
+//   child <table> sumv                   prints the sum of V and the number of rows
+//   child <table> inc <times>             N := N + 1 on the row ID = 1, one UPDATE each time
+//   child <A> move <B> <C> <times> <seed> transactions moving 1 from a row of A to a new row of B,
+//                                         counted in C (times 0: without end); "go" once begun
+//   child <A> hold <B>                    a transaction that changes A and B, prints "held" and
+//                                         waits to be killed
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,7 +25,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() < 4)
+    if (a.size() < 3)
         return 2;
     const QString t = sql::table(a[1]);
     const QString command = a[2];
@@ -35,6 +43,40 @@ int main(int argc, char **argv)
         } else if (command == QLatin1String("setb")) {
             for (int id = a[3].toInt(); id <= a[4].toInt(); ++id)
                 db.execute(QStringLiteral("UPDATE %1 SET B = ? WHERE IDID = ?").arg(t), {a[5].toInt(), id});
+        } else if (command == QLatin1String("sumv")) {
+            sql::Dataset r = db.select(QStringLiteral("SELECT COALESCE(SUM(V), 0), COUNT(*) FROM %1").arg(t));
+            r.first();
+            std::printf("%lld %lld\n", r.value(0).toLongLong(), r.value(1).toLongLong());
+        } else if (command == QLatin1String("inc")) {
+            for (int i = 0; i < a[3].toInt(); ++i)
+                db.execute(QStringLiteral("UPDATE %1 SET N = N + 1 WHERE ID = 1").arg(t));
+        } else if (command == QLatin1String("move") && a.size() >= 7) {
+            const QString b = sql::table(a[3]);
+            const QString c = sql::table(a[4]);
+            const int times = a[5].toInt();
+            QRandomGenerator random(a[6].toUInt());
+            const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toInt();
+            for (int i = 0; times == 0 || i < times; ++i) {
+                sql::Transaction tx(db);
+                db.execute(QStringLiteral("UPDATE %1 SET V = V - 1 WHERE ID = ?").arg(t), {random.bounded(rows) + 1});
+                if (i == 0) {
+                    std::printf("go\n");
+                    std::fflush(stdout);
+                }
+                db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, 1)").arg(b), {i});
+                db.execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(c));
+                tx.commit();
+            }
+        } else if (command == QLatin1String("hold")) {
+            const QString b = sql::table(a[3]);
+            db.begin();
+            db.execute(QStringLiteral("UPDATE %1 SET V = V - 5").arg(t));
+            db.execute(QStringLiteral("UPDATE %1 SET V = V + 5").arg(b));
+            db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (99, 0)").arg(b));
+            std::printf("held\n");
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
         } else {
             return 2;
         }

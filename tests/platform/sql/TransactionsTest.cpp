@@ -1,0 +1,269 @@
+// Transactions over several table files: all or nothing, after errors, kills and between processes.
+#include "tests/platform/sql/SqlTestSupport.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <csignal>
+
+using namespace sqltest;
+
+namespace {
+
+QString child() { return QCoreApplication::applicationDirPath() + QStringLiteral("/platform_sql_child"); }
+
+// Three tables: A holds amounts, B receives them in new rows, C counts the moves.
+struct Ledger : Folder {
+    QString a = path(QStringLiteral("Cap2a.dbf"));
+    QString b = path(QStringLiteral("Cap2b.dbf"));
+    QString c = path(QStringLiteral("Contor.dbf"));
+    static constexpr int kRows = 20;
+    static constexpr int kTotal = kRows * 1000;
+
+    Ledger()
+    {
+        for (const QString &f : {a, b})
+            db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), V DECIMAL(6,0))").arg(sql::table(f)));
+        db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), N DECIMAL(8,0))").arg(sql::table(c)));
+        sql::Transaction tx(*db);
+        for (int i = 1; i <= kRows; ++i)
+            db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, 1000)").arg(sql::table(a)), {i});
+        db->execute(QStringLiteral("INSERT INTO %1 (ID, N) VALUES (1, 0)").arg(sql::table(c)));
+        tx.commit();
+    }
+
+    // The three files' bytes, told apart where they differ from an earlier look.
+    std::vector<std::string> bytes() const
+    {
+        std::vector<std::string> out;
+        for (const QString &f : {a, b, c})
+            out.push_back(str(QFileInfo(f).fileName()) + ' ' + testsupport::readFile(f).toHex().toStdString());
+        return out;
+    }
+
+    QStringList layerFiles() const
+    {
+        return QDir(dir.path()).entryList({QStringLiteral("*.hxj"), QStringLiteral("*.hxm")}, QDir::Files);
+    }
+
+    // Sum of A and B, and the rows of B less the moves counted: kTotal and 0 whenever every
+    // transaction is whole. One statement, so both sides are seen at one moment.
+    std::pair<qint64, qint64> invariant(sql::Database &on)
+    {
+        sql::Dataset r = on.select(QStringLiteral("SELECT (SELECT SUM(V) FROM %1) + COALESCE((SELECT SUM(V) FROM %2), 0), "
+                                                  "(SELECT COUNT(*) FROM %2) - (SELECT N FROM %3)")
+                                       .arg(sql::table(a), sql::table(b), sql::table(c)));
+        r.first();
+        return {r.value(0).toLongLong(), r.value(1).toLongLong()};
+    }
+};
+
+void waitForLine(QProcess &p, const QByteArray &line)
+{
+    QByteArray out;
+    while (!out.contains(line)) {
+        ASSERT_TRUE(p.waitForReadyRead(30000)) << "no \"" << line.toStdString() << "\": " << out.toStdString()
+                                               << p.readAllStandardError().toStdString();
+        out += p.readAllStandardOutput();
+    }
+}
+
+void kill9(QProcess &p)
+{
+    ::kill(pid_t(p.processId()), SIGKILL);
+    p.waitForFinished(10000);
+}
+
+} // namespace
+
+TEST(SqlTransactions, AnErrorAtAnyStatementLeavesEveryFileAsItWas)
+{
+    Ledger l;
+    const QString A = sql::table(l.a), B = sql::table(l.b), C = sql::table(l.c);
+    const QStringList steps{
+        QStringLiteral("UPDATE %1 SET V = V - 7 WHERE ID <= 5").arg(A),
+        QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 35)").arg(B),
+        QStringLiteral("INSERT INTO %1 (ID, V) SELECT ID + 100, V FROM %2 WHERE ID > 15").arg(B, A),
+        QStringLiteral("DELETE FROM %1 WHERE ID = 20").arg(A),
+        QStringLiteral("UPDATE %1 SET N = N + 1").arg(C),
+        QStringLiteral("DELETE FROM %1 WHERE ID = 1").arg(C),
+        QStringLiteral("UPDATE %1 SET V = 0 WHERE ID = 116").arg(B),
+    };
+    // A value that does not fit its column: the statement fails after the others wrote.
+    const QString failing = QStringLiteral("UPDATE %1 SET V = 9999999 WHERE ID = 3").arg(A);
+    const std::vector<std::string> before = l.bytes();
+    for (int at = 0; at <= steps.size(); ++at) {
+        SCOPED_TRACE(at);
+        const QString error = errorOf([&] {
+            sql::Transaction tx(*l.db);
+            for (int i = 0; i < steps.size(); ++i) {
+                if (i == at)
+                    l.db->execute(failing);
+                l.db->execute(steps[i]);
+            }
+            if (at == steps.size())
+                l.db->execute(failing);
+            tx.commit();
+        });
+        EXPECT_TRUE(error.contains(QStringLiteral("Cap2a.dbf"))) << str(error);
+        EXPECT_EQ(l.bytes(), before);
+        EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+        // This database reads the restored files as they are.
+        EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+        EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(A)).toInt(), Ledger::kRows);
+    }
+    // Without the error it lands whole.
+    {
+        sql::Transaction tx(*l.db);
+        for (const QString &s : steps)
+            l.db->execute(s);
+        tx.commit();
+    }
+    EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(B)).toInt(), 6);
+    EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(C)).toInt(), 0);
+    EXPECT_TRUE(l.layerFiles().isEmpty());
+}
+
+TEST(SqlTransactions, AnInnerTransactionJoinsTheOuterOne)
+{
+    Ledger l;
+    const QString A = sql::table(l.a);
+    const std::vector<std::string> before = l.bytes();
+    auto inner = [&](bool commitIt) {
+        sql::Transaction tx(*l.db);
+        l.db->execute(QStringLiteral("UPDATE %1 SET V = 1 WHERE ID = 1").arg(A));
+        if (commitIt)
+            tx.commit();
+    };
+    {
+        sql::Transaction outer(*l.db);
+        inner(true);
+        EXPECT_TRUE(l.db->inTransaction()); // the inner's commit landed nothing by itself
+    }
+    EXPECT_EQ(l.bytes(), before);
+    EXPECT_FALSE(l.db->inTransaction());
+
+    // An inner one that rolls back undoes the whole; the outer cannot land any more.
+    const QString error = errorOf([&] {
+        sql::Transaction outer(*l.db);
+        l.db->execute(QStringLiteral("UPDATE %1 SET V = 2 WHERE ID = 2").arg(A));
+        inner(false);
+        outer.commit();
+    });
+    EXPECT_TRUE(error.contains(QStringLiteral("anulata"))) << str(error);
+    EXPECT_EQ(l.bytes(), before);
+    EXPECT_FALSE(l.db->inTransaction());
+
+    // Changing a table's structure is refused inside one.
+    sql::Transaction tx(*l.db);
+    EXPECT_TRUE(errorOf([&] { l.db->execute(QStringLiteral("ALTER TABLE %1 ADD X DECIMAL(3,0)").arg(A)); })
+                    .contains(QStringLiteral("tranzactii")));
+}
+
+TEST(SqlTransactions, OtherWritersWaitAndFailNamingTheTable)
+{
+    Ledger l;
+    sql::Database other;
+    sql::Transaction tx(*l.db);
+    l.db->execute(QStringLiteral("UPDATE %1 SET V = 1 WHERE ID = 1").arg(sql::table(l.a)));
+    // Another database (as another workstation would) waits for the table, then gives up.
+    const QString error =
+        errorOf([&] { other.execute(QStringLiteral("UPDATE %1 SET V = 2 WHERE ID = 2").arg(sql::table(l.a))); });
+    EXPECT_TRUE(error.contains(l.a) && error.contains(QStringLiteral("incercati din nou"))) << str(error);
+    tx.commit();
+    EXPECT_EQ(other.execute(QStringLiteral("UPDATE %1 SET V = 2 WHERE ID = 2").arg(sql::table(l.a))), 1);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUM(V) FROM %1").arg(sql::table(l.a))).toInt(),
+              Ledger::kTotal - 999 - 998);
+}
+
+TEST(SqlTransactions, AKilledWriterLeavesEveryTableWhollyBeforeOrAfter)
+{
+    Ledger l;
+    QRandomGenerator random(20261229);
+    qint64 moves = 0;
+    int leftHalfDone = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        QProcess writer;
+        writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("0"), QString::number(round)});
+        ASSERT_TRUE(writer.waitForStarted(10000));
+        waitForLine(writer, "go");
+        QThread::usleep(random.bounded(150000));
+        kill9(writer);
+        leftHalfDone += l.layerFiles().isEmpty() ? 0 : 1;
+        const auto [total, unmatched] = l.invariant(*l.db);
+        ASSERT_EQ(total, Ledger::kTotal);
+        ASSERT_EQ(unmatched, 0);
+        const qint64 n = l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toLongLong();
+        ASSERT_GE(n, moves);
+        moves = n;
+        ASSERT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_GT(leftHalfDone, 10); // most kills fell inside a transaction
+}
+
+TEST(SqlTransactions, AHotJournalIsPlayedBackByTheNextProcessThatOpensTheTable)
+{
+    Ledger l;
+    const std::vector<std::string> before = l.bytes();
+    QProcess writer;
+    writer.start(child(), {l.a, QStringLiteral("hold"), l.b});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    waitForLine(writer, "held");
+    EXPECT_FALSE(l.layerFiles().isEmpty());
+    // While it lives, a reader of the layer waits and then gives up rather than see half.
+    EXPECT_TRUE(errorOf([&] { l.invariant(*l.db); }).contains(QStringLiteral("incercati din nou")));
+    kill9(writer);
+    // Another process reads first: it plays the journal back.
+    const testsupport::ProcessResult r =
+        testsupport::runProgram(child(), {l.b, QStringLiteral("sumv")}, 60000);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.out).trimmed(), QStringLiteral("0 0"));
+    EXPECT_EQ(l.bytes(), before);
+    EXPECT_TRUE(l.layerFiles().isEmpty());
+    EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+}
+
+TEST(SqlTransactions, AReaderNeverSeesATransactionHalfDone)
+{
+    Ledger l;
+    QProcess writer;
+    writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("300"), QStringLiteral("7")});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    waitForLine(writer, "go");
+    sql::Database reader;
+    int looks = 0;
+    while (writer.state() != QProcess::NotRunning) {
+        const auto [total, unmatched] = l.invariant(reader);
+        ASSERT_EQ(total, Ledger::kTotal);
+        ASSERT_EQ(unmatched, 0);
+        ++looks;
+        writer.waitForFinished(0);
+    }
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_GT(looks, 10);
+    EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), 300);
+}
+
+TEST(SqlTransactions, TwoProcessesIncrementingOneFieldLoseNoUpdate)
+{
+    Ledger l;
+    const int times = 2000;
+    QProcess first, second;
+    for (QProcess *p : {&first, &second}) {
+        p->start(child(), {l.c, QStringLiteral("inc"), QString::number(times)});
+        ASSERT_TRUE(p->waitForStarted(10000));
+    }
+    for (QProcess *p : {&first, &second}) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), 2 * times);
+}
