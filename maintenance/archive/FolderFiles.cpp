@@ -23,12 +23,12 @@ QFileInfoList filesOf(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
-// The table store's own files beside the tables (rollback journals and their masters) belong to
-// no backup and are no data to move.
+// The table store's own files beside the tables (rollback journals, their masters and change
+// logs) belong to no backup and are no data to move.
 bool isTableStoreFile(const QFileInfo &info)
 {
     const QString suffix = info.suffix().toLower();
-    return suffix == QLatin1String("hxj") || suffix == QLatin1String("hxm");
+    return suffix == QLatin1String("hxj") || suffix == QLatin1String("hxm") || suffix == QLatin1String("hxc");
 }
 
 } // namespace

@@ -17,7 +17,8 @@
 // belongs to a transaction that ended, and one made for another file than the one the path names
 // now (a table restored from a backup), are only removed.
 //
-// Journals and masters are never tables: they are not saved into backups (isLayerFile).
+// Journals, masters and change logs (ChangeLog.h) are never tables: they are not saved into
+// backups (isLayerFile).
 namespace dbf::journal {
 
 // True for the store's own files beside the tables, told by their extension.

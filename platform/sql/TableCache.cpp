@@ -1,6 +1,7 @@
 #include "platform/sql/TableCache.h"
 
 #include "platform/base/Error.h"
+#include "platform/dbf/ChangeLog.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Journal.h"
 #include "platform/dbf/Locks.h"
@@ -9,10 +10,13 @@
 #include "platform/sql/SqlText.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace sql {
 
@@ -285,7 +289,13 @@ CachedTable &TableCache::use(const QString &file)
     }
     try {
         if (table->put && table->columns == handle.columns()) {
-            sync(*table, handle);
+            std::optional<QList<qint64>> changed;
+            if (!table->suspect && table->stamp.fileId == handle.stamp().fileId)
+                changed = dbf::changelog::changedBetween(file, table->stamp, handle.stamp(), &table->logOffset);
+            if (changed)
+                syncRecords(*table, handle, *changed);
+            else
+                sync(*table, handle);
         } else {
             if (table->put)
                 dropEngineTable(*table);
@@ -323,6 +333,7 @@ void TableCache::create(CachedTable &table, const dbf::Columns &columns)
 
 void TableCache::load(CachedTable &table, const dbf::Table &handle)
 {
+    endOfLog(table);
     create(table, handle.columns());
     table.hashes.clear();
     table.suspect = false;
@@ -373,38 +384,72 @@ void TableCache::load(CachedTable &table, const dbf::Table &handle)
     table.stamp = handle.stamp();
 }
 
+void TableCache::takeRecord(CachedTable &table, const dbf::Table &handle, qint64 recno, const char *raw)
+{
+    const quint64 h = CachedTable::hashRecord(raw, handle.recordLength());
+    const size_t at = size_t(recno);
+    if (at < table.hashes.size() && table.hashes[at] == h)
+        return;
+    if (at >= table.hashes.size())
+        table.hashes.resize(at + 1, 0);
+    table.hashes[at] = h;
+    if (dbf::Table::isDeleted(raw)) {
+        sqlite3_bind_int64(table.erase.get(), 1, recno + 1);
+        engine::run(db_, table.erase.get());
+        return;
+    }
+    sqlite3_bind_int64(table.put.get(), 1, recno + 1);
+    for (int i = 0; i < table.columns.size(); ++i)
+        bindEngineValue(table.put.get(), i + 2, CachedTable::toEngine(table.columns[i], handle.decode(raw, i)));
+    engine::run(db_, table.put.get());
+}
+
+// Records past the end of a shorter file (a file replaced by a smaller one).
+void TableCache::cutAfter(CachedTable &table, qint64 count)
+{
+    if (size_t(count) >= table.hashes.size())
+        return;
+    auto cut = engine::prepare(db_, QStringLiteral("DELETE FROM %1 WHERE rowid > ?").arg(text::quoted(table.file)));
+    sqlite3_bind_int64(cut.get(), 1, count);
+    engine::run(db_, cut.get());
+    table.hashes.resize(size_t(count));
+}
+
+void TableCache::endOfLog(CachedTable &table)
+{
+    table.logOffset = QFileInfo(dbf::changelog::logOf(table.file)).size();
+}
+
 void TableCache::sync(CachedTable &table, const dbf::Table &handle)
 {
-    const int length = handle.recordLength();
-    const qint64 count = handle.recordCount();
+    endOfLog(table);
     engine::exec(db_, QStringLiteral("SAVEPOINT sqlsync"));
     try {
         handle.scan([&](qint64 recno, const char *raw) {
-            const quint64 h = CachedTable::hashRecord(raw, length);
-            const size_t at = size_t(recno);
-            if (at < table.hashes.size() && table.hashes[at] == h)
-                return true;
-            if (at >= table.hashes.size())
-                table.hashes.resize(at + 1, 0);
-            table.hashes[at] = h;
-            if (dbf::Table::isDeleted(raw)) {
-                sqlite3_bind_int64(table.erase.get(), 1, recno + 1);
-                engine::run(db_, table.erase.get());
-                return true;
-            }
-            sqlite3_bind_int64(table.put.get(), 1, recno + 1);
-            for (int i = 0; i < table.columns.size(); ++i)
-                bindEngineValue(table.put.get(), i + 2, CachedTable::toEngine(table.columns[i], handle.decode(raw, i)));
-            engine::run(db_, table.put.get());
+            takeRecord(table, handle, recno, raw);
             return true;
         });
-        // Records past the end of a shorter file (a file replaced by a smaller one).
-        if (size_t(count) < table.hashes.size()) {
-            auto cut = engine::prepare(db_, QStringLiteral("DELETE FROM %1 WHERE rowid > ?").arg(text::quoted(table.file)));
-            sqlite3_bind_int64(cut.get(), 1, count);
-            engine::run(db_, cut.get());
-            table.hashes.resize(size_t(count));
-        }
+        cutAfter(table, handle.recordCount());
+        engine::exec(db_, QStringLiteral("RELEASE sqlsync"));
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK TO sqlsync; RELEASE sqlsync", nullptr, nullptr, nullptr);
+        throw;
+    }
+    table.suspect = false;
+    table.stamp = handle.stamp();
+}
+
+void TableCache::syncRecords(CachedTable &table, const dbf::Table &handle, const QList<qint64> &records)
+{
+    QList<qint64> sorted = records;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    engine::exec(db_, QStringLiteral("SAVEPOINT sqlsync"));
+    try {
+        for (qint64 recno : std::as_const(sorted))
+            if (recno < handle.recordCount())
+                takeRecord(table, handle, recno, handle.readRaw(recno).constData());
+        cutAfter(table, handle.recordCount());
         engine::exec(db_, QStringLiteral("RELEASE sqlsync"));
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK TO sqlsync; RELEASE sqlsync", nullptr, nullptr, nullptr);

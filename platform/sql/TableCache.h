@@ -33,6 +33,7 @@ struct CachedTable {
     std::unique_ptr<FileProbe> probe;
     std::unique_ptr<dbf::Table> writer; // kept open by a batch
     QuickStamp quick;          // the file as the copy holds it, for the cheap look
+    qint64 logOffset = 0;      // where the next look into the table's change log starts
 
     // After a write of the layer's own moved the file from one stamp to another with nobody
     // else writing in between: the cheap look takes the new state.
@@ -93,6 +94,12 @@ public:
 private:
     void load(CachedTable &table, const dbf::Table &handle);
     void sync(CachedTable &table, const dbf::Table &handle);
+    // Brings the copy in step by the records the change log names (the rest is as the copy holds it).
+    void syncRecords(CachedTable &table, const dbf::Table &handle, const QList<qint64> &records);
+    // Takes one record as the file holds it (raw bytes) into the copy, when it differs.
+    void takeRecord(CachedTable &table, const dbf::Table &handle, qint64 recno, const char *raw);
+    void cutAfter(CachedTable &table, qint64 count);
+    void endOfLog(CachedTable &table);
     void create(CachedTable &table, const dbf::Columns &columns);
     void dropEngineTable(CachedTable &table);
     void sweep();

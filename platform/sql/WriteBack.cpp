@@ -2,6 +2,7 @@
 #include "platform/sql/DatabaseImpl.h"
 
 #include "platform/base/Error.h"
+#include "platform/dbf/ChangeLog.h"
 
 #include <sqlite3.h>
 
@@ -171,6 +172,15 @@ bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &
         table.suspect = true;
         table.writer.reset();
         throw;
+    }
+
+    // Readers elsewhere learn from the change log which records to read again.
+    {
+        QList<qint64> records;
+        qint64 appendedAt = firstAppended;
+        for (const Pending &w : pending)
+            records.append(w.op == Op::Insert ? appendedAt++ : w.rowid - 1);
+        dbf::changelog::append(table.file, stampAtOpen, handle.stamp(), records);
     }
 
     // The copy takes the values as the file holds them now (texts cut, numbers rounded), and

@@ -141,6 +141,7 @@ TEST_F(ArchiveFormat, ListingAndEmptyingSeeHiddenFilesAndLeaveSubFolders)
     writeFile(data + "/Sub/keep.dbf", "k");
     writeFile(data + "/b.dbf.hxj", "journal");
     writeFile(data + "/~tx1-2.hxm", "master");
+    writeFile(data + "/b.dbf.hxc", "log");
     EXPECT_EQ(listed(data), (QStringList{data + "/.hidden", data + "/A.dbf", data + "/b.dbf"}));
 
     EXPECT_TRUE(hbk::EmptyFolder(data));

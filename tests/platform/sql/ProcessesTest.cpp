@@ -6,6 +6,7 @@
 #include "platform/dbf/Files.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace sqltest;
@@ -94,4 +95,32 @@ TEST(SqlProcesses, ABatchWritesThroughAndLetsTheTableGoAtItsEnd)
     EXPECT_NO_THROW(dbf::packTable(s.file));
     EXPECT_EQ(s.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(s.t)).toInt(), 4);
     EXPECT_EQ(s.sup(5).toDouble(), 50.0);
+}
+
+TEST(SqlProcesses, ALoggedChangeAndAnUnloggedOneOfAnotherProgramAreBothSeen)
+{
+    REQUIRE_PYTHON_MODULE("dbf");
+    Shared s(50);
+    sql::Database other;
+    EXPECT_EQ(s.sup(7).toDouble(), 1.0);
+    // Another database's change: this one reads the record its change log names.
+    other.execute(QStringLiteral("UPDATE %1 SET SUP = 2 WHERE IDID = 7").arg(s.t));
+    EXPECT_TRUE(QFileInfo::exists(s.file + QStringLiteral(".hxc")));
+    EXPECT_EQ(s.sup(7).toDouble(), 2.0);
+    // Then another program changes a record without logging it: the whole table is read again.
+    other.execute(QStringLiteral("UPDATE %1 SET SUP = 3 WHERE IDID = 8").arg(s.t));
+    const testsupport::ProcessResult r = testsupport::runPython(QStringLiteral(R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_WRITE)
+for rec in t:
+    if rec.idid == 9:
+        with rec:
+            rec.sup = 9
+t.close()
+)"), {s.file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(s.sup(8).toDouble(), 3.0);
+    EXPECT_EQ(s.sup(9).toDouble(), 9.0);
+    EXPECT_EQ(s.db->scalar(QStringLiteral("SELECT SUM(SUP) FROM %1").arg(s.t)).toDouble(), 47 + 2 + 3 + 9.0);
 }
