@@ -420,15 +420,11 @@ void TableCache::endOfLog(CachedTable &table)
     table.logOffset = QFileInfo(dbf::changelog::logOf(table.file)).size();
 }
 
-void TableCache::sync(CachedTable &table, const dbf::Table &handle)
+void TableCache::takeInStep(CachedTable &table, const dbf::Table &handle, const std::function<void()> &take)
 {
-    endOfLog(table);
     engine::exec(db_, QStringLiteral("SAVEPOINT sqlsync"));
     try {
-        handle.scan([&](qint64 recno, const char *raw) {
-            takeRecord(table, handle, recno, raw);
-            return true;
-        });
+        take();
         cutAfter(table, handle.recordCount());
         engine::exec(db_, QStringLiteral("RELEASE sqlsync"));
     } catch (...) {
@@ -439,24 +435,27 @@ void TableCache::sync(CachedTable &table, const dbf::Table &handle)
     table.stamp = handle.stamp();
 }
 
+void TableCache::sync(CachedTable &table, const dbf::Table &handle)
+{
+    endOfLog(table);
+    takeInStep(table, handle, [&] {
+        handle.scan([&](qint64 recno, const char *raw) {
+            takeRecord(table, handle, recno, raw);
+            return true;
+        });
+    });
+}
+
 void TableCache::syncRecords(CachedTable &table, const dbf::Table &handle, const QList<qint64> &records)
 {
     QList<qint64> sorted = records;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    engine::exec(db_, QStringLiteral("SAVEPOINT sqlsync"));
-    try {
+    takeInStep(table, handle, [&] {
         for (qint64 recno : std::as_const(sorted))
             if (recno < handle.recordCount())
                 takeRecord(table, handle, recno, handle.readRaw(recno).constData());
-        cutAfter(table, handle.recordCount());
-        engine::exec(db_, QStringLiteral("RELEASE sqlsync"));
-    } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK TO sqlsync; RELEASE sqlsync", nullptr, nullptr, nullptr);
-        throw;
-    }
-    table.suspect = false;
-    table.stamp = handle.stamp();
+    });
 }
 
 void TableCache::store(CachedTable &table, qint64 recno, const QVariantList &fileValues)

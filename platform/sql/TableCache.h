@@ -99,6 +99,9 @@ private:
     // Takes one record as the file holds it (raw bytes) into the copy, when it differs.
     void takeRecord(CachedTable &table, const dbf::Table &handle, qint64 recno, const char *raw);
     void cutAfter(CachedTable &table, qint64 count);
+    // Runs take (which puts records into the copy) as one step, then cuts records past the file's
+    // end; the copy then holds the file's stamp.
+    void takeInStep(CachedTable &table, const dbf::Table &handle, const std::function<void()> &take);
     void endOfLog(CachedTable &table);
     void create(CachedTable &table, const dbf::Columns &columns);
     void dropEngineTable(CachedTable &table);
