@@ -137,7 +137,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "scan sums differ: %lld %lld\n", (long long)sum, (long long)sqliteSum);
         lines.append({"full scan, all fields", records / dbfScan, records / sqliteScan, "records/s"});
 
-        // Find by IDID (no index on either side: a scan comparing one field).
+        // Find by IDID (no index on either side: a scan comparing one field, stopping at the first
+        // match on both sides).
         QList<qint64> wanted;
         for (int i = 0; i < kFinds; ++i)
             wanted.append(1 + qint64(rng->bounded(quint32(records))));
@@ -146,7 +147,7 @@ int main(int argc, char **argv)
                 table.scan([&](qint64, const char *raw) { return table.decode(raw, 0).toLongLong() != id; });
         });
         sqlite3_stmt *find = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A WHERE IDID = ?", -1, &find, nullptr), db);
+        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A WHERE IDID = ? LIMIT 1", -1, &find, nullptr), db);
         const double sqliteFind = timed([&] {
             for (qint64 id : wanted) {
                 sqlite3_bind_int64(find, 1, id);
@@ -176,7 +177,9 @@ int main(int argc, char **argv)
         sqlite3_finalize(one);
         lines.append({"read one record by number", kReads / dbfRead, kReads / sqliteRead, "reads/s"});
 
-        // Update one field of one record.
+        // Update one field of one record. SQLite in WAL mode, synchronous=NORMAL: like the store,
+        // it flushes no single change to disk.
+        check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr), db);
         const int s5 = table.columnIndex(QStringLiteral("S5"));
         const double dbfUpdate = timed([&] {
             for (int i = 0; i < kUpdates; ++i)
@@ -201,7 +204,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("Cap4A-shaped table, 183 columns, %lld records (SQLite: autocommit, synchronous=OFF, no index)\n",
+    std::printf("Cap4A-shaped table, 183 columns, %lld records\n"
+                "SQLite: autocommit, no index; synchronous=OFF for the load, scan, finds and reads; the find with\n"
+                "LIMIT 1 (the store's scan stops at the first match); the updates in WAL mode, synchronous=NORMAL\n"
+                "(neither side flushes a single change to disk)\n",
                 (long long)records);
     std::printf("%-28s %16s %16s %10s\n", "operation", "dbf", "sqlite", "dbf/sqlite");
     for (const Line &l : lines)

@@ -326,6 +326,9 @@ int main(int argc, char **argv)
         const double genTime = seconds([&] { generate(folder, native, households); });
         std::printf("%d households, %d years: tables written in %.1f s (%s)\n", households, kYears, genTime,
                     qPrintable(folder));
+        std::printf("native: WAL, synchronous=NORMAL (a commit is not flushed, a checkpoint is); local SQL: a\n"
+                    "statement that changes one record is written without a flush, one of several records and a\n"
+                    "transaction flush their journal before the first change and the tables at the commit\n");
 
         sql::Database db(QDir(folder).filePath(QStringLiteral("engine")));
         auto t = [&](const char *name) { return sql::table(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".dbf"))); };
