@@ -426,6 +426,25 @@ int main(int argc, char **argv)
             });
             std::printf("statement after another process changed one Cap4A record: %.1f ms\n\n", 1000 * resync / 5);
         }
+        // The same change through the layer of another program: its change log names the record.
+        {
+            sql::Database other(QDir(folder).filePath(QStringLiteral("engine2")));
+            const QString change = QStringLiteral("UPDATE %1 SET S3 = ? WHERE IDID = ? AND ANUL = ?").arg(cap4a);
+            other.execute(change, {0.0, 2, kFirstYear});
+            db.select(lookup, {1, kFirstYear});
+            const double plain = seconds([&] {
+                for (int i = 0; i < 20; ++i)
+                    db.select(lookup, {1, kFirstYear});
+            });
+            double changed = 0;
+            for (int i = 0; i < 20; ++i) {
+                other.execute(change, {double(i), 2 + i, kFirstYear});
+                changed += seconds([&] { db.select(lookup, {1, kFirstYear}); });
+            }
+            std::printf("look-up after another program's layer changed one Cap4A record: %.3f ms (plain look-up "
+                        "%.3f ms, %.1fx)\n\n",
+                        1000 * changed / 20, 1000 * plain / 20, changed / plain);
+        }
 
         std::printf("%-46s %7s %12s %12s %7s %5s\n", "", "runs", "dbf ms/run", "native ms/run", "ratio", "aim");
         bool allMet = true;
