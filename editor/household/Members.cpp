@@ -4,7 +4,6 @@
 #include "core/helpers/AsciiCase.h"
 #include "core/helpers/PersonalCode.h"
 #include "editor/household/MemberRules.h"
-#include "editor/positions/WholeAction.h"
 #include "platform/sql/Database.h"
 
 #include <QVariantList>
@@ -12,6 +11,15 @@
 namespace household {
 
 namespace {
+
+// Runs a change of several statements as one transaction: all of it lands, or none of it.
+template <class Change>
+void asOneTransaction(sql::Database &db, Change &&change)
+{
+    sql::Transaction transaction(db);
+    change();
+    transaction.commit();
+}
 
 // Ranks no member can have (at most 99): a member parked during a move, the old head during an
 // exchange.
@@ -141,7 +149,7 @@ void CopyHeadToIdentification(const Register &reg, qint64 idid, int registerType
 
 void AddMember(const MemberScope &s, const Member &member, const HeadCopy &head)
 {
-    positions::asWholeAction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db, [&] {
         OpenMemberSlot(s, member.rank);
         if (KinshipCode(member.kinship) == 1) {
             demoteHead(s);
@@ -164,7 +172,7 @@ int ChangeMember(const MemberScope &s, int oldRank, const QString &oldCod, Membe
 {
     const bool becomesHead = KinshipCode(member.kinship) == 1 && ascii::trim(oldCod) != QStringLiteral("1");
     int r = oldRank;
-    positions::asWholeAction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db, [&] {
         if (becomesHead) {
             // The two exchange their ranks: the old head is parked, the member takes rank 1 and
             // the old head the member's rank.
@@ -192,7 +200,7 @@ int ChangeMember(const MemberScope &s, int oldRank, const QString &oldCod, Membe
 
 void DeleteMember(const MemberScope &s, int rank)
 {
-    positions::asWholeAction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db, [&] {
         s.reg.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(s.reg.table(QStringLiteral("Cap1"))),
                           {s.idid, s.year, rank});
         updateRows(s, QStringLiteral("RAND = RAND - 1"), QStringLiteral("RAND > ?"), {rank});
@@ -201,7 +209,7 @@ void DeleteMember(const MemberScope &s, int rank)
 
 void RenumberByKinship(const MemberScope &s)
 {
-    positions::asWholeAction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db, [&] {
         // The table itself, so that members of one kinship keep the order in which they were added.
         sql::Dataset rows = s.reg.db->openTable(s.reg.file(QStringLiteral("Cap1")));
         rows.setFilter(QStringLiteral("(IDID=%1) AND (ANUL=%2)").arg(s.idid).arg(s.year));

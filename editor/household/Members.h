@@ -9,8 +9,8 @@
 #include <optional>
 
 // The members of a household in one register year (Cap1 rows) and the changes the members page
-// makes to them. Each change of several statements is one action of the database
-// (positions::asWholeAction); the ranks 1000 and 10000 exist only inside such a change.
+// makes to them. Each change of several statements is one transaction: a failure leaves the
+// members as they were, and the ranks 1000 and 10000 exist only inside it.
 namespace household {
 
 // One member as the dialog gives it and the page lists it.

@@ -1,9 +1,12 @@
 #include "core/helpers/PersonalCode.h"
+#include "platform/base/Error.h"
 #include "editor/household/MemberRules.h"
 #include "editor/household/Members.h"
 #include "tests/editor/household/HouseholdFixture.h"
 
 #include <QDate>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +235,40 @@ TEST(Members, LogTextNamesTheMember)
     EXPECT_EQ(MemberLogText(QStringLiteral("Modificare persoana Cap.1: "), QStringLiteral("POP I. Ana"), QStringLiteral("DEALU"),
                             QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7")),
               QStringLiteral("Modificare persoana Cap.1: POP I. Ana, loc.DEALU TIP 1 vol.3 poz.7"));
+}
+
+TEST(Members, AFailedChangeLeavesTheMembersAsTheyWere)
+{
+    // The last statement of each change fails (a land value too wide for its column), after the
+    // ranks were already parked, shifted or exchanged.
+    QList<double> tooWide(11, 0.0);
+    tooWide[0] = 1e9;
+    struct Case {
+        const char *what;
+        std::function<void(FiveMembers &)> change;
+    };
+    const QList<Case> cases{
+        {"move", [&](FiveMembers &f) {
+             Member m = member(4, QStringLiteral("B"), SpouseKinship);
+             m.land = tooWide;
+             ChangeMember(f.scope(10, Year), 2, QStringLiteral("2"), m, {1, false});
+         }},
+        {"head exchange", [&](FiveMembers &f) {
+             Member m = member(3, QStringLiteral("C"), HeadKinship);
+             m.land = tooWide;
+             ChangeMember(f.scope(10, Year), 3, QStringLiteral("3"), m, {1, true});
+         }},
+        {"new head", [&](FiveMembers &f) {
+             Member m = member(1, QStringLiteral("NOU"), HeadKinship);
+             m.land = tooWide;
+             AddMember(f.scope(10, Year), m, {1, true});
+         }},
+    };
+    for (const Case &c : cases) {
+        FiveMembers f;
+        const QStringList before = f.members(10, Year);
+        EXPECT_THROW(c.change(f), platform::Error) << c.what;
+        EXPECT_EQ(f.members(10, Year), before) << c.what;
+        EXPECT_TRUE(f.identification(10, QStringLiteral("NUME1")).isNull()) << c.what;
+    }
 }
