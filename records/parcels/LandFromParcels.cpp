@@ -1,0 +1,172 @@
+#include "records/parcels/LandFromParcels.h"
+
+#include "editor/positions/WholeAction.h"
+#include "platform/sql/Database.h"
+#include "records/parcels/ParcelRules.h"
+
+#include <QHash>
+
+namespace records {
+namespace {
+
+using positions::wholeNumber;
+
+const char *const FamilyPrefix[FamilyCount] = {"TOT", "LOC", "ALTE", "INTRA", "EXTRA"};
+constexpr int KeptRows[] = {5, 6, 8, 12};
+
+QString column(int family, int row)
+{
+    return QLatin1String(FamilyPrefix[family]) + QString::number(row);
+}
+
+struct Selection {
+    QString from;  // FROM and WHERE of the chosen chapter 2a rows
+    QVariantList params;
+};
+
+Selection selectionOf(const positions::RegisterStore &store, int year, const LandChoice &choice)
+{
+    Selection s;
+    s.from = QStringLiteral("FROM %1 A LEFT JOIN %2 I ON I.IDID = A.IDID LEFT JOIN %3 V ON V.IDVOL = I.IDVOL WHERE A.ANUL = ?")
+                 .arg(store.table(QStringLiteral("Cap2A")), store.table(QStringLiteral("Identificare")),
+                      store.table(QStringLiteral("Volume")));
+    s.params << year;
+    const auto condition = [&](const QString &value, const char *where, bool number) {
+        if (value.isEmpty())
+            return;
+        s.from += QStringLiteral(" AND (%1 = ?)").arg(QLatin1String(where));
+        s.params << (number ? QVariant(value.toLongLong()) : QVariant(value));
+    };
+    condition(choice.locality, "V.LOCALIT", false);
+    condition(choice.registerType, "V.TIPRA", true);
+    condition(choice.volume, "V.VOLUM", true);
+    condition(choice.position, "I.POZ", true);
+    return s;
+}
+
+QString choiceText(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("* indiferent *") : value;
+}
+
+} // namespace
+
+int CountLandHouseholds(const positions::RegisterStore &store, int year, const LandChoice &choice)
+{
+    const Selection s = selectionOf(store, year, choice);
+    return int(store.db.scalar(QStringLiteral("SELECT COUNT(*) ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL"), s.params)
+                   .toLongLong());
+}
+
+QString LandLogText(const LandChoice &choice)
+{
+    return QStringLiteral("Recalculare Cap.2a) si 3, loc.") + choiceText(choice.locality) + QStringLiteral(" TIP ")
+           + choiceText(choice.registerType) + QStringLiteral(" Vol.") + choiceText(choice.volume)
+           + QStringLiteral(" Pozitia ") + choiceText(choice.position) + u'.';
+}
+
+Cap2aValues RebuildCap2a(const Cap2aValues &existing, const QList<ParcelSums> &sums, bool otherLocalities)
+{
+    Cap2aValues v{};
+    for (int f : {Tot, Loc, Intra, Extra})
+        for (int r : KeptRows)
+            v[f][r] = existing[f][r];
+    if (!otherLocalities)
+        v[Alte] = existing[Alte];
+    for (const ParcelSums &s : sums) {
+        const int r = Cap2aRowOfCategory(s.category);
+        if (r == 0)
+            continue;
+        if (s.inLocality) {
+            v[Loc][r] += s.inside + s.outside;
+            v[Intra][r] += s.inside;
+            v[Extra][r] += s.outside;
+        } else if (otherLocalities) {
+            v[Alte][r] += s.inside + s.outside;
+        }
+    }
+    for (int n = 1; n <= 18; ++n)
+        v[Tot][n] = v[Loc][n] + v[Alte][n];
+    const auto copyRow = [&](int to, int from) {
+        for (auto &family : v)
+            family[to] = family[from];
+    };
+    if (v[Tot][5] + v[Tot][6] > v[Tot][4]) {
+        copyRow(5, 4);
+        for (auto &family : v)
+            family[6] = 0;
+    }
+    if (v[Tot][8] > v[Tot][7])
+        copyRow(8, 7);
+    if (v[Tot][12] > v[Tot][11])
+        copyRow(12, 11);
+    for (auto &x : v) {
+        x[10] = x[1] + x[2] + x[3] + x[4] + x[7] + x[9];
+        x[17] = x[11] + x[13] + x[14] + x[15] + x[16];
+        x[18] = x[10] + x[17];
+    }
+    return v;
+}
+
+LandReport RecalculateLand(const positions::RegisterStore &store, int year, const LandChoice &choice, const QString &rol)
+{
+    const Selection s = selectionOf(store, year, choice);
+    LandReport report;
+    store.log(rol, LandLogText(choice));
+
+    sql::Dataset chosen = store.db.select(QStringLiteral("SELECT A.* ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL ORDER BY A.IDID"),
+                                          s.params);
+    QVariantList groupParams{year};
+    groupParams += s.params;
+    sql::Dataset groups = store.db.select(
+        QStringLiteral("SELECT B.IDID, B.CATEG, B.INLOC, SUM(B.SUPIN), SUM(B.SUPEX) FROM %1 B WHERE B.ANUL = ?%2 "
+                       "AND B.IDID IN (SELECT A.IDID %3) GROUP BY B.IDID, B.CATEG, B.INLOC ORDER BY B.IDID, B.CATEG")
+            .arg(store.table(QStringLiteral("Cap2B")),
+                 choice.otherLocalities ? QString() : QStringLiteral(" AND B.INLOC = 'DA'"), s.from),
+        groupParams);
+    QHash<qint64, QList<ParcelSums>> sumsOf;
+    for (groups.first(); !groups.eof(); groups.next()) {
+        const qint64 idid = wholeNumber(groups.value(0));
+        const qint64 category = wholeNumber(groups.value(1));
+        if (Cap2aRowOfCategory(category) == 0) {
+            report.badCategories.append({idid, category});
+            continue;
+        }
+        sumsOf[idid].append({category, groups.value(2).toString().trimmed() == u"DA", wholeNumber(groups.value(3)),
+                             wholeNumber(groups.value(4))});
+    }
+
+    QStringList assignments;
+    for (int n = 1; n <= 18; ++n)
+        for (int f = 0; f < FamilyCount; ++f)
+            if (f != Alte || choice.otherLocalities)
+                assignments << column(f, n) + QStringLiteral(" = ?");
+    const QString cap2a = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?")
+                              .arg(store.table(QStringLiteral("Cap2A")), assignments.join(QStringLiteral(", ")));
+    const QString cap3 =
+        QStringLiteral("UPDATE %1 SET S1 = ?, S17 = ? + COALESCE(S2, 0) - COALESCE(S9, 0) WHERE IDID = ? AND ANUL = ?")
+            .arg(store.table(QStringLiteral("Cap3")));
+    positions::asWholeAction(store.db, [&] {
+        for (chosen.first(); !chosen.eof(); chosen.next()) {
+            const qint64 idid = wholeNumber(chosen.value(QStringLiteral("IDID")));
+            Cap2aValues existing{};
+            for (int f = 0; f < FamilyCount; ++f)
+                for (int n = 1; n <= 18; ++n)
+                    existing[f][n] = wholeNumber(chosen.value(column(f, n)));
+            const Cap2aValues v = RebuildCap2a(existing, sumsOf.value(idid), choice.otherLocalities);
+            QVariantList params;
+            for (int n = 1; n <= 18; ++n)
+                for (int f = 0; f < FamilyCount; ++f)
+                    if (f != Alte || choice.otherLocalities)
+                        params << v[f][n];
+            params << idid << year;
+            store.db.execute(cap2a, params);
+            store.db.execute(cap3, {v[Loc][10], v[Loc][10], idid, year});
+            ++report.households;
+            store.stepBusy();
+        }
+    });
+    return report;
+}
+
+} // namespace records
