@@ -95,12 +95,9 @@ QList<Parcel> ReadParcels(const positions::RegisterStore &store, qint64 idid, in
 
 QList<qint64> ParcelCodes(const positions::RegisterStore &store, qint64 idid, int year)
 {
-    sql::Dataset rows = store.db.select(
-        QStringLiteral("SELECT RAND FROM %1 WHERE ANUL = ? AND IDID = ? ORDER BY RAND").arg(store.table(QStringLiteral("Cap2B"))),
-        {year, idid});
     QList<qint64> codes;
-    for (rows.first(); !rows.eof(); rows.next())
-        codes << wholeNumber(rows.value(0));
+    for (const Parcel &p : ReadParcels(store, idid, year))
+        codes << p.rand;
     return codes;
 }
 
