@@ -1,0 +1,146 @@
+#include "editor/save/ChapterSave.h"
+
+#include "core/Unit1.h"
+#include "core/log/Log.h"
+#include "core/schema/TableShapes.h"
+#include "editor/grids/SurfaceFunctions.h"
+#include "editor/logic/ChapterCells.h"
+#include "editor/rules/RuleContext.h"
+#include "editor/save/Cap3Totals.h"
+#include "editor/save/ChapterLogText.h"
+#include "editor/save/FamilyGarden.h"
+#include "editor/save/StoredRow.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "platform/sql/Database.h"
+
+namespace {
+
+// The row code 10 of chapter 2a: the agricultural land, whose locality part chapter 3 takes.
+constexpr int AgriculturalRow = 9;
+constexpr int LocalityPair = 4;
+
+// Shows stored values in the grid as the page loader does.
+void showStored(const chapters::ChapterInfo &chapter, grids::GridCells &grid, const QList<qint64> &values)
+{
+    const QStringList names = chapter.columnNames();
+    const QList<QStringList> cells = editor::ChapterCells(chapter, [&](const QString &column) {
+        const qsizetype at = names.indexOf(column);
+        return at < 0 ? qint64(0) : values[at];
+    });
+    grids::GridUpdate update(grid);
+    for (int row = 0; row < cells.size(); ++row)
+        for (int c = 0; c < cells[row].size(); ++c)
+            grid.setCell(c + 2, row, cells[row][c]);
+}
+
+} // namespace
+
+TChapterSave::TChapterSave(Environment environment) : env_(std::move(environment)) {}
+
+void TChapterSave::Loaded(chapters::Chapter chapter, const QString &idid, const QString &year)
+{
+    grids::GridCells *grid = env_.grid ? env_.grid(chapter) : nullptr;
+    if (!grid)
+        return;
+    baselines_[std::size_t(chapter)] = Baseline{idid, year, save::StoredValues(chapters::info(chapter), *grid)};
+}
+
+void TChapterSave::ensureLogTable()
+{
+    // The log row goes into the save's transaction, where no table can be made or changed: the
+    // log writer's own repair is done before the first save instead.
+    if (logChecked_ || !Form1)
+        return;
+    const QString logFile = Form1->LogTableFile();
+    if (!dbf::tableExists(logFile))
+        TForm1::CreateLogTable(logFile);
+    logbook::addRoleColumnWhenMissing(env_.database(), logFile);
+    logChecked_ = true;
+}
+
+bool TChapterSave::Save(const ChapterEdit &edit)
+{
+    grids::GridCells *grid = env_.grid ? env_.grid(edit.chapter) : nullptr;
+    if (!grid || !env_.database || !env_.dataFolder)
+        return false;
+    const chapters::ChapterInfo &chapter = chapters::info(edit.chapter);
+    if (env_.beginBusy)
+        env_.beginBusy(chapter.progressSteps);
+    bool stored = false;
+    try {
+        stored = store(edit, *grid);
+        if (edit.chapter == chapters::Chapter::Cap2a) {
+            if (env_.stepBusy)
+                env_.stepBusy();
+            save::WriteCap3Totals(env_.database(), env_.dataFolder(), edit.idid.toLongLong(), edit.year.toInt(),
+                                  grids::GetHaAri(*grid, LocalityPair, AgriculturalRow));
+            if (env_.processMessages)
+                env_.processMessages();
+        }
+    } catch (const platform::Error &) {
+        if (env_.endBusy)
+            env_.endBusy();
+        if (env_.reportFailure)
+            env_.reportFailure();
+        return false;
+    }
+    if (env_.endBusy)
+        env_.endBusy();
+    return stored;
+}
+
+bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
+{
+    const chapters::ChapterInfo &chapter = chapters::info(edit.chapter);
+    sql::Database &db = env_.database();
+    const QString file = schema::tableFile(env_.dataFolder(), chapter.tableName());
+    const QVariantList key{edit.idid.toLongLong(), edit.year.toInt()};
+    ensureLogTable();
+
+    // What the user changed since the page showed the stored row.
+    std::optional<Baseline> &baseline = baselines_[std::size_t(edit.chapter)];
+    const bool known = baseline && baseline->idid == edit.idid && baseline->year == edit.year;
+    const QList<qint64> typed = save::StoredValues(chapter, grid);
+
+    sql::Transaction transaction(db);
+    sql::Dataset rows = db.select(save::SelectStatement(chapter, file), key);
+    QList<qint64> current(typed.size(), 0);
+    if (rows.isEmpty()) {
+        // A position without its year row: it gets its zero row, and the edit goes into it.
+        db.execute(save::ZeroRowStatement(chapter, file), key);
+    } else {
+        for (int i = 0; i < current.size(); ++i)
+            current[i] = rows.value(i).toLongLong();
+    }
+    if (known && current != baseline->values) {
+        // Another workstation stored this row meanwhile: its values, with the user's changes on top.
+        QList<qint64> merged = current;
+        for (int i = 0; i < typed.size(); ++i)
+            if (typed[i] != baseline->values[i])
+                merged[i] = typed[i];
+        showStored(chapter, grid, merged);
+    }
+    const auto familyGarden = [&] { return save::Cap2aFamilyGarden(db, env_.dataFolder(), key[0].toLongLong(), key[1].toInt()); };
+    rules::runRules(edit.chapter, {grid, edit.column, edit.row, env_.showError, env_.processMessages, familyGarden});
+    if (env_.stepBusy)
+        env_.stepBusy();
+
+    const QList<qint64> values = save::StoredValues(chapter, grid);
+    QVariantList params;
+    params.reserve(values.size() + 2);
+    for (qint64 v : values)
+        params.append(v);
+    params += key;
+    db.execute(save::UpdateStatement(chapter, file), params);
+    if (env_.writeLog) {
+        const QString prefix = env_.logPrefix ? env_.logPrefix(edit) : QString();
+        env_.writeLog(edit.rol, save::ChapterLogText(prefix, edit.householdName, QString::fromLatin1(chapter.logSuffix),
+                                                     edit.row));
+    }
+    transaction.commit();
+    baseline = Baseline{edit.idid, edit.year, values};
+    if (env_.processMessages)
+        env_.processMessages();
+    return true;
+}
