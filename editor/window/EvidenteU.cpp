@@ -13,7 +13,13 @@
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/MemberLines.h"
-#include "editor/window/ChapterGrid.h"
+#include "editor/grids/ChapterGrids.h"
+#include "editor/grids/ErrorStrip.h"
+#include "editor/grids/NiceGrid.h"
+#include "editor/grids/SaveTrigger.h"
+#include "editor/logic/LogTexts.h"
+#include "editor/save/Cap3Totals.h"
+#include "editor/save/ChapterSave.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -124,23 +130,13 @@ TEvidente::TEvidente(QWidget *parent)
     auto *right = new QVBoxLayout;
     buildPages();
     right->addWidget(PageControl1, 1);
-    EroPanel = makePanel(QStringLiteral("EroPanel"), this);
-    EroPanel->setStyleSheet(QStringLiteral("background: #c00000;"));
-    EroText = new QLabel(EroPanel);
-    EroText->setObjectName(QStringLiteral("EroText"));
-    EroText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    (new QHBoxLayout(EroPanel))->addWidget(EroText);
-    EroPanel->hide();
+    EroPanel = new TErrorStrip(this);
+    EroText = EroPanel->EroText;
+    StopErori = EroPanel->StopErori;
     right->addWidget(EroPanel);
     body->addLayout(right, 1);
 
-    SaveTime = new QTimer(this);
-    SaveTime->setInterval(50);
-    SaveTime->setSingleShot(true);
-    StopErori = new QTimer(this);
-    StopErori->setInterval(5000);
-    StopErori->setSingleShot(true);
-    connect(StopErori, &QTimer::timeout, this, &TEvidente::StopEroriTimer);
+    wireChapterSave();
     DelFrameTime = new QTimer(this);
     DelFrameTime->setInterval(10);
     DelFrameTime->setSingleShot(true);
@@ -380,13 +376,12 @@ void TEvidente::buildPages()
     });
 
     // The fixed chapters.
+    Grids = new TChapterGrids(this, [this](const QString &text) { ShowEditorError(text); });
     for (const chapters::ChapterInfo &chapter : chapters::all()) {
-        auto *grid = new TChapterGrid(chapter.gridName(), chapter.rowCount(), chapter.columnCount() - 2, P[chapter.pageNumber]);
-        for (int r = 0; r < chapter.rowCount(); ++r) {
-            grid->SetCell(0, r, chapter.caption(r));
-            grid->SetCell(1, r, chapter.code(r));
-        }
+        TNiceGrid *grid = Grids->Grid(chapter.id);
+        grid->setParent(P[chapter.pageNumber]);
         P[chapter.pageNumber]->layout()->addWidget(grid);
+        grid->show();
         ChapterGrids.append(grid);
     }
 }
@@ -502,17 +497,15 @@ QStringList TEvidente::MemberLines() const
 
 std::optional<TRegisterEditor::GridRows> TEvidente::ChapterGridRows(const QString &name) const
 {
-    for (const TChapterGrid *grid : ChapterGrids) {
-        if (grid->objectName().compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        GridRows rows;
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            rows.captions.append(grid->Cell(0, r));
-            rows.codes.append(grid->Cell(1, r));
-        }
-        return rows;
+    const TNiceGrid *grid = Grids->FindGrid(name);
+    if (!grid)
+        return std::nullopt;
+    GridRows rows;
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        rows.captions.append(grid->Cells(0, r));
+        rows.codes.append(grid->Cells(1, r));
     }
-    return std::nullopt;
+    return rows;
 }
 
 sql::Query &TEvidente::Sx()
@@ -682,7 +675,7 @@ void TEvidente::ApplyReadOnlyMode()
                                                        Panel5, ModiDeclB, Panel6, DelPoza, AddPoza, Button2, Renum, Panel11,
                                                        Panel14, Panel17, Panel12, Panel18, Panel15, Panel16})
         w->setVisible(!r);
-    for (TChapterGrid *grid : ChapterGrids)
+    for (TNiceGrid *grid : ChapterGrids)
         grid->SetReadOnly(r);
     Cap16But->setEnabled(!r);
 }
@@ -711,6 +704,7 @@ void TEvidente::FiltruCombo(QComboBox *source)
 {
     if (ListRefreshCount > 0)
         return;
+    FlushPendingSave();
     ++ListRefreshCount;
     {
         BusyScope busy(*this, 2);
@@ -865,6 +859,7 @@ void TEvidente::But1Click()
 
 void TEvidente::CloseChapterPage()
 {
+    FlushPendingSave();
     ++pageSerial_;
     if (CurrentPage <= 1)
         return;
@@ -1008,17 +1003,13 @@ bool TEvidente::loadFixedChapter(int page, qint64 idid, quint64 serial)
     StepBusy();
     if (!stillLoading(serial))
         return false;
-    TChapterGrid *grid = nullptr;
-    for (TChapterGrid *g : ChapterGrids)
-        if (g->objectName().compare(chapter->gridName(), Qt::CaseInsensitive) == 0)
-            grid = g;
-    if (grid) {
-        grid->BeginUpdate();
-        for (int r = 0; r < cells.size(); ++r)
-            for (int c = 0; c < cells[r].size(); ++c)
-                grid->SetCell(c + 2, r, cells[r][c]);
-        grid->EndUpdate();
-    }
+    TNiceGrid *grid = Grids->Grid(chapter->id);
+    grid->BeginUpdate();
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cells[r].size(); ++c)
+            grid->SetCells(c + 2, r, cells[r][c]);
+    grid->EndUpdate();
+    chapterSave_->Loaded(chapter->id, QString::number(idid), QString::number(year_));
     StepBusy();
     return stillLoading(serial);
 }
@@ -1138,8 +1129,73 @@ void TEvidente::AdevP()
     Calls.householdCertificates(DBText[1]->text(), list_->rows().text(currentRow_, QStringLiteral("IDID")));
 }
 
+void TEvidente::wireChapterSave()
+{
+    SaveTrigger = new TSaveTrigger([this](const ChapterEdit &edit) { SalvareGrila(edit); }, this);
+    SaveTime = SaveTrigger->SaveTime;
+    connect(Grids, &TChapterGrids::CellAssigned, this, [this](chapters::Chapter chapter, int column, int row) {
+        EditedColumn = column;
+        EditedRow = row;
+        if (currentRow_ < 0)
+            return;
+        const editor::HouseholdRows &rows = list_->rows();
+        ChapterEdit edit;
+        edit.idid = QString::number(rows.idid(currentRow_));
+        edit.year = QString::number(year_);
+        edit.rol = rows.text(currentRow_, QStringLiteral("ROL"));
+        edit.locality = DBText[2]->text();
+        edit.registerType = DBText[3]->text();
+        edit.volume = DBText[4]->text();
+        edit.position = DBText[5]->text();
+        edit.householdName = DBText[1]->text();
+        edit.chapter = chapter;
+        edit.column = column;
+        edit.row = row;
+        SaveTrigger->Assigned(edit);
+    });
+    TChapterSave::Environment save;
+    save.database = []() -> sql::Database & { return database(); };
+    save.dataFolder = [] { return dataFolder(); };
+    save.writeLog = [](const QString &rol, const QString &action) { Form1->WriteLog(rol, action); };
+    save.showError = [this](const QString &text) { ShowEditorError(text); };
+    save.beginBusy = [this](int steps) { BeginBusy(steps); };
+    save.stepBusy = [this] { StepBusy(); };
+    save.endBusy = [this] { EndBusy(); };
+    save.reportFailure = [] {
+        ui::Mesaj(QStringLiteral("Memorare modificari"), QStringLiteral("Eroare la memorarea datelor!\rNu s-a memorat modificarea."),
+                  TErori::Error, TErori::OK);
+    };
+    save.processMessages = [] { pump(); };
+    save.grid = [this](chapters::Chapter chapter) -> grids::GridCells * { return &Grids->Grid(chapter)->CellModel(); };
+    save.logPrefix = [](const ChapterEdit &edit) {
+        return editor::ChapterCellLogPrefix({edit.locality, edit.registerType, edit.volume, edit.position}, edit.rol);
+    };
+    chapterSave_ = std::make_unique<TChapterSave>(save);
+}
+
 void TEvidente::StopEroriTimer()
 {
-    StopErori->stop();
-    EroPanel->hide();
+    EroPanel->StopEroriTimer();
+}
+
+void TEvidente::ShowEditorError(const QString &Text)
+{
+    EroPanel->ShowEditorError(Text);
+}
+
+void TEvidente::SalvareGrila(const ChapterEdit &edit)
+{
+    chapterSave_->Save(edit);
+}
+
+void TEvidente::FlushPendingSave()
+{
+    if (SaveTrigger)
+        SaveTrigger->Flush();
+}
+
+void TEvidente::RecalcCap3Sums(qint64 idid)
+{
+    save::RecalcCap3Sums(database(), dataFolder(), year_, idid);
+    pump();
 }

@@ -29,7 +29,12 @@ class QStackedWidget;
 class QTableView;
 class QTimer;
 class QToolButton;
-class TChapterGrid;
+class TChapterGrids;
+class TChapterSave;
+class TErrorStrip;
+class TNiceGrid;
+class TSaveTrigger;
+struct ChapterEdit;
 
 // The register editor: the positions of one volume with their three filter lists, and for the
 // current position one page at a time, chosen by the 28 chapter buttons. One instance lives for
@@ -110,8 +115,8 @@ public:
     QStackedWidget *PageControl1 = nullptr;
     std::array<QWidget *, 29> P{}; // P[1] .. P[28]
     QLabel *PageNotice[29] = {};   // on pages whose content is not in this build
-    QFrame *EroPanel = nullptr;
-    QLabel *EroText = nullptr;
+    TErrorStrip *EroPanel = nullptr;
+    QLabel *EroText = nullptr; // on EroPanel
 
     // P1: the household list.
     QTableView *SMDBGrid3 = nullptr;
@@ -142,10 +147,13 @@ public:
     QPushButton *Cap16But = nullptr;
     QList<editor::Mention> LoadedMentions; // the mentions of P23 while it is loaded
 
-    // The fixed chapter grids, by chapter.
-    QList<TChapterGrid *> ChapterGrids;
+    // The fixed chapter grids, by chapter, with their input handlers.
+    QList<TNiceGrid *> ChapterGrids;
+    TChapterGrids *Grids = nullptr;
 
-    QTimer *SaveTime = nullptr;
+    // The immediate save: SaveTime runs SalvareGrila for the last cell finished.
+    TSaveTrigger *SaveTrigger = nullptr;
+    QTimer *SaveTime = nullptr; // SaveTrigger's timer
     QTimer *StopErori = nullptr;
     QTimer *DelFrameTime = nullptr;
 
@@ -157,6 +165,15 @@ public Q_SLOTS:
     void AdevP();
     void Button4Click();
     void StopEroriTimer();
+    // Shows Text in the error strip, with three beeps; the strip hides 5 s after it showed.
+    void ShowEditorError(const QString &Text);
+    // Saves the chapter edit for the household, year and cell it was typed into.
+    void SalvareGrila(const ChapterEdit &edit);
+    // A save still due is made now: before the page, the household or the list changes, and at close.
+    void FlushPendingSave();
+    // Chapter 3's sums recomputed in the table for the year: one household's row (idid 0 or
+    // more) or every household's (negative). A failing statement reaches the caller.
+    void RecalcCap3Sums(qint64 idid);
     void Cap15ANeexpirateClick();
     void Cap15BNeexpirateClick();
 
@@ -169,6 +186,8 @@ private:
     void buildChapterList();
     void buildPages();
     void buildListPage();
+    // The chapter grids' finished cells to SaveTime, and the save's access to this window.
+    void wireChapterSave();
     QTableView *makeRecordGrid(const QString &name, QWidget *page);
     void updateHeader();
     int yearInWork() const;
@@ -200,6 +219,7 @@ private:
     };
     PageData declX_, cx_, px_, pfx_, s11_, s12_, s13_, s14_, s15a_, s15b_;
     std::unique_ptr<sql::Query> sx_;
+    std::unique_ptr<TChapterSave> chapterSave_;
     sql::Dataset tx_;
 };
 

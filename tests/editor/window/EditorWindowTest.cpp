@@ -12,13 +12,14 @@
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/MemberLines.h"
-#include "editor/window/ChapterGrid.h"
+#include "editor/grids/NiceGrid.h"
 #include "platform/sql/Database.h"
 #include "tests/support/WindowSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -114,15 +116,15 @@ struct Editor {
         return out;
     }
 
-    TChapterGrid *grid(const QString &name) const { return editor.findChild<TChapterGrid *>(name); }
+    TNiceGrid *grid(const QString &name) const { return editor.findChild<TNiceGrid *>(name); }
 
     QStringList gridValues(const QString &name) const
     {
         QStringList out;
-        const TChapterGrid *g = grid(name);
-        for (int r = 0; r < g->rowCount(); ++r)
-            for (int c = 2; c < g->columnCount(); ++c)
-                out << g->Cell(c, r);
+        const TNiceGrid *g = grid(name);
+        for (int r = 0; r < g->RowCount(); ++r)
+            for (int c = 2; c < g->ColCount(); ++c)
+                out << g->Cells(c, r);
         return out;
     }
 
@@ -264,11 +266,11 @@ TEST(EditorWindow, MovingInTheListReloadsTheChapterPageButNotTheList)
         // The button of the page already loaded reloads nothing.
         e.db.execute("UPDATE " + e.table("Cap3") + " SET S3 = 12345 WHERE IDID = ? AND ANUL = 2021", {third});
         e.editor.But[7]->click();
-        EXPECT_NE(e.grid("Cap3S")->Cell(2, 2), "1");
+        EXPECT_NE(e.grid("Cap3S")->Cells(2, 2), "1");
         e.editor.NavPrior->click();
         e.editor.NavNext->click();
-        EXPECT_EQ(e.grid("Cap3S")->Cell(2, 2), "1");
-        EXPECT_EQ(e.grid("Cap3S")->Cell(3, 2), "23.45");
+        EXPECT_EQ(e.grid("Cap3S")->Cells(2, 2), "1");
+        EXPECT_EQ(e.grid("Cap3S")->Cells(3, 2), "23.45");
 
         // A move that arrives while a page loads never leaves it showing the other household.
         e.editor.But[1]->click();
@@ -324,7 +326,7 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
                            static_cast<QWidget *>(e.editor.Panel17), static_cast<QWidget *>(e.editor.Panel18),
                            static_cast<QWidget *>(e.editor.ModiDeclB)})
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-        for (const TChapterGrid *g : e.editor.ChapterGrids)
+        for (const TNiceGrid *g : e.editor.ChapterGrids)
             EXPECT_TRUE(g->ReadOnly()) << g->objectName().toStdString();
         EXPECT_FALSE(e.editor.Cap16But->isEnabled());
 
@@ -498,3 +500,67 @@ TEST(EditorWindow, RecordPagesLoadTheirHouseholdsRows)
 }
 
 } // namespace
+
+namespace {
+
+// Types text into a chapter cell as the user does and leaves the cell.
+void typeIntoCell(TNiceGrid &grid, int col, int row, const QString &text)
+{
+    grid.setFocus();
+    grid.setCurrentIndex(grid.CellModel().index(row, col));
+    for (QChar ch : text) {
+        QWidget *target = grid.ActiveEditor() ? static_cast<QWidget *>(grid.ActiveEditor()) : static_cast<QWidget *>(&grid);
+        QTest::keyClick(target, ch.toLatin1());
+    }
+    if (grid.ActiveEditor())
+        QTest::keyClick(grid.ActiveEditor(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid commits on a queued call
+}
+
+} // namespace
+
+TEST(EditorWindow, AnEditReachesItsHouseholdAndChapterWhenThePageOrHouseholdChangesAtOnce)
+{
+    Editor e;
+    e.open([&e] {
+        e.editor.MoveToRow(1);
+        const qint64 first = e.currentIdid();
+        e.editor.But[7]->click(); // chapter 3
+        typeIntoCell(*e.grid("Cap3S"), 2, 2, "5");
+        EXPECT_TRUE(e.editor.SaveTime->isActive());
+        e.editor.NavNext->click(); // within the 50 ms
+        const qint64 second = e.currentIdid();
+        ASSERT_NE(second, first);
+        EXPECT_FALSE(e.editor.SaveTime->isActive());
+        EXPECT_EQ(e.db.scalar("SELECT S3 FROM " + e.table("Cap3") + " WHERE IDID = ? AND ANUL = 2021", {first}).toLongLong(), 50000);
+        EXPECT_EQ(e.editor.EditedRow, 2);
+        const QString logged = e.db.scalar("SELECT ACTIUNE FROM " + e.table("Log") + " ORDER BY IDLOG DESC").toString();
+        EXPECT_TRUE(logged.endsWith(" CAP.3, randul 2")) << logged.toStdString();
+
+        // A chapter-9 edit and a page change at once: chapter 9 is stored, for this household.
+        e.editor.But[18]->click();
+        typeIntoCell(*e.grid("Cap9S"), 2, 0, "4");
+        e.editor.But[4]->click();
+        EXPECT_EQ(e.editor.CurrentPage, 4);
+        EXPECT_EQ(e.db.scalar("SELECT N1 FROM " + e.table("Cap9") + " WHERE IDID = ? AND ANUL = 2021", {second}).toLongLong(), 4);
+    });
+}
+
+TEST(EditorWindow, AFailedSaveShowsItsBoxAndLeavesTheEditorUsableWithTheTypedValue)
+{
+    Editor e;
+    e.open([&e] {
+        e.editor.But[18]->click(); // chapter 9
+        e.db.releaseAll();
+        ASSERT_TRUE(QFile::remove(schema::tableFile(e.form.DataFolder, "Cap9")));
+        TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
+        typeIntoCell(*e.grid("Cap9S"), 2, 3, "7");
+        e.editor.FlushPendingSave();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Title, "Memorare modificari");
+        EXPECT_EQ(answers.shown()[0].Text, "Eroare la memorarea datelor!\rNu s-a memorat modificarea.");
+        EXPECT_TRUE(e.editor.isEnabled());
+        EXPECT_FALSE(e.editor.IsBusy());
+        EXPECT_EQ(e.grid("Cap9S")->Cells(2, 3), "7");
+    });
+}
