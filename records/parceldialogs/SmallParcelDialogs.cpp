@@ -1,0 +1,95 @@
+#include "records/parceldialogs/SmallParcelDialogs.h"
+
+#include "core/Unit1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The header, one field and the two buttons of a small dialog.
+void layOut(QDialog &dialog, const QString &header, const QString &caption, QLineEdit *field, QPushButton *ok,
+            QPushButton *cancel)
+{
+    auto *layout = new QVBoxLayout(&dialog);
+    if (!header.isEmpty())
+        layout->addWidget(new QLabel(header, &dialog));
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    household::AddRow(grid, 0, 0, caption, field);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    for (QPushButton *b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+TMutaParc::TMutaParc(QWidget *parent)
+    : TKeyPreviewDialog(parent)
+{
+    setObjectName(QStringLiteral("MutaParc"));
+    setWindowTitle(QStringLiteral("Mutare parcela"));
+    Motiv = household::TextField(this, QStringLiteral("Motiv"), 160, household::LetterCase::AsTyped);
+    MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Muta"));
+    CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
+    layOut(*this, QStringLiteral("Detalii despre transferul parcelei"), QStringLiteral("Detalii transfer"), Motiv, MemoBut,
+           CloseBut);
+    connect(MemoBut, &QPushButton::clicked, this, &QDialog::accept);
+    PreviewKeys();
+}
+
+bool TMutaParc::Execute(const QString &text)
+{
+    Motiv->setText(text);
+    Motiv->setFocus();
+    const bool moved = exec() == QDialog::Accepted;
+    Motiv->setText(TForm1::SqlSafe(Motiv->text()));
+    return moved;
+}
+
+TSelParcela::TSelParcela(QWidget *parent)
+    : TKeyPreviewDialog(parent)
+{
+    setObjectName(QStringLiteral("SelParcela"));
+    setWindowTitle(QStringLiteral("Cautare Parcela"));
+    NrParc = household::TextField(this, QStringLiteral("NrParc"), 64, household::LetterCase::Upper);
+    MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Cauta"));
+    CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
+    layOut(*this, {}, QStringLiteral("Numarul Parcelei"), NrParc, MemoBut, CloseBut);
+    connect(MemoBut, &QPushButton::clicked, this, &TSelParcela::MemoButClick);
+    PreviewKeys();
+}
+
+bool TSelParcela::Execute()
+{
+    Ok = false;
+    NrParc->setFocus();
+    exec();
+    return Ok;
+}
+
+void TSelParcela::MemoButClick()
+{
+    if (household::CleanField(NrParc).isEmpty()) {
+        if (Form1)
+            Form1->ShowProblem(QStringLiteral("Nu ati scris nimic!"), NrParc);
+        return;
+    }
+    Ok = true;
+    accept();
+}
