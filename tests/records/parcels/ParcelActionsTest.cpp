@@ -5,6 +5,10 @@
 #include "records/parcels/ParcelRules.h"
 #include "tests/records/parcels/ParcelFixture.h"
 
+#include <QFile>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace records;
@@ -177,4 +181,27 @@ TEST(ParcelActions, MoveRefusesTheSameHouseholdAndTooLongRemarks)
     EXPECT_EQ(r.codes(1), QList<qint64>{3});
     EXPECT_TRUE(r.logRows.isEmpty());
     EXPECT_EQ(RemarksAfterMove({}, QStringLiteral("motiv")), u"motiv");
+}
+
+TEST(ParcelActions, AFailedStatementLeavesTheParcelsAsTheyWere)
+{
+    const std::function<void(parcelstest::Register &, const Household &, const Household &)> actions[] = {
+        [](parcelstest::Register &r, const Household &h, const Household &) { ModifyParcel(r.store, h, Year, 5, parcel(9)); },
+        [](parcelstest::Register &r, const Household &h, const Household &) { RenumberParcels(r.store, h, Year, 5); },
+        [](parcelstest::Register &r, const Household &h, const Household &to) {
+            MoveParcel(r.store, h, to, Year, 5, QStringLiteral("motiv"));
+        },
+    };
+    for (const auto &action : actions) {
+        parcelstest::Register r;
+        const Household h = r.addHousehold(1, 4);
+        const Household to = r.addHousehold(2, 5);
+        r.addParcel(1, 2);
+        r.addParcel(1, 5);
+        // The photo table is gone: the statement on it fails after the parcel's own.
+        ASSERT_TRUE(QFile::remove(r.store.dataFolder + QStringLiteral("/Fisiere.dbf")));
+        EXPECT_THROW(action(r, h, to), platform::Error);
+        EXPECT_EQ(r.codes(1), (QList<qint64>{2, 5}));
+        EXPECT_TRUE(r.codes(2).isEmpty());
+    }
 }
