@@ -9,11 +9,9 @@ namespace positions {
 
 // Runs an action of many statements as one transaction of the database: all of it lands, or,
 // when a statement or anything else fails, none of it. Inside a caller's transaction it joins it.
-// Its writes are many small ones, so the tables stay open for its length.
 template <class Action>
 auto asWholeAction(sql::Database &db, Action &&action)
 {
-    sql::Batch batch(db);
     sql::Transaction transaction(db);
     if constexpr (std::is_void_v<decltype(std::forward<Action>(action)())>) {
         std::forward<Action>(action)();
