@@ -222,3 +222,13 @@ qint64 MoveParcel(const positions::RegisterStore &store, const Household &from, 
 }
 
 } // namespace records
+
+namespace records {
+
+ParcelTexts TextsOf(const Parcel &parcel)
+{
+    return {DocumentDateText(parcel.dataElib), HectaresText(parcel.supIn), HectaresText(parcel.supEx),
+            CategoryText(parcel.categ), HolderLines(parcel.titulari).join(QStringLiteral("\r\n"))};
+}
+
+} // namespace records

@@ -65,3 +65,13 @@ inline constexpr int RemarksWidth = 254;
 inline constexpr int HoldersWidth = 240;
 
 } // namespace records
+
+namespace records {
+
+// The calculated fields the parcel page shows for a row.
+struct ParcelTexts {
+    QString dataElibT, supInTxt, supExTxt, categTxt, titulariS;
+};
+ParcelTexts TextsOf(const Parcel &parcel);
+
+} // namespace records

@@ -205,3 +205,15 @@ TEST(ParcelActions, AFailedStatementLeavesTheParcelsAsTheyWere)
         EXPECT_TRUE(r.codes(2).isEmpty());
     }
 }
+
+TEST(ParcelActions, RowTextsOfThePage)
+{
+    Parcel p = parcel(1);
+    p.categ = 12;
+    const ParcelTexts t = TextsOf(p);
+    EXPECT_EQ(t.dataElibT, u"-");
+    EXPECT_EQ(t.supInTxt, u"2.5000");
+    EXPECT_EQ(t.supExTxt, u"0.0000");
+    EXPECT_EQ(t.categTxt, u"(12)");
+    EXPECT_EQ(t.titulariS, u"A\r\nB");
+}
