@@ -9,6 +9,12 @@
 #include "core/ui/ErrorUnit.h"
 #include "editor/chapters/Chapters.h"
 #include "editor/dialogs/VerifAntetU.h"
+#include "editor/household/IdentificationPage.h"
+#include "editor/household/MembersPage.h"
+#include "editor/household/ModiIdentif2U.h"
+#include "editor/household/ModiIdentifU.h"
+#include "editor/household/OmAddU.h"
+#include "editor/household/OmFindU.h"
 #include "editor/logic/ChapterButtons.h"
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
@@ -42,6 +48,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
@@ -140,6 +147,17 @@ TEvidente::TEvidente(QWidget *parent)
     DelFrameTime = new QTimer(this);
     DelFrameTime->setInterval(10);
     DelFrameTime->setSingleShot(true);
+
+    // The household dialogs, one each for the run, unless the program made them already.
+    if (!ModiIdentif)
+        new TModiIdentif(this);
+    if (!ModiIdentif2)
+        new TModiIdentif2(this);
+    if (!OmAdd)
+        new TOmAdd(this);
+    if (!OmFind)
+        new TOmFind(this);
+    OmFind->EditorYear = [this] { return year_ ? year_ : yearInWork(); };
 }
 
 TEvidente::~TEvidente()
@@ -267,11 +285,6 @@ void TEvidente::buildPages()
         new QVBoxLayout(P[n]);
         PageControl1->addWidget(P[n]);
     }
-    const auto notice = [this](int n, const QString &text) {
-        PageNotice[n] = new QLabel(text, P[n]);
-        PageNotice[n]->setWordWrap(true);
-        P[n]->layout()->addWidget(PageNotice[n]);
-    };
     const auto model = [this](PageData &data, QTableView *grid) {
         data.model = new editor::DatasetTableModel(this);
         if (grid)
@@ -285,24 +298,33 @@ void TEvidente::buildPages()
 
     buildListPage();
 
-    // P2: the identification panels and the declarations line.
+    // P2: the identification and the declarations line.
     NrData = new QLabel(P[2]);
     NrData->setObjectName(QStringLiteral("NrData"));
     P[2]->layout()->addWidget(NrData);
-    Tabel1 = panel(QStringLiteral("Tabel1"), P[2]);
-    Tabel2 = panel(QStringLiteral("Tabel2"), P[2]);
-    Tabel3 = panel(QStringLiteral("Tabel3"), P[2]);
-    Tabel4 = panel(QStringLiteral("Tabel4"), P[2]);
-    Panel5 = panel(QStringLiteral("Panel5"), P[2]);
+    IdentificationPage = new TIdentificationPage(P[2]);
+    IdentificationPage->setObjectName(QStringLiteral("IdentificationPage"));
+    IdentificationPage->Current = [this] { return Household(); };
+    IdentificationPage->CurrentRow = [this] {
+        const int row = currentRow_;
+        return household::RowValue([this, row](const QString &column) { return list_->rows().value(row, column); });
+    };
+    P[2]->layout()->addWidget(IdentificationPage);
+    Panel5 = IdentificationPage->Panel5;
+    connect(IdentificationPage, &TIdentificationPage::HouseholdChanged, this,
+            [this] { reopenOn(list_->rows().idid(currentRow_)); });
     ModiDeclB = makeButton(QStringLiteral("ModiDeclB"), QStringLiteral("Modifica"), QString(), P[2]);
     P[2]->layout()->addWidget(ModiDeclB);
-    notice(2, QStringLiteral("Datele de identificare nu sunt inca disponibile in aceasta versiune a programului."));
     model(declX_, nullptr);
 
     // P3: the members.
-    SMDBGrid1 = makeRecordGrid(QStringLiteral("SMDBGrid1"), P[3]);
-    model(cx_, SMDBGrid1);
-    Panel6 = panel(QStringLiteral("Panel6"), P[3]);
+    MembersPage = new TMembersPage(P[3]);
+    MembersPage->setObjectName(QStringLiteral("MembersPage"));
+    MembersPage->Current = [this] { return Household(); };
+    P[3]->layout()->addWidget(MembersPage);
+    SMDBGrid1 = MembersPage->SMDBGrid1;
+    Panel6 = MembersPage->Panel6;
+    connect(MembersPage, &TMembersPage::HouseholdChanged, this, [this] { reopenOn(list_->rows().idid(currentRow_)); });
 
     // P5: the parcels and their photos.
     SMDBGrid2 = makeRecordGrid(QStringLiteral("SMDBGrid2"), P[5]);
@@ -461,7 +483,7 @@ void TEvidente::buildListPage()
     writer(ModiPozB, QStringLiteral("Modificarea pozitiilor"));
     writer(DelPozB, QStringLiteral("Stergerea pozitiilor"));
     writer(RenumB, QStringLiteral("Renumerotarea pozitiilor"));
-    connect(SearchB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea persoanelor"), NameGender::Feminine); });
+    connect(SearchB, &QPushButton::clicked, this, &TEvidente::SearchBClick);
     connect(ExportB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Listarea opisului"), NameGender::Feminine); });
     connect(AdevBut, &QPushButton::clicked, this, &TEvidente::AdevP);
     connect(Button4, &QPushButton::clicked, this, &TEvidente::Button4Click);
@@ -566,12 +588,8 @@ void TEvidente::ShowRegisterEditor(const QString &locality, const QString &regis
     FiltruCombo(LocalitC);
     But[1]->setChecked(true);
     But1Click();
-    if (!locality.isEmpty()) {
-        SelectVolumeFilter(locality, registerType, volume);
-        const int row = list_->rows().rowOfPosition(position);
-        if (row >= 0)
-            MoveToRow(row);
-    }
+    if (!locality.isEmpty())
+        showPosition(locality, registerType, volume, position);
     readContractFilters();
 
     exec();
@@ -776,6 +794,46 @@ void TEvidente::SelectVolumeFilter(const QString &locality, const QString &regis
     ReopenHouseholdList();
 }
 
+void TEvidente::showPosition(const QString &locality, const QString &registerType, const QString &volume,
+                             const QString &position)
+{
+    SelectVolumeFilter(locality, registerType, volume);
+    const int row = list_->rows().rowOfPosition(position);
+    if (row >= 0)
+        MoveToRow(row);
+}
+
+void TEvidente::reopenOn(qint64 idid)
+{
+    ReopenHouseholdList();
+    const int row = list_->rows().rowOfIdid(idid);
+    if (row >= 0)
+        MoveToRow(row);
+}
+
+household::Register TEvidente::householdRegister() const
+{
+    return {&database(), dataFolder()};
+}
+
+household::CurrentHousehold TEvidente::Household() const
+{
+    household::CurrentHousehold h;
+    if (currentRow_ < 0)
+        return h;
+    const editor::HouseholdRows &rows = list_->rows();
+    h.idid = rows.idid(currentRow_);
+    h.registerType = rows.value(currentRow_, QStringLiteral("TIPRA")).toInt();
+    h.rol = rows.text(currentRow_, QStringLiteral("ROL"));
+    h.locality = rows.text(currentRow_, QStringLiteral("LOCALIT"));
+    h.volume = rows.text(currentRow_, QStringLiteral("VOLUM"));
+    h.position = rows.text(currentRow_, QStringLiteral("POZ"));
+    h.siruta = rows.text(currentRow_, QStringLiteral("SIRUTA"));
+    h.displayName = rows.text(currentRow_, QStringLiteral("NUMEAF"));
+    h.year = year_;
+    return h;
+}
+
 void TEvidente::OxAfterOpen()
 {
     const bool any = list_->rowCount() > 0;
@@ -869,7 +927,6 @@ void TEvidente::CloseChapterPage()
     };
     switch (CurrentPage) {
     case 2: close(declX_); break;
-    case 3: close(cx_); break;
     case 5:
         Search2b->setChecked(false);
         close(px_);
@@ -924,33 +981,27 @@ bool TEvidente::loadPage(int page, qint64 idid)
     const quint64 serial = pageSerial_;
     using editor::PageKind;
     switch (editor::KindOfPage(page)) {
-    case PageKind::List: {
-        if (list_->rowCount() == 0)
-            return true;
-        const qint64 remembered = idid;
-        ReopenHouseholdList();
-        const int row = list_->rows().rowOfIdid(remembered);
-        if (row >= 0)
-            MoveToRow(row);
+    case PageKind::List:
+        if (list_->rowCount() > 0)
+            reopenOn(idid);
         return true;
-    }
     case PageKind::Identification: {
         BusyScope busy(*this, 2);
         const editor::PageQuery q = editor::DeclarationQuery(dataFolder(), idid, year_);
         sql::Dataset decl = database().select(q.statement, q.params);
         decl.first();
         NrData->setText(decl.eof() ? QString() : decl.value(QStringLiteral("NRDATA")).toString());
-        const qint64 type = list_->rows().value(currentRow_, QStringLiteral("TIPRA")).toLongLong();
-        Tabel1->setVisible(type <= 2);
-        Tabel2->setVisible(type <= 2);
-        Tabel3->setVisible(type >= 3);
-        Tabel4->setVisible(type == 4);
-        Tabel1->setFixedHeight(252);
-        Tabel3->setFixedHeight(type == 4 ? 376 : 264);
+        IdentificationPage->Reg = householdRegister();
+        IdentificationPage->Dialog = ModiIdentif;
+        IdentificationPage->EntityDialog = ModiIdentif2;
+        IdentificationPage->Load();
         return stillLoading(serial);
     }
     case PageKind::Members:
-        return loadDataset(cx_.rows, *cx_.model, editor::MembersQuery(dataFolder(), idid, year_), serial);
+        MembersPage->Reg = householdRegister();
+        MembersPage->Dialog = OmAdd;
+        MembersPage->Load();
+        return stillLoading(serial);
     case PageKind::FixedChapter:
         return loadFixedChapter(page, idid, serial);
     case PageKind::Parcels: {
@@ -1118,6 +1169,17 @@ void TEvidente::Button4Click()
     const editor::HouseholdRows &rows = list_->rows();
     Calls.printPosition(rows.text(currentRow_, QStringLiteral("LOCALIT")), rows.text(currentRow_, QStringLiteral("TIPRA")),
                         rows.text(currentRow_, QStringLiteral("VOLUM")), rows.text(currentRow_, QStringLiteral("POZ")));
+}
+
+void TEvidente::SearchBClick()
+{
+    if (!OmFind)
+        return;
+    ui::RunShowingError([this] {
+        OmFind->Reg = householdRegister();
+        if (OmFind->BuildSearchTable())
+            showPosition(OmFind->ChosenLocalit, OmFind->ChosenTipRA, OmFind->ChosenVolum, OmFind->ChosenPoz);
+    });
 }
 
 void TEvidente::AdevP()

@@ -2,6 +2,7 @@
 
 // TEvidente: the register editor window "Evidenta gospodarii".
 
+#include "editor/household/HouseholdTables.h"
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/ListModels.h"
 #include "editor/logic/RegisterEditor.h"
@@ -32,6 +33,8 @@ class QToolButton;
 class TChapterGrids;
 class TChapterSave;
 class TErrorStrip;
+class TIdentificationPage;
+class TMembersPage;
 class TNiceGrid;
 class TSaveTrigger;
 struct ChapterEdit;
@@ -82,6 +85,8 @@ public:
     int CurrentRow() const { return currentRow_; }
     // Moves the list to a row, as the navigator and the grid do.
     void MoveToRow(int row);
+    // The current household as the household pages and dialogs read it (idid 0 for none).
+    household::CurrentHousehold Household() const;
 
     int CurrentPage = 0; // the page loaded, 1 to 28; 0 none
     int ListRefreshCount = 0;
@@ -129,8 +134,10 @@ public:
 
     // P2, P3, P5: identification, members, parcels.
     QLabel *NrData = nullptr;
-    QFrame *Tabel1 = nullptr, *Tabel2 = nullptr, *Tabel3 = nullptr, *Tabel4 = nullptr;
-    QFrame *Panel5 = nullptr, *Panel6 = nullptr, *Panel11 = nullptr;
+    TIdentificationPage *IdentificationPage = nullptr;
+    TMembersPage *MembersPage = nullptr;
+    QWidget *Panel5 = nullptr, *Panel6 = nullptr; // the two pages' buttons
+    QFrame *Panel11 = nullptr;
     QPushButton *ModiDeclB = nullptr;
     QPushButton *DelPoza = nullptr, *AddPoza = nullptr, *Button2 = nullptr, *Renum = nullptr;
     QToolButton *Search2b = nullptr;
@@ -164,6 +171,7 @@ public Q_SLOTS:
     void But1Click();
     void AdevP();
     void Button4Click();
+    void SearchBClick();
     void StopEroriTimer();
     // Shows Text in the error strip, with three beeps; the strip hides 5 s after it showed.
     void ShowEditorError(const QString &Text);
@@ -190,6 +198,11 @@ private:
     void wireChapterSave();
     QTableView *makeRecordGrid(const QString &name, QWidget *page);
     void updateHeader();
+    // Fills the filters for the volume and moves the list to the position, when listed.
+    void showPosition(const QString &locality, const QString &registerType, const QString &volume, const QString &position);
+    // Reopens the list and moves back to the household, when still listed.
+    void reopenOn(qint64 idid);
+    household::Register householdRegister() const;
     int yearInWork() const;
 
     // Page loading; false when the household changed or the page was closed meanwhile.
@@ -217,7 +230,7 @@ private:
         sql::Dataset rows;
         editor::DatasetTableModel *model = nullptr;
     };
-    PageData declX_, cx_, px_, pfx_, s11_, s12_, s13_, s14_, s15a_, s15b_;
+    PageData declX_, px_, pfx_, s11_, s12_, s13_, s14_, s15a_, s15b_;
     std::unique_ptr<sql::Query> sx_;
     std::unique_ptr<TChapterSave> chapterSave_;
     sql::Dataset tx_;

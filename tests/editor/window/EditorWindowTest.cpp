@@ -8,6 +8,9 @@
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/chapters/Chapters.h"
 #include "editor/dialogs/VerifAntetU.h"
+#include "editor/household/IdentificationPage.h"
+#include "editor/household/MembersPage.h"
+#include "editor/household/OmFindU.h"
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/HouseholdList.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -496,6 +500,76 @@ TEST(EditorWindow, RecordPagesLoadTheirHouseholdsRows)
         EXPECT_EQ(e.editor.SMDBGrid2->model()->rowCount(), parcels);
         e.editor.But[3]->click();
         EXPECT_EQ(e.editor.SMDBGrid1->model()->rowCount(), e.editor.MemberLines().size());
+    });
+}
+
+TEST(EditorWindow, TheSearchFindsAPositionElsewhereAndTheHouseholdPagesWorkOnIt)
+{
+    Editor e;
+    // A household of another locality with at least two living members; a three-digit ROL is
+    // the start of no other one.
+    const QStringList localities = editor::LocalityChoices(e.db, e.form.DataFolder);
+    QString loc, type, vol, pos;
+    qint64 idid = 0;
+    for (int l = int(localities.size()) - 1; l >= 1 && !idid; --l)
+        for (const QString &t : editor::TypeChoices(e.db, e.form.DataFolder, localities[l]))
+            for (const QString &v : editor::VolumeChoices(e.db, e.form.DataFolder, localities[l], t)) {
+                editor::HouseholdListQuery q(e.form.DataFolder, 2021);
+                q.setFilter(localities[l], t, v);
+                sql::Dataset rows = q.open(e.db);
+                for (rows.first(); !rows.eof() && !idid; rows.next()) {
+                    const qint64 id = rows.value("IDID").toLongLong();
+                    const int living = e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap1")
+                                                       + " WHERE IDID = ? AND ANUL = 2021 AND DECEDAT <> 'DA'", {id})
+                                           .toInt();
+                    if (id >= 100 && id <= 999 && living >= 2 && t.toInt() <= 2) {
+                        idid = id;
+                        loc = localities[l], type = t, vol = v, pos = rows.value("POZ").toString();
+                    }
+                }
+            }
+    ASSERT_NE(idid, 0);
+    ASSERT_NE(OmFind, nullptr);
+
+    e.open([&] {
+        ASSERT_NE(e.editor.LocalitC->currentText(), loc);
+        whenShown(*OmFind, [&] {
+            OmFind->ROL->setText(QString::number(idid));
+            OmFind->MemoBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        e.editor.SearchB->click();
+        EXPECT_EQ(e.editor.LocalitC->currentText(), loc);
+        EXPECT_EQ(e.editor.VolumC->currentText(), vol);
+        EXPECT_EQ(e.editor.HeaderText(5), pos);
+        ASSERT_EQ(e.currentIdid(), idid);
+
+        e.editor.But[2]->click();
+        EXPECT_EQ(e.editor.CurrentPage, 2);
+        EXPECT_TRUE(e.editor.IdentificationPage->Texts->text().startsWith("Denumire: " + e.editor.HeaderText(1)));
+
+        e.editor.But[3]->click();
+        EXPECT_EQ(e.editor.CurrentPage, 3);
+        const QList<household::Member> members = e.editor.MembersPage->Members();
+        EXPECT_EQ(e.editor.SMDBGrid1->model()->rowCount(), members.size());
+        const QStringList linesBefore = e.editor.MemberLines();
+        EXPECT_EQ(linesBefore.size(), members.size());
+        int victim = 0;
+        for (const household::Member &m : members)
+            if (m.cod != "1" && m.decedat != "DA")
+                victim = m.rank;
+        ASSERT_NE(victim, 0);
+
+        // A member deleted on the page: the editor reopens its list on the same household.
+        e.editor.MembersPage->SelectRank(victim);
+        TScriptedAnswers answers(e.box, {TErori::ResultDa});
+        e.editor.MembersPage->DelOmB->click();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap1") + " WHERE IDID = ? AND ANUL = 2021", {idid}).toInt(),
+                  members.size() - 1);
+        EXPECT_EQ(e.currentIdid(), idid);
+        EXPECT_EQ(e.editor.CurrentPage, 3);
+        EXPECT_EQ(e.editor.MembersPage->Members().size(), members.size() - 1);
+        EXPECT_EQ(e.editor.MemberLines().size(), linesBefore.size() - 1);
     });
 }
 
