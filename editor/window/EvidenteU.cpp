@@ -136,6 +136,7 @@ TEvidente::TEvidente(QWidget *parent)
     body->addLayout(left);
     auto *right = new QVBoxLayout;
     buildPages();
+    buildExportButtons();
     right->addWidget(PageControl1, 1);
     EroPanel = new TErrorStrip(this);
     EroText = EroPanel->EroText;
@@ -313,8 +314,10 @@ void TEvidente::buildPages()
     Panel5 = IdentificationPage->Panel5;
     connect(IdentificationPage, &TIdentificationPage::HouseholdChanged, this,
             [this] { reopenOn(list_->rows().idid(currentRow_)); });
-    ModiDeclB = makeButton(QStringLiteral("ModiDeclB"), QStringLiteral("Modifica"), QString(), P[2]);
+    ModiDeclB = makeButton(QStringLiteral("ModiDeclB"), QStringLiteral("Modifica Declaratia/ile"),
+                           QStringLiteral("Adauga/Modifica/Sterge declaratiile pe proprie raspundere."), P[2]);
     P[2]->layout()->addWidget(ModiDeclB);
+    connect(ModiDeclB, &QPushButton::clicked, this, &TEvidente::ModiDeclBClick);
     model(declX_, nullptr);
 
     // P3: the members.
@@ -483,8 +486,13 @@ void TEvidente::buildListPage()
     writer(ModiPozB, QStringLiteral("Modificarea pozitiilor"));
     writer(DelPozB, QStringLiteral("Stergerea pozitiilor"));
     writer(RenumB, QStringLiteral("Renumerotarea pozitiilor"));
+<<<<<<< HEAD
     connect(SearchB, &QPushButton::clicked, this, &TEvidente::SearchBClick);
     connect(ExportB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Listarea opisului"), NameGender::Feminine); });
+=======
+    connect(SearchB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea persoanelor"), NameGender::Feminine); });
+    connect(ExportB, &QPushButton::clicked, this, &TEvidente::ExportP);
+>>>>>>> b7b405b (Editor: declarations of the year, the members, chapter 3 and 4a sheets and the volume index)
     connect(AdevBut, &QPushButton::clicked, this, &TEvidente::AdevP);
     connect(Button4, &QPushButton::clicked, this, &TEvidente::Button4Click);
 }

@@ -36,8 +36,12 @@ class TErrorStrip;
 class TIdentificationPage;
 class TMembersPage;
 class TNiceGrid;
+class TOpisOrd;
 class TSaveTrigger;
 struct ChapterEdit;
+namespace household {
+struct CurrentHousehold;
+}
 
 // The register editor: the positions of one volume with their three filter lists, and for the
 // current position one page at a time, chosen by the 28 chapter buttons. One instance lives for
@@ -141,6 +145,9 @@ public:
     QPushButton *ModiDeclB = nullptr;
     QPushButton *DelPoza = nullptr, *AddPoza = nullptr, *Button2 = nullptr, *Renum = nullptr;
     QToolButton *Search2b = nullptr;
+    QPushButton *Button1 = nullptr;   // the members page's "Tipareste"
+    QPushButton *ListCap3 = nullptr;  // the chapter 3 page's "Tipareste"
+    QPushButton *ListCap4a = nullptr; // the chapter 4a page's "Tipareste"
     QTableView *SMDBGrid1 = nullptr, *SMDBGrid2 = nullptr;
 
     // Record pages: P21 buildings, P6, P22, P26, P24, P25, P23 mentions.
@@ -184,6 +191,12 @@ public Q_SLOTS:
     void RecalcCap3Sums(qint64 idid);
     void Cap15ANeexpirateClick();
     void Cap15BNeexpirateClick();
+    // The declarations, the chapter exports and the volume index (EvidenteExports.cpp).
+    void ModiDeclBClick();
+    void Button1Click();
+    void ListCap3Click();
+    void ListCap4aClick();
+    void ExportP();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -204,6 +217,8 @@ private:
     void reopenOn(qint64 idid);
     household::Register householdRegister() const;
     int yearInWork() const;
+    void buildExportButtons();
+    void exportChapter(const QString &gridName, const QString &templateType, const QString &prefix);
 
     // Page loading; false when the household changed or the page was closed meanwhile.
     bool loadPage(int page, qint64 idid);
@@ -234,6 +249,7 @@ private:
     std::unique_ptr<sql::Query> sx_;
     std::unique_ptr<TChapterSave> chapterSave_;
     sql::Dataset tx_;
+    TOpisOrd *opisOrd_ = nullptr; // kept, so that its choice stays for the run
 };
 
 // The one editor of the run (set by its constructor, cleared by its destructor).

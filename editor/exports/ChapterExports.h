@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/household/Members.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TExpXLSOLE;
+class TExportXLSModel;
+
+// The "Tipareste" sheets of the members page and of the chapter 3 and 4a pages, each filled
+// from its template resource and opened.
+namespace exports {
+
+struct SheetHeader {
+    QString locality, registerType, volume, position, name;
+};
+
+// RAPC1: one row per member in the order given, saved as the next report of the program folder.
+void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetHeader &header,
+                        const QList<household::Member> &members);
+
+// A chapter grid's "ha" and "ari" texts as shown, row by row.
+struct GridTexts {
+    QStringList hectares, ares;
+};
+
+// CAP3L (prefix "Cap3L") or CAP4AL ("Cap4aL"): the markers "[HA<i>]" and "[ARI<i>]" take the
+// texts of grid row i.
+void ExportChapterSheet(TExpXLSOLE &filler, bool useOffice, const QString &templateType, const QString &prefix,
+                        const SheetHeader &header, const GridTexts &grid);
+
+} // namespace exports
