@@ -88,6 +88,8 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
         for (int r = 1; r <= s.lastRow(); ++r)
             for (int c = 1; c <= s.lastColumn(); ++c)
                 records += s.text(r, c) == QStringLiteral("#DBF");
-        EXPECT_EQ(records, 1);
+        // The chapter sheets take markers inside their cells only.
+        const bool inCellOnly = type == u"CAP3L" || type == u"CAP4AL";
+        EXPECT_EQ(records, inCellOnly ? 0 : 1);
     }
 }

@@ -81,7 +81,7 @@ TEST(Opis, ByPositionAndByNameWithPersonalCodesWholeNames)
                              "3.0 MARIN ANA  2700101000013 \n"
                              "1.0 %1 3.0 1700101000011 0722").arg(longName).toStdString());
     // The work table of the order by name is gone.
-    EXPECT_TRUE(QDir(f.form.ProgramFolder + QStringLiteral("/Temp/TmpRA")).entryList({QStringLiteral("Opis*")}).isEmpty());
+    EXPECT_EQ(QDir(f.form.ProgramFolder + QStringLiteral("/Temp/TmpRA")).entryList({QStringLiteral("Opis*")}).join(u' ').toStdString(), "");
 }
 
 TEST(Opis, LegalEntitiesByNameShowTheirFiscalCodes)
