@@ -486,13 +486,8 @@ void TEvidente::buildListPage()
     writer(ModiPozB, QStringLiteral("Modificarea pozitiilor"));
     writer(DelPozB, QStringLiteral("Stergerea pozitiilor"));
     writer(RenumB, QStringLiteral("Renumerotarea pozitiilor"));
-<<<<<<< HEAD
     connect(SearchB, &QPushButton::clicked, this, &TEvidente::SearchBClick);
-    connect(ExportB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Listarea opisului"), NameGender::Feminine); });
-=======
-    connect(SearchB, &QPushButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea persoanelor"), NameGender::Feminine); });
     connect(ExportB, &QPushButton::clicked, this, &TEvidente::ExportP);
->>>>>>> b7b405b (Editor: declarations of the year, the members, chapter 3 and 4a sheets and the volume index)
     connect(AdevBut, &QPushButton::clicked, this, &TEvidente::AdevP);
     connect(Button4, &QPushButton::clicked, this, &TEvidente::Button4Click);
 }
