@@ -1,3 +1,4 @@
+// TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #include "core/Unit1.h"
 
 #include "core/ui/ProductName.h"

@@ -1,3 +1,4 @@
+// TDownload, the updater's download window.
 #include "updater/DownloadU.h"
 
 #include "updater/UpdateList.h"

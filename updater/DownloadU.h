@@ -1,3 +1,4 @@
+// TDownload, the updater's download window.
 #pragma once
 
 #include <QDialog>

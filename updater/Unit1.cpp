@@ -1,3 +1,4 @@
+// TForm1 of the updater, its hidden main window: the tray icon and the start timer.
 #include "updater/Unit1.h"
 
 #include "updater/UpdateCheck.h"

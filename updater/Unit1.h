@@ -1,3 +1,4 @@
+// TForm1 of the updater, its hidden main window: the tray icon and the start timer.
 #pragma once
 
 #include "updater/UpdaterArguments.h"

@@ -1,3 +1,4 @@
+// TViewUp, the updater's status window "Actualizare RA".
 #include "updater/ViewUpU.h"
 
 #include <QApplication>

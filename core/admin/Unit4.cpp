@@ -1,3 +1,4 @@
+// TForm4, the administration window "Administrare program".
 #include "core/admin/Unit4.h"
 
 #include "core/Unit1.h"

@@ -1,3 +1,4 @@
+// TForm4, the administration window "Administrare program".
 #pragma once
 
 #include "core/admin/AdminOptions.h"

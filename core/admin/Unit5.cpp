@@ -1,3 +1,4 @@
+// TForm5, the administrator password prompt "Autentificare".
 #include "core/admin/Unit5.h"
 
 #include "core/ui/WindowHelpers.h"

@@ -1,3 +1,4 @@
+// TForm5, the administrator password prompt "Autentificare".
 #pragma once
 
 #include <QDialog>

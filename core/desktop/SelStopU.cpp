@@ -1,3 +1,4 @@
+// TSelStop, the window "Listare pozitii" that stops a long listing.
 #include "core/desktop/SelStopU.h"
 
 #include "core/ui/WindowHelpers.h"

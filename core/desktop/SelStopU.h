@@ -1,3 +1,4 @@
+// TSelStop, the window "Listare pozitii" that stops a long listing.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// TForm3, the main window "Halmex".
 #include "core/mainwindow/Unit3.h"
 
 #include "core/Unit1.h"

@@ -1,3 +1,4 @@
+// TForm3, the main window "Halmex".
 #pragma once
 
 #include "core/mainwindow/MainWindowCalls.h"

@@ -1,3 +1,4 @@
+// TSirutaF, the locality code picker "Coduri Siruta" and its code list.
 #include "core/siruta/SirutaU.h"
 
 #include "core/Unit1.h"

@@ -1,3 +1,4 @@
+// TSirutaF, the locality code picker "Coduri Siruta" and its code list.
 #pragma once
 
 #include "platform/sql/Dataset.h"

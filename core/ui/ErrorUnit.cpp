@@ -1,3 +1,4 @@
+// TErori, the one message box of the system.
 #include "core/ui/ErrorUnit.h"
 
 #include "core/ui/GradientPanel.h"

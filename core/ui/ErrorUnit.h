@@ -1,3 +1,4 @@
+// TErori, the one message box of the system.
 #pragma once
 
 #include <QDialog>

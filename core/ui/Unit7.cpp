@@ -1,3 +1,4 @@
+// TContor, the progress window of long operations.
 #include "core/ui/Unit7.h"
 
 #include "core/ui/GradientPanel.h"

@@ -1,3 +1,4 @@
+// TContor, the progress window of long operations.
 #pragma once
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// TForm21, the save and load window "Salveaza / Incarca baza de date".
 #include "maintenance/backup/Unit6.h"
 
 #include "maintenance/backup/DataReplace.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -75,19 +75,18 @@ TForm21::TForm21(QWidget *parent)
     setWindowFlags(ui::FixedDialogFlags);
     setModal(true);
 
-    auto *layout = new QVBoxLayout(this);
+    setFixedSize(360, 176);
     SaveBut = new QPushButton(QStringLiteral("Salveaza o copie a datelor"), this);
     LoadBut = new QPushButton(QStringLiteral("Incarca o salvare anterioara"), this);
     ServBut = new QPushButton(QStringLiteral("Copie / Recupereaza date la Distanta"), this);
+    int top = 12;
     for (QPushButton *b : {SaveBut, LoadBut, ServBut}) {
-        b->setMinimumHeight(40);
+        b->setGeometry(12, top, 336, 40);
         b->setAutoDefault(false);
-        layout->addWidget(b);
+        top += 48;
     }
     GradientPanel17 = new TGradientPanel(this);
-    GradientPanel17->setFixedHeight(16);
-    layout->addWidget(GradientPanel17);
-    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    GradientPanel17->setGeometry(0, 160, 360, 16);
 
     OpenDialog1 = new QFileDialog(this, QStringLiteral("Indicati salvarea precedenta Halmex."));
     OpenDialog1->setNameFilter(QStringLiteral("Salvare Halmex (*.hbk)"));

@@ -1,3 +1,4 @@
+// TForm21, the save and load window "Salveaza / Incarca baza de date".
 #pragma once
 
 #include "maintenance/archive/HbkArchive.h"
