@@ -81,6 +81,8 @@ void TIdentificationPage::Load()
 
 void TIdentificationPage::ModiDateIP()
 {
+    if (RefuseWrite && RefuseWrite(QStringLiteral("Date de identificare")))
+        return;
     const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
     if (!h.idid || !CurrentRow)
         return;

@@ -27,6 +27,8 @@ public:
     std::function<household::RowValue()> CurrentRow;
     TModiIdentif *Dialog = nullptr;
     TModiIdentif2 *EntityDialog = nullptr;
+    // Asked before every change; true refuses it (a read-only user), whatever controls show.
+    std::function<bool(const QString &title)> RefuseWrite;
 
     // Shows the current household's identification.
     void Load();

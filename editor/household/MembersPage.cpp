@@ -124,24 +124,37 @@ void TMembersPage::apply(const MemberOutcome &outcome)
         SelectRank(outcome.rank);
 }
 
+bool TMembersPage::refused() const
+{
+    return RefuseWrite && RefuseWrite(QStringLiteral("Componenta gospodariei"));
+}
+
 void TMembersPage::AddOmBClick()
 {
+    if (refused())
+        return;
     if (Dialog)
         apply(AddMemberAction(Reg, Current ? Current() : CurrentHousehold{}, *Dialog, members_, SMDBGrid1->currentRow()));
 }
 
 void TMembersPage::ModiOmBClick()
 {
+    if (refused())
+        return;
     if (Dialog)
         apply(ChangeMemberAction(Reg, Current ? Current() : CurrentHousehold{}, *Dialog, members_, SMDBGrid1->currentRow()));
 }
 
 void TMembersPage::DelOmBClick()
 {
+    if (refused())
+        return;
     apply(DeleteMemberAction(Reg, Current ? Current() : CurrentHousehold{}, members_, SMDBGrid1->currentRow(), SMDBGrid1));
 }
 
 void TMembersPage::RenOmClick()
 {
+    if (refused())
+        return;
     apply(RenumberMembersAction(Reg, Current ? Current() : CurrentHousehold{}, SelectedRank()));
 }

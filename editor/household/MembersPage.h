@@ -29,6 +29,8 @@ public:
     household::Register Reg;
     std::function<household::CurrentHousehold()> Current;
     TOmAdd *Dialog = nullptr;
+    // Asked before every change; true refuses it (a read-only user), whatever controls show.
+    std::function<bool(const QString &title)> RefuseWrite;
 
     // The member list (Cx) of the current household, the selection on the rank when listed.
     void Load(int rank = 0);
@@ -59,6 +61,7 @@ private:
     household::MemberScope scope(const household::CurrentHousehold &h) const { return {Reg, h.idid, h.year}; }
     void showSelected();
     void apply(const household::MemberOutcome &outcome);
+    bool refused() const;
 
     QList<household::Member> members_;
 };

@@ -306,6 +306,7 @@ void TEvidente::buildPages()
     IdentificationPage = new TIdentificationPage(P[2]);
     IdentificationPage->setObjectName(QStringLiteral("IdentificationPage"));
     IdentificationPage->Current = [this] { return Household(); };
+    IdentificationPage->RefuseWrite = [this](const QString &title) { return RefuseReadOnly(title); };
     IdentificationPage->CurrentRow = [this] {
         const int row = currentRow_;
         return household::RowValue([this, row](const QString &column) { return list_->rows().value(row, column); });
@@ -324,6 +325,7 @@ void TEvidente::buildPages()
     MembersPage = new TMembersPage(P[3]);
     MembersPage->setObjectName(QStringLiteral("MembersPage"));
     MembersPage->Current = [this] { return Household(); };
+    MembersPage->RefuseWrite = [this](const QString &title) { return RefuseReadOnly(title); };
     P[3]->layout()->addWidget(MembersPage);
     SMDBGrid1 = MembersPage->SMDBGrid1;
     Panel6 = MembersPage->Panel6;

@@ -239,3 +239,38 @@ TEST(IdentificationPage, HouseholdWithoutANameOpensWithItsHeadAndSaves)
     EXPECT_EQ(w.identification(345, QStringLiteral("NR1")).toString(), QStringLiteral("5B"));
     EXPECT_TRUE(w.logActions().isEmpty());
 }
+
+TEST(MembersPage, ARefusedUserChangesNothingWhateverButtonIsReached)
+{
+    Windows w;
+    TOmAdd dialog;
+    TModiIdentif identDialog;
+    TMembersPage page;
+    page.Reg = w.reg;
+    page.Dialog = &dialog;
+    page.Current = [&] { return w.household(346, QStringLiteral("100% BIO")); };
+    QStringList asked;
+    page.RefuseWrite = [&](const QString &title) { asked << title; return true; };
+    page.Load();
+    const QStringList before = w.members(346, Year);
+    page.SelectRank(2);
+    // No dialog may open: one that did would be left open and fail the test.
+    testsupport::whenShown(dialog, [&] { ADD_FAILURE() << "the member dialog opened"; dialog.close(); });
+    page.AddOmBClick();
+    page.ModiOmBClick();
+    page.DelOmBClick();
+    page.RenOmClick();
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_EQ(w.members(346, Year), before);
+    EXPECT_TRUE(w.logActions().isEmpty());
+
+    TIdentificationPage ident;
+    ident.Reg = w.reg;
+    ident.Dialog = &identDialog;
+    ident.Current = page.Current;
+    ident.CurrentRow = [] { return household::RowValue{}; };
+    ident.RefuseWrite = page.RefuseWrite;
+    testsupport::whenShown(identDialog, [&] { ADD_FAILURE() << "the identification dialog opened"; identDialog.close(); });
+    ident.ModiDateIP();
+    EXPECT_EQ(asked.size(), 5);
+}
