@@ -24,6 +24,12 @@
 #include "editor/grids/NiceGrid.h"
 #include "editor/grids/SaveTrigger.h"
 #include "editor/logic/LogTexts.h"
+#include "editor/positions/ListActions.h"
+#include "editor/positions/ModiROLU.h"
+#include "editor/positions/ProgramStore.h"
+#include "editor/positions/RegisterStore.h"
+#include "editor/positions/VolAddU.h"
+#include "editor/positions/Volumes.h"
 #include "editor/save/Cap3Totals.h"
 #include "editor/save/ChapterSave.h"
 #include "platform/base/Error.h"
@@ -119,6 +125,8 @@ TEvidente::TEvidente(QWidget *parent)
     setObjectName(QStringLiteral("Evidente"));
     setWindowTitle(QStringLiteral("Evidenta gospodarii"));
     setModal(true);
+    VolAdd = new TVolAdd(this);
+    ModiRol = new TModiROL(this);
     resize(1100, 720);
 
     auto *layout = new QVBoxLayout(this);
@@ -473,21 +481,7 @@ void TEvidente::buildListPage()
         buttons->addWidget(all[i], i / 6, i % 6);
     qobject_cast<QVBoxLayout *>(page->layout())->addLayout(buttons);
 
-    // The volume, position, search and index operations come with their own parts; the ones that
-    // write refuse a read-only user first.
-    const auto writer = [this](QPushButton *b, const QString &what) {
-        connect(b, &QPushButton::clicked, this, [this, what] {
-            if (!RefuseReadOnly(what))
-                ShowNotAvailable(what, NameGender::Feminine);
-        });
-    };
-    writer(AddVolB, QStringLiteral("Adaugarea volumelor"));
-    writer(ModiVolB, QStringLiteral("Modificarea volumelor"));
-    writer(DelVolB, QStringLiteral("Stergerea volumelor"));
-    writer(AddPozB, QStringLiteral("Adaugarea pozitiilor"));
-    writer(ModiPozB, QStringLiteral("Modificarea pozitiilor"));
-    writer(DelPozB, QStringLiteral("Stergerea pozitiilor"));
-    writer(RenumB, QStringLiteral("Renumerotarea pozitiilor"));
+    wireListActions();
     connect(SearchB, &QPushButton::clicked, this, &TEvidente::SearchBClick);
     connect(ExportB, &QPushButton::clicked, this, &TEvidente::ExportP);
     connect(AdevBut, &QPushButton::clicked, this, &TEvidente::AdevP);
@@ -715,10 +709,115 @@ bool TEvidente::DeleteVolumeRow(const QString &idVol)
 {
     if (RefuseReadOnly(QStringLiteral("Stergere Volum")))
         return false;
-    database().execute(QStringLiteral("DELETE FROM %1 WHERE IDVOL = ?")
-                           .arg(sql::table(schema::tableFile(dataFolder(), QStringLiteral("Volume")))),
-                       {editor::FilterNumber(idVol)});
+    positions::DeleteVolumeRow(positions::ProgramStore(), idVol);
     return true;
+}
+
+// ---- The volume and position buttons ----
+
+positions::ListPage TEvidente::listPage() const
+{
+    positions::ListPage page;
+    for (int i = 0; i < LocalitC->count(); ++i)
+        page.localities << LocalitC->itemText(i);
+    page.locality = LocalitC->currentText();
+    page.type = TipRAC->currentText();
+    page.volume = VolumC->currentText();
+    page.rowCount = list_->rowCount();
+    const editor::HouseholdRows &rows = list_->rows();
+    if (currentRow_ >= 0) {
+        const auto number = [&](const char *field) { return positions::wholeNumber(rows.value(currentRow_, QLatin1String(field))); };
+        const auto text = [&](const char *field) { return rows.text(currentRow_, QLatin1String(field)); };
+        page.current.idId = text("IDID");
+        page.current.poz = number("POZ");
+        page.current.rol = text("ROL");
+        page.current.pag = number("PAG");
+        page.current.anulat = text("ANULAT");
+        page.current.anulIn = int(number("ANULIN"));
+        page.current.problem = !text("PROBLEME").trimmed().isEmpty();
+        page.current.volume = {QString::number(number("IDVOL")),
+                               {text("LOCALIT"), int(number("TIPRA")), text("SIRUTA"), number("VOLUM"), number("NRFILE")}};
+    }
+    page.householdName = DBText[1]->text();
+    page.year = yearInWork();
+    page.listGrid = SMDBGrid3;
+    page.addVolumeButton = AddVolB;
+    return page;
+}
+
+void TEvidente::runListAction(
+    const QString &title,
+    const std::function<void(const positions::RegisterStore &, const positions::ListHooks &)> &action)
+{
+    if (RefuseReadOnly(title))
+        return;
+    const positions::ListHooks hooks{[this](int max) { BeginBusy(max); }, [this] { EndBusy(); },
+                                     [this](const QString &locality, const QString &type, const QString &volume) {
+                                         SelectVolumeFilter(locality, type, volume);
+                                     }};
+    ui::RunShowingError([&] { action(positions::ProgramStore([this] { StepBusy(); }), hooks); });
+}
+
+void TEvidente::afterVolumeDeleted()
+{
+    ListRefreshCount = 1;
+    LocalitC->clear();
+    ui::RunShowingError([this] { LocalitC->addItems(editor::LocalityChoices(database(), dataFolder())); });
+    LocalitC->setCurrentIndex(LocalitC->count() > 0 ? 0 : -1);
+    ListRefreshCount = 0;
+    FiltruCombo(LocalitC);
+}
+
+void TEvidente::wireListActions()
+{
+    using Store = positions::RegisterStore;
+    using Hooks = positions::ListHooks;
+    const auto wire = [this](QPushButton *b, const QString &title, std::function<void(const Store &, const Hooks &)> action) {
+        connect(b, &QPushButton::clicked, this, [this, title, action] { runListAction(title, action); });
+    };
+    wire(AddVolB, QStringLiteral("Adaugarea volumelor"), [this](const Store &store, const Hooks &hooks) {
+        positions::RunAddVolume(store, *VolAdd, hooks);
+    });
+    wire(ModiVolB, QStringLiteral("Modificarea volumelor"), [this](const Store &store, const Hooks &hooks) {
+        positions::RunModifyVolume(store, *VolAdd, listPage(), hooks);
+    });
+    wire(DelVolB, QStringLiteral("Stergerea volumelor"), [this](const Store &store, const Hooks &hooks) {
+        if (positions::RunDeleteVolume(store, listPage(), hooks))
+            afterVolumeDeleted();
+    });
+    wire(AddPozB, QStringLiteral("Adaugarea pozitiilor"), [this](const Store &store, const Hooks &hooks) {
+        if (const std::optional<QString> idId = positions::RunAddPosition(store, *ModiRol, listPage(), hooks)) {
+            ReopenHouseholdList();
+            MoveToRow(list_->rows().rowOfIdid(idId->toLongLong()));
+        }
+    });
+    wire(ModiPozB, QStringLiteral("Modificarea pozitiilor"), [this](const Store &store, const Hooks &hooks) {
+        if (CurrentPage != 1)
+            return;
+        const positions::ListPage page = listPage();
+        if (positions::RunModifyPosition(store, *ModiRol, page, hooks))
+            MoveToRow(list_->rows().rowOfIdid(page.current.idId.toLongLong()));
+    });
+    wire(DelPozB, QStringLiteral("Stergerea pozitiilor"), [this](const Store &store, const Hooks &hooks) {
+        const int row = currentRow_;
+        switch (positions::RunDeletePosition(store, listPage(), hooks)) {
+        case positions::Deleted::Position:
+            ReopenHouseholdList();
+            MoveToRow(std::min(row, list_->rowCount() - 1));
+            break;
+        case positions::Deleted::Volume:
+            afterVolumeDeleted();
+            break;
+        case positions::Deleted::Nothing:
+            break;
+        }
+    });
+    wire(RenumB, QStringLiteral("Renumerotarea pozitiilor"), [this](const Store &store, const Hooks &hooks) {
+        if (positions::RunRenumberLocality(store, listPage(), hooks)) {
+            ReopenHouseholdList();
+            MoveToRow(list_->rowCount() - 1);
+        }
+    });
 }
 
 // ---- The list and its filters ----

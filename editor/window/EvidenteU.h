@@ -32,6 +32,8 @@ class QTimer;
 class QToolButton;
 class TChapterGrids;
 class TChapterSave;
+class TModiROL;
+class TVolAdd;
 class TErrorStrip;
 class TIdentificationPage;
 class TMembersPage;
@@ -41,6 +43,12 @@ class TSaveTrigger;
 struct ChapterEdit;
 namespace household {
 struct CurrentHousehold;
+}
+
+namespace positions {
+struct ListHooks;
+struct ListPage;
+struct RegisterStore;
 }
 
 // The register editor: the positions of one volume with their three filter lists, and for the
@@ -135,6 +143,9 @@ public:
     QPushButton *AddVolB = nullptr, *ModiVolB = nullptr, *DelVolB = nullptr, *AddPozB = nullptr, *ModiPozB = nullptr,
                 *DelPozB = nullptr, *RenumB = nullptr, *SearchB = nullptr, *AdevBut = nullptr, *ExportB = nullptr,
                 *Button4 = nullptr;
+    // The volume and position dialogs of its buttons.
+    TVolAdd *VolAdd = nullptr;
+    TModiROL *ModiRol = nullptr;
 
     // P2, P3, P5: identification, members, parcels.
     QLabel *NrData = nullptr;
@@ -229,6 +240,14 @@ private:
     bool loadMentions(qint64 idid, quint64 serial);
     bool loadDataset(sql::Dataset &target, editor::DatasetTableModel &model, const editor::PageQuery &query,
                      quint64 serial);
+    // The volume and position buttons: what the list shows, and one action run with the
+    // program's store and this window's busy panel, refused to a read-only user.
+    positions::ListPage listPage() const;
+    void runListAction(const QString &title,
+                       const std::function<void(const positions::RegisterStore &, const positions::ListHooks &)> &action);
+    void wireListActions();
+    // The localities refilled and the list reopened, after a volume went.
+    void afterVolumeDeleted();
     void readContractFilters();
     void writeContractFilters();
 

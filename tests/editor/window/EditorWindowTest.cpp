@@ -15,6 +15,7 @@
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/MemberLines.h"
+#include "editor/positions/VolAddU.h"
 #include "editor/grids/NiceGrid.h"
 #include "platform/sql/Database.h"
 #include "tests/support/WindowSupport.h"
@@ -355,6 +356,39 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
         EXPECT_FALSE(e.editor.AddVolB->isHidden());
         EXPECT_TRUE(e.editor.Cap16But->isEnabled());
         EXPECT_FALSE(e.editor.ChapterGrids[0]->ReadOnly());
+    });
+}
+
+TEST(EditorWindow, AddVolumeButtonWritesTheVolumeAndTheListShowsIt)
+{
+    Editor e;
+    e.open([&] {
+        const QString locality = e.editor.LocalitC->currentText();
+        TVolAdd &dialog = *e.editor.VolAdd;
+        whenShown(
+            dialog,
+            [&] {
+                dialog.LocalitC->setCurrentIndex(dialog.LocalitC->findText(locality));
+                dialog.TipRAC->setCurrentIndex(dialog.TipRAC->findText("1"));
+                dialog.VolumE->setText("99");
+                dialog.NrFileE->setText("10");
+                dialog.MemoBut->click();
+            },
+            testsupport::LeftOpen::IsAFailure);
+        TScriptedAnswers answers(e.box, {TErori::ResultOK});
+        e.editor.AddVolB->click();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Text, "Volumul a fost adaugat cu succes!");
+        EXPECT_EQ(e.db.scalar("SELECT COUNT(*) FROM " + e.table("Volume") + " WHERE LOCALIT = ? AND TIPRA = 1 AND VOLUM = 99",
+                              {locality})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(e.editor.LocalitC->currentText(), locality);
+        EXPECT_EQ(e.editor.TipRAC->currentText(), "1");
+        EXPECT_EQ(e.editor.VolumC->currentText(), "99");
+        EXPECT_EQ(e.listPositions(), QStringList{"1"});
+        EXPECT_FALSE(e.editor.IsBusy());
+        EXPECT_TRUE(e.editor.isEnabled());
     });
 }
 
