@@ -60,6 +60,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 TEvidente *Evidente = nullptr;
 
 namespace {

@@ -15,6 +15,7 @@
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/MemberLines.h"
+#include "core/controls/NumarF.h"
 #include "editor/positions/VolAddU.h"
 #include "editor/grids/NiceGrid.h"
 #include "platform/sql/Database.h"
@@ -362,6 +363,7 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
 TEST(EditorWindow, AddVolumeButtonWritesTheVolumeAndTheListShowsIt)
 {
     Editor e;
+    e.form.ResetIdCounters(); // as at start, past the generated ids
     e.open([&] {
         const QString locality = e.editor.LocalitC->currentText();
         TVolAdd &dialog = *e.editor.VolAdd;
