@@ -194,6 +194,8 @@ public:
     // Writes the carried updater as <ProgramFolder>/UpGrade.exe and starts it there with the
     // county and commune of Halmex.set; nothing when an earlier one still runs. True when started.
     bool StartUpdater() const;
+    // Whether the build names an update server; without one the updater is never started.
+    static bool HasUpdateServer();
     // The waiting installer package <ProgramFolder>/UpHalmex.exe, guarded by the machine key
     // UPGRADE: a package that passes the signature check by the key (the maker's by default)
     // runs as a private copy of the checked bytes with the program's path as its one argument,

@@ -18,6 +18,11 @@ QStringList TForm1::UpdaterArguments(const QString &county, const QString &commu
             commune.isEmpty() ? QStringLiteral("nespecificata") : commune, QStringLiteral("Anexa_2")};
 }
 
+bool TForm1::HasUpdateServer()
+{
+    return !QStringLiteral(HALMEX_UPDATE_SERVER).isEmpty();
+}
+
 bool TForm1::StartUpdater() const
 {
     const QString updater = ProgramFolder + QLatin1Char('/') + UpdaterFileName();

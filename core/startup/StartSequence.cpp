@@ -239,7 +239,8 @@ void StartSequence::showWorkMode()
 
 void StartSequence::startUpdater()
 {
-    form_.StartUpdater();
+    if (options_.startUpdater)
+        form_.StartUpdater();
 }
 
 void StartSequence::cleanUp()

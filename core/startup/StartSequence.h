@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class TForm1;
+#include "core/Unit1.h"
 namespace sql {
 class Database;
 }
@@ -43,6 +43,7 @@ struct StartOptions {
     QString programPath;    // the running program file: the association, the installer's argument
     QStringList arguments;  // the command line without the program's name
     QByteArray installerKey; // the signer an installer package must carry; empty: the maker
+    bool startUpdater = TForm1::HasUpdateServer(); // a build without an update server starts none
 };
 
 enum class StartOutcome {

@@ -50,6 +50,7 @@ struct Start {
         options.programFolder = path("prog");
         options.windowsFolder = path("win");
         options.programPath = path("prog/Halmex");
+        options.startUpdater = true; // as a build that names an update server
         services.openArchive = [this](const QString &a, const QString &d) { return backup.OpenArchive(a, d); };
         services.showWorkMode = [this](const QString &mode, const QString &server) {
             seen.workMode = mode;
@@ -140,6 +141,15 @@ TEST(StartSequence, LocalRunMakesTheFoldersAndStampsAndCleansUp)
     EXPECT_FALSE(QFileInfo::exists(s.path("prog/TmpSQL")));
     EXPECT_TRUE(QFileInfo::exists(s.path("prog/Data/Halmex.set")));
     EXPECT_EQ(s.form.Db, nullptr);
+}
+
+TEST(StartSequence, ABuildWithoutAnUpdateServerStartsNoUpdater)
+{
+    Start s;
+    s.options.startUpdater = false;
+    EXPECT_EQ(s.run(), StartOutcome::Finished);
+    EXPECT_TRUE(s.requests("start").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(s.path("prog/UpGrade.exe")));
 }
 
 TEST(StartSequence, AnEarlierUpdaterStillRunningIsNotStartedAgain)
