@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TForm3 *Form3 = nullptr;
 
 namespace {
@@ -87,7 +89,8 @@ TForm3::TForm3(QWidget *parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel0 = new QLabel(QStringLiteral("ESC - Iesire din program"), StatusBar1);
-    StatusPanel0->setFixedWidth(130);
+    // 130 pixels as drawn at the original font; wider where this desktop's font needs it.
+    StatusPanel0->setFixedWidth(std::max(130, StatusPanel0->sizeHint().width()));
     StatusPanel1 = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);

@@ -417,3 +417,14 @@ TEST(MainWindow, SessionDataTheProgramFolderCannotTakeAreKeptOutsideEveryCleanUp
         }
     }
 }
+
+TEST(MainWindow, StatusPanelsShowTheirWholeTexts)
+{
+    Main m;
+    m.main.StatusPanel1->setText(QStringLiteral("Lucru local."));
+    m.main.show();
+    for (QLabel *panel : {m.main.StatusPanel0, m.main.StatusPanel1})
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+            << panel->text().toStdString();
+    m.main.hide();
+}
