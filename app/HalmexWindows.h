@@ -15,6 +15,7 @@
 #include "editor/dialogs/VerifAntetU.h"
 #include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
+#include "records/contractdialogs/ContractPages.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
 // destroyed in the reverse order.
@@ -34,6 +35,7 @@ struct HalmexWindows {
     TRecalcSelect recalcSelect;
     TPreluareMod preluareMod;
     TVerifAntetF verifAntetF;
+    ContractDialogs contractDialogs;
 };
 
 // The one place where a window is given its calls into folders built after its own.

@@ -11,4 +11,18 @@ void SetWindowCalls(HalmexWindows &w)
     main.saveArchive = [&w](const QString &archive) { return w.form21.SaveArchive(archive); };
     main.openRemoteBackup = [](const QString &archive) { OpenRemoteBackup(archive); };
     main.openRegisterEditor = [&w] { w.evidente.ShowRegisterEditor({}, {}, {}, {}); };
+
+    TEditorCalls &editor = w.evidente.Calls;
+    ContractDialogs &contracts = w.contractDialogs;
+    editor.editContract = [&w, &contracts](bool lease, qint64 id) {
+        return contractpages::EditContract(contracts, w.evidente, lease, id);
+    };
+    editor.deleteContract = [&w](bool lease, qint64 id) { return contractpages::DeleteContract(w.evidente, lease, id); };
+    editor.contractsToCap3 = [&w, &contracts](bool lease, std::optional<qint64> partner) {
+        contractpages::ContractsToCap3(contracts, w.evidente, lease, partner);
+    };
+    editor.copyLease = [&w, &contracts](qint64 id) { return contractpages::CopyLease(contracts, w.evidente, id); };
+    editor.searchContract = [&contracts](QString &number, QString &block) {
+        return contractpages::SearchContract(contracts, number, block);
+    };
 }

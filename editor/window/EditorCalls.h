@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What the register editor calls in folders built after its own (records, documents,
 // maintenance). app/ sets each one; one left empty is a part not in this build, and the editor
@@ -24,4 +25,17 @@ struct TEditorCalls {
     std::function<void(const QString &caption, const QString &idid)> householdCertificates;
     // The frames of the chapter-16 mentions of page P23, last on top.
     std::function<void(const QList<editor::Mention> &mentions)> showMentions;
+
+    // Pages P24 (lease: true) and P25 (concession), for the current household.
+    // The contract dialog: adds (id 0) or modifies the contract of id; the id saved, 0 for none.
+    std::function<qint64(bool lease, qint64 id)> editContract;
+    // Deletes the contract of id with its mirror row; true when deleted.
+    std::function<bool(bool lease, qint64 id)> deleteContract;
+    // Chapter 3 from the contracts active at a date the user picks: for the household and its
+    // partners, or after a delete (partner set) for that partner and the household.
+    std::function<void(bool lease, std::optional<qint64> partner)> contractsToCap3;
+    // The copy of the lease of id to a new contract; true when a copy was made.
+    std::function<bool(qint64 id)> copyLease;
+    // The contract search dialog; true with the number and the block typed.
+    std::function<bool(QString &number, QString &block)> searchContract;
 };

@@ -23,6 +23,7 @@
 #include "editor/grids/ErrorStrip.h"
 #include "editor/grids/NiceGrid.h"
 #include "editor/grids/SaveTrigger.h"
+#include "editor/logic/ContractList.h"
 #include "editor/logic/LogTexts.h"
 #include "editor/positions/ListActions.h"
 #include "editor/positions/ModiROLU.h"
@@ -401,6 +402,7 @@ void TEvidente::buildPages()
         connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15ANeexpirateClick);
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn})
         connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15BNeexpirateClick);
+    buildContractPages();
 
     // P23: the mentions.
     ScrollBox1 = new QScrollArea(P[23]);
@@ -1185,14 +1187,17 @@ bool TEvidente::loadRecordList(int page, qint64 idid, quint64 serial)
                           : page == 24 ? Source{"Cap15A", "ID15A", &s15a_}
                                        : Source{"Cap15B", "ID15B", &s15b_};
     BusyScope busy(*this, 2);
-    editor::PageQuery q = editor::RecordListQuery(dataFolder(), QLatin1String(source.table), QLatin1String(source.id), idid);
-    if (page == 24 || page == 25) {
-        const QCheckBox *active = page == 24 ? Cap15ANeexpirate : Cap15BNeexpirate;
-        const QRadioButton *today = page == 24 ? Cap15ANeAzi : Cap15BNeAzi;
-        if (active->isChecked())
-            q.filter = editor::ActiveContractsFilter(today->isChecked() ? 1 : 2, year_, Today());
-    }
-    return loadDataset(source.data->rows, *source.data->model, q, serial);
+    const bool contracts = page == 24 || page == 25;
+    editor::PageQuery q = contracts ? editor::ContractListQuery(dataFolder(), page == 24, idid)
+                                    : editor::RecordListQuery(dataFolder(), QLatin1String(source.table),
+                                                              QLatin1String(source.id), idid);
+    if (contracts)
+        q.filter = page == 24 ? Cap15AActiveFilter() : Cap15BActiveFilter();
+    if (!loadDataset(source.data->rows, *source.data->model, q, serial))
+        return false;
+    if (contracts)
+        contractsOpened(page == 24);
+    return true;
 }
 
 bool TEvidente::loadBuildings(qint64 idid, quint64 serial)

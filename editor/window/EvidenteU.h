@@ -44,6 +44,9 @@ struct ChapterEdit;
 namespace household {
 struct CurrentHousehold;
 }
+namespace editor {
+class ContractListModel;
+}
 
 namespace positions {
 struct ListHooks;
@@ -168,6 +171,23 @@ public:
            *Panel16 = nullptr;
     QCheckBox *Cap15ANeexpirate = nullptr, *Cap15BNeexpirate = nullptr;
     QRadioButton *Cap15ANeAzi = nullptr, *Cap15ANeAn = nullptr, *Cap15BNeAzi = nullptr, *Cap15BNeAn = nullptr;
+    // P24 and P25: the contracts of the household (EvidenteContracts.cpp).
+    QPushButton *AddPC15A = nullptr, *EditPC15A = nullptr, *DelPC15A = nullptr, *PrintC15A = nullptr,
+                *CalcC15A = nullptr, *CopyPC15A = nullptr;
+    QPushButton *AddPC15B = nullptr, *EditPC15B = nullptr, *DelPC15B = nullptr, *PrintC15B = nullptr,
+                *CalcC15B = nullptr;
+    QToolButton *Cap15aSearch = nullptr, *Cap15bSearch = nullptr;
+    QLabel *C15ATLuat = nullptr, *C15ATDat = nullptr, *C15BTLuat = nullptr, *C15BTDat = nullptr;
+    QLabel *MentiuniC15A = nullptr; // the remarks of the selected lease
+    editor::ContractListModel *S15AList = nullptr, *S15BList = nullptr;
+    // The dataset filter of the contracts active today (kind 1) or in the register year (2).
+    QString ActiveContractsFilter(int kind) const;
+    QString Cap15AActiveFilter() const;
+    QString Cap15BActiveFilter() const;
+    void SetSearchButton(QToolButton *button, bool off);
+    bool IsSearchOff(const QToolButton *button) const;
+    // The row selected on a contract page; -1 for none.
+    int SelectedContractRow(bool lease) const;
     QScrollArea *ScrollBox1 = nullptr;
     QPushButton *Cap16But = nullptr;
     QList<editor::Mention> LoadedMentions; // the mentions of P23 while it is loaded
@@ -202,6 +222,14 @@ public Q_SLOTS:
     void RecalcCap3Sums(qint64 idid);
     void Cap15ANeexpirateClick();
     void Cap15BNeexpirateClick();
+    // The contract pages' buttons (EvidenteContracts.cpp); lease true for P24.
+    void AddContractClick(bool lease);
+    void EditContractClick(bool lease);
+    void DelContractClick(bool lease);
+    void PrintC15AClick(bool lease);
+    void CalcC15AClick(bool lease);
+    void CopyPC15AClick();
+    void ContractSearchClick(bool lease);
     // The declarations, the chapter exports and the volume index (EvidenteExports.cpp).
     void ModiDeclBClick();
     void Button1Click();
@@ -250,6 +278,12 @@ private:
     void afterVolumeDeleted();
     void readContractFilters();
     void writeContractFilters();
+    void buildContractPages();
+    // After the list of a contract page opened or its filter changed: buttons, totals, first row.
+    void contractsOpened(bool lease);
+    void applyContractFilter(bool lease, const QString &filter);
+    // The page loaded again with the row of id selected (the row at fallbackRow when it is gone).
+    void reopenContracts(bool lease, qint64 id, int fallbackRow = 0);
 
     editor::HouseholdListQuery listQuery_;
     editor::HouseholdListModel *list_ = nullptr;
