@@ -6,6 +6,7 @@
 #include "core/ui/WindowHelpers.h"
 #include "core/ui/Unit7.h"
 #include "core/mainwindow/Unit3.h"
+#include "platform/dbf/KeyIndex.h"
 #include "platform/sql/Database.h"
 
 #include <QAbstractTableModel>
@@ -209,6 +210,7 @@ bool TOmFind::BuildSearchTable()
     list_.Clear();
     Reg.db->release(table_);
     QFile::remove(table_);
+    dbf::keyindex::Remove(table_);
     table_.clear();
     return !ChosenLocalit.isEmpty();
 }

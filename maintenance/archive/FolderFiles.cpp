@@ -28,7 +28,8 @@ QFileInfoList filesOf(const QString &folder)
 bool isTableStoreFile(const QFileInfo &info)
 {
     const QString suffix = info.suffix().toLower();
-    return suffix == QLatin1String("hxj") || suffix == QLatin1String("hxm") || suffix == QLatin1String("hxc");
+    return suffix == QLatin1String("hxj") || suffix == QLatin1String("hxm") || suffix == QLatin1String("hxc")
+           || suffix == QLatin1String("hxi");
 }
 
 } // namespace

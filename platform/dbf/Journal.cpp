@@ -143,7 +143,8 @@ void removeMasterWhenDone(const QString &master)
 bool isLayerFile(const QString &path)
 {
     return path.endsWith(kJournalSuffix, Qt::CaseInsensitive) || path.endsWith(kMasterSuffix, Qt::CaseInsensitive)
-           || path.endsWith(QLatin1String(".hxc"), Qt::CaseInsensitive);
+           || path.endsWith(QLatin1String(".hxc"), Qt::CaseInsensitive)
+           || path.endsWith(QLatin1String(".hxi"), Qt::CaseInsensitive);
 }
 
 QString journalOf(const QString &tablePath) { return tablePath + kJournalSuffix; }

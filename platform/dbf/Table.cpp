@@ -8,6 +8,7 @@
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Journal.h"
+#include "platform/dbf/KeyIndex.h"
 #include "platform/dbf/Locks.h"
 #include "platform/dbf/Messages.h"
 #include "platform/dbf/Stamp.h"
@@ -582,6 +583,7 @@ void Table::pack()
     if (hadIndex)
         clearMdxFlag(d->path);
     d->mdxSettled = true;
+    keyindex::RebuildFrom(*this);
 }
 
 void Table::restructure(const Columns &newColumns)
@@ -617,6 +619,7 @@ void Table::restructure(const Columns &newColumns)
     if (hadIndex)
         clearMdxFlag(d->path);
     d->mdxSettled = true;
+    keyindex::RebuildFrom(*this);
 }
 
 } // namespace dbf

@@ -29,11 +29,6 @@ QString table(const QString &tableFile)
 
 namespace {
 
-void rollbackStatement(sqlite3 *db)
-{
-    sqlite3_exec(db, "ROLLBACK TO sqlwrite; RELEASE sqlwrite", nullptr, nullptr, nullptr);
-}
-
 
 QString afterPrefix(const QString &message, const QString &prefix)
 {
@@ -66,10 +61,10 @@ Database::Impl::Impl(const QString &workFolder)
     engine::exec(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=MEMORY; "
                                     "PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-131072"));
     registerFunctions(db);
-    sqlite3_update_hook(db, &Impl::onUpdate, this);
     sqlite3_set_authorizer(db, &Impl::onAuthorize, this);
-    cache = std::make_unique<TableCache>(db);
-    cache->setOwnedByWriter([this](const QString &file) {
+    sources = std::make_unique<TableSources>(db);
+    registerFileTables(db, sources.get());
+    sources->setOwnedByWriter([this](const QString &file) {
         return (tx_ && tx_->holds(file)) || (statementTx_ && statementTx_->holds(file));
     });
 }
@@ -83,76 +78,27 @@ Database::Impl::~Impl()
         }
         tx_.reset();
     }
-    savepoint_.reset();
-    release_.reset();
     statements_.clear();
-    cache.reset();
+    if (sources)
+        sources->closeScope();
     sqlite3_close(db);
+    sources.reset();
     if (!workFile.isEmpty())
         QFile::remove(workFile);
 }
 
-void Database::Impl::onUpdate(void *self, int op, const char *, const char *tableName, qint64 rowid)
+int Database::Impl::onAuthorize(void *self, int action, const char *a, const char *, const char *, const char *)
 {
     auto *d = static_cast<Impl *>(self);
-    if (!d->capturing_)
-        return;
-    CachedTable *t = d->cache->findEngineName(tableName);
-    if (!t)
-        return;
-    ++d->captured_;
-    std::map<qint64, Op> &ops = d->changes_[t];
-    auto it = ops.find(rowid);
-    switch (op) {
-    case SQLITE_INSERT:
-        ops[rowid] = Op::Insert;
-        break;
-    case SQLITE_UPDATE:
-        if (it == ops.end())
-            ops[rowid] = Op::Update;
-        break;
-    case SQLITE_DELETE:
-        if (it != ops.end() && it->second == Op::Insert)
-            ops.erase(it);
-        else
-            ops[rowid] = Op::Delete;
-        break;
-    default:
-        break;
-    }
-}
-
-int Database::Impl::onAuthorize(void *self, int action, const char *a, const char *b, const char *, const char *)
-{
-    auto *d = static_cast<Impl *>(self);
-    if (!a || !d->cache)
+    if (!a || !d->sources || !d->compiling_)
         return SQLITE_OK;
-    CachedTable *t = nullptr;
     switch (action) {
+    case SQLITE_INSERT:
     case SQLITE_UPDATE:
-        if (d->compiling_ && b && (t = d->cache->findEngineName(a))) {
-            const QString column = QString::fromUtf8(b);
-            for (int i = 0; i < t->columns.size(); ++i)
-                if (t->columns[i].name.compare(column, Qt::CaseInsensitive) == 0) {
-                    QList<int> &cols = d->compiling_->updatedColumns[t->file];
-                    if (!cols.contains(i))
-                        cols.append(i);
-                }
-        }
-        break;
-    case SQLITE_DROP_TABLE:
-        d->dropping_ = QByteArray(a);
-        break;
     case SQLITE_DELETE:
-        // Deleting every row at once would bypass the change capture: have the rows deleted one
-        // by one (the delete itself still runs). Not when the copy itself is dropped, which the
-        // engine would then skip.
-        if (d->dropping_ == a) {
-            d->dropping_.clear();
-            break;
-        }
-        if (d->cache->findEngineName(a))
-            return SQLITE_IGNORE;
+        if (TableSource *t = d->sources->findEngineName(a))
+            if (!d->compiling_->targets.contains(t->file))
+                d->compiling_->targets.append(t->file);
         break;
     default:
         break;
@@ -177,7 +123,7 @@ std::unique_ptr<Database::Impl::Prepared> Database::Impl::compile(const QString 
     qsizetype from = 0;
     for (const text::QuotedName &n : names) {
         const QString real = resolve(n.name);
-        cache->use(real);
+        sources->use(real);
         if (!p->files.contains(real))
             p->files.append(real);
         rewritten += QStringView(statement).mid(from, n.start - from);
@@ -186,7 +132,7 @@ std::unique_ptr<Database::Impl::Prepared> Database::Impl::compile(const QString 
     }
     rewritten += QStringView(statement).mid(from);
     for (const QString &f : std::as_const(p->files))
-        p->generations.append(cache->use(f).generation);
+        p->generations.append(sources->use(f).generation);
 
     const QByteArray utf8 = rewritten.toUtf8();
     sqlite3_stmt *raw = nullptr;
@@ -212,9 +158,9 @@ Database::Impl::Prepared &Database::Impl::prepared(const QString &statement)
         Prepared &p = **it;
         bool current = true;
         for (int i = 0; i < p.files.size(); ++i) {
-            CachedTable *t = nullptr;
+            TableSource *t = nullptr;
             try {
-                t = &cache->use(p.files[i]);
+                t = &sources->use(p.files[i]);
             } catch (const platform::Error &) {
                 // The file is gone, or named again in another case: compile anew (which reports it).
                 current = false;
@@ -329,17 +275,15 @@ Database::Impl::Prepared &Database::Impl::preparedInStep(const QString &statemen
     const QDeadlineTimer deadline(dbf::locks::kWaitMs);
     unsigned pauseUs = 100;
     for (;;) {
-        cache->openScope();
+        sources->openScope();
         try {
-            Prepared &p = prepared(statement);
-            cache->closeScope();
-            return p;
+            return prepared(statement);
         } catch (const TableBusy &busy) {
-            cache->closeScope();
+            sources->closeScope();
             if (deadline.hasExpired())
                 throw platform::Error(dbf::msg::heldByWriter(busy.file));
         } catch (...) {
-            cache->closeScope();
+            sources->closeScope();
             throw;
         }
         QThread::usleep(pauseUs);
@@ -363,103 +307,86 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
     std::unique_ptr<dbf::Transaction> &own = statementTx_;
     struct EndStatement {
         std::unique_ptr<dbf::Transaction> &tx;
-        ~EndStatement() { tx.reset(); }
-    } endStatement{own};
-    for (int attempt = 0;; ++attempt) {
-        Prepared &p = preparedInStep(statement);
-        sqlite3_stmt *st = p.statement.get();
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        binder(st);
-        if (sink && sink->begin) {
-            if (!p.columns)
-                p.columns = describeColumns(st);
-            sink->begin(*p.columns);
+        TableSources &sources;
+        ~EndStatement()
+        {
+            sources.closeScope();
+            sources.clearPending();
+            tx.reset();
         }
-        if (p.readOnly) {
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                if (sink && sink->row)
-                    sink->row(st);
-            if (rc != SQLITE_DONE) {
-                try {
-                    fail(statement, &p);
-                } catch (...) {
-                    sqlite3_reset(st);
-                    throw;
-                }
-            }
-            sqlite3_reset(st);
-            return 0;
-        }
+    } endStatement{own, *sources};
+
+    Prepared *p = &preparedInStep(statement);
+    if (!p->readOnly) {
         if (aborted_)
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
-
-        if (!savepoint_)
-            savepoint_ = engine::prepare(db, QStringLiteral("SAVEPOINT sqlwrite"));
-        if (!release_)
-            release_ = engine::prepare(db, QStringLiteral("RELEASE sqlwrite"));
-        engine::run(db, savepoint_.get());
-        changes_.clear();
-        captured_ = 0;
-        capturing_ = true;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-            if (sink && sink->row)
-                sink->row(st);
-        capturing_ = false;
-        if (rc != SQLITE_DONE) {
-            try {
-                fail(statement, &p);
-            } catch (...) {
-                sqlite3_reset(st);
-                rollbackStatement(db);
-                throw;
-            }
-        }
-        const int changed = sqlite3_changes(db);
-        sqlite3_reset(st);
-        if (!tx_) {
-            size_t records = 0;
-            for (auto it = changes_.cbegin(); it != changes_.cend(); ++it)
-                records += it.value().size();
-            const bool journaled = records > 1 || changes_.size() > 1;
-            if (!own)
-                own = std::make_unique<dbf::Transaction>(journaled);
-            else if (journaled)
-                own->setJournaled();
-        }
+        if (!tx_)
+            own = std::make_unique<dbf::Transaction>(false);
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
-        bool written = false;
+        // The tables it writes are held before they are read, so that what it reads and what it
+        // writes stand under one lock.
+        QStringList targets = p->targets;
+        targets.removeIf([&](const QString &f) { return tx.holds(f); });
+        if (!targets.isEmpty()) {
+            sources->closeScope();
+            std::sort(targets.begin(), targets.end());
+            for (const QString &f : std::as_const(targets))
+                tx.hold(f);
+            p = &preparedInStep(statement);
+        }
+    }
+
+    sqlite3_stmt *st = p->statement.get();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    binder(st);
+    if (sink && sink->begin) {
+        if (!p->columns)
+            p->columns = describeColumns(st);
+        sink->begin(*p->columns);
+    }
+    sources->clearPending();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (sink && sink->row)
+            sink->row(st);
+    if (rc != SQLITE_DONE) {
         try {
-            written = writeBack(p, tx);
-            if (written && own)
-                own->commit();
+            fail(statement, p);
         } catch (...) {
-            changes_.clear();
-            rollbackStatement(db);
-            if (own)
-                undo(*own);
+            sqlite3_reset(st);
             throw;
         }
-        changes_.clear();
-        if (!written) {
-            rollbackStatement(db);
-            for (const QString &f : std::as_const(p.files))
-                if (CachedTable *t = cache->find(f))
-                    t->suspect = true;
-            if (attempt > 2)
-                QThread::msleep(unsigned(qMin(attempt, 20)));
-            if (attempt >= 50)
-                throw platform::Error(
-                    QStringLiteral("Tabelele comenzii sunt schimbate fara oprire de alt utilizator; incercati din nou.")
-                    + QStringLiteral("\nComanda: ") + statement.simplified());
-            continue;
-        }
-        engine::run(db, release_.get());
-        return changed;
     }
+    const int changed = p->readOnly ? 0 : sqlite3_changes(db);
+    sqlite3_reset(st);
+    if (p->readOnly)
+        return 0;
+
+    dbf::Transaction &tx = tx_ ? *tx_ : *own;
+    if (own) {
+        int tables = 0;
+        size_t records = 0;
+        for (const QString &f : std::as_const(p->targets))
+            if (TableSource *t = sources->find(f); t && !t->pending.empty()) {
+                ++tables;
+                records += t->pending.size();
+            }
+        if (records > 1 || tables > 1)
+            own->setJournaled();
+    }
+    try {
+        writeBack(tx);
+        if (own)
+            own->commit();
+    } catch (...) {
+        sources->clearPending();
+        if (own)
+            undo(*own);
+        throw;
+    }
+    return changed;
 }
 
 void Database::Impl::undo(dbf::Transaction &tx)
@@ -469,12 +396,12 @@ void Database::Impl::undo(dbf::Transaction &tx)
         tx.rollback();
     } catch (...) {
         for (const QString &f : tables)
-            if (CachedTable *t = cache->find(f))
+            if (TableSource *t = sources->find(f))
                 t->suspect = true;
         throw;
     }
     for (const QString &f : tables)
-        if (CachedTable *t = cache->find(f))
+        if (TableSource *t = sources->find(f))
             t->suspect = true;
 }
 
@@ -532,7 +459,7 @@ void Database::Impl::rollback()
 void Database::Impl::endBatch()
 {
     if (--batches_ == 0)
-        cache->closeWriters();
+        sources->closeWriters();
 }
 
 Transaction::Transaction(Database &database) : db_(database)
@@ -608,9 +535,9 @@ Dataset Database::openTable(const QString &tableFile)
     auto impl = std::make_unique<Dataset::Impl>();
     impl->db = d.get();
     impl->file = real;
-    const CachedTable &copy = d->cache->use(real);
-    impl->columns = copy.columns;
-    impl->fileId = copy.stamp.fileId;
+    const TableSource &source = d->sources->use(real);
+    impl->columns = source.columns;
+    impl->fileId = source.fileId;
     const RowSink sink = impl->sink();
     d->run(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(text::quoted(real)), QVariantList{}, &sink);
     impl->opened();
@@ -631,12 +558,12 @@ void Database::release(const QString &tableFile)
 {
     const QString absolute = QDir::cleanPath(QFileInfo(tableFile).absoluteFilePath());
     const QString found = dbf::findFile(absolute);
-    d->cache->drop(found.isEmpty() ? absolute : QDir::cleanPath(QFileInfo(found).absoluteFilePath()));
+    d->sources->drop(found.isEmpty() ? absolute : QDir::cleanPath(QFileInfo(found).absoluteFilePath()));
 }
 
 void Database::releaseAll()
 {
-    d->cache->dropAll();
+    d->sources->dropAll();
 }
 
 } // namespace sql

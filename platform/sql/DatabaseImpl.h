@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/dbf/Transaction.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/Engine.h"
 #include "platform/sql/SqlText.h"
-#include "platform/sql/TableCache.h"
+#include "platform/sql/TableSource.h"
 
 #include <QHash>
 #include <QSet>
@@ -43,8 +44,8 @@ struct Database::Impl {
     struct Prepared {
         engine::Statement statement;
         QStringList files;                         // the table files it names (real paths)
-        QList<quint64> generations;                // of their copies when compiled
-        QHash<QString, QList<int>> updatedColumns; // per file: the columns an UPDATE sets
+        QList<quint64> generations;                // of their engine tables when compiled
+        QStringList targets;                       // the files it writes
         bool readOnly = true;
         std::optional<ResultColumns> columns;      // described at the first run
     };
@@ -72,41 +73,31 @@ struct Database::Impl {
     void begin();
     void commit();
     void rollback();
-    // Puts back what the transaction wrote and lets its tables go; the copies are read anew.
+    // Puts back what the transaction wrote and lets its tables go.
     void undo(dbf::Transaction &tx);
 
     sqlite3 *db = nullptr;
     QString workFile;
-    std::unique_ptr<TableCache> cache;
+    std::unique_ptr<TableSources> sources;
 
 private:
-    enum class Op { Insert, Update, Delete };
-
     Prepared &prepared(const QString &statement);
     std::unique_ptr<Prepared> compile(const QString &statement);
     int runFileStatement(const text::FileStatement &s);
-    // Writes the captured changes to the files. False when a file changed since its copy was
-    // last brought in step (the statement is then run again on the fresh copy).
-    bool writeBack(Prepared &p, dbf::Transaction &tx);
-    bool writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns,
-                    dbf::Transaction &tx);
-    // Prepares a statement with every table it names in step at one moment.
+    // Writes what the statement gathered to the files: every value is checked before anything
+    // is written.
+    void writeBack(dbf::Transaction &tx);
+    // Prepares a statement with every table it names in step at one moment; the tables stay
+    // entered until the caller closes the scope.
     Prepared &preparedInStep(const QString &statement);
     // The handle to write a table through: the one a batch keeps, or a new one put in opened.
-    dbf::Table &writer(CachedTable &table, std::unique_ptr<dbf::Table> &opened);
+    dbf::Table &writer(TableSource &table, std::unique_ptr<dbf::Table> &opened);
     [[noreturn]] void fail(const QString &statement, const Prepared *p);
 
-    static void onUpdate(void *self, int op, const char *dbName, const char *table, qint64 rowid);
     static int onAuthorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);
 
     QHash<QString, std::shared_ptr<Prepared>> statements_;
-    bool capturing_ = false;
-    qint64 captured_ = 0;
-    QHash<CachedTable *, std::map<qint64, Op>> changes_;
     Prepared *compiling_ = nullptr;
-    QByteArray dropping_;
-    engine::Statement savepoint_;
-    engine::Statement release_;
 };
 
 } // namespace sql

@@ -170,20 +170,21 @@ int Dataset::Impl::requireField(const QString &name) const
 void Dataset::Impl::requireSameFile()
 {
     // A pack or a restore puts a new file in place, whose record numbers are others.
-    if (db->cache->use(file).stamp.fileId != fileId)
+    if (db->sources->use(file).fileId != fileId)
         throw platform::Error(
             QStringLiteral("Tabela \"%1\" a fost refacuta intre timp; deschideti-o din nou.").arg(file));
 }
 
 QVariantList Dataset::Impl::readRow(qint64 rowid)
 {
-    // Straight from the working copy, which the statement just run brought in step.
+    // The record as the file holds it now (texts cut, numbers rounded).
     QVariantList values;
-    if (CachedTable *copy = db->cache->find(file)) {
-        const QVariantList engineValues = db->cache->fetch(*copy, rowid);
-        for (int i = 0; i < names.size() && i < engineValues.size(); ++i)
-            values.append(converted(i, engineValues[i]));
-    }
+    RowSink sink;
+    sink.row = [&](sqlite3_stmt *st) {
+        for (int i = 0; i < names.size() && i < sqlite3_column_count(st); ++i)
+            values.append(converted(i, engine::column(st, i)));
+    };
+    db->run(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(text::quoted(file)), QVariantList{rowid}, &sink);
     return values;
 }
 

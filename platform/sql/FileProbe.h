@@ -36,6 +36,8 @@ public:
     bool enter(int waitMs);
     void leave();
     bool entered() const { return entered_; }
+    // The descriptor, on the file the path named at the last read() or enter().
+    const dbf::io::File &file() const { return file_; }
 
 private:
     bool current();

@@ -4,6 +4,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/dbf/KeyIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,13 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
         const QString path = QDir::cleanPath(QFileInfo(s.file).absoluteFilePath());
         if (dbf::tableExists(path))
             throw platform::Error(QStringLiteral("Tabela \"%1\" exista deja.").arg(s.file));
-        cache->drop(path);
+        sources->drop(path);
         dbf::Table::create(path, s.columns).close();
         return 0;
     }
     case Kind::AlterTable: {
         const QString real = resolve(s.file);
-        cache->drop(real);
+        sources->drop(real);
         dbf::Table handle = dbf::Table::open(real, dbf::OpenMode::Exclusive);
         dbf::Columns columns = handle.columns();
         for (const QString &name : s.dropped) {
@@ -54,11 +55,12 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
             throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(s.file));
         }
         const QString real = resolve(s.file);
-        cache->drop(real);
+        sources->drop(real);
         // Fails, with its message, while another program has the table open.
         dbf::Table::open(real, dbf::OpenMode::Exclusive).close();
         if (!QFile::remove(real))
             throw platform::Error(QStringLiteral("Tabela \"%1\" nu poate fi stearsa.").arg(real));
+        dbf::keyindex::Remove(real);
         const QFileInfo info(real);
         const QString index = dbf::findFile(info.dir().filePath(info.completeBaseName() + QStringLiteral(".mdx")));
         if (!index.isEmpty())

@@ -1,10 +1,10 @@
-// Writing what a statement changed in the working copy to the table file.
+// Writing what a statement gathered to the table files.
 #include "platform/sql/DatabaseImpl.h"
 
 #include "platform/base/Error.h"
 #include "platform/dbf/ChangeLog.h"
-
-#include <sqlite3.h>
+#include "platform/dbf/FieldCodec.h"
+#include "platform/dbf/KeyIndex.h"
 
 #include <cstring>
 
@@ -12,41 +12,38 @@ namespace sql {
 
 namespace {
 
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a.typeId() == b.typeId() && a == b;
-}
+// One record to write, its values for the file checked.
+struct Write {
+    qint64 recno;              // for an insert, the number it is expected to get
+    PendingChange::Op op;
+    QList<int> columns;        // of an update
+    QVariantList values;       // for the file: all of an insert, those set of an update
+    QByteArray old;            // the record before (updates, deletes)
+    QByteArray now;            // the record after (inserts, updates)
+};
 
-// Where each field lies in a record: the deleted mark, then the fields one after the other.
-QList<int> fieldOffsets(const dbf::Columns &columns, int recordLength)
+struct TableWrite {
+    TableSource *table = nullptr;
+    std::unique_ptr<dbf::Table> opened;
+    dbf::Table *handle = nullptr;
+    std::vector<Write> writes;
+    QList<QVariantList> appended;
+};
+
+// Whether an update changes a key the index keeps.
+bool changesKey(const TableSource &t, const Write &w)
 {
-    QList<int> offsets;
-    int at = 1;
-    for (const dbf::Column &c : columns) {
-        offsets.append(at);
-        at += c.width;
-    }
-    return at == recordLength ? offsets : QList<int>();
+    for (const dbf::keyindex::Definition &d : t.index.definitions())
+        for (int c : d.columns)
+            if (std::memcmp(w.old.constData() + t.offsets[c], w.now.constData() + t.offsets[c], size_t(t.columns[c].width))
+                != 0)
+                return true;
+    return false;
 }
 
 } // namespace
 
-bool Database::Impl::writeBack(Prepared &p, dbf::Transaction &tx)
-{
-    // Each table is held for writing before it is checked: the check that nobody changed a
-    // record and the write stand under one lock.
-    for (auto it = changes_.begin(); it != changes_.end(); ++it)
-        if (!it.value().empty())
-            tx.hold(it.key()->file);
-    for (auto it = changes_.begin(); it != changes_.end(); ++it)
-        if (!writeTable(*it.key(), it.value(), p.updatedColumns.value(it.key()->file), tx))
-            return false;
-    return true;
-}
-
-dbf::Table &Database::Impl::writer(CachedTable &table, std::unique_ptr<dbf::Table> &opened)
+dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Table> &opened)
 {
     if (table.writer) {
         table.writer->refresh();
@@ -56,183 +53,108 @@ dbf::Table &Database::Impl::writer(CachedTable &table, std::unique_ptr<dbf::Tabl
     return *opened;
 }
 
-bool Database::Impl::writeTable(CachedTable &table, const std::map<qint64, Op> &ops, const QList<int> &updatedColumns,
-                                dbf::Transaction &tx)
+void Database::Impl::writeBack(dbf::Transaction &tx)
 {
-    if (ops.empty())
-        return true;
-    std::unique_ptr<dbf::Table> opened;
-    dbf::Table &handle = writer(table, opened);
-    if (handle.columns() != table.columns) {
-        table.writer.reset();
-        return false;
-    }
-    // The copy may take the file's stamp after the write only when nobody wrote in between.
-    const dbf::ChangeStamp stampAtOpen = handle.stamp();
-    const bool wasCurrent = stampAtOpen == table.stamp;
-    const int columnCount = int(table.columns.size());
-    const QList<int> offsets = fieldOffsets(table.columns, handle.recordLength());
-
-    QList<int> columns = updatedColumns;
-    if (columns.isEmpty() || offsets.isEmpty()) {
-        columns.clear();
-        for (int i = 0; i < columnCount; ++i)
-            columns.append(i);
-    }
-
-    struct Pending {
-        qint64 rowid;
-        Op op;
-        QVariantList engineValues; // as the statement left the row
-        QVariantList values;       // for the file: every column of an insert, the changed ones of an update
-        QByteArray old;
-    };
-    std::vector<Pending> pending;
-    pending.reserve(ops.size());
-    QList<QVariantList> appended;
-    // A statement of several rows checks every value before anything is written; one row is
-    // checked by the write itself, which writes nothing when a value does not fit.
-    const bool several = ops.size() > 1;
-    for (const auto &[rowid, op] : ops) {
-        Pending w{rowid, op, {}, {}, {}};
-        if (op != Op::Delete) {
-            w.engineValues = cache->fetch(table, rowid, op == Op::Update && !several ? columns : QList<int>());
-            if (op == Op::Insert) {
-                for (int i = 0; i < columnCount; ++i)
-                    w.values.append(table.toFile(i, w.engineValues.value(i)));
-                appended.append(w.values);
-                if (several)
-                    handle.encode(w.values);
-            } else {
-                for (int c : std::as_const(columns))
-                    w.values.append(table.toFile(c, w.engineValues.value(c)));
-                if (several) {
-                    QVariantList all;
-                    for (int i = 0; i < columnCount; ++i)
-                        all.append(table.toFile(i, w.engineValues.value(i)));
-                    handle.encode(all);
-                }
-            }
-        }
-        pending.push_back(std::move(w));
-    }
-
-    // Another process may have written the file since the copy was brought in step. What it
-    // wrote elsewhere stays; but when a record this statement changes is no longer what the
-    // statement saw, the statement runs again on the fresh copy.
-    // (When the file is as the copy last saw it, its records are too.)
-    for (Pending &w : pending) {
-        if (w.op == Op::Insert)
+    std::vector<TableWrite> tables;
+    for (const QString &file : tx.tables()) {
+        TableSource *t = sources->find(file);
+        if (!t || t->pending.empty())
             continue;
-        const qint64 recno = w.rowid - 1;
-        if (recno >= handle.recordCount() || size_t(recno) >= table.hashes.size())
-            return false;
-        w.old = handle.readRaw(recno);
-        if (!wasCurrent && CachedTable::hashRecord(w.old.constData(), int(w.old.size())) != table.hashes[size_t(recno)])
-            return false;
+        TableWrite tw;
+        tw.table = t;
+        tw.handle = &writer(*t, tw.opened);
+        if (tw.handle->columns() != t->columns)
+            throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t->file));
+        tables.push_back(std::move(tw));
     }
 
-    // The old bytes go to the journal before anything is written.
-    std::map<qint64, QByteArray> old;
-    for (const Pending &w : pending)
-        if (w.op != Op::Insert && tx.needsRecord(table.file, w.rowid - 1))
-            old.emplace(w.rowid - 1, w.old);
-    tx.save(table.file, old);
-
-    size_t done = 0;
-    qint64 firstAppended = -1;
-    try {
-        for (Pending &w : pending) {
-            const qint64 recno = w.rowid - 1;
-            if (w.op == Op::Update)
-                handle.updateFields(recno, columns, w.values);
-            else if (w.op == Op::Delete)
-                handle.setDeleted(recno, true);
-            ++done;
-        }
-        if (!appended.isEmpty())
-            firstAppended = handle.appendMany(appended);
-    } catch (...) {
-        // Put back what was written, so that the file is as before the statement.
-        try {
-            for (size_t i = 0; i < done && i < pending.size(); ++i) {
-                const Pending &w = pending[i];
-                const qint64 recno = w.rowid - 1;
-                if (w.op == Op::Update) {
-                    QVariantList oldValues;
-                    for (int c = 0; c < columnCount; ++c)
-                        oldValues.append(handle.decode(w.old.constData(), c));
-                    handle.update(recno, oldValues);
-                } else if (w.op == Op::Delete) {
-                    handle.setDeleted(recno, false);
+    // Every value is checked (encoded) before anything is written.
+    for (TableWrite &tw : tables) {
+        TableSource &t = *tw.table;
+        dbf::Table &handle = *tw.handle;
+        const int columnCount = int(t.columns.size());
+        qint64 next = handle.recordCount();
+        for (const auto &[rowid, change] : t.pending) {
+            Write w{rowid - 1, change.op, {}, {}, {}, {}};
+            if (change.op == PendingChange::Op::Insert) {
+                w.recno = next++;
+                for (int i = 0; i < columnCount; ++i)
+                    w.values.append(t.toFile(i, change.values.value(i)));
+                w.now = handle.encode(w.values);
+                tw.appended.append(w.values);
+            } else {
+                if (w.recno < 0 || w.recno >= handle.recordCount())
+                    continue;
+                w.old = handle.readRaw(w.recno);
+                if (change.op == PendingChange::Op::Update) {
+                    w.columns = change.columns;
+                    w.now = w.old;
+                    for (int c : std::as_const(w.columns)) {
+                        w.values.append(t.toFile(c, change.values.value(c)));
+                        dbf::codec::encode(w.values.last(), t.columns[c], w.now.data() + t.offsets[c], t.file);
+                    }
                 }
             }
-        } catch (...) {
+            tw.writes.push_back(std::move(w));
         }
-        table.suspect = true;
-        table.writer.reset();
-        throw;
     }
 
-    // Readers elsewhere learn from the change log which records to read again.
-    {
+    for (TableWrite &tw : tables) {
+        TableSource &t = *tw.table;
+        dbf::Table &handle = *tw.handle;
+        // The old bytes go to the journal before anything is written.
+        std::map<qint64, QByteArray> old;
+        for (const Write &w : tw.writes)
+            if (w.op != PendingChange::Op::Insert && tx.needsRecord(t.file, w.recno))
+                old.emplace(w.recno, w.old);
+        tx.save(t.file, old);
+
+        // The index file learns the new keys before the records are written, so that it never
+        // misses one.
+        const dbf::ChangeStamp stampBefore = handle.stamp();
+        dbf::keyindex::Upkeep upkeep(t.file, t.columns, dbf::keyindex::stateOf(t.probe->file()));
+        std::vector<std::pair<qint64, QByteArray>> keyed;
+        for (const Write &w : tw.writes)
+            if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
+                keyed.emplace_back(w.recno, w.now);
+        upkeep.note(keyed, t.offsets);
+
+        qint64 firstAppended = -1;
+        for (const Write &w : tw.writes) {
+            if (w.op == PendingChange::Op::Update && !w.columns.isEmpty())
+                handle.updateFields(w.recno, w.columns, w.values);
+            else if (w.op == PendingChange::Op::Delete)
+                handle.setDeleted(w.recno, true);
+        }
+        if (!tw.appended.isEmpty()) {
+            firstAppended = handle.appendMany(tw.appended);
+            // Another program appended meanwhile: the records got other numbers.
+            std::vector<std::pair<qint64, QByteArray>> moved;
+            qint64 at = firstAppended;
+            for (const Write &w : tw.writes)
+                if (w.op == PendingChange::Op::Insert) {
+                    if (w.recno != at)
+                        moved.emplace_back(at, w.now);
+                    ++at;
+                }
+            upkeep.note(moved, t.offsets);
+        }
+
+        // Readers elsewhere learn from the change log which records changed.
         QList<qint64> records;
         qint64 appendedAt = firstAppended;
-        for (const Pending &w : pending)
-            records.append(w.op == Op::Insert ? appendedAt++ : w.rowid - 1);
-        dbf::changelog::append(table.file, stampAtOpen, handle.stamp(), records);
-    }
+        for (const Write &w : tw.writes)
+            records.append(w.op == PendingChange::Op::Insert ? appendedAt++ : w.recno);
+        dbf::changelog::append(t.file, stampBefore, handle.stamp(), records);
+        upkeep.done(dbf::keyindex::stateOf(t.probe->file()));
 
-    // The copy takes the values as the file holds them now (texts cut, numbers rounded), and
-    // the new rows their record numbers. The record's hash is that of the record as the copy
-    // holds it, so that a change another process made meanwhile still shows at the next sync.
-    for (const Pending &w : pending)
-        if (w.op == Op::Insert) {
-            sqlite3_bind_int64(table.erase.get(), 1, w.rowid);
-            engine::run(db, table.erase.get());
-        }
-    qint64 next = firstAppended;
-    for (const Pending &w : pending) {
-        const qint64 recno = w.op == Op::Insert ? next++ : w.rowid - 1;
-        if (size_t(recno) >= table.hashes.size())
-            table.hashes.resize(size_t(recno) + 1, 0);
-        if (w.op == Op::Delete) {
-            QByteArray old = w.old;
-            old[0] = '*';
-            table.hashes[size_t(recno)] = CachedTable::hashRecord(old.constData(), int(old.size()));
-            continue;
-        }
-        const QByteArray written = handle.readRaw(recno);
-        QByteArray expected = written;
-        const QList<int> &changed = w.op == Op::Insert ? QList<int>() : columns;
-        if (w.op == Op::Update && changed.size() < columnCount) {
-            expected = w.old;
-            for (int c : changed)
-                std::memcpy(expected.data() + offsets[c], written.constData() + offsets[c], size_t(table.columns[c].width));
-        }
-        table.hashes[size_t(recno)] = CachedTable::hashRecord(expected.constData(), int(expected.size()));
-        bool same = w.op == Op::Update;
-        for (int k = 0; same && k < changed.size(); ++k) {
-            const int c = changed[k];
-            same = sameValue(CachedTable::toEngine(table.columns[c], handle.decode(expected.constData(), c)),
-                             w.engineValues.value(c));
-        }
-        if (!same) {
-            QVariantList stored;
-            for (int c = 0; c < columnCount; ++c)
-                stored.append(handle.decode(expected.constData(), c));
-            cache->store(table, recno, stored);
-        }
-        if (w.op == Op::Insert)
-            lastInsertRowid = recno + 1;
+        if (firstAppended >= 0)
+            lastInsertRowid = firstAppended + tw.appended.size();
+        t.pending.clear();
+        t.appended = 0;
+        if (tw.opened && batches_ > 0)
+            t.writer = std::move(tw.opened);
     }
-    if (wasCurrent)
-        table.wrote(stampAtOpen, handle.stamp());
-    else
-        table.suspect = true;
-    if (opened && batches_ > 0)
-        table.writer = std::move(opened);
-    return true;
 }
 
 } // namespace sql

@@ -3,6 +3,7 @@
 #include "core/siruta/SirutaU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
+#include "platform/dbf/Journal.h"
 #include "platform/sql/Database.h"
 #include "platform/text/Cp1250.h"
 #include "tests/support/TestSupport.h"
@@ -91,7 +92,9 @@ TEST(SirutaPicker, FirstUseBuildsTheWholeTableBeforeThePickerOpens)
                        }),
               QStringLiteral("1035"));
     EXPECT_TRUE(builtBeforeShown);
-    EXPECT_EQ(QDir(p.form.DataFolder).entryList(QDir::Files), QStringList{QStringLiteral("Siruta.dbf")});
+    QStringList files = QDir(p.form.DataFolder).entryList(QDir::Files);
+    files.removeIf([](const QString &f) { return dbf::journal::isLayerFile(f); }); // its index file
+    EXPECT_EQ(files, QStringList{QStringLiteral("Siruta.dbf")});
 
     // An independent reader sees every line of the carried list, field for field, in order.
     REQUIRE_PYTHON_MODULE("dbfread");

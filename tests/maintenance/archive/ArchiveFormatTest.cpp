@@ -142,6 +142,7 @@ TEST_F(ArchiveFormat, ListingAndEmptyingSeeHiddenFilesAndLeaveSubFolders)
     writeFile(data + "/b.dbf.hxj", "journal");
     writeFile(data + "/~tx1-2.hxm", "master");
     writeFile(data + "/b.dbf.hxc", "log");
+    writeFile(data + "/b.dbf.hxi", "index");
     EXPECT_EQ(listed(data), (QStringList{data + "/.hidden", data + "/A.dbf", data + "/b.dbf"}));
 
     EXPECT_TRUE(hbk::EmptyFolder(data));

@@ -1,5 +1,6 @@
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/dbf/Journal.h"
 #include "platform/dbf/Table.h"
 #include "tests/platform/dbf/RawTable.h"
 #include "tests/support/TestSupport.h"
@@ -361,7 +362,9 @@ TEST_F(DbfTable, UpdatesDeletesAndPacksInPlace)
     });
     EXPECT_EQ(ids, (QList<qint64>{10, 2, 3, 4}));
     EXPECT_EQ(testsupport::readFile(file("Cap2B.dbf")).size(), t.headerLength() + 4 * t.recordLength() + 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Cap2B.dbf")});
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.removeIf([](const QString &f) { return dbf::journal::isLayerFile(f); }); // the rebuilt index file
+    EXPECT_EQ(files, QStringList{QStringLiteral("Cap2B.dbf")});
 }
 
 TEST_F(DbfTable, RestructureKeepsDataAddsColumnsAndWidensText)
@@ -394,7 +397,9 @@ TEST_F(DbfTable, RestructureKeepsDataAddsColumnsAndWidensText)
     EXPECT_EQ(testsupport::readFile(file("Cap11.dbf")), changed);
     EXPECT_EQ(t.columns().size(), 4);
     EXPECT_NE(before, changed);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.removeIf([](const QString &f) { return dbf::journal::isLayerFile(f); }); // the rebuilt index file
+    EXPECT_EQ(files.size(), 1);
 }
 
 TEST_F(DbfTable, CreateRefusesBadColumnListsAndExistingFiles)

@@ -1,0 +1,604 @@
+#include "platform/dbf/KeyIndex.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/OwnTemp.h"
+#include "platform/dbf/ChangeLog.h"
+#include "platform/dbf/FieldCodec.h"
+#include "platform/dbf/Header.h"
+#include "platform/dbf/Messages.h"
+#include "platform/dbf/Table.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace dbf::keyindex {
+
+namespace {
+
+// The file: a header of kHeaderSize bytes, the sorted entries of each index (its keys, then the
+// record number, as little-endian 64-bit values), then the changes appended by writers (the
+// record number, then its keys for every index in turn).
+constexpr char kMagic[8] = {'H', 'X', 'I', 'D', 'X', '0', '0', '1'};
+constexpr int kHeaderSize = 1024;
+constexpr int kMaxIndexes = 32;
+constexpr int kStateAt = 16;   // prefix (32), size, modification time
+constexpr int kTailAt = 64;    // where the changes begin
+constexpr int kIndexesAt = 80; // per index: width, three columns, pad, offset, count (24 bytes)
+constexpr int kIndexEntry = 24;
+// The changes are folded into a new build once there are this many (or an eighth of the table).
+constexpr qint64 kMostChanges = 4096;
+
+// Columns the register looks records up by, each indexed alone; the household key goes first,
+// as one index over (IDID, ANUL, RAND), so that a look-up by the position, year and row uses all.
+const char *const kSingleKeys[] = {"IDVOL", "CNP", "CNP1", "ROL", "IDLOG", "ID12", "ID13", "ID14", "ID15A",
+                                   "ID15B", "NRMENT", "IDADEV", "IDADEVEL", "IDID2", "IDFIL", "SLOC", "SUAT"};
+
+int columnNamed(const Columns &columns, const char *name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void putU32(char *at, quint32 v) { std::memcpy(at, &v, 4); }
+void putI64(char *at, qint64 v) { std::memcpy(at, &v, 8); }
+quint32 getU32(const char *at)
+{
+    quint32 v;
+    std::memcpy(&v, at, 4);
+    return v;
+}
+qint64 getI64(const char *at)
+{
+    qint64 v;
+    std::memcpy(&v, at, 8);
+    return v;
+}
+
+qint64 hashBytes(const void *data, size_t length)
+{
+    quint64 h = 1469598103934665603ULL;
+    const auto *p = static_cast<const unsigned char *>(data);
+    for (size_t i = 0; i < length; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ULL;
+    }
+    const auto key = qint64(h);
+    return key == kNullKey ? key + 1 : key;
+}
+
+int totalWidth(const std::vector<Definition> &definitions)
+{
+    int total = 0;
+    for (const Definition &d : definitions)
+        total += int(d.columns.size());
+    return total;
+}
+
+void writeState(char *header, const TableState &state)
+{
+    std::memset(header + kStateAt, 0, 32);
+    std::memcpy(header + kStateAt, state.prefix.constData(), size_t(qMin<qsizetype>(state.prefix.size(), 32)));
+    putI64(header + kStateAt + 32, state.size);
+    putI64(header + kStateAt + 40, state.mtimeNs);
+}
+
+TableState readState(const char *header)
+{
+    TableState s;
+    s.prefix = QByteArray(header + kStateAt, 32);
+    s.size = getI64(header + kStateAt + 32);
+    s.mtimeNs = getI64(header + kStateAt + 40);
+    return s;
+}
+
+// Whether a header read from a file is one of ours for these indexes.
+bool headerFits(const char *header, const std::vector<Definition> &definitions)
+{
+    if (std::memcmp(header, kMagic, sizeof kMagic) != 0 || getU32(header + 8) != definitions.size()
+        || getU32(header + 12) != quint32(totalWidth(definitions)))
+        return false;
+    for (size_t i = 0; i < definitions.size(); ++i) {
+        const char *e = header + kIndexesAt + int(i) * kIndexEntry;
+        const std::vector<int> &cols = definitions[i].columns;
+        if (quint8(e[0]) != cols.size())
+            return false;
+        for (size_t c = 0; c < cols.size(); ++c)
+            if (quint8(e[1 + c]) != cols[c])
+                return false;
+    }
+    return true;
+}
+
+int compareKeys(const qint64 *a, const qint64 *b, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+// The whole file for the table's records as they are now.
+QByteArray buildFile(const Table &handle, const std::vector<Definition> &definitions, const TableState &state)
+{
+    const Columns &columns = handle.columns();
+    std::vector<std::vector<qint64>> entries(definitions.size());
+    for (size_t i = 0; i < definitions.size(); ++i)
+        entries[i].reserve(size_t(handle.recordCount()) * (definitions[i].columns.size() + 1));
+    handle.scan([&](qint64 recno, const char *raw) {
+        if (Table::isDeleted(raw))
+            return true;
+        for (size_t i = 0; i < definitions.size(); ++i) {
+            for (int c : definitions[i].columns)
+                entries[i].push_back(keyOf(columns[c], handle.decode(raw, c)));
+            entries[i].push_back(recno);
+        }
+        return true;
+    });
+    qint64 total = kHeaderSize;
+    for (size_t i = 0; i < definitions.size(); ++i)
+        total += qint64(entries[i].size()) * 8;
+    QByteArray file(total, '\0');
+    char *header = file.data();
+    std::memcpy(header, kMagic, sizeof kMagic);
+    putU32(header + 8, quint32(definitions.size()));
+    putU32(header + 12, quint32(totalWidth(definitions)));
+    writeState(header, state);
+    putI64(header + kTailAt, total);
+    qint64 at = kHeaderSize;
+    for (size_t i = 0; i < definitions.size(); ++i) {
+        const int stride = int(definitions[i].columns.size()) + 1;
+        const qint64 count = qint64(entries[i].size()) / stride;
+        // Sorted through a permutation: the entries are rows of `stride` values.
+        std::vector<qint64> order(static_cast<size_t>(count));
+        for (qint64 k = 0; k < count; ++k)
+            order[size_t(k)] = k;
+        const qint64 *base = entries[i].data();
+        std::sort(order.begin(), order.end(),
+                  [&](qint64 a, qint64 b) { return compareKeys(base + a * stride, base + b * stride, stride) < 0; });
+        auto *out = reinterpret_cast<qint64 *>(file.data() + at);
+        for (qint64 k = 0; k < count; ++k)
+            std::memcpy(out + k * stride, base + order[size_t(k)] * stride, size_t(stride) * 8);
+        char *e = header + kIndexesAt + int(i) * kIndexEntry;
+        e[0] = char(definitions[i].columns.size());
+        for (size_t c = 0; c < definitions[i].columns.size(); ++c)
+            e[1 + c] = char(definitions[i].columns[c]);
+        putI64(e + 8, at);
+        putI64(e + 16, count);
+        at += count * stride * 8;
+    }
+    return file;
+}
+
+// Writes the file beside the table and renames it into place; false when the folder takes none.
+bool storeFile(const QString &path, const QByteArray &bytes)
+{
+    const QString temp = platform::owntemp::nameBeside(path);
+    QString error;
+    {
+        io::File out = io::File::createNew(temp, &error);
+        if (!out.isOpen())
+            return false;
+        if (!out.writeAt(0, bytes.constData(), bytes.size())) {
+            out.close();
+            io::removeFile(temp);
+            return false;
+        }
+    }
+    if (!io::replaceFile(temp, path, &error)) {
+        io::removeFile(temp);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TableState stateOf(const io::File &table)
+{
+    TableState s;
+    QByteArray prefix(header::kPrefixSize, '\0');
+    io::FileInfo info;
+    if (table.readAt(0, prefix.data(), prefix.size()) != prefix.size() || !table.info(&info))
+        return s;
+    s.prefix = prefix;
+    s.size = info.size;
+    s.mtimeNs = info.mtimeNs;
+    return s;
+}
+
+std::vector<Definition> definitionsFor(const Columns &columns)
+{
+    std::vector<Definition> out;
+    const int idid = columnNamed(columns, "IDID");
+    if (idid >= 0) {
+        Definition d;
+        d.columns.push_back(idid);
+        for (const char *more : {"ANUL", "RAND"}) {
+            const int c = columnNamed(columns, more);
+            if (c < 0)
+                break;
+            d.columns.push_back(c);
+        }
+        out.push_back(d);
+    }
+    for (const char *name : kSingleKeys)
+        if (const int c = columnNamed(columns, name); c >= 0 && out.size() < size_t(kMaxIndexes))
+            out.push_back(Definition{{c}});
+    return out;
+}
+
+qint64 keyOf(const Column &column, const QVariant &value)
+{
+    Q_UNUSED(column);
+    if (value.isNull())
+        return kNullKey;
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        QString s = value.toString();
+        for (QChar &ch : s) {
+            switch (ch.unicode()) {
+            case u'ș': ch = u'ş'; break;
+            case u'ț': ch = u'ţ'; break;
+            case u'Ș': ch = u'Ş'; break;
+            case u'Ț': ch = u'Ţ'; break;
+            default: break;
+            }
+        }
+        return hashBytes(s.constData(), size_t(s.size()) * sizeof(QChar));
+    }
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 4e18)
+            return qint64(d) == kNullKey ? kNullKey + 1 : qint64(d);
+        return hashBytes(&d, sizeof d);
+    }
+    case QMetaType::QDate:
+        return value.toDate().toJulianDay();
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::QByteArray: {
+        const QByteArray b = value.toByteArray();
+        return hashBytes(b.constData(), size_t(b.size()));
+    }
+    default: {
+        const qint64 v = value.toLongLong();
+        return v == kNullKey ? v + 1 : v;
+    }
+    }
+}
+
+QString indexOf(const QString &tablePath) { return tablePath + QStringLiteral(".hxi"); }
+
+void RebuildFrom(const Table &handle)
+{
+    const QString path = indexOf(handle.path());
+    const std::vector<Definition> definitions = definitionsFor(handle.columns());
+    if (definitions.empty()) {
+        io::removeFile(path);
+        return;
+    }
+    const io::File file = io::File::open(handle.path(), false, nullptr);
+    if (!file.isOpen() || !storeFile(path, buildFile(handle, definitions, stateOf(file))))
+        io::removeFile(path); // stale now: the next reader builds it
+}
+
+void Rebuild(const QString &tablePath)
+{
+    const Table handle = Table::open(tablePath, OpenMode::ReadOnly);
+    const std::vector<Definition> definitions = definitionsFor(handle.columns());
+    const QString path = indexOf(handle.path());
+    if (definitions.empty()) {
+        io::removeFile(path);
+        return;
+    }
+    QString error;
+    const io::File file = io::File::open(handle.path(), false, &error);
+    if (!file.isOpen())
+        throw platform::Error(msg::cannotOpen(handle.path(), error));
+    if (!storeFile(path, buildFile(handle, definitions, stateOf(file))))
+        throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
+}
+
+void Remove(const QString &tablePath)
+{
+    io::removeFile(indexOf(tablePath));
+    io::removeFile(changelog::logOf(tablePath));
+}
+
+// Reader
+
+void Reader::forget()
+{
+    definitions_.clear();
+    columns_.clear();
+    state_ = {};
+    fileId_ = 0;
+    if (map_)
+        mapped_.unmap(map_);
+    map_ = nullptr;
+    mapped_.close();
+    built_.clear();
+    sorted_.clear();
+    tailRead_ = 0;
+    changed_.clear();
+    changedByKey_.clear();
+}
+
+void Reader::bringInStep(const QString &tablePath, const io::File &table, const Columns &columns)
+{
+    const TableState now = stateOf(table);
+    if (!now.valid() || columns != columns_)
+        forget();
+    if (!now.valid())
+        return;
+    if (columns_.isEmpty() && definitions_.empty()) {
+        columns_ = columns;
+        definitions_ = definitionsFor(columns);
+    }
+    if (definitions_.empty() || (now == state_ && (map_ || !built_.isEmpty())))
+        return;
+
+    const QString path = indexOf(tablePath);
+    const io::File index = io::File::open(path, false, nullptr);
+    io::FileInfo info;
+    if (index.isOpen() && index.info(&info)) {
+        if ((map_ || !built_.isEmpty()) && info.id == fileId_) {
+            char header[kHeaderSize];
+            if (index.readAt(0, header, kHeaderSize) == kHeaderSize && headerFits(header, definitions_)
+                && readState(header) == now) {
+                readTail(index, info.size);
+                state_ = now;
+                if (qint64(changed_.size()) <= qMax<qint64>(kMostChanges, sorted_.empty() ? 0 : sorted_[0].count / 8))
+                    return;
+            }
+        } else if (load(path, now)) {
+            readTail(index, info.size);
+            return;
+        }
+    }
+    build(tablePath, table, columns, now);
+}
+
+bool Reader::load(const QString &path, const TableState &state)
+{
+    const std::vector<Definition> definitions = definitions_;
+    const Columns columns = columns_;
+    forget();
+    definitions_ = definitions;
+    columns_ = columns;
+    mapped_.setFileName(path);
+    if (!mapped_.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = mapped_.size();
+    if (size < kHeaderSize)
+        return false;
+    QByteArray header = mapped_.read(kHeaderSize);
+    if (header.size() != kHeaderSize || !headerFits(header.constData(), definitions_)
+        || readState(header.constData()) != state)
+        return false;
+    const qint64 tail = getI64(header.constData() + kTailAt);
+    if (tail < kHeaderSize || tail > size)
+        return false;
+    map_ = mapped_.map(0, tail);
+    if (!map_)
+        return false;
+    for (size_t i = 0; i < definitions_.size(); ++i) {
+        const char *e = header.constData() + kIndexesAt + int(i) * kIndexEntry;
+        const qint64 offset = getI64(e + 8), count = getI64(e + 16);
+        const int stride = width(int(i)) + 1;
+        if (offset < kHeaderSize || count < 0 || offset + count * stride * 8 > tail) {
+            forget();
+            return false;
+        }
+        sorted_.push_back({reinterpret_cast<const qint64 *>(map_ + offset), count});
+    }
+    changedByKey_.resize(definitions_.size());
+    io::FileInfo info;
+    if (io::infoOfPath(path, &info))
+        fileId_ = info.id;
+    tailRead_ = tail;
+    state_ = state;
+    return true;
+}
+
+void Reader::build(const QString &tablePath, const io::File &table, const Columns &columns, const TableState &state)
+{
+    Q_UNUSED(table);
+    const std::vector<Definition> definitions = definitionsFor(columns);
+    forget();
+    columns_ = columns;
+    definitions_ = definitions;
+    const Table handle = Table::open(tablePath, OpenMode::ReadOnly);
+    if (handle.columns() != columns)
+        throw platform::Error(msg::busy(tablePath));
+    built_ = buildFile(handle, definitions, state);
+    const char *header = built_.constData();
+    for (size_t i = 0; i < definitions_.size(); ++i) {
+        const char *e = header + kIndexesAt + int(i) * kIndexEntry;
+        sorted_.push_back({reinterpret_cast<const qint64 *>(built_.constData() + getI64(e + 8)), getI64(e + 16)});
+    }
+    changedByKey_.resize(definitions_.size());
+    tailRead_ = built_.size();
+    state_ = state;
+    // Kept in memory when the folder takes no file; then every process builds its own.
+    const QString path = indexOf(tablePath);
+    if (storeFile(path, built_)) {
+        io::FileInfo info;
+        if (io::infoOfPath(path, &info))
+            fileId_ = info.id;
+    }
+}
+
+void Reader::readTail(const io::File &index, qint64 end)
+{
+    const int stride = 1 + totalWidth(definitions_);
+    const qint64 count = (end - tailRead_) / (stride * 8);
+    if (count <= 0)
+        return;
+    std::vector<qint64> values(size_t(count * stride));
+    if (index.readAt(tailRead_, values.data(), count * stride * 8) != count * stride * 8)
+        return;
+    for (qint64 k = 0; k < count; ++k)
+        takeChange(values[size_t(k * stride)], values.data() + k * stride + 1);
+    tailRead_ += count * stride * 8;
+}
+
+void Reader::takeChange(qint64 recno, const qint64 *keys)
+{
+    const int total = totalWidth(definitions_);
+    auto it = changed_.find(recno);
+    if (it != changed_.end()) {
+        // Its earlier keys no longer hold.
+        int at = 0;
+        for (size_t i = 0; i < definitions_.size(); ++i) {
+            Key old{kNullKey, kNullKey, kNullKey};
+            for (int c = 0; c < width(int(i)); ++c)
+                old[size_t(c)] = it->second[size_t(at + c)];
+            at += width(int(i));
+            auto range = changedByKey_[i].equal_range(old);
+            for (auto r = range.first; r != range.second; ++r)
+                if (r->second == recno) {
+                    changedByKey_[i].erase(r);
+                    break;
+                }
+        }
+    }
+    std::vector<qint64> &now = changed_[recno];
+    now.assign(keys, keys + total);
+    int at = 0;
+    for (size_t i = 0; i < definitions_.size(); ++i) {
+        Key key{kNullKey, kNullKey, kNullKey};
+        for (int c = 0; c < width(int(i)); ++c)
+            key[size_t(c)] = keys[at + c];
+        at += width(int(i));
+        changedByKey_[i].emplace(key, recno);
+    }
+}
+
+std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool descending) const
+{
+    std::vector<qint64> out;
+    if (index < 0 || size_t(index) >= sorted_.size())
+        return out;
+    const Sorted &s = sorted_[size_t(index)];
+    const int stride = width(index) + 1;
+    n = qMin(n, width(index));
+    auto at = [&](qint64 k) { return s.entries + k * stride; };
+    qint64 lo = 0, hi = s.count;
+    while (lo < hi) { // first entry not below the keys
+        const qint64 mid = (lo + hi) / 2;
+        if (compareKeys(at(mid), keys, n) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    qint64 first = lo;
+    hi = s.count;
+    while (lo < hi) { // first entry above them
+        const qint64 mid = (lo + hi) / 2;
+        if (compareKeys(at(mid), keys, n) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const qint64 last = lo;
+    const std::multimap<Key, qint64> &changes = changedByKey_[size_t(index)];
+    Key from{kNullKey, kNullKey, kNullKey};
+    for (int c = 0; c < n; ++c)
+        from[size_t(c)] = keys[c];
+    auto change = changes.lower_bound(from);
+    auto changeMatches = [&](std::multimap<Key, qint64>::const_iterator it) {
+        return it != changes.end() && compareKeys(it->first.data(), keys, n) == 0;
+    };
+    // Merged in key order: the build's entries (less those changed since) and the changes.
+    out.reserve(size_t(last - first));
+    qint64 k = first;
+    while (k < last || changeMatches(change)) {
+        bool takeChangeNext = false;
+        if (k >= last)
+            takeChangeNext = true;
+        else if (changeMatches(change)) {
+            const int cmp = compareKeys(change->first.data(), at(k), stride - 1);
+            takeChangeNext = cmp < 0 || (cmp == 0 && change->second < at(k)[stride - 1]);
+        }
+        if (takeChangeNext) {
+            out.push_back(change->second);
+            ++change;
+        } else {
+            const qint64 recno = at(k)[stride - 1];
+            if (changed_.find(recno) == changed_.end())
+                out.push_back(recno);
+            ++k;
+        }
+    }
+    if (descending)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// Upkeep
+
+Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before)
+    : columns_(columns), definitions_(definitionsFor(columns))
+{
+    if (definitions_.empty() || !before.valid())
+        return;
+    index_ = io::File::open(indexOf(tablePath), true, nullptr);
+    if (!index_.isOpen())
+        return;
+    char header[kHeaderSize];
+    if (index_.readAt(0, header, kHeaderSize) != kHeaderSize || !headerFits(header, definitions_)
+        || readState(header) != before) {
+        index_.close();
+        return;
+    }
+    recordWidth_ = 1 + totalWidth(definitions_);
+}
+
+void Upkeep::note(const std::vector<std::pair<qint64, QByteArray>> &records, const QList<int> &offsets)
+{
+    if (!active() || records.empty())
+        return;
+    std::vector<qint64> values;
+    values.reserve(records.size() * size_t(recordWidth_));
+    for (const auto &[recno, raw] : records) {
+        values.push_back(recno);
+        for (const Definition &d : definitions_)
+            for (int c : d.columns)
+                values.push_back(offsets.size() > c && raw.size() >= offsets[c] + columns_[c].width
+                                     ? keyOf(columns_[c], codec::decode(raw.constData() + offsets[c], columns_[c]))
+                                     : kNullKey);
+    }
+    char header[kHeaderSize];
+    if (index_.readAt(0, header, kHeaderSize) != kHeaderSize) {
+        index_.close();
+        return;
+    }
+    const qint64 tail = getI64(header + kTailAt);
+    const qint64 stride = qint64(recordWidth_) * 8;
+    const qint64 end = tail + qMax<qint64>(0, (index_.size() - tail) / stride) * stride;
+    if (!index_.writeAt(end, values.data(), qint64(values.size()) * 8)) {
+        // Without its changes the file must not pass for current.
+        char none[32] = {};
+        index_.writeAt(kStateAt, none, sizeof none);
+        index_.close();
+    }
+}
+
+void Upkeep::done(const TableState &after)
+{
+    if (!active())
+        return;
+    char header[kHeaderSize];
+    writeState(header, after);
+    index_.writeAt(kStateAt, header + kStateAt, 48);
+    index_.close();
+}
+
+} // namespace dbf::keyindex

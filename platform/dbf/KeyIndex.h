@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/dbf/Column.h"
+#include "platform/dbf/FileIo.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <limits>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+// The key indexes of a table, kept in a file of the store's own beside it ("<table>.hxi"), so
+// that a look-up by a key needs no pass over the records.
+//
+// The indexed keys are those the register looks records up by: (IDID, ANUL, RAND) as far as
+// the table has them, and single key columns (IDVOL, CNP, ...). A key is one 64-bit value per
+// column: whole numbers as themselves, dates as their day number, texts as a hash of the text
+// (comma-below letters as cedilla), so a look-up may name records that do not match (the engine
+// checks each record it is given) but never misses one.
+//
+// The file holds the entries sorted as of its last build, then the records our writers changed
+// since (their new keys, appended before the records are written), and the state of the table
+// (header prefix, size, modification time) it describes. Our writers bring it to the table's new
+// state under the table's writer lock; a file whose state is not the table's (another program
+// wrote, a transaction was rolled back, a pack) is stale and is built again by one pass over the
+// table. It is no table and never goes into a backup (journal::isLayerFile).
+namespace dbf {
+class Table;
+}
+
+namespace dbf::keyindex {
+
+// What a table's index file is checked against.
+struct TableState {
+    QByteArray prefix; // the header's first 32 bytes
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    bool valid() const { return size >= 0; }
+    friend bool operator==(const TableState &, const TableState &) = default;
+};
+TableState stateOf(const io::File &table);
+
+// One index: up to three columns, the leading ones usable alone.
+struct Definition {
+    std::vector<int> columns;
+};
+std::vector<Definition> definitionsFor(const Columns &columns);
+
+constexpr qint64 kNullKey = std::numeric_limits<qint64>::min();
+// The key of a value as the store decodes it (see Table.h) in a column.
+qint64 keyOf(const Column &column, const QVariant &value);
+
+QString indexOf(const QString &tablePath);
+
+// Builds the index file of a table anew from its records (nothing for a table without keys).
+// Errors name the table. For the program's own index rebuild.
+void Rebuild(const QString &tablePath);
+// The same from an open handle (an exclusive one, after a pack or restructure); a folder that
+// takes no file is no error (each reader then builds its own).
+void RebuildFrom(const Table &handle);
+// Removes a table's index file (and its change log); the next use builds it again.
+void Remove(const QString &tablePath);
+
+// A process's view of a table's index file.
+class Reader {
+public:
+    using Key = std::array<qint64, 3>;
+
+    Reader() = default;
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    // Brings the view to the table's state: reads what writers appended, or builds the file anew
+    // when it is stale (the caller holds the table's writer lock, shared or exclusive). table is
+    // open on tablePath.
+    void bringInStep(const QString &tablePath, const io::File &table, const Columns &columns);
+    void forget();
+
+    const std::vector<Definition> &definitions() const { return definitions_; }
+    // The records whose key in index `index` starts with the n values given (n may be 0), in
+    // key order (then record order), descending when asked.
+    std::vector<qint64> find(int index, const qint64 *keys, int n, bool descending) const;
+
+private:
+    struct Sorted {
+        const qint64 *entries = nullptr; // width + 1 values each: the keys, then the record
+        qint64 count = 0;
+    };
+    void build(const QString &tablePath, const io::File &table, const Columns &columns, const TableState &state);
+    bool load(const QString &path, const TableState &state);
+    void readTail(const io::File &index, qint64 end);
+    void takeChange(qint64 recno, const qint64 *keys);
+    int width(int index) const { return int(definitions_[size_t(index)].columns.size()); }
+
+    std::vector<Definition> definitions_;
+    Columns columns_;
+    TableState state_;
+    quint64 fileId_ = 0;
+    QFile mapped_;
+    uchar *map_ = nullptr;
+    QByteArray built_;
+    std::vector<Sorted> sorted_;
+    qint64 tailRead_ = 0;
+    // Records changed since the build: their keys now, and per index key -> records.
+    std::unordered_map<qint64, std::vector<qint64>> changed_;
+    std::vector<std::multimap<Key, qint64>> changedByKey_;
+};
+
+// A writer's upkeep of the index file while it holds the table's writer lock exclusively.
+class Upkeep {
+public:
+    // before: the table's state before the write. Nothing is kept when the file is stale or absent.
+    Upkeep(const QString &tablePath, const Columns &columns, const TableState &before);
+    bool active() const { return index_.isOpen(); }
+    // Records about to be written with their new bytes (whole records); only those whose keys
+    // changed need naming, but more do no harm.
+    void note(const std::vector<std::pair<qint64, QByteArray>> &records, const QList<int> &offsets);
+    // After the write: the file describes the table's new state.
+    void done(const TableState &after);
+
+private:
+    io::File index_;
+    Columns columns_;
+    std::vector<Definition> definitions_;
+    int recordWidth_ = 0;
+};
+
+} // namespace dbf::keyindex

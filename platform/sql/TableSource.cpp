@@ -1,0 +1,365 @@
+#include "platform/sql/TableSource.h"
+
+#include "platform/base/Error.h"
+#include "platform/dbf/FieldCodec.h"
+#include "platform/dbf/Files.h"
+#include "platform/dbf/Header.h"
+#include "platform/dbf/Journal.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
+#include "platform/sql/Engine.h"
+#include "platform/sql/Functions.h"
+#include "platform/sql/SqlText.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace sql {
+
+namespace {
+
+QString typeName(const dbf::Column &c)
+{
+    switch (c.type) {
+    case dbf::ColumnType::Character:
+        return QStringLiteral("CHAR(%1)").arg(c.width);
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float:
+        return QStringLiteral("DECIMAL(%1,%2)").arg(c.width).arg(c.decimals);
+    case dbf::ColumnType::Date:
+        return QStringLiteral("DATE");
+    case dbf::ColumnType::Logical:
+        return QStringLiteral("LOGICAL");
+    }
+    return {};
+}
+
+quint32 u32At(const char *p)
+{
+    return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16
+           | quint32(quint8(p[3])) << 24;
+}
+
+} // namespace
+
+QByteArray TableSource::readRecord(qint64 recno) const
+{
+    if (recno < 0 || recno >= recordCount)
+        return {};
+    QByteArray raw(recordLength, '\0');
+    if (probe->file().readAt(headerLength + recno * recordLength, raw.data(), recordLength) != recordLength)
+        return {};
+    return raw;
+}
+
+qint64 TableSource::readRecords(qint64 first, qint64 count, QByteArray &buffer) const
+{
+    count = qMin(count, recordCount - first);
+    if (count <= 0)
+        return 0;
+    if (buffer.size() < count * recordLength)
+        buffer.resize(count * recordLength);
+    const qint64 got = probe->file().readAt(headerLength + first * recordLength, buffer.data(), count * recordLength);
+    return got < 0 ? 0 : got / recordLength;
+}
+
+QVariant TableSource::engineValue(const char *raw, int column) const
+{
+    const dbf::Column &c = columns[column];
+    return toEngine(c, dbf::codec::decode(raw + offsets[column], c));
+}
+
+QVariant TableSource::toEngine(const dbf::Column &column, const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (column.type) {
+    case dbf::ColumnType::Character: {
+        const QString s = value.toString();
+        return s.isEmpty() ? QVariant() : QVariant(s);
+    }
+    case dbf::ColumnType::Date: {
+        const QDate d = value.toDate();
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+    }
+    case dbf::ColumnType::Logical:
+        return QVariant(qlonglong(value.toBool() ? 1 : 0));
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float:
+        return value;
+    }
+    return value;
+}
+
+QVariant TableSource::toFile(int index, const QVariant &v) const
+{
+    const dbf::Column &c = columns.at(index);
+    if (v.isNull())
+        return {};
+    auto misfit = [&]() -> QVariant {
+        throw platform::Error(QStringLiteral("Valoarea \"%1\" nu se potriveste cu coloana %2 %3 a tabelei \"%4\".")
+                                  .arg(v.toString(), c.name, typeName(c), file));
+    };
+    const bool isText = v.typeId() == QMetaType::QString;
+    switch (c.type) {
+    case dbf::ColumnType::Character:
+        if (v.typeId() == QMetaType::QByteArray)
+            return misfit();
+        return v.toString();
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float: {
+        if (!isText)
+            return v.typeId() == QMetaType::QByteArray ? misfit() : v;
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return {};
+        bool ok = false;
+        const qlonglong whole = s.toLongLong(&ok);
+        if (ok)
+            return QVariant(whole);
+        const double real = s.toDouble(&ok);
+        return ok ? QVariant(real) : misfit();
+    }
+    case dbf::ColumnType::Date: {
+        if (!isText)
+            return misfit();
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return {};
+        QDate d = QDate::fromString(s, Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(s, QStringLiteral("dd.MM.yyyy"));
+        return d.isValid() ? QVariant(d) : misfit();
+    }
+    case dbf::ColumnType::Logical:
+        if (isText) {
+            const QString s = v.toString().trimmed().toUpper();
+            if (s == QLatin1String("T") || s == QLatin1String("Y") || s == QLatin1String("DA"))
+                return true;
+            if (s == QLatin1String("F") || s == QLatin1String("N") || s == QLatin1String("NU"))
+                return false;
+            return misfit();
+        }
+        return v.toLongLong() != 0;
+    }
+    return v;
+}
+
+TableSources::TableSources(sqlite3 *db) : db_(db) {}
+
+TableSources::~TableSources() = default;
+
+TableSource *TableSources::find(const QString &file)
+{
+    auto it = tables_.find(file);
+    return it == tables_.end() ? nullptr : it->second.get();
+}
+
+TableSource *TableSources::findEngineName(const char *name)
+{
+    return byEngineName_.value(QByteArray::fromRawData(name, int(qstrlen(name))), nullptr);
+}
+
+void TableSources::openScope()
+{
+    closeScope();
+    scoped_ = true;
+}
+
+void TableSources::closeScope()
+{
+    for (const QString &f : std::as_const(entered_))
+        if (TableSource *t = find(f))
+            t->probe->leave();
+    entered_.clear();
+    scoped_ = false;
+}
+
+void TableSources::leave(const QString &file)
+{
+    if (entered_.removeAll(file) > 0)
+        if (TableSource *t = find(file))
+            t->probe->leave();
+}
+
+bool TableSources::enter(FileProbe &probe)
+{
+    return probe.enter(scoped_ ? 0 : dbf::locks::kWaitMs);
+}
+
+TableSource &TableSources::use(const QString &file)
+{
+    TableSource *table = find(file);
+    const bool own = ownedByWriter(file);
+    std::unique_ptr<FileProbe> fresh = table ? nullptr : std::make_unique<FileProbe>(file);
+    FileProbe &probe = table ? *table->probe : *fresh;
+    const bool wasEntered = probe.entered();
+    if (!own && !enter(probe)) {
+        if (scoped_)
+            throw TableBusy{file};
+        throw platform::Error(dbf::msg::heldByWriter(file));
+    }
+    // Outside a scope the table is entered for this call only.
+    struct Leave {
+        TableSources &sources;
+        const QString &file;
+        std::unique_ptr<FileProbe> &fresh;
+        bool active;
+        ~Leave()
+        {
+            if (!active)
+                return;
+            if (TableSource *t = sources.find(file))
+                t->probe->leave();
+            else if (fresh)
+                fresh->leave();
+        }
+    } leave{*this, file, fresh, !own && !scoped_ && !wasEntered};
+    if (!own && scoped_ && !wasEntered)
+        entered_.append(file);
+
+    if (table && !table->suspect && table->quick.valid && probe.read() == table->quick)
+        return *table;
+
+    // A journal left by a writer that is gone is played back before anything is read.
+    if (!own && dbf::journal::exists(file)) {
+        probe.leave();
+        // In a scope, never wait while other tables are entered.
+        dbf::journal::recoverIfLeft(file, scoped_ ? 0 : dbf::locks::kWaitMs);
+        if (scoped_ && dbf::journal::exists(file))
+            throw TableBusy{file};
+        if (!enter(probe)) {
+            if (scoped_)
+                throw TableBusy{file};
+            throw platform::Error(dbf::msg::heldByWriter(file));
+        }
+    }
+
+    const QuickStamp before = probe.read();
+    if (!probe.file().isOpen()) {
+        drop(file);
+        if (!dbf::findFile(file).isEmpty())
+            dbf::Table::open(file, dbf::OpenMode::ReadOnly); // there but unreadable: its own message says why
+        throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(file));
+    }
+    try {
+        if (!table || !refreshLayout(*table)) {
+            const dbf::Table handle = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+            if (!table) {
+                auto created = std::make_unique<TableSource>();
+                created->file = file;
+                created->engineName = file.toUtf8();
+                created->probe = std::move(fresh);
+                table = created.get();
+                tables_.emplace(file, std::move(created));
+                byEngineName_.insert(table->engineName, table);
+            } else {
+                dropEngineTable(*table);
+            }
+            create(*table, handle);
+            if (!refreshLayout(*table))
+                throw platform::Error(dbf::msg::busy(file));
+        }
+        table->index.bringInStep(file, table->probe->file(), table->columns);
+    } catch (...) {
+        drop(file);
+        throw;
+    }
+    table->quick = before;
+    table->suspect = false;
+    return *table;
+}
+
+bool TableSources::refreshLayout(TableSource &table)
+{
+    const dbf::io::File &f = table.probe->file();
+    char prefix[dbf::header::kPrefixSize];
+    dbf::io::FileInfo info;
+    if (f.readAt(0, prefix, sizeof prefix) != qint64(sizeof prefix) || !f.info(&info))
+        return false;
+    const int headerLength = quint8(prefix[8]) | quint8(prefix[9]) << 8;
+    const int recordLength = quint8(prefix[10]) | quint8(prefix[11]) << 8;
+    if (headerLength != table.headerLength || recordLength != table.recordLength || recordLength <= 0
+        || headerLength < dbf::header::kPrefixSize)
+        return false;
+    QByteArray descriptors(headerLength - dbf::header::kPrefixSize, '\0');
+    if (f.readAt(dbf::header::kPrefixSize, descriptors.data(), descriptors.size()) != descriptors.size()
+        || descriptors != table.header)
+        return false;
+    const qint64 count = u32At(prefix + 4);
+    const qint64 fits = info.size <= headerLength ? 0 : (info.size - headerLength) / recordLength;
+    table.recordCount = qMin(count, fits);
+    table.fileId = info.id;
+    return true;
+}
+
+void TableSources::create(TableSource &table, const dbf::Table &handle)
+{
+    table.columns = handle.columns();
+    table.headerLength = handle.headerLength();
+    table.recordLength = handle.recordLength();
+    table.offsets.clear();
+    int at = 1;
+    for (const dbf::Column &c : std::as_const(table.columns)) {
+        table.offsets.append(at);
+        at += c.width;
+    }
+    table.header.resize(table.headerLength - dbf::header::kPrefixSize);
+    if (table.probe->file().readAt(dbf::header::kPrefixSize, table.header.data(), table.header.size())
+        != table.header.size())
+        throw platform::Error(dbf::msg::cannotRead(table.file, dbf::io::lastErrorText()));
+    table.generation = ++generations_;
+    table.index.forget();
+    engine::exec(db_, QStringLiteral("CREATE VIRTUAL TABLE temp.%1 USING halmex_dbf").arg(text::quoted(table.file)));
+}
+
+void TableSources::dropEngineTable(TableSource &table)
+{
+    table.writer.reset();
+    table.pending.clear();
+    table.index.forget();
+    if (table.generation != 0)
+        sqlite3_exec(db_, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(text::quoted(table.file)).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+    table.generation = 0;
+}
+
+void TableSources::drop(const QString &file)
+{
+    auto it = tables_.find(file);
+    if (it == tables_.end())
+        return;
+    leave(file);
+    dropEngineTable(*it->second);
+    byEngineName_.remove(it->second->engineName);
+    tables_.erase(it);
+}
+
+void TableSources::dropAll()
+{
+    QStringList files;
+    for (const auto &entry : tables_)
+        files.append(entry.first);
+    for (const QString &f : std::as_const(files))
+        drop(f);
+}
+
+void TableSources::closeWriters()
+{
+    for (auto &entry : tables_)
+        entry.second->writer.reset();
+}
+
+void TableSources::clearPending()
+{
+    for (auto &entry : tables_) {
+        entry.second->pending.clear();
+        entry.second->appended = 0;
+    }
+}
+
+} // namespace sql

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/dbf/Column.h"
+#include "platform/dbf/KeyIndex.h"
+#include "platform/dbf/Table.h"
+#include "platform/sql/FileProbe.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+
+// Each table file is a virtual table of the engine (VirtualTable.cpp) named by the file's path:
+// its rows are read from the file while a statement runs, decoding only the fields the statement
+// asks for, and found by the key indexes of the file's index file (dbf/KeyIndex.h). The rowid of
+// a record is its record number + 1; deleted records are left out.
+//
+// While a statement runs, each table it reads stays entered (its writer lock shared) and each it
+// writes is held by the statement's transaction, so that it sees every transaction of another
+// writer whole or not at all. What a statement writes is gathered while it runs and written to
+// the files when it ends (WriteBack.cpp).
+namespace sql {
+
+// A change the running statement makes to a record (rowid: the record number + 1; for new
+// records, numbers past the end in their order).
+struct PendingChange {
+    enum class Op { Insert, Update, Delete } op = Op::Update;
+    QVariantList values;   // engine values: every column (an update: those it sets, the others null)
+    QList<int> columns;    // for an update, the columns it sets
+};
+
+struct TableSource {
+    QString file;              // the file's real path, also the engine's table name
+    QByteArray engineName;     // file in UTF-8, as the engine reports it
+    dbf::Columns columns;
+    QList<int> offsets;        // of each field inside a record
+    int headerLength = 0;
+    int recordLength = 0;
+    qint64 recordCount = 0;    // the records the file holds whole
+    quint64 fileId = 0;        // device and inode
+    quint64 generation = 0;    // changes when the engine table is made anew
+    QByteArray header;         // the header as last read, to see a changed field list
+    std::unique_ptr<FileProbe> probe;
+    QuickStamp quick;          // the file as last looked at
+    bool suspect = false;      // look at the file again at the next use, whatever the stamp
+    dbf::keyindex::Reader index;
+    std::unique_ptr<dbf::Table> writer; // kept open by a batch
+
+    std::map<qint64, PendingChange> pending; // of the running statement
+    qint64 appended = 0;                     // new records among them
+
+    // Reads one record's bytes (empty when there is none).
+    QByteArray readRecord(qint64 recno) const;
+    // Reads `count` records from `first` into buffer; the number read.
+    qint64 readRecords(qint64 first, qint64 count, QByteArray &buffer) const;
+    // The engine value of a field of raw record bytes (blank -> null, date -> ISO text).
+    QVariant engineValue(const char *raw, int column) const;
+
+    // The engine value of a field as the store decodes it (blank -> null, date -> ISO text).
+    static QVariant toEngine(const dbf::Column &column, const QVariant &value);
+    // The value of an engine column for the file; a value that cannot stand in the column is a
+    // platform::Error naming the table and the column.
+    QVariant toFile(int column, const QVariant &engineValue) const;
+};
+
+// Thrown by use() inside a scope when a writer holds the table: the statement lets go of every
+// table it entered and tries again, so that a reader never waits while holding another table.
+struct TableBusy {
+    QString file;
+};
+
+class TableSources {
+public:
+    explicit TableSources(sqlite3 *db);
+    ~TableSources();
+
+    // Whether the layer's own writer holds a table: such a table is used as it is.
+    void setOwnedByWriter(std::function<bool(const QString &)> owned) { owned_ = std::move(owned); }
+    bool ownedByWriter(const QString &file) const { return owned_ && owned_(file); }
+
+    // Between openScope() and closeScope(), every table used stays entered (its writer lock
+    // shared). leave() lets one go before it is held for writing.
+    void openScope();
+    void closeScope();
+    void leave(const QString &file);
+
+    // The table of an existing file, in step with it (a journal left behind played back, the
+    // field list and index file current). A file that does not exist (any more) is a
+    // platform::Error.
+    TableSource &use(const QString &file);
+    TableSource *find(const QString &file);
+    TableSource *findEngineName(const char *name);
+
+    // Drops the engine table of a file (nothing when there is none).
+    void drop(const QString &file);
+    void dropAll();
+    // Closes every handle kept open by a batch.
+    void closeWriters();
+    // Forgets what the running statement gathered.
+    void clearPending();
+
+private:
+    // Reads the header again; false when the field list changed (the table is made anew).
+    bool refreshLayout(TableSource &table);
+    void create(TableSource &table, const dbf::Table &handle);
+    void dropEngineTable(TableSource &table);
+    bool enter(FileProbe &probe);
+
+    std::function<bool(const QString &)> owned_;
+    bool scoped_ = false;
+    QStringList entered_;
+
+    sqlite3 *db_;
+    std::unordered_map<QString, std::unique_ptr<TableSource>> tables_;
+    QHash<QByteArray, TableSource *> byEngineName_;
+    quint64 generations_ = 0;
+};
+
+// Registers the virtual-table module on the connection (VirtualTable.cpp).
+void registerFileTables(sqlite3 *db, TableSources *sources);
+
+} // namespace sql

@@ -1,0 +1,452 @@
+// The engine's view of a table file: a virtual table whose rows are read from the file while a
+// statement runs, found by the key indexes where the statement names a key.
+#include "platform/sql/Engine.h"
+#include "platform/sql/Functions.h"
+#include "platform/sql/SqlText.h"
+#include "platform/sql/TableSource.h"
+
+#include "platform/base/Error.h"
+
+#include <QDate>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace sql {
+
+namespace {
+
+struct VTab : sqlite3_vtab {
+    TableSources *sources = nullptr;
+    TableSource *table = nullptr;
+};
+
+// How a cursor finds its rows (the plan's idxNum): the kind in the low bits, then for a key
+// look-up the index, the number of leading key columns given and the order.
+enum Plan { kScan = 0, kRowid = 1, kKeys = 2 };
+constexpr int kKindBits = 2;
+constexpr int kIndexShift = 2, kIndexBits = 0x3F;
+constexpr int kCountShift = 8, kCountBits = 0x7;
+constexpr int kDescending = 1 << 12;
+
+constexpr qint64 kScanRecords = 512; // read at once by a scan
+
+struct Cursor : sqlite3_vtab_cursor {
+    TableSource *table = nullptr;
+    bool scan = false;
+    std::vector<qint64> records; // to visit, when not scanning
+    size_t next = 0;
+    qint64 recno = -1;
+    bool eof = true;
+    QByteArray block;            // the records read at once by a scan
+    qint64 blockFirst = 0;
+    qint64 blockCount = 0;
+    QByteArray one;              // the record found by a look-up
+    const char *raw = nullptr;
+};
+
+QString engineType(const dbf::Column &c)
+{
+    switch (c.type) {
+    case dbf::ColumnType::Character:
+        return QStringLiteral("TEXT COLLATE ") + QLatin1String(kCollation);
+    case dbf::ColumnType::Numeric:
+        return c.decimals == 0 ? QStringLiteral("INTEGER") : QStringLiteral("REAL");
+    case dbf::ColumnType::Float:
+        return QStringLiteral("REAL");
+    case dbf::ColumnType::Date:
+        return QStringLiteral("DATE");
+    case dbf::ColumnType::Logical:
+        return QStringLiteral("BOOLEAN");
+    }
+    return QStringLiteral("TEXT");
+}
+
+int fail(sqlite3_vtab *vtab, const QString &message, int code = SQLITE_ERROR)
+{
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", message.toUtf8().constData());
+    return code;
+}
+
+int connect(sqlite3 *db, void *aux, int argc, const char *const *argv, sqlite3_vtab **out, char **error)
+{
+    auto *sources = static_cast<TableSources *>(aux);
+    TableSource *table = argc > 2 ? sources->findEngineName(argv[2]) : nullptr;
+    if (!table) {
+        *error = sqlite3_mprintf("no such table: %s", argc > 2 ? argv[2] : "");
+        return SQLITE_ERROR;
+    }
+    QStringList defs;
+    for (const dbf::Column &c : std::as_const(table->columns))
+        defs.append(text::quoted(c.name) + QLatin1Char(' ') + engineType(c));
+    if (defs.isEmpty())
+        defs.append(QStringLiteral("\"_\" HIDDEN"));
+    const QByteArray schema = QStringLiteral("CREATE TABLE x(%1)").arg(defs.join(QLatin1Char(','))).toUtf8();
+    const int rc = sqlite3_declare_vtab(db, schema.constData());
+    if (rc != SQLITE_OK)
+        return rc;
+    auto *vtab = new VTab;
+    std::memset(static_cast<sqlite3_vtab *>(vtab), 0, sizeof(sqlite3_vtab));
+    vtab->sources = sources;
+    vtab->table = table;
+    *out = vtab;
+    return SQLITE_OK;
+}
+
+int disconnect(sqlite3_vtab *vtab)
+{
+    sqlite3_free(vtab->zErrMsg);
+    delete static_cast<VTab *>(vtab);
+    return SQLITE_OK;
+}
+
+// Whether an index can give rows in the order of a column: its keys are the column's whole numbers.
+bool ordersBy(const TableSource &t, int column)
+{
+    const dbf::Column &c = t.columns[column];
+    return (c.type == dbf::ColumnType::Numeric && c.decimals == 0) || c.type == dbf::ColumnType::Date;
+}
+
+int bestIndex(sqlite3_vtab *base, sqlite3_index_info *info)
+{
+    const TableSource &t = *static_cast<VTab *>(base)->table;
+    const double records = double(qMax<qint64>(1, t.recordCount));
+    // Equality constraints usable now, by column.
+    std::vector<int> equalOn(size_t(t.columns.size()), -1);
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto &c = info->aConstraint[i];
+        if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
+            continue;
+        if (c.iColumn < 0) {
+            info->aConstraintUsage[i].argvIndex = 1;
+            info->aConstraintUsage[i].omit = 1;
+            info->idxNum = kRowid;
+            info->estimatedCost = 1;
+            info->estimatedRows = 1;
+            info->idxFlags = SQLITE_INDEX_SCAN_UNIQUE;
+            return SQLITE_OK;
+        }
+        if (c.iColumn < int(equalOn.size()) && equalOn[size_t(c.iColumn)] < 0)
+            equalOn[size_t(c.iColumn)] = i;
+    }
+    // The index whose leading columns the constraints give most of.
+    const std::vector<dbf::keyindex::Definition> &defs = dbf::keyindex::definitionsFor(t.columns);
+    int best = -1, bestCount = 0;
+    for (size_t d = 0; d < defs.size(); ++d) {
+        int n = 0;
+        while (n < int(defs[d].columns.size()) && equalOn[size_t(defs[d].columns[size_t(n)])] >= 0)
+            ++n;
+        if (n > bestCount) {
+            best = int(d);
+            bestCount = n;
+        }
+    }
+    // A single ORDER BY on the next column of an index is given in its order (MAX, MIN).
+    bool ordered = false, descending = false;
+    if (info->nOrderBy == 1 && info->aOrderBy[0].iColumn >= 0) {
+        const int column = info->aOrderBy[0].iColumn;
+        auto next = [&](size_t d, int n) {
+            return n < int(defs[d].columns.size()) && defs[d].columns[size_t(n)] == column && ordersBy(t, column);
+        };
+        if (best >= 0 && next(size_t(best), bestCount))
+            ordered = true;
+        else if (best < 0)
+            for (size_t d = 0; d < defs.size() && !ordered; ++d)
+                if (next(d, 0)) {
+                    best = int(d);
+                    ordered = true;
+                }
+        descending = ordered && info->aOrderBy[0].desc;
+    }
+    if (best < 0) {
+        info->idxNum = kScan;
+        info->estimatedCost = records * 4;
+        info->estimatedRows = qint64(records);
+        return SQLITE_OK;
+    }
+    for (int n = 0; n < bestCount; ++n) {
+        const int at = equalOn[size_t(defs[size_t(best)].columns[size_t(n)])];
+        info->aConstraintUsage[at].argvIndex = n + 1;
+        info->aConstraintUsage[at].omit = 0; // the engine checks each row: a text key is a hash
+    }
+    info->idxNum = kKeys | best << kIndexShift | bestCount << kCountShift | (descending ? kDescending : 0);
+    info->orderByConsumed = ordered ? 1 : 0;
+    double rows = records;
+    for (int n = 0; n < bestCount; ++n)
+        rows = qMax(1.0, rows / (n == 0 ? 1000.0 : 10.0));
+    info->estimatedRows = qint64(rows);
+    info->estimatedCost = 10 + rows * 2;
+    return SQLITE_OK;
+}
+
+int open(sqlite3_vtab *base, sqlite3_vtab_cursor **out)
+{
+    auto *cursor = new Cursor;
+    std::memset(static_cast<sqlite3_vtab_cursor *>(cursor), 0, sizeof(sqlite3_vtab_cursor));
+    cursor->table = static_cast<VTab *>(base)->table;
+    *out = cursor;
+    return SQLITE_OK;
+}
+
+int close(sqlite3_vtab_cursor *cursor)
+{
+    delete static_cast<Cursor *>(cursor);
+    return SQLITE_OK;
+}
+
+// Moves to the next record that is there and not deleted.
+void advance(Cursor &c)
+{
+    const TableSource &t = *c.table;
+    for (;;) {
+        if (c.scan) {
+            ++c.recno;
+            if (c.recno >= t.recordCount) {
+                c.eof = true;
+                return;
+            }
+            if (c.recno >= c.blockFirst + c.blockCount) {
+                c.blockFirst = c.recno;
+                c.blockCount = t.readRecords(c.recno, kScanRecords, c.block);
+                if (c.blockCount == 0) {
+                    c.eof = true;
+                    return;
+                }
+            }
+            c.raw = c.block.constData() + (c.recno - c.blockFirst) * t.recordLength;
+        } else {
+            if (c.next >= c.records.size()) {
+                c.eof = true;
+                return;
+            }
+            c.recno = c.records[c.next++];
+            c.one = t.readRecord(c.recno);
+            if (c.one.isEmpty())
+                continue;
+            c.raw = c.one.constData();
+        }
+        if (c.raw[0] != '*')
+            return;
+    }
+}
+
+// The key of a value the statement compares a column with, as the index keeps it; false when
+// no record can match (a null, a text where a number is kept).
+bool keyOfArgument(const dbf::Column &column, sqlite3_value *v, qint64 *key)
+{
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL)
+        return false;
+    QVariant value;
+    switch (column.type) {
+    case dbf::ColumnType::Character:
+        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        break;
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float:
+    case dbf::ColumnType::Logical: {
+        const int numeric = sqlite3_value_numeric_type(v);
+        if (numeric == SQLITE_INTEGER)
+            value = qlonglong(sqlite3_value_int64(v));
+        else if (numeric == SQLITE_FLOAT)
+            value = sqlite3_value_double(v);
+        else
+            return false;
+        break;
+    }
+    case dbf::ColumnType::Date: {
+        const QDate d = QDate::fromString(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)), Qt::ISODate);
+        if (!d.isValid())
+            return false;
+        value = d;
+        break;
+    }
+    }
+    *key = dbf::keyindex::keyOf(column, value);
+    return true;
+}
+
+int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite3_value **argv)
+{
+    auto &c = *static_cast<Cursor *>(base);
+    TableSource &t = *c.table;
+    c.records.clear();
+    c.next = 0;
+    c.eof = false;
+    c.blockFirst = 0;
+    c.blockCount = 0;
+    c.recno = -1;
+    switch (idxNum & ((1 << kKindBits) - 1)) {
+    case kRowid:
+        if (argc > 0 && sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER)
+            c.records.push_back(sqlite3_value_int64(argv[0]) - 1);
+        c.scan = false;
+        break;
+    case kKeys: {
+        const int index = (idxNum >> kIndexShift) & kIndexBits;
+        const int count = qMin((idxNum >> kCountShift) & kCountBits, argc);
+        const std::vector<dbf::keyindex::Definition> &defs = t.index.definitions();
+        c.scan = false;
+        if (index >= int(defs.size()))
+            return fail(base->pVtab, QStringLiteral("Indexul tabelei \"%1\" nu mai este cel asteptat.").arg(t.file));
+        qint64 keys[3] = {0, 0, 0};
+        bool possible = true;
+        for (int n = 0; n < count && n < 3; ++n)
+            possible = possible
+                       && keyOfArgument(t.columns[defs[size_t(index)].columns[size_t(n)]], argv[n], &keys[n]);
+        if (possible)
+            c.records = t.index.find(index, keys, count, (idxNum & kDescending) != 0);
+        break;
+    }
+    default:
+        c.scan = true;
+        break;
+    }
+    advance(c);
+    return SQLITE_OK;
+}
+
+int next(sqlite3_vtab_cursor *base)
+{
+    advance(*static_cast<Cursor *>(base));
+    return SQLITE_OK;
+}
+
+int eof(sqlite3_vtab_cursor *base)
+{
+    return static_cast<Cursor *>(base)->eof ? 1 : 0;
+}
+
+void resultOf(sqlite3_context *context, const QVariant &v)
+{
+    if (v.isNull()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_result_text(context, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::Double:
+        sqlite3_result_double(context, v.toDouble());
+        break;
+    default:
+        sqlite3_result_int64(context, v.toLongLong());
+        break;
+    }
+}
+
+int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)
+{
+    const auto &c = *static_cast<Cursor *>(base);
+    if (sqlite3_vtab_nochange(context))
+        return SQLITE_OK; // an update that leaves the column as it is
+    if (i < 0 || i >= c.table->columns.size() || !c.raw) {
+        sqlite3_result_null(context);
+        return SQLITE_OK;
+    }
+    resultOf(context, c.table->engineValue(c.raw, i));
+    return SQLITE_OK;
+}
+
+int rowid(sqlite3_vtab_cursor *base, sqlite3_int64 *out)
+{
+    *out = static_cast<Cursor *>(base)->recno + 1;
+    return SQLITE_OK;
+}
+
+QVariant valueOf(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default:
+        return {};
+    }
+}
+
+// The statement's changes are gathered here and written when it ends (WriteBack.cpp).
+int update(sqlite3_vtab *base, int argc, sqlite3_value **argv, sqlite3_int64 *newRowid)
+{
+    TableSource &t = *static_cast<VTab *>(base)->table;
+    const int columnCount = int(t.columns.size());
+    if (argc == 1) {
+        const qint64 rowid = sqlite3_value_int64(argv[0]);
+        auto it = t.pending.find(rowid);
+        if (it != t.pending.end() && it->second.op == PendingChange::Op::Insert)
+            t.pending.erase(it); // never written
+        else
+            t.pending[rowid] = {PendingChange::Op::Delete, {}, {}};
+        return SQLITE_OK;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        PendingChange change{PendingChange::Op::Insert, {}, {}};
+        for (int i = 0; i < columnCount; ++i)
+            change.values.append(i + 2 < argc ? valueOf(argv[i + 2]) : QVariant());
+        const qint64 rowid = t.recordCount + (++t.appended);
+        t.pending[rowid] = std::move(change);
+        *newRowid = rowid;
+        return SQLITE_OK;
+    }
+    const qint64 rowid = sqlite3_value_int64(argv[0]);
+    if (sqlite3_value_type(argv[1]) != SQLITE_INTEGER || sqlite3_value_int64(argv[1]) != rowid)
+        return fail(base, QStringLiteral("Numarul inregistrarii din tabela \"%1\" nu se poate schimba.").arg(t.file),
+                    SQLITE_CONSTRAINT);
+    PendingChange &change = t.pending[rowid];
+    const bool inserted = change.op == PendingChange::Op::Insert;
+    if (change.op == PendingChange::Op::Delete)
+        return SQLITE_OK;
+    if (change.values.size() != columnCount)
+        change.values = QVariantList(columnCount);
+    for (int i = 0; i < columnCount && i + 2 < argc; ++i) {
+        if (sqlite3_value_nochange(argv[i + 2]))
+            continue;
+        change.values[i] = valueOf(argv[i + 2]);
+        if (!inserted && !change.columns.contains(i))
+            change.columns.append(i);
+    }
+    return SQLITE_OK;
+}
+
+sqlite3_module makeModule()
+{
+    sqlite3_module m;
+    std::memset(&m, 0, sizeof m);
+    m.iVersion = 1;
+    m.xCreate = connect;
+    m.xConnect = connect;
+    m.xBestIndex = bestIndex;
+    m.xDisconnect = disconnect;
+    m.xDestroy = disconnect;
+    m.xOpen = open;
+    m.xClose = close;
+    m.xFilter = filter;
+    m.xNext = next;
+    m.xEof = eof;
+    m.xColumn = column;
+    m.xRowid = rowid;
+    m.xUpdate = update;
+    return m;
+}
+
+} // namespace
+
+void registerFileTables(sqlite3 *db, TableSources *sources)
+{
+    static const sqlite3_module module = makeModule();
+    if (sqlite3_create_module_v2(db, "halmex_dbf", &module, sources, nullptr) != SQLITE_OK)
+        throw platform::Error(QStringLiteral("Baza de date nu poate fi pornita: %1").arg(engine::lastError(db)));
+}
+
+} // namespace sql

@@ -1,0 +1,145 @@
+// The index files beside the tables: kept by our writers, rebuilt only when another program
+// wrote, and looked up in key order (MAX, MIN).
+#include "tests/platform/sql/SqlTestSupport.h"
+
+#include "tests/support/TestSupport.h"
+
+#include "platform/dbf/FileIo.h"
+#include "platform/dbf/Files.h"
+#include "platform/dbf/KeyIndex.h"
+
+#include <QFileInfo>
+
+using namespace sqltest;
+
+namespace {
+
+struct Keyed : Folder {
+    QString file = path(QStringLiteral("Cap1.dbf"));
+    QString t = sql::table(file);
+    explicit Keyed(int rows)
+    {
+        db->execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), ANUL DECIMAL(6,0), CNP CHAR(13), SUP DECIMAL(10,2))").arg(t));
+        sql::Transaction tx(*db);
+        for (int i = 1; i <= rows; ++i)
+            db->execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(t),
+                        {i, 2020 + i % 3, QStringLiteral("1%1").arg(i, 12, 10, QLatin1Char('0')), i});
+        tx.commit();
+    }
+    // The records a key names, as a fresh database finds them.
+    QString idsBy(const QString &where, const QVariantList &values, sql::Database *on = nullptr)
+    {
+        sql::Database fresh(path(QStringLiteral("engine2")));
+        sql::Dataset rows = (on ? *on : fresh).select(QStringLiteral("SELECT IDID FROM %1 WHERE %2 ORDER BY IDID").arg(t, where), values);
+        QStringList ids;
+        for (rows.first(); !rows.eof(); rows.next())
+            ids.append(rows.value(0).toString());
+        return ids.join(u',');
+    }
+    quint64 indexFileId() const
+    {
+        dbf::io::FileInfo info;
+        return dbf::io::infoOfPath(dbf::keyindex::indexOf(file), &info) ? info.id : 0;
+    }
+};
+
+} // namespace
+
+TEST(SqlKeyIndex, OurWritersKeepTheIndexFileSoNobodyBuildsItAgain)
+{
+    Keyed k(40);
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {7}), QStringLiteral("7"));
+    const quint64 built = k.indexFileId();
+    ASSERT_NE(built, 0u);
+
+    sql::Database other(k.path(QStringLiteral("engine3")));
+    other.execute(QStringLiteral("UPDATE %1 SET IDID = 500, CNP = 'X' WHERE IDID = 5").arg(k.t));
+    other.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, CNP) VALUES (41, 2021, 'Y')").arg(k.t));
+    other.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = 9").arg(k.t));
+    other.execute(QStringLiteral("UPDATE %1 SET SUP = 0 WHERE ANUL = 2021").arg(k.t));
+
+    const struct {
+        QString where;
+        QVariantList values;
+        QString ids;
+    } cases[] = {
+        {QStringLiteral("IDID = ?"), {5}, QString()},
+        {QStringLiteral("IDID = ?"), {500}, QStringLiteral("500")},
+        {QStringLiteral("IDID = ?"), {QStringLiteral("41")}, QStringLiteral("41")},
+        {QStringLiteral("IDID = ?"), {9}, QString()},
+        {QStringLiteral("IDID = ? AND ANUL = ?"), {41, 2021}, QStringLiteral("41")},
+        {QStringLiteral("IDID = ? AND ANUL = ?"), {41, 2020}, QString()},
+        {QStringLiteral("CNP = ?"), {QStringLiteral("X")}, QStringLiteral("500")},
+        {QStringLiteral("CNP = ?"), {QStringLiteral("1000000000012")}, QStringLiteral("12")},
+        {QStringLiteral("IDID IN (?, ?, ?)"), {3, 9, 41}, QStringLiteral("3,41")},
+        {QStringLiteral("IDID = ?"), {QVariant()}, QString()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(k.idsBy(c.where, c.values), c.ids) << str(c.where);
+        EXPECT_EQ(k.idsBy(c.where, c.values, k.db.get()), c.ids) << str(c.where);
+    }
+    EXPECT_EQ(k.indexFileId(), built);
+
+    EXPECT_EQ(k.db->scalar(QStringLiteral("SELECT MAX(IDID) FROM %1").arg(k.t)).toInt(), 500);
+    EXPECT_EQ(k.db->scalar(QStringLiteral("SELECT MIN(IDID) FROM %1").arg(k.t)).toInt(), 1);
+    other.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = 500").arg(k.t));
+    other.execute(QStringLiteral("UPDATE %1 SET IDID = NULL WHERE IDID = 1").arg(k.t));
+    EXPECT_EQ(k.db->scalar(QStringLiteral("SELECT MAX(IDID) FROM %1").arg(k.t)).toInt(), 41);
+    EXPECT_EQ(k.db->scalar(QStringLiteral("SELECT MIN(IDID) FROM %1").arg(k.t)).toInt(), 2);
+    EXPECT_EQ(k.indexFileId(), built);
+}
+
+TEST(SqlKeyIndex, AnIndexFileMadeStaleByAnotherProgramIsNoticedAndBuiltAgain)
+{
+    REQUIRE_PYTHON_MODULE("dbf");
+    Keyed k(30);
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {7}, k.db.get()), QStringLiteral("7"));
+    const quint64 built = k.indexFileId();
+    const testsupport::ProcessResult r = testsupport::runPython(QStringLiteral(R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_WRITE)
+for rec in t:
+    if rec.idid == 7:
+        with rec:
+            rec.idid = 107
+            rec.cnp = 'Z'
+t.append((200, 2022, 'W', 1))
+t.close()
+)"), {k.file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    for (sql::Database *on : {k.db.get(), static_cast<sql::Database *>(nullptr)}) {
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {7}, on), QString());
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {107}, on), QStringLiteral("107"));
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {200}, on), QStringLiteral("200"));
+        EXPECT_EQ(k.idsBy(QStringLiteral("CNP = ?"), {QStringLiteral("Z")}, on), QStringLiteral("107"));
+    }
+    EXPECT_NE(k.indexFileId(), built);
+    EXPECT_EQ(k.db->scalar(QStringLiteral("SELECT MAX(IDID) FROM %1").arg(k.t)).toInt(), 200);
+}
+
+TEST(SqlKeyIndex, PackRebuildDropAndRemoveKeepTheIndexFileRight)
+{
+    Keyed k(20);
+    k.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID <= 10").arg(k.t));
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {15}, k.db.get()), QStringLiteral("15"));
+    dbf::packTable(k.file);
+    const quint64 packed = k.indexFileId();
+    ASSERT_NE(packed, 0u);
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {15}, k.db.get()), QStringLiteral("15"));
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {5}), QString());
+    EXPECT_EQ(k.indexFileId(), packed);
+
+    dbf::keyindex::Remove(k.file);
+    EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(k.file)));
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {16}), QStringLiteral("16"));
+    dbf::keyindex::Rebuild(k.file);
+    const quint64 rebuilt = k.indexFileId();
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {17}), QStringLiteral("17"));
+    EXPECT_EQ(k.indexFileId(), rebuilt);
+
+    k.db->execute(QStringLiteral("DROP TABLE %1").arg(k.t));
+    EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(k.file)));
+    EXPECT_FALSE(QFileInfo::exists(k.file + QStringLiteral(".hxc")));
+}
