@@ -53,8 +53,8 @@ QString table(const QString &tableFile);
 
 class Database {
 public:
-    // workFolder: where the engine keeps its working copy (the program's engine folder);
-    // empty for the system's temp folder. The copy is removed when the database closes.
+    // workFolder: where the engine keeps its own file (the program's engine folder); empty for
+    // the system's temp folder. The file is removed when the database closes.
     explicit Database(const QString &workFolder = {});
     ~Database();
     Database(const Database &) = delete;
@@ -83,9 +83,9 @@ public:
     void rollback();
     bool inTransaction() const;
 
-    // Drops what the database keeps of a table (its rows and indexes), e.g. before the file is
-    // replaced by a copy; it is read again when a statement next names it. Never needed for
-    // correctness (a changed file is always seen), only to free memory.
+    // Drops what the database keeps of a table (its engine table and its index in memory), e.g.
+    // before the file is replaced by a copy. Never needed for correctness (a changed file is
+    // always seen), only to free memory.
     void release(const QString &tableFile);
     void releaseAll();
 
