@@ -15,6 +15,8 @@
 #include "editor/dialogs/VerifAntetU.h"
 #include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
+#include "records/buildingdialogs/AddCap11U.h"
+#include "records/buildingdialogs/MutaConU.h"
 #include "records/contractdialogs/ContractPages.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
@@ -36,6 +38,8 @@ struct HalmexWindows {
     TPreluareMod preluareMod;
     TVerifAntetF verifAntetF;
     ContractDialogs contractDialogs;
+    TAddCap11 addCap11;
+    TMutaCon mutaCon;
 };
 
 // The one place where a window is given its calls into folders built after its own.

@@ -1,6 +1,8 @@
 #include "app/HalmexWindows.h"
 
+#include "editor/positions/ProgramStore.h"
 #include "maintenance/backup/RemoteBackupGate.h"
+#include "records/buildingdialogs/BuildingPage.h"
 
 void SetWindowCalls(HalmexWindows &w)
 {
@@ -24,5 +26,8 @@ void SetWindowCalls(HalmexWindows &w)
     editor.copyLease = [&w, &contracts](qint64 id) { return contractpages::CopyLease(contracts, w.evidente, id); };
     editor.searchContract = [&contracts](QString &number, QString &block) {
         return contractpages::SearchContract(contracts, number, block);
+    };
+    editor.buildingButton = [&w](const editor::BuildingButtonRun &run) {
+        return records::RunBuildingButton(run, positions::ProgramStore(run.stepBusy), {w.addCap11, w.mutaCon});
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/logic/BuildingButtons.h"
 #include "editor/logic/RecordPages.h"
 
 #include <QList>
@@ -38,4 +39,7 @@ struct TEditorCalls {
     std::function<bool(qint64 id)> copyLease;
     // The contract search dialog; true with the number and the block typed.
     std::function<bool(QString &number, QString &block)> searchContract;
+    // A button of the buildings page P21; the display row to show once the page is loaded again
+    // from the table, none when nothing changed.
+    std::function<std::optional<qint64>(const editor::BuildingButtonRun &run)> buildingButton;
 };

@@ -363,6 +363,7 @@ void TEvidente::buildPages()
     Grid11 = makeRecordGrid(QStringLiteral("Grid11"), P[21]);
     model(s11_, Grid11);
     Panel14 = panel(QStringLiteral("Panel14"), P[21]);
+    buildBuildingsPage();
     SMDBGrid6 = makeRecordGrid(QStringLiteral("SMDBGrid6"), P[6]);
     model(s12_, SMDBGrid6);
     Panel17 = panel(QStringLiteral("Panel17"), P[6]);
@@ -1223,6 +1224,7 @@ bool TEvidente::loadBuildings(qint64 idid, quint64 serial)
         const int c = s11_.rows.fieldIndex(QStringLiteral("VALOARE%1").arg(k));
         s11_.model->setColumnBackground(c, c == yearColumn ? QColor(255, 255, 187) : QColor(253, 251, 242));
     }
+    S11AfterOpen();
     return true;
 }
 

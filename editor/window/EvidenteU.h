@@ -191,6 +191,10 @@ public:
     QScrollArea *ScrollBox1 = nullptr;
     QPushButton *Cap16But = nullptr;
     QList<editor::Mention> LoadedMentions; // the mentions of P23 while it is loaded
+    // P21's buttons, photo path and remarks of the current display row (EvidenteBuildings.cpp).
+    QPushButton *AddConB = nullptr, *EditConB = nullptr, *DelConB = nullptr, *MutaConB = nullptr, *Button3 = nullptr,
+                *AddPozaCap11 = nullptr, *DelPozaCap11 = nullptr, *ShowPozaCap11 = nullptr;
+    QLabel *Cap11Fis = nullptr, *Cap11Det = nullptr;
 
     // The fixed chapter grids, by chapter, with their input handlers.
     QList<TNiceGrid *> ChapterGrids;
@@ -236,6 +240,23 @@ public Q_SLOTS:
     void ListCap3Click();
     void ListCap4aClick();
     void ExportP();
+    // The buildings page (EvidenteBuildings.cpp).
+    void AddConBClick();
+    void EditConBClick();
+    void DelConBClick();
+    void MutaConBClick();
+    void Button3Click();
+    void AddPozaCap11Click();
+    void DelPozaCap11Click();
+    void ShowPozaCap11Click();
+    void Cap11FisClick();
+    void Grid11DblClick();
+    void S11AfterOpen();
+    void S11AfterScroll();
+    // The display row of P21 that is current (0 for none), and moving to a display row (the
+    // last when there is none so far down).
+    qint64 CurrentBuildingRow() const;
+    void ShowBuildingRow(qint64 displayRow);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -258,6 +279,9 @@ private:
     int yearInWork() const;
     void buildExportButtons();
     void exportChapter(const QString &gridName, const QString &templateType, const QString &prefix);
+    void buildBuildingsPage();
+    QString buildingValue(const QString &field) const;
+    void runBuildingButton(editor::BuildingButton button, const QString &title, bool writes);
 
     // Page loading; false when the household changed or the page was closed meanwhile.
     bool loadPage(int page, qint64 idid);

@@ -99,29 +99,41 @@ std::optional<QString> RepointedPath(const QString &path, const QString &oldFold
 int RepointFolder(const positions::RegisterStore &store, const QString &oldFolder, const QString &newFolder,
                   int *tooLong)
 {
-    const QString table = store.table(QStringLiteral("Fisiere"));
-    sql::Dataset rows = store.db.select(QStringLiteral("SELECT IDID, RAND, ANUL, FISIER FROM %1").arg(table));
+    return RepointFolder(store, {QStringLiteral("Fisiere"), {QStringLiteral("IDID"), QStringLiteral("RAND"), QStringLiteral("ANUL")}},
+                         oldFolder, newFolder, tooLong);
+}
+
+int RepointFolder(const positions::RegisterStore &store, const PhotoTable &photos, const QString &oldFolder,
+                  const QString &newFolder, int *tooLong)
+{
+    const QString table = store.table(photos.table);
+    sql::Dataset rows =
+        store.db.select(QStringLiteral("SELECT FISIER, %1 FROM %2").arg(photos.keys.join(QStringLiteral(", ")), table));
     struct Change {
-        QVariant idid, rand, anul;
+        QVariantList key;
         QString path;
     };
     QList<Change> changes;
     int refused = 0;
     for (rows.first(); !rows.eof(); rows.next()) {
-        const std::optional<QString> moved = RepointedPath(rows.value(3).toString(), oldFolder, newFolder);
+        const std::optional<QString> moved = RepointedPath(rows.value(0).toString(), oldFolder, newFolder);
         if (!moved)
             continue;
         if (moved->size() > PhotoPathWidth) {
             ++refused;
             continue;
         }
-        changes.append({rows.value(0), rows.value(1), rows.value(2), *moved});
+        QVariantList key;
+        for (int i = 0; i < photos.keys.size(); ++i)
+            key.append(rows.value(i + 1));
+        changes.append({key, *moved});
         store.stepBusy();
     }
+    const QString update = QStringLiteral("UPDATE %1 SET FISIER = ? WHERE %2 = ?")
+                               .arg(table, photos.keys.join(QStringLiteral(" = ? AND ")));
     positions::asWholeAction(store.db, [&] {
         for (const Change &c : changes)
-            store.db.execute(QStringLiteral("UPDATE %1 SET FISIER = ? WHERE IDID = ? AND RAND = ? AND ANUL = ?").arg(table),
-                             {c.path, c.idid, c.rand, c.anul});
+            store.db.execute(update, QVariantList{c.path} + c.key);
     });
     if (tooLong)
         *tooLong = refused;

@@ -3,6 +3,7 @@
 #include "records/parcels/ParcelActions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,14 @@ std::optional<QString> RepointedPath(const QString &path, const QString &oldFold
 // of rows changed. Paths that would not fit their column are left and counted in tooLong.
 int RepointFolder(const positions::RegisterStore &store, const QString &oldFolder, const QString &newFolder,
                   int *tooLong = nullptr);
+// The table whose FISIER column names photos, with the columns that key one of its rows.
+struct PhotoTable {
+    QString table;
+    QStringList keys;
+};
+// As above, over the photos of any such table.
+int RepointFolder(const positions::RegisterStore &store, const PhotoTable &photos, const QString &oldFolder,
+                  const QString &newFolder, int *tooLong = nullptr);
 inline constexpr int PhotoPathWidth = 240;
 
 } // namespace records

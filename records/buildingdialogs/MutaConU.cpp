@@ -1,0 +1,66 @@
+// TMutaCon: the building move dialog "Mutare Constructie".
+#include "records/buildingdialogs/MutaConU.h"
+
+#include "core/Unit1.h"
+#include "records/buildings/Buildings.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TMutaCon::TMutaCon(QWidget *parent)
+    : TKeyPreviewDialog(parent)
+{
+    setObjectName(QStringLiteral("MutaCon"));
+    setWindowTitle(QStringLiteral("Mutare Constructie"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Detalii despre instrainare"), this));
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    DataOut = new QDateEdit(this);
+    DataOut->setObjectName(QStringLiteral("DataOut"));
+    DataOut->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DataOut->setCalendarPopup(true);
+    Motiv = household::TextField(this, QStringLiteral("Motiv"), 120, household::LetterCase::AsTyped);
+    household::AddRow(grid, 0, 0, QStringLiteral("Data Mutarii"), DataOut);
+    household::AddRow(grid, 1, 0, QStringLiteral("Observatii"), Motiv);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
+    MemoBut->setObjectName(QStringLiteral("MemoBut"));
+    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
+    CloseBut->setObjectName(QStringLiteral("CloseBut"));
+    for (QPushButton *b : {MemoBut, CloseBut}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    connect(MemoBut, &QPushButton::clicked, this, &TMutaCon::MemoButClick);
+    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
+    PreviewKeys();
+}
+
+bool TMutaCon::Execute(const QString &text)
+{
+    Ok = false;
+    DataOut->setDate(Today());
+    DataOut->setFocus();
+    Motiv->setText(text.left(120));
+    exec();
+    return Ok;
+}
+
+void TMutaCon::MemoButClick()
+{
+    // The move splits the building's years: a date outside them would move nothing.
+    if (records::YearSet(DataOut->date().year()) == 0) {
+        if (Form1)
+            Form1->ShowProblem(QStringLiteral("Data mutarii trebuie sa fie in anii registrului, 2020 - 2024!"), DataOut);
+        return;
+    }
+    Ok = true;
+    accept();
+}
