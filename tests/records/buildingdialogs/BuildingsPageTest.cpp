@@ -1,0 +1,155 @@
+// The buildings page of the real editor, its buttons reaching the records through the editor's call.
+#include "editor/window/EvidenteU.h"
+
+#include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "core/controls/NumarF.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/settings/RegisterSettings.h"
+#include "core/ui/ScriptedAnswers.h"
+#include "editor/dialogs/VerifAntetU.h"
+#include "editor/logic/CheckReminder.h"
+#include "editor/positions/ProgramStore.h"
+#include "platform/sql/Database.h"
+#include "records/buildingdialogs/AddCap11U.h"
+#include "records/buildingdialogs/BuildingPage.h"
+#include "records/buildingdialogs/MutaConU.h"
+#include "records/buildings/Buildings.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate Day(2021, 6, 15);
+
+struct Page {
+    QTemporaryDir root;
+    sql::Database db;
+    TForm1 form;
+    TErori box;
+    TForm3 main;
+    TVerifAntetF reminder;
+    TEvidente editor;
+    TAddCap11 addCap11;
+    TMutaCon mutaCon;
+    QString picked;
+
+    Page()
+        : db(root.filePath("TmpSQL"))
+    {
+        form.ProgramFolder = root.filePath("prog");
+        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
+        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
+        form.WindowsFolder = root.filePath("windows");
+        form.Db = &db;
+        generator::Options options;
+        options.folder = form.DataFolder;
+        options.households = 40;
+        options.localities = 1;
+        options.positionsPerVolume = 40;
+        generator::generateCommune(options);
+        main.Anul->setCurrentIndex(1); // 2021
+        editor.Today = reminder.Today = [] { return Day; };
+        form.WriteSettingNumber(settings::halmexset::Const, settings::halmexset::LastCheck,
+                                Currency::fromInt(editor::DayNumber(Day)));
+        editor.Calls.buildingButton = [this](const editor::BuildingButtonRun &run) {
+            return records::RunBuildingButton(run, positions::ProgramStore(run.stepBusy),
+                                              {addCap11, mutaCon, [this](QWidget *, const QString &, const QString &) {
+                                                   return picked;
+                                               }});
+        };
+    }
+
+    qint64 idid() const { return editor.HouseholdValue("IDID").toLongLong(); }
+    int buildings() { return int(records::ReadBuildings(positions::ProgramStore(), idid()).size()); }
+
+    // Opens the editor on the first household with at least one building and its P21.
+    void open(const std::function<void()> &act)
+    {
+        testsupport::whenShown(editor, [this, act] {
+            for (int row = 0; row < 40 && buildings() == 0; ++row)
+                editor.MoveToRow(row);
+            editor.But[21]->click();
+            act();
+            editor.reject();
+        });
+        editor.ShowRegisterEditor({}, {}, {}, {});
+    }
+    void selectRow(int row) { editor.Grid11->selectRow(row); }
+};
+
+} // namespace
+
+TEST(BuildingsPage, AddingShowsTheNewBuildingsThreeRowsFromTheTable)
+{
+    Page p;
+    p.open([&] {
+        const int before = p.buildings();
+        ASSERT_GT(before, 0);
+        EXPECT_EQ(p.editor.Grid11->model()->rowCount(), 3 * before);
+        EXPECT_TRUE(p.editor.EditConB->isEnabled());
+        testsupport::whenShown(p.addCap11, [&] {
+            p.addCap11.Supraf->setText(QStringLiteral("75"));
+            p.addCap11.MemoBut->click();
+        });
+        p.editor.AddConB->click();
+        EXPECT_EQ(p.buildings(), before + 1);
+        EXPECT_EQ(p.editor.Grid11->model()->rowCount(), 3 * (before + 1));
+        EXPECT_EQ(p.editor.CurrentBuildingRow(), 3 * before + 1);
+        EXPECT_EQ(p.editor.Grid11->model()->index(3 * before, 6).data().toString(), u"75"); // 2021's column
+    });
+}
+
+TEST(BuildingsPage, APhotoChosenOnTheSecondRowShowsOnAllThreeAndDeletingFollowsTheTable)
+{
+    Page p;
+    const QString picture = p.root.filePath("casa.png");
+    ASSERT_TRUE(testsupport::writeFile(picture, QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")));
+    p.picked = picture;
+    p.open([&] {
+        p.selectRow(1);
+        EXPECT_FALSE(p.editor.ShowPozaCap11->isEnabled());
+        p.editor.AddPozaCap11->click();
+        for (int row : {0, 1, 2}) {
+            p.selectRow(row);
+            EXPECT_EQ(p.editor.Cap11Fis->text(), picture) << row;
+            EXPECT_TRUE(p.editor.DelPozaCap11->isEnabled()) << row;
+        }
+        // In 2021 a building with a 2020 area is only annulled, and the page shows it so.
+        const int before = p.buildings();
+        TScriptedAnswers answers(p.box, {TErori::ResultDa});
+        p.selectRow(2);
+        p.editor.DelConB->click();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Text, u"Doriti sa stergeti constructia selectata?");
+        EXPECT_EQ(p.buildings(), before);
+        EXPECT_EQ(p.editor.Grid11->model()->rowCount(), 3 * before);
+        EXPECT_EQ(p.editor.CurrentBuildingRow(), 1);
+        EXPECT_EQ(p.editor.Grid11->model()->index(0, 6).data().toString(), u"0");
+        EXPECT_NE(p.editor.Grid11->model()->index(0, 5).data().toString(), u"0");
+    });
+}
+
+TEST(BuildingsPage, AReadOnlyUserSeesNoChangingButtonAndMayStillPrint)
+{
+    Page p;
+    p.form.ReadOnlyUser = 1;
+    p.open([&] {
+        EXPECT_FALSE(p.editor.Panel14->isVisible());
+        EXPECT_TRUE(p.editor.Button3->isVisible());
+        TScriptedAnswers answers(p.box, {TErori::ResultOK});
+        p.editor.AddConBClick();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Text, u"\rNu aveti dreptul sa modificati datele!");
+    });
+}
