@@ -2,6 +2,7 @@
 #include "records/buildingdialogs/AddCap11U.h"
 
 #include "core/Unit1.h"
+#include "records/buildingdialogs/DialogButtons.h"
 #include "core/controls/NumarF.h"
 #include "records/buildings/BuildingCodes.h"
 #include "records/parcels/ParcelActions.h"
@@ -83,18 +84,8 @@ TAddCap11::TAddCap11(QWidget *parent)
     AddRow(grid, row++, 0, QStringLiteral("Anul terminarii"), AnulT);
     AddRow(grid, row++, 0, QStringLiteral("Observatii"), Det);
 
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {MemoBut, CloseBut}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    records::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TAddCap11::MemoButClick);
-    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
     connect(Tip1, &QComboBox::currentIndexChanged, this, &TAddCap11::Tip1Change);
     ClearFields();
     PreviewKeys();

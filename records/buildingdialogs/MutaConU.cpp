@@ -2,6 +2,7 @@
 #include "records/buildingdialogs/MutaConU.h"
 
 #include "core/Unit1.h"
+#include "records/buildingdialogs/DialogButtons.h"
 #include "records/buildings/Buildings.h"
 
 #include <QDateEdit>
@@ -28,18 +29,8 @@ TMutaCon::TMutaCon(QWidget *parent)
     Motiv = household::TextField(this, QStringLiteral("Motiv"), 120, household::LetterCase::AsTyped);
     household::AddRow(grid, 0, 0, QStringLiteral("Data Mutarii"), DataOut);
     household::AddRow(grid, 1, 0, QStringLiteral("Observatii"), Motiv);
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {MemoBut, CloseBut}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    records::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TMutaCon::MemoButClick);
-    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
     PreviewKeys();
 }
 

@@ -88,8 +88,9 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
         for (int r = 1; r <= s.lastRow(); ++r)
             for (int c = 1; c <= s.lastColumn(); ++c)
                 records += s.text(r, c) == QStringLiteral("#DBF");
-        // The chapter sheets take markers inside their cells only.
-        const bool inCellOnly = type == u"CAP3L" || type == u"CAP4AL";
+        // The chapter sheets take markers inside their cells only; the buildings' block is
+        // copied and filled cell by cell.
+        const bool inCellOnly = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11";
         EXPECT_EQ(records, inCellOnly ? 0 : 1);
     }
 }
