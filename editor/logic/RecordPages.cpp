@@ -122,18 +122,6 @@ PageQuery BuildingsQuery(const QString &dataFolder, qint64 idid)
     return {QStringLiteral("SELECT * FROM %1 WHERE IDID = ? ORDER BY RAND").arg(tableOf(dataFolder, QStringLiteral("Cap11"))), {idid}, {}};
 }
 
-QString Mention::fileName() const
-{
-    const int semicolon = stored.indexOf(QLatin1Char(';'));
-    return semicolon < 0 ? QString() : stored.left(semicolon);
-}
-
-QString Mention::text() const
-{
-    const int semicolon = stored.indexOf(QLatin1Char(';'));
-    return semicolon < 0 ? stored : stored.mid(semicolon + 1);
-}
-
 PageQuery MentionsQuery(const QString &dataFolder, qint64 idid)
 {
     return {QStringLiteral("SELECT * FROM %1 WHERE IDID = ? ORDER BY DATAM, NRMENT, RAND").arg(tableOf(dataFolder, QStringLiteral("Cap16"))),
@@ -142,14 +130,7 @@ PageQuery MentionsQuery(const QString &dataFolder, qint64 idid)
 
 QList<Mention> JoinMentionSlices(sql::Dataset &slices)
 {
-    QList<Mention> mentions;
-    for (slices.first(); !slices.eof(); slices.next()) {
-        const qint64 number = slices.value(QStringLiteral("NRMENT")).toLongLong();
-        if (mentions.isEmpty() || mentions.last().number != number)
-            mentions.append({number, slices.value(QStringLiteral("DATAM")).toDate(), {}});
-        mentions.last().stored += slices.value(QStringLiteral("OBS")).toString().leftJustified(MentionSliceWidth, QLatin1Char(' '), true);
-    }
-    return mentions;
+    return mentions::JoinSlices(slices);
 }
 
 } // namespace editor

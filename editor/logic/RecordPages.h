@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/mentions/MentionStore.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -45,15 +47,8 @@ QList<BuildingRow> BuildingDisplayRows(sql::Dataset &buildings);
 void WriteBuildingTable(sql::Database &db, const QString &file, const QList<BuildingRow> &rows);
 PageQuery BuildingsQuery(const QString &dataFolder, qint64 idid);
 
-// One chapter-16 mention joined from its slices.
-struct Mention {
-    qint64 number = 0;
-    QDate date;
-    QString stored; // every slice padded to the column's 120 characters
-    QString fileName() const; // up to the first ';'; empty when there is none
-    QString text() const;     // after the first ';', or the whole when there is none
-};
-inline constexpr int MentionSliceWidth = 120;
+// One chapter-16 mention joined from its slices (the storage is core/mentions).
+using Mention = mentions::StoredMention;
 PageQuery MentionsQuery(const QString &dataFolder, qint64 idid);
 // Consecutive rows of one NRMENT form one mention, in the order read.
 QList<Mention> JoinMentionSlices(sql::Dataset &slices);
