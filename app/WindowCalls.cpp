@@ -3,6 +3,7 @@
 #include "editor/positions/ProgramStore.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 #include "records/buildingdialogs/BuildingPage.h"
+#include "records/mentions/MentionList.h"
 
 void SetWindowCalls(HalmexWindows &w)
 {
@@ -29,5 +30,8 @@ void SetWindowCalls(HalmexWindows &w)
     };
     editor.buildingButton = [&w](const editor::BuildingButtonRun &run) {
         return records::RunBuildingButton(run, positions::ProgramStore(run.stepBusy), {w.addCap11, w.mutaCon});
+    };
+    editor.printMentions = [](const TEditorCalls::MentionListHeader &h) {
+        records::PrintMentionList({h.locality, h.registerType, h.volume, h.position, h.name, h.idid});
     };
 }

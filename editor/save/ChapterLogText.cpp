@@ -7,7 +7,7 @@ namespace save {
 QString ChapterLogText(const QString &prefix, const QString &householdName, const QString &suffix, int rowIndex)
 {
     const QString separator = QStringLiteral(" : ");
-    const QString tail = suffix + QString::number(rowIndex);
+    const QString tail = rowIndex < 0 ? suffix : suffix + QString::number(rowIndex);
     const qsizetype room = LogTextWidth - tail.size();
     QString head = prefix + separator + householdName;
     if (head.size() > room) {

@@ -24,8 +24,12 @@ struct TEditorCalls {
         printPosition;
     // The certificates issued to one household, captioned with its name.
     std::function<void(const QString &caption, const QString &idid)> householdCertificates;
-    // The frames of the chapter-16 mentions of page P23, last on top.
-    std::function<void(const QList<editor::Mention> &mentions)> showMentions;
+    // The printed list of a household's chapter-16 mentions, opened in the word processor.
+    struct MentionListHeader {
+        QString locality, registerType, volume, position, name;
+        qint64 idid = 0;
+    };
+    std::function<void(const MentionListHeader &header)> printMentions;
 
     // Pages P24 (lease: true) and P25 (concession), for the current household.
     // The contract dialog: adds (id 0) or modifies the contract of id; the id saved, 0 for none.

@@ -160,6 +160,7 @@ TEvidente::TEvidente(QWidget *parent)
     DelFrameTime = new QTimer(this);
     DelFrameTime->setInterval(10);
     DelFrameTime->setSingleShot(true);
+    wireMentionsPage();
 
     // The household dialogs, one each for the run, unless the program made them already.
     if (!ModiIdentif)
@@ -411,10 +412,6 @@ void TEvidente::buildPages()
     P[23]->layout()->addWidget(ScrollBox1);
     Cap16But = makeButton(QStringLiteral("Cap16But"), QStringLiteral("Mentiune noua"), QString(), P[23]);
     P[23]->layout()->addWidget(Cap16But);
-    connect(Cap16But, &QPushButton::clicked, this, [this] {
-        if (!RefuseReadOnly(QStringLiteral("Mentiuni speciale")))
-            ShowNotAvailable(QStringLiteral("Adaugarea mentiunilor speciale"), NameGender::Feminine);
-    });
 
     // The fixed chapters.
     Grids = new TChapterGrids(this, [this](const QString &text) { ShowEditorError(text); });
@@ -1051,7 +1048,10 @@ void TEvidente::CloseChapterPage()
         }
         break;
     case 22: close(s13_); break;
-    case 23: LoadedMentions.clear(); break;
+    case 23:
+        freeMentionFrames();
+        LoadedMentions.clear();
+        break;
     case 24: close(s15a_); break;
     case 25: close(s15b_); break;
     case 26: close(s14_); break;
@@ -1238,13 +1238,7 @@ bool TEvidente::loadMentions(qint64 idid, quint64 serial)
     if (!stillLoading(serial))
         return false;
     LoadedMentions = std::move(mentions);
-    if (Calls.showMentions)
-        Calls.showMentions(LoadedMentions);
-    else if (!PageNotice[23]) {
-        PageNotice[23] = new QLabel(NotAvailableText(QStringLiteral("Afisarea mentiunilor speciale"), NameGender::Feminine).trimmed(), P[23]);
-        PageNotice[23]->setWordWrap(true);
-        P[23]->layout()->addWidget(PageNotice[23]);
-    }
+    showMentionFrames();
     return true;
 }
 

@@ -32,6 +32,7 @@ class QTimer;
 class QToolButton;
 class TChapterGrids;
 class TChapterSave;
+class TMentiuniFrame;
 class TModiROL;
 class TVolAdd;
 class TErrorStrip;
@@ -190,11 +191,16 @@ public:
     int SelectedContractRow(bool lease) const;
     QScrollArea *ScrollBox1 = nullptr;
     QPushButton *Cap16But = nullptr;
+    QPushButton *ListCap16 = nullptr;
     QList<editor::Mention> LoadedMentions; // the mentions of P23 while it is loaded
     // P21's buttons, photo path and remarks of the current display row (EvidenteBuildings.cpp).
     QPushButton *AddConB = nullptr, *EditConB = nullptr, *DelConB = nullptr, *MutaConB = nullptr, *Button3 = nullptr,
                 *AddPozaCap11 = nullptr, *DelPozaCap11 = nullptr, *ShowPozaCap11 = nullptr;
     QLabel *Cap11Fis = nullptr, *Cap11Det = nullptr;
+    // The frames of P23, top first (EvidenteMentions.cpp).
+    QList<TMentiuniFrame *> MentionFrames() const;
+    // The file "Ataseaza" attaches; unset: the file-open dialog (tests answer in its place).
+    std::function<QString()> ChooseAttachment;
 
     // The fixed chapter grids, by chapter, with their input handlers.
     QList<TNiceGrid *> ChapterGrids;
@@ -219,6 +225,13 @@ public Q_SLOTS:
     void ShowEditorError(const QString &Text);
     // Saves the chapter edit for the household, year and cell it was typed into.
     void SalvareGrila(const ChapterEdit &edit);
+    // The save without a sender: on P23 it stores the mention TObsEdit holds; false when it
+    // failed (the failure was shown) or there is nothing to store.
+    bool SalvareGrila();
+    // The chapter-16 page (EvidenteMentions.cpp).
+    void Cap12ButClick();
+    void DelFrameTimeTimer();
+    void ListCap16Click();
     // A save still due is made now: before the page, the household or the list changes, and at close.
     void FlushPendingSave();
     // Chapter 3's sums recomputed in the table for the year: one household's row (idid 0 or
@@ -290,6 +303,10 @@ private:
     bool loadRecordList(int page, qint64 idid, quint64 serial);
     bool loadBuildings(qint64 idid, quint64 serial);
     bool loadMentions(qint64 idid, quint64 serial);
+    void wireMentionsPage();
+    void showMentionFrames();
+    void freeMentionFrames();
+    TMentiuniFrame *addMentionFrame(qint64 number, const QDate &date);
     bool loadDataset(sql::Dataset &target, editor::DatasetTableModel &model, const editor::PageQuery &query,
                      quint64 serial);
     // The volume and position buttons: what the list shows, and one action run with the

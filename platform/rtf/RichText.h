@@ -47,8 +47,9 @@ Document Load(const QString &text);
 // The text of a document: its paragraphs joined by CR LF, a line break as CR LF.
 QString PlainText(const Document &document);
 
-// The document as RTF text, in Windows-1250 with \'hh escapes (every byte of it ASCII), in
-// Tahoma of 8 points unless a run says otherwise.
+// The document as RTF text, all of it ASCII: letters outside ASCII as unicode escapes (\uN),
+// comma-below letters as the system's cedilla letters; an apostrophe or a quote in it is one of
+// the text's own. Tahoma of 8 points unless a run says otherwise.
 QString ToRtf(const Document &document);
 
 } // namespace richtext

@@ -10,7 +10,6 @@ constexpr int DefaultHalfPoints = 16;
 
 void appendText(QByteArray &out, const QString &text)
 {
-    static const char hex[] = "0123456789abcdef";
     for (QChar c : text::toCedilla(text)) {
         const char16_t u = c.unicode();
         if (u == '\\' || u == '{' || u == '}') {
@@ -24,12 +23,9 @@ void appendText(QByteArray &out, const QString &text)
             out += "\\~";
         } else if (u >= 0x20 && u < 0x80) {
             out += static_cast<char>(u);
-        } else if (const auto byte = static_cast<unsigned char>(text::cp1250Byte(c)); byte >= 0x80) {
-            out += "\\'";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
         } else if (u >= 0x80) {
-            // not in the code page: the unicode escape, with "?" for readers without unicode
+            // The unicode escape, with "?" for readers without unicode. Never \'hh: the stored
+            // text of a mention turns every apostrophe into a blank.
             out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
         }
     }

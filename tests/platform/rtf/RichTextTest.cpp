@@ -110,8 +110,10 @@ TEST(RtfWriter, WhatIsWrittenReadsBackTheSame)
     const TextRun other = run(QString::fromUtf8("Ω\tunu\ndoi"), false, false, false, 0x0000FFu);
     doc.paragraphs = {richtext::Paragraph{{bold, red}}, richtext::Paragraph{}, richtext::Paragraph{{other}}};
     const QString rtf = richtext::ToRtf(doc);
-    for (QChar c : rtf)
+    for (QChar c : rtf) {
         ASSERT_LT(c.unicode(), 128) << rtf.toStdString();
+        ASSERT_NE(c, QLatin1Char('\'')) << "a stored mention blanks apostrophes";
+    }
     const std::optional<Document> back = richtext::Parse(rtf);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->paragraphs.size(), 3);
