@@ -20,6 +20,7 @@ struct BuildingButtonRun {
     household::CurrentHousehold household;
     QString address; // the household's locality and address, the dialog's suggestion
     qint64 displayRow = 0;
+    bool readOnly = false; // the user may look but not change
     QWidget *parent = nullptr;
     std::function<void(int max)> beginBusy;
     std::function<void()> stepBusy, endBusy;

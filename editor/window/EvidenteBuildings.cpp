@@ -3,6 +3,7 @@
 
 #include "editor/window/EvidenteU.h"
 
+#include "core/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/ListModels.h"
@@ -205,6 +206,7 @@ void TEvidente::runBuildingButton(editor::BuildingButton button, const QString &
     run.household = Household();
     run.address = (run.household.locality + u' ' + HouseholdValue(QStringLiteral("ADRESAAF")).toString()).trimmed();
     run.displayRow = CurrentBuildingRow();
+    run.readOnly = Form1 && Form1->ReadOnlyUser != 0;
     run.parent = this;
     run.beginBusy = [this](int max) { BeginBusy(max); };
     run.stepBusy = [this] { StepBusy(); };

@@ -186,10 +186,6 @@ std::optional<qint64> choosePhoto(const BuildingButtonRun &run, const positions:
     const QString path = QDir::toNativeSeparators(pickFile(run.parent, QStringLiteral("Alegeti o poza"), QString()));
     if (path.isEmpty())
         return std::nullopt;
-    if (!IsPictureFile(path)) {
-        error(QStringLiteral("Alegere Poza"), QStringLiteral("\rFisierul ales nu este o poza!"));
-        return std::nullopt;
-    }
     Busy busy(run, 2);
     ChooseBuildingPhoto(store, householdOf(run), code, path);
     return run.displayRow;
@@ -226,9 +222,13 @@ std::optional<qint64> showPhoto(const BuildingButtonRun &run, const positions::R
     case PhotoState::FolderMissing: break;
     }
     const QString oldFolder = QDir::toNativeSeparators(stored.path());
-    if (ui::Mesaj(title,
-                  QStringLiteral("\rNu exista directorul ") + oldFolder + QStringLiteral("!\rMi-l aratati dumneavoastra?"),
-                  TErori::Error, TErori::Da | TErori::Nu)
+    const QString missing = QStringLiteral("\rNu exista directorul ") + oldFolder + u'!';
+    // Finding the folder again writes the paths: not for a read-only user.
+    if (run.readOnly) {
+        error(title, missing);
+        return std::nullopt;
+    }
+    if (ui::Mesaj(title, missing + QStringLiteral("\rMi-l aratati dumneavoastra?"), TErori::Error, TErori::Da | TErori::Nu)
         != TErori::ResultDa)
         return std::nullopt;
     const QString shown = pickFile(run.parent, QStringLiteral("Alegeti o poza"), stored.fileName());

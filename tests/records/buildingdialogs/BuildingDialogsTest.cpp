@@ -152,15 +152,10 @@ TEST(BuildingPage, APhotoChosenOnASecondRowIsStoredOnTheBuilding)
     d.addBuilding(1, 4, {10, 10, 10, 0, 0});
     const QString picture = d.root.filePath(QStringLiteral("casa.png"));
     ASSERT_TRUE(testsupport::writeFile(picture, QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")));
-    const QString script = d.root.filePath(QStringLiteral("casa.sh"));
-    ASSERT_TRUE(testsupport::writeFile(script, "#!/bin/sh\n"));
-    QString picked = script;
+    QString picked;
     const records::BuildingPageDialogs dialogs{d.addCap11, d.mutaCon,
                                                [&](QWidget *, const QString &, const QString &) { return picked; }};
-    TScriptedAnswers answers(d.box, {TErori::ResultOK});
-    EXPECT_FALSE(records::RunBuildingButton(d.run(editor::BuildingButton::ChoosePhoto, 5), d.store, dialogs));
-    ASSERT_EQ(answers.shown().size(), 1);
-    EXPECT_EQ(answers.shown()[0].Text, u"\rFisierul ales nu este o poza!");
+    EXPECT_FALSE(records::RunBuildingButton(d.run(editor::BuildingButton::ChoosePhoto, 5), d.store, dialogs)); // cancelled
     EXPECT_TRUE(d.building(1, 4).photo.isEmpty());
 
     picked = picture;
@@ -179,4 +174,32 @@ TEST(BuildingPage, AMoveOfABuildingWithoutAreaInTheYearAsksNothing)
     ASSERT_EQ(answers.shown().size(), 1);
     EXPECT_EQ(answers.shown()[0].Title, u"Mutare Constructie");
     EXPECT_EQ(answers.shown()[0].Text, u"\rConstructia aleasa nu mai apartine acestei pozitii!");
+}
+
+TEST(BuildingPage, APhotoWhoseFolderMovedIsFoundAgain)
+{
+    for (const bool readOnly : {true, false}) {
+        Dialogs d;
+        const QString moved = d.root.filePath(QStringLiteral("nou/casa.png"));
+        ASSERT_TRUE(testsupport::writeFile(moved, QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")));
+        const QString gone = d.root.filePath(QStringLiteral("vechi"));
+        d.addBuilding(1, 1, {10, 10, 10, 0, 0}, {}, {}, gone + QStringLiteral("/casa.png"));
+        d.addBuilding(1, 4, {10, 10, 10, 0, 0}, {}, {}, gone + QStringLiteral("/alta.png"));
+        int picks = 0;
+        const records::BuildingPageDialogs dialogs{d.addCap11, d.mutaCon, [&](QWidget *, const QString &, const QString &start) {
+                                                       ++picks;
+                                                       EXPECT_EQ(start, u"casa.png");
+                                                       return moved;
+                                                   }};
+        // Yes, show it; No, this photo only.
+        TScriptedAnswers answers(d.box, {readOnly ? TErori::ResultOK : TErori::ResultDa, TErori::ResultNu});
+        editor::BuildingButtonRun run = d.run(editor::BuildingButton::ShowPhoto, 3);
+        run.readOnly = readOnly;
+        records::RunBuildingButton(run, d.store, dialogs);
+        ASSERT_GE(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Text.startsWith(u"\rNu exista directorul "), true);
+        EXPECT_EQ(picks, readOnly ? 0 : 1);
+        EXPECT_EQ(d.building(1, 1).photo, readOnly ? gone + QStringLiteral("/casa.png") : moved);
+        EXPECT_EQ(d.building(1, 4).photo, gone + QStringLiteral("/alta.png"));
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/dialogs/VerifAntetU.h"
+#include "editor/household/OmFindU.h"
 #include "editor/logic/CheckReminder.h"
 #include "editor/positions/ProgramStore.h"
 #include "platform/sql/Database.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -151,5 +153,51 @@ TEST(BuildingsPage, AReadOnlyUserSeesNoChangingButtonAndMayStillPrint)
         p.editor.AddConBClick();
         ASSERT_EQ(answers.shown().size(), 1);
         EXPECT_EQ(answers.shown()[0].Text, u"\rNu aveti dreptul sa modificati datele!");
+    });
+}
+
+TEST(BuildingsPage, AMoveTakesTheBuildingToTheChosenHousehold)
+{
+    Page p;
+    p.mutaCon.Today = [] { return QDate(2021, 5, 1); };
+    p.open([&] {
+        const qint64 from = p.idid();
+        const qint64 to = from == 12 ? 13 : 12; // a ROL that begins no other one
+        const auto codesOf = [&](qint64 idid) {
+            QList<qint64> codes;
+            for (const records::Building &b : records::ReadBuildings(positions::ProgramStore(), idid))
+                codes << b.rand;
+            return codes;
+        };
+        const QList<qint64> targetBefore = codesOf(to);
+        const qint64 expected = targetBefore.isEmpty() ? 1 : targetBefore.last() + 3;
+        ASSERT_NE(OmFind, nullptr);
+        testsupport::whenShown(*OmFind, [&] {
+            OmFind->ROL->setText(QString::number(to));
+            OmFind->MemoBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        QString proposed;
+        testsupport::whenShown(p.mutaCon, [&] {
+            proposed = p.mutaCon.Motiv->text();
+            p.mutaCon.MemoBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        TScriptedAnswers answers(p.box, {TErori::ResultOK, TErori::ResultOK});
+        p.selectRow(1);
+        p.editor.MutaConB->click();
+
+        ASSERT_EQ(answers.shown().size(), 2);
+        EXPECT_EQ(answers.shown()[0].Text, u"\rAlegeti pozitia la care ducem Constructia!");
+        EXPECT_EQ(answers.shown()[1].Text, u"\rConstructia a fost mutata!");
+        EXPECT_TRUE(proposed.startsWith(u"Mutat la Tip ")) << proposed.toStdString();
+        EXPECT_EQ(codesOf(to), targetBefore + QList<qint64>{expected});
+        const records::Building moved = *records::ReadBuilding(positions::ProgramStore(), to, expected);
+        EXPECT_EQ(moved.years[0].area, 0);
+        EXPECT_GT(moved.years[1].area, 0);
+        EXPECT_TRUE(moved.remarks.startsWith(u"01.05.2021: mutat de la "));
+        // The page shows the old row with the year in work cleared.
+        EXPECT_EQ(p.idid(), from);
+        EXPECT_EQ(p.editor.CurrentBuildingRow(), 1);
+        EXPECT_EQ(p.editor.Grid11->model()->index(0, 6).data().toString(), u"0");
+        EXPECT_NE(p.editor.Grid11->model()->index(0, 5).data().toString(), u"0");
     });
 }
