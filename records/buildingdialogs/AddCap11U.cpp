@@ -2,6 +2,7 @@
 #include "records/buildingdialogs/AddCap11U.h"
 
 #include "core/Unit1.h"
+#include "core/ui/WindowHelpers.h"
 #include "records/buildingdialogs/DialogButtons.h"
 #include "core/controls/NumarF.h"
 #include "records/buildings/BuildingCodes.h"
@@ -42,6 +43,7 @@ TAddCap11::TAddCap11(QWidget *parent)
     using namespace household;
     setObjectName(QStringLiteral("AddCap11"));
     setWindowTitle(QStringLiteral("Cap.11 - Constructii existente"));
+    setWindowFlags(ui::FixedDialogFlags);
     auto *layout = new QVBoxLayout(this);
     TitluF = new QLabel(this);
     TitluF->setObjectName(QStringLiteral("TitluF"));

@@ -2,6 +2,7 @@
 #include "records/buildingdialogs/MutaConU.h"
 
 #include "core/Unit1.h"
+#include "core/ui/WindowHelpers.h"
 #include "records/buildingdialogs/DialogButtons.h"
 #include "records/buildings/Buildings.h"
 
@@ -18,6 +19,7 @@ TMutaCon::TMutaCon(QWidget *parent)
 {
     setObjectName(QStringLiteral("MutaCon"));
     setWindowTitle(QStringLiteral("Mutare Constructie"));
+    setWindowFlags(ui::FixedDialogFlags);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Detalii despre instrainare"), this));
     auto *grid = new QGridLayout;
