@@ -2,9 +2,9 @@
 #include "records/buildingdialogs/AddCap11U.h"
 
 #include "core/Unit1.h"
+#include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/buildingdialogs/DialogButtons.h"
-#include "core/controls/NumarF.h"
 #include "records/buildings/BuildingCodes.h"
 #include "records/parcels/ParcelActions.h"
 
