@@ -4,6 +4,7 @@
 #include "maintenance/backup/RemoteBackupGate.h"
 #include "records/buildingdialogs/BuildingPage.h"
 #include "records/mentions/MentionList.h"
+#include "records/parcelpage/ParcelsPage.h"
 
 void SetWindowCalls(HalmexWindows &w)
 {
@@ -34,4 +35,5 @@ void SetWindowCalls(HalmexWindows &w)
     editor.printMentions = [](const TEditorCalls::MentionListHeader &h) {
         records::PrintMentionList({h.locality, h.registerType, h.volume, h.position, h.name, h.idid});
     };
+    editor.parcelsPage = [](TEvidente &e, QWidget *page) -> TRecordPage * { return new TParcelsPage(e, page); };
 }

@@ -8,18 +8,13 @@
 
 namespace exports {
 
-namespace {
-
-// The template resource written to a temp file; empty when it could not be.
-QString extractTemplate(const QString &type, const QString &prefix)
+QString ExtractTemplate(const QString &type, const QString &prefix)
 {
     if (!Form1)
         return {};
     const QString file = Form1->TempFileName(prefix, QStringLiteral(".xls"));
     return TForm1::ExtractResource(type, QStringLiteral("MODEL"), file) ? file : QString();
 }
-
-} // namespace
 
 void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetHeader &header,
                         const QList<household::Member> &members)
@@ -31,7 +26,7 @@ void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetH
         list.append({m.name(), m.rank, m.cnp, m.kinship, m.cod, household::LandText(m.land)});
     sql::Dataset rows = list.select(QStringLiteral("RAND"));
     rows.first();
-    if (!filler.OpenTemplate(extractTemplate(QStringLiteral("RAPC1"), QStringLiteral("RapC1"))))
+    if (!filler.OpenTemplate(ExtractTemplate(QStringLiteral("RAPC1"), QStringLiteral("RapC1"))))
         return;
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), header.locality);
     filler.ReplaceMarker(QStringLiteral("#TIPUL"), header.registerType);
@@ -44,7 +39,7 @@ void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetH
 void ExportChapterSheet(TExpXLSOLE &filler, bool useOffice, const QString &templateType, const QString &prefix,
                         const SheetHeader &header, const GridTexts &grid)
 {
-    if (!filler.OpenWorkbook(extractTemplate(templateType, prefix), useOffice))
+    if (!filler.OpenWorkbook(ExtractTemplate(templateType, prefix), useOffice))
         return;
     filler.ReplaceText(QStringLiteral("#LOCALITATEA"), header.locality);
     filler.ReplaceText(QStringLiteral("#TIP"), header.registerType);

@@ -17,6 +17,10 @@ struct SheetHeader {
     QString locality, registerType, volume, position, name;
 };
 
+// The template resource <type>/MODEL written to a temp file named from prefix; empty when it
+// could not be.
+QString ExtractTemplate(const QString &type, const QString &prefix);
+
 // RAPC1: one row per member in the order given, saved as the next report of the program folder.
 void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetHeader &header,
                         const QList<household::Member> &members);

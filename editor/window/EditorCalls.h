@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+class TEvidente;
+class TRecordPage;
+
 // What the register editor calls in folders built after its own (records, documents,
 // maintenance). app/ sets each one; one left empty is a part not in this build, and the editor
 // says so where it would call it.
@@ -46,4 +50,7 @@ struct TEditorCalls {
     // A button of the buildings page P21; the display row to show once the page is loaded again
     // from the table, none when nothing changed.
     std::function<std::optional<qint64>(const editor::BuildingButtonRun &run)> buildingButton;
+
+    // The parcel page's content, made into page P5 the first time it opens.
+    std::function<TRecordPage *(TEvidente &editor, QWidget *page)> parcelsPage;
 };

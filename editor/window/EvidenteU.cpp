@@ -344,22 +344,6 @@ void TEvidente::buildPages()
     Panel6 = MembersPage->Panel6;
     connect(MembersPage, &TMembersPage::HouseholdChanged, this, [this] { reopenOn(list_->rows().idid(currentRow_)); });
 
-    // P5: the parcels and their photos.
-    SMDBGrid2 = makeRecordGrid(QStringLiteral("SMDBGrid2"), P[5]);
-    model(px_, SMDBGrid2);
-    model(pfx_, nullptr);
-    Panel11 = panel(QStringLiteral("Panel11"), P[5]);
-    Search2b = new QToolButton(P[5]);
-    Search2b->setObjectName(QStringLiteral("Search2b"));
-    Search2b->setCheckable(true);
-    Search2b->hide();
-    DelPoza = makeButton(QStringLiteral("DelPoza"), QString(), QString(), P[5]);
-    AddPoza = makeButton(QStringLiteral("AddPoza"), QString(), QString(), P[5]);
-    Button2 = makeButton(QStringLiteral("Button2"), QString(), QString(), P[5]);
-    Renum = makeButton(QStringLiteral("Renum"), QString(), QString(), P[5]);
-    for (QPushButton *b : {DelPoza, AddPoza, Button2, Renum})
-        b->setFixedSize(0, 0); // their handlers come with the parcels
-
     // Record pages.
     Grid11 = makeRecordGrid(QStringLiteral("Grid11"), P[21]);
     model(s11_, Grid11);
@@ -692,7 +676,7 @@ void TEvidente::ApplyReadOnlyMode()
 {
     const bool r = readOnlyUser();
     for (QWidget *w : std::initializer_list<QWidget *>{AddVolB, ModiVolB, DelVolB, RenumB, ExportB, AddPozB, ModiPozB, DelPozB,
-                                                       Panel5, ModiDeclB, Panel6, DelPoza, AddPoza, Button2, Renum, Panel11,
+                                                       Panel5, ModiDeclB, Panel6,
                                                        Panel14, Panel17, Panel12, Panel18, Panel15, Panel16})
         w->setVisible(!r);
     for (TNiceGrid *grid : ChapterGrids)
@@ -1035,9 +1019,8 @@ void TEvidente::CloseChapterPage()
     switch (CurrentPage) {
     case 2: close(declX_); break;
     case 5:
-        Search2b->setChecked(false);
-        close(px_);
-        close(pfx_);
+        if (ParcelsPage)
+            ParcelsPage->ClosePage();
         break;
     case 6: close(s12_); break;
     case 21:
@@ -1114,16 +1097,8 @@ bool TEvidente::loadPage(int page, qint64 idid)
         return stillLoading(serial);
     case PageKind::FixedChapter:
         return loadFixedChapter(page, idid, serial);
-    case PageKind::Parcels: {
-        BusyScope busy(*this, 2);
-        if (!loadDataset(pfx_.rows, *pfx_.model, editor::ParcelPhotosQuery(dataFolder(), idid, year_), serial)
-            || !loadDataset(px_.rows, *px_.model, editor::ParcelsQuery(dataFolder(), idid, year_), serial))
-            return false;
-        px_.rows.last();
-        if (px_.model->rowCount() > 0)
-            SMDBGrid2->selectRow(px_.model->rowCount() - 1);
-        return true;
-    }
+    case PageKind::Parcels:
+        return loadParcels() && stillLoading(serial);
     case PageKind::Buildings:
         return loadBuildings(idid, serial);
     case PageKind::Mentions:
@@ -1239,6 +1214,24 @@ bool TEvidente::loadMentions(qint64 idid, quint64 serial)
         return false;
     LoadedMentions = std::move(mentions);
     showMentionFrames();
+    return true;
+}
+
+bool TEvidente::loadParcels()
+{
+    if (!ParcelsPage && Calls.parcelsPage) {
+        ParcelsPage = Calls.parcelsPage(*this, P[5]);
+        P[5]->layout()->addWidget(ParcelsPage);
+    }
+    if (ParcelsPage) {
+        ParcelsPage->LoadPage();
+        return true;
+    }
+    if (!PageNotice[5]) {
+        PageNotice[5] = new QLabel(NotAvailableText(QStringLiteral("Evidenta parcelelor"), NameGender::Feminine).trimmed(), P[5]);
+        PageNotice[5]->setWordWrap(true);
+        P[5]->layout()->addWidget(PageNotice[5]);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/logic/ListModels.h"
 #include "editor/logic/RegisterEditor.h"
 #include "editor/window/EditorCalls.h"
+#include "editor/window/RecordPage.h"
 #include "platform/sql/Dataset.h"
 
 #include <QDate>
@@ -151,19 +152,18 @@ public:
     TVolAdd *VolAdd = nullptr;
     TModiROL *ModiRol = nullptr;
 
-    // P2, P3, P5: identification, members, parcels.
+    // P2, P3: identification, members.
     QLabel *NrData = nullptr;
     TIdentificationPage *IdentificationPage = nullptr;
     TMembersPage *MembersPage = nullptr;
     QWidget *Panel5 = nullptr, *Panel6 = nullptr; // the two pages' buttons
-    QFrame *Panel11 = nullptr;
     QPushButton *ModiDeclB = nullptr;
-    QPushButton *DelPoza = nullptr, *AddPoza = nullptr, *Button2 = nullptr, *Renum = nullptr;
-    QToolButton *Search2b = nullptr;
     QPushButton *Button1 = nullptr;   // the members page's "Tipareste"
     QPushButton *ListCap3 = nullptr;  // the chapter 3 page's "Tipareste"
     QPushButton *ListCap4a = nullptr; // the chapter 4a page's "Tipareste"
-    QTableView *SMDBGrid1 = nullptr, *SMDBGrid2 = nullptr;
+    QTableView *SMDBGrid1 = nullptr;
+    // P5: the parcels, made through Calls.parcelsPage when the page first opens.
+    TRecordPage *ParcelsPage = nullptr;
 
     // Record pages: P21 buildings, P6, P22, P26, P24, P25, P23 mentions.
     QTableView *Grid11 = nullptr, *SMDBGrid6 = nullptr, *SMDBGrid7 = nullptr, *SMDBGrid8 = nullptr, *SMDBGrid4 = nullptr,
@@ -307,6 +307,7 @@ private:
     void showMentionFrames();
     void freeMentionFrames();
     TMentiuniFrame *addMentionFrame(qint64 number, const QDate &date);
+    bool loadParcels();
     bool loadDataset(sql::Dataset &target, editor::DatasetTableModel &model, const editor::PageQuery &query,
                      quint64 serial);
     // The volume and position buttons: what the list shows, and one action run with the
@@ -339,7 +340,7 @@ private:
         sql::Dataset rows;
         editor::DatasetTableModel *model = nullptr;
     };
-    PageData declX_, px_, pfx_, s11_, s12_, s13_, s14_, s15a_, s15b_;
+    PageData declX_, s11_, s12_, s13_, s14_, s15a_, s15b_;
     std::unique_ptr<sql::Query> sx_;
     std::unique_ptr<TChapterSave> chapterSave_;
     sql::Dataset tx_;
