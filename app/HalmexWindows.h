@@ -17,6 +17,7 @@
 #include "maintenance/backup/Unit6.h"
 #include "records/buildingdialogs/AddCap11U.h"
 #include "records/buildingdialogs/MutaConU.h"
+#include "records/attestationdialogs/AttestationPages.h"
 #include "records/contractdialogs/ContractPages.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
@@ -40,6 +41,7 @@ struct HalmexWindows {
     ContractDialogs contractDialogs;
     TAddCap11 addCap11;
     TMutaCon mutaCon;
+    RecordDialogs recordDialogs;
 };
 
 // The one place where a window is given its calls into folders built after its own.

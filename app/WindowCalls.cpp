@@ -3,6 +3,7 @@
 #include "editor/positions/ProgramStore.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 #include "records/buildingdialogs/BuildingPage.h"
+#include "records/attestationdialogs/AttestationPages.h"
 #include "records/mentions/MentionList.h"
 #include "records/parcelpage/ParcelsPage.h"
 
@@ -36,4 +37,7 @@ void SetWindowCalls(HalmexWindows &w)
         records::PrintMentionList({h.locality, h.registerType, h.volume, h.position, h.name, h.idid});
     };
     editor.parcelsPage = [](TEvidente &e, QWidget *page) -> TRecordPage * { return new TParcelsPage(e, page); };
+    editor.editRecord = [&w](int chapter, qint64 id) { return recordpages::EditRecord(w.recordDialogs, w.evidente, chapter, id); };
+    editor.deleteRecord = [](int chapter, qint64 id) { recordpages::DeleteRecord(chapter, id); };
+    editor.exportAttestations = [&w] { recordpages::ExportAttestations(w.evidente); };
 }

@@ -35,6 +35,13 @@ struct TEditorCalls {
     };
     std::function<void(const MentionListHeader &header)> printMentions;
 
+    // Pages P6, P22 and P26 (chapters 12, 13 and 14), for the current household.
+    // The chapter's dialog: adds (id 0) or modifies the record of id; the id saved, 0 for none.
+    std::function<qint64(int chapter, qint64 id)> editRecord;
+    std::function<void(int chapter, qint64 id)> deleteRecord;
+    // The household's attestations as the chapter-12 sheet, opened.
+    std::function<void()> exportAttestations;
+
     // Pages P24 (lease: true) and P25 (concession), for the current household.
     // The contract dialog: adds (id 0) or modifies the contract of id; the id saved, 0 for none.
     std::function<qint64(bool lease, qint64 id)> editContract;

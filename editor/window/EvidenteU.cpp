@@ -389,6 +389,7 @@ void TEvidente::buildPages()
     for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn})
         connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15BNeexpirateClick);
     buildContractPages();
+    buildRecordPages();
 
     // P23: the mentions.
     ScrollBox1 = new QScrollArea(P[23]);
@@ -1022,7 +1023,10 @@ void TEvidente::CloseChapterPage()
         if (ParcelsPage)
             ParcelsPage->ClosePage();
         break;
-    case 6: close(s12_); break;
+    case 6:
+        close(s12_);
+        recordsOpened(6);
+        break;
     case 21:
         close(s11_);
         if (!BuildingTempTable.isEmpty()) {
@@ -1030,14 +1034,20 @@ void TEvidente::CloseChapterPage()
             BuildingTempTable.clear();
         }
         break;
-    case 22: close(s13_); break;
+    case 22:
+        close(s13_);
+        recordsOpened(22);
+        break;
     case 23:
         freeMentionFrames();
         LoadedMentions.clear();
         break;
     case 24: close(s15a_); break;
     case 25: close(s15b_); break;
-    case 26: close(s14_); break;
+    case 26:
+        close(s14_);
+        recordsOpened(26);
+        break;
     default: break;
     }
     CurrentPage = 0;
@@ -1173,6 +1183,8 @@ bool TEvidente::loadRecordList(int page, qint64 idid, quint64 serial)
         return false;
     if (contracts)
         contractsOpened(page == 24);
+    else
+        recordsOpened(page);
     return true;
 }
 

@@ -48,6 +48,7 @@ struct CurrentHousehold;
 }
 namespace editor {
 class ContractListModel;
+class RecordListModel;
 }
 
 namespace positions {
@@ -181,6 +182,17 @@ public:
     QLabel *C15ATLuat = nullptr, *C15ATDat = nullptr, *C15BTLuat = nullptr, *C15BTDat = nullptr;
     QLabel *MentiuniC15A = nullptr; // the remarks of the selected lease
     editor::ContractListModel *S15AList = nullptr, *S15BList = nullptr;
+    // P6, P22 and P26: chapters 12 to 14 of the household (EvidenteRecords.cpp).
+    QPushButton *AddAtestB = nullptr, *EditAtestB = nullptr, *DelAtestB = nullptr, *ListCap12 = nullptr;
+    QPushButton *AddPC13 = nullptr, *EditPC13 = nullptr, *DelPC13 = nullptr;
+    QPushButton *AddC14 = nullptr, *EditC14 = nullptr, *DelC14 = nullptr;
+    editor::RecordListModel *S12List = nullptr, *S13List = nullptr, *S14List = nullptr;
+    // The row selected on the page of chapter 12, 13 or 14; -1 for none.
+    int SelectedRecordRow(int chapter) const;
+    void AddRecordClick(int chapter);
+    void EditRecordClick(int chapter);
+    void DelRecordClick(int chapter);
+    void ListCap12Click();
     // The dataset filter of the contracts active today (kind 1) or in the register year (2).
     QString ActiveContractsFilter(int kind) const;
     QString Cap15AActiveFilter() const;
@@ -304,6 +316,10 @@ private:
     bool loadBuildings(qint64 idid, quint64 serial);
     bool loadMentions(qint64 idid, quint64 serial);
     void wireMentionsPage();
+    void buildRecordPages();
+    // The list of a chapter's page shown again, its buttons enabled when it has rows.
+    void recordsOpened(int page);
+    void reopenRecords(int chapter, qint64 id, int fallbackRow);
     void showMentionFrames();
     void freeMentionFrames();
     TMentiuniFrame *addMentionFrame(qint64 number, const QDate &date);

@@ -1,0 +1,324 @@
+#include "records/attestationdialogs/RecordDialogs.h"
+
+#include "core/Unit1.h"
+#include "core/controls/NumarF.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using household::LetterCase;
+
+namespace {
+
+QDateEdit *dateField(QWidget *parent, const QString &name)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QLineEdit *upper(QWidget *parent, const QString &name, int width)
+{
+    return household::TextField(parent, name, width, LetterCase::Upper);
+}
+
+TNumericF *numberField(QWidget *parent, const QString &name, int digits, int decimals)
+{
+    auto *n = new TNumericF(parent);
+    n->setObjectName(name);
+    n->MaskInt = digits;
+    n->MaskZec = decimals;
+    return n;
+}
+
+QString numberText(double value)
+{
+    QString text = QString::number(value, 'f', 4);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+// ---- TRecordDialog ----
+
+TRecordDialog::TRecordDialog(records::RecordChapter chapter, const QString &name, const QString &caption, QWidget *parent)
+    : TKeyPreviewDialog(parent), chapter_(chapter)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    TitluF = new QLabel(this);
+    TitluF->setObjectName(QStringLiteral("TitluF"));
+    TitluF->setAlignment(Qt::AlignCenter);
+    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
+    MemoBut->setObjectName(QStringLiteral("MemoBut"));
+    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
+    CloseBut->setObjectName(QStringLiteral("CloseBut"));
+    for (QPushButton *b : {MemoBut, CloseBut})
+        b->setAutoDefault(false);
+    connect(MemoBut, &QPushButton::clicked, this, &TRecordDialog::MemoButClick);
+    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TRecordDialog::addField(const QString &column, QWidget *field)
+{
+    fields_.append({column, field});
+}
+
+QWidget *TRecordDialog::FieldOf(const QString &column) const
+{
+    for (const auto &f : fields_)
+        if (f.first == column)
+            return f.second;
+    return nullptr;
+}
+
+records::RecordValues TRecordDialog::Values() const
+{
+    records::RecordValues values;
+    for (const auto &[column, field] : fields_) {
+        if (auto *number = qobject_cast<TNumericF *>(field))
+            values.insert(column, number->Value());
+        else if (auto *date = qobject_cast<QDateEdit *>(field))
+            values.insert(column, date->date());
+        else
+            values.insert(column, household::FieldText(field));
+    }
+    return values;
+}
+
+void TRecordDialog::SetValues(const records::RecordValues &values)
+{
+    for (const auto &[column, field] : fields_) {
+        const QVariant value = values.value(column);
+        if (auto *number = qobject_cast<TNumericF *>(field))
+            number->setText(numberText(value.toDouble()));
+        else if (auto *date = qobject_cast<QDateEdit *>(field))
+            date->setDate(value.toDate().isValid() ? value.toDate() : Today());
+        else if (auto *combo = qobject_cast<QComboBox *>(field); combo && !combo->isEditable())
+            combo->setCurrentIndex(combo->findText(value.toString().trimmed()));
+        else
+            household::SetFieldText(field, value.toString().trimmed());
+    }
+}
+
+void TRecordDialog::clearFields()
+{
+    for (const auto &[column, field] : fields_) {
+        if (auto *number = qobject_cast<TNumericF *>(field))
+            number->setText(QStringLiteral("0"));
+        else if (auto *date = qobject_cast<QDateEdit *>(field))
+            date->setDate(Today());
+        else if (auto *combo = qobject_cast<QComboBox *>(field); combo && !combo->isEditable())
+            combo->setCurrentIndex(-1);
+        else
+            household::SetFieldText(field, QString());
+    }
+}
+
+bool TRecordDialog::run(bool add, const QString &title)
+{
+    Ok = false;
+    AddMode = add;
+    TitluF->setText(title);
+    if (!fields_.isEmpty())
+        fields_.first().second->setFocus();
+    exec();
+    return Ok;
+}
+
+void TRecordDialog::MemoButClick()
+{
+    // The texts cleaned as the register stores them, and numbers rewritten as their value.
+    for (const auto &[column, field] : fields_) {
+        if (auto *number = qobject_cast<TNumericF *>(field))
+            number->setText(numberText(number->Value()));
+        else if (auto *edit = qobject_cast<QLineEdit *>(field))
+            household::CleanField(edit);
+        else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable())
+            household::CleanField(combo);
+    }
+    if (const std::optional<records::RecordProblem> problem = records::CheckRecord(chapter_, Values(), Today())) {
+        QWidget *at = FieldOf(problem->column);
+        if (Form1)
+            Form1->ShowProblem(problem->message, at);
+        if (at)
+            at->setFocus();
+        return;
+    }
+    Ok = true;
+    accept();
+}
+
+namespace {
+
+// The title line, the fields in rows of the grid and the two buttons.
+QGridLayout *layOut(TRecordDialog &dialog)
+{
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(dialog.TitluF);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(dialog.MemoBut);
+    buttons->addWidget(dialog.CloseBut);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return grid;
+}
+
+} // namespace
+
+// ---- TAddAtestat ----
+
+TAddAtestat::TAddAtestat(QWidget *parent)
+    : TRecordDialog(records::RecordChapter::Attestations, QStringLiteral("AddAtestat"), QStringLiteral("Atestate de producator"), parent)
+{
+    QGridLayout *grid = layOut(*this);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Aviz consultativ"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), AvizNr = upper(this, QStringLiteral("AvizNr"), 16));
+    household::AddRow(grid, row++, 0, QStringLiteral("din data"), AvizData = dateField(this, QStringLiteral("AvizData")));
+    grid->addWidget(new QLabel(QStringLiteral("Produse pentru care se solicita atestatul"), this), row++, 0, 1, 2);
+    QLineEdit **products[] = {&Prod1, &Prod2, &Prod3, &Prod4};
+    for (int i = 0; i < 4; ++i)
+        household::AddRow(grid, row++, 0, QString::number(i + 1), *products[i] = upper(this, QStringLiteral("Prod%1").arg(i + 1), 50));
+    grid->addWidget(new QLabel(QStringLiteral("Atestat de producator"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), AtestNr = upper(this, QStringLiteral("AtestNr"), 16));
+    household::AddRow(grid, row++, 0, QStringLiteral("data eliberarii / vizarii semestriale"),
+                      AtestData = dateField(this, QStringLiteral("AtestData")));
+    grid->addWidget(new QLabel(QStringLiteral("Carnet de comercializare"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Seria"), CARSeria = upper(this, QStringLiteral("CARSeria"), 10));
+    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), CARNr = upper(this, QStringLiteral("CARNr"), 32));
+    household::AddRow(grid, row++, 0, QStringLiteral("Data eliberarii"), CARData = dateField(this, QStringLiteral("CARData")));
+    const QList<QPair<QString, QWidget *>> fields = {
+        {"AVIZNR", AvizNr}, {"AVIZDATA", AvizData}, {"PROD1", Prod1},     {"PROD2", Prod2},  {"PROD3", Prod3},     {"PROD4", Prod4},
+        {"ATESTNR", AtestNr}, {"ATESTDATA", AtestData}, {"CARSERIA", CARSeria}, {"CARNR", CARNr}, {"CARDATA", CARData},
+    };
+    for (const auto &f : fields)
+        addField(f.first, f.second);
+    PreviewKeys();
+}
+
+bool TAddAtestat::Execute(bool Add, const QString &Title)
+{
+    if (Add)
+        ClearFields();
+    return run(Add, Title);
+}
+
+// ---- TAddCap13 ----
+
+TAddCap13::TAddCap13(QWidget *parent)
+    : TRecordDialog(records::RecordChapter::Successions, QStringLiteral("AddCap13"),
+                    QStringLiteral("Cap.13 - Mentiuni proceduri succesorale"), parent)
+{
+    QGridLayout *grid = layOut(*this);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Date despre defunct"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numele si prenumele"), NumeD = household::FixedList(this, QStringLiteral("NumeD"), {}));
+    household::AddRow(grid, row++, 0, QStringLiteral("Data decesului"), DataD = dateField(this, QStringLiteral("DataD")));
+    grid->addWidget(new QLabel(QStringLiteral("Date despre succesibili"), this), row++, 0, 1, 2);
+    // The columns hold 68 and 60 characters: the fields take no more.
+    household::AddRow(grid, row++, 0, QStringLiteral("Numele si prenumele"),
+                      NumeS = household::SuggestionField(this, QStringLiteral("NumeS"), 68, LetterCase::Upper));
+    household::AddRow(grid, row++, 0, QStringLiteral("Localitatea de domiciliu"), LocS = upper(this, QStringLiteral("LocS"), 40));
+    household::AddRow(grid, row++, 0, QStringLiteral("Strada /Numarul"), StrNr = upper(this, QStringLiteral("StrNr"), 65));
+    grid->addWidget(new QLabel(QStringLiteral("Inregistrare mentiune"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numar inregistrare"),
+                      NrInreg = household::TextField(this, QStringLiteral("NrInreg"), 16, LetterCase::AsTyped));
+    household::AddRow(grid, row++, 0, QStringLiteral("Data inregistrarii"), DataInreg = dateField(this, QStringLiteral("DataInreg")));
+    household::AddRow(grid, row++, 0, QStringLiteral("SPN/BIN de transmis"),
+                      SPN = household::SuggestionField(this, QStringLiteral("SPN"), 60, LetterCase::Upper));
+    const QList<QPair<QString, QWidget *>> fields = {
+        {"NUMED", NumeD}, {"DATAD", DataD}, {"NUMES", NumeS}, {"LOCS", LocS},
+        {"STRNR", StrNr}, {"NRINREG", NrInreg}, {"DATAINREG", DataInreg}, {"SPN", SPN},
+    };
+    for (const auto &f : fields)
+        addField(f.first, f.second);
+    PreviewKeys();
+}
+
+bool TAddCap13::LoadSuccessionLists(const QString &Household)
+{
+    const records::SuccessionLists lists = ReadLists ? ReadLists(Household.toLongLong()) : records::SuccessionLists{};
+    NumeD->clear();
+    if (lists.deceased.isEmpty()) {
+        ui::Mesaj(QStringLiteral("Mentiuni succesorale"),
+                  QStringLiteral("Nu este nimeni decedat la aceasta gospodarie!\rMergeti la Cap.1 si marcati decedatul!"),
+                  TErori::Error, TErori::OK);
+        return false;
+    }
+    NumeD->addItems(lists.deceased);
+    NumeD->setCurrentIndex(0);
+    DataD->setDate(Today().addDays(-1));
+    NumeS->clear();
+    NumeS->addItems(lists.living);
+    NumeS->setEditText(QString());
+    LocS->clear();
+    StrNr->clear();
+    NrInreg->clear();
+    DataInreg->setDate(Today());
+    SPN->clear();
+    SPN->addItems(lists.notaries);
+    SPN->setEditText(QString());
+    return true;
+}
+
+bool TAddCap13::Execute(bool Add, const QString &Household, const QString &Title)
+{
+    if (Add && !LoadSuccessionLists(Household)) {
+        Ok = false;
+        return false;
+    }
+    return run(Add, Title);
+}
+
+// ---- TAddCap14 ----
+
+TAddCap14::TAddCap14(QWidget *parent)
+    : TRecordDialog(records::RecordChapter::PreEmptions, QStringLiteral("AddCap14"),
+                    QStringLiteral("Cap.14 - Inregistrari privind preemptiunile"), parent)
+{
+    QGridLayout *grid = layOut(*this);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Oferta de vanzare"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), NrO = upper(this, QStringLiteral("NrO"), 16));
+    household::AddRow(grid, row++, 0, QStringLiteral("din data"), DataO = dateField(this, QStringLiteral("DataO")));
+    household::AddRow(grid, row++, 0, QStringLiteral("Suprafata (ha)"), Supraf = numberField(this, QStringLiteral("Supraf"), 8, 4));
+    household::AddRow(grid, row++, 0, QStringLiteral("Carte funciara numarul"), Carte = upper(this, QStringLiteral("Carte"), 30));
+    grid->addWidget(new QLabel(QStringLiteral("Aviz final MADR/DADR"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), NrAviz = upper(this, QStringLiteral("NrAviz"), 16));
+    household::AddRow(grid, row++, 0, QStringLiteral("din data"), DataAviz = dateField(this, QStringLiteral("DataAviz")));
+    grid->addWidget(new QLabel(QStringLiteral("Adeverinta de vanzare libera"), this), row++, 0, 1, 2);
+    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), NrAdev = upper(this, QStringLiteral("NrAdev"), 16));
+    household::AddRow(grid, row++, 0, QStringLiteral("din data"), DataAdev = dateField(this, QStringLiteral("DataAdev")));
+    household::AddRow(grid, row++, 0, QStringLiteral("Cumparator - nume si prenume"), NumeC = upper(this, QStringLiteral("NumeC"), 68));
+    household::AddRow(grid, row++, 0, QStringLiteral("Pret (lei)"), Pret = numberField(this, QStringLiteral("Pret"), 8, 2));
+    const QList<QPair<QString, QWidget *>> fields = {
+        {"NRO", NrO},       {"DATAO", DataO},       {"SUPRAF", Supraf}, {"CARTE", Carte},  {"NRAVIZ", NrAviz},
+        {"DATAAVIZ", DataAviz}, {"NRADEV", NrAdev}, {"DATAADEV", DataAdev}, {"NUMEC", NumeC}, {"PRET", Pret},
+    };
+    for (const auto &f : fields)
+        addField(f.first, f.second);
+    PreviewKeys();
+}
+
+bool TAddCap14::Execute(bool Add, const QString &Title)
+{
+    if (Add)
+        ClearFields();
+    return run(Add, Title);
+}
