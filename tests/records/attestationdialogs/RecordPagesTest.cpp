@@ -1,0 +1,227 @@
+#include "records/attestationdialogs/AttestationPages.h"
+
+#include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "core/controls/NumarF.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/schema/TableShapes.h"
+#include "core/ui/ScriptedAnswers.h"
+#include "editor/logic/RecordList.h"
+#include "editor/window/EvidenteU.h"
+#include "platform/sql/Database.h"
+#include "tests/support/WindowSupport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::whenShown;
+
+const QDate Day(2021, 6, 15);
+
+// The editor over a small generated commune with the record dialogs wired as the program does.
+struct RecordPages {
+    QTemporaryDir root;
+    sql::Database db;
+    TForm1 form;
+    TErori box;
+    TForm3 main;
+    TEvidente editor;
+    RecordDialogs dialogs;
+
+    RecordPages() : db(root.filePath("TmpSQL"))
+    {
+        form.ProgramFolder = root.filePath("prog");
+        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
+        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
+        form.WindowsFolder = root.filePath("windows");
+        form.Db = &db;
+        generator::Options options;
+        options.folder = form.DataFolder;
+        options.households = 12;
+        options.localities = 1;
+        options.positionsPerVolume = 40;
+        generator::generateCommune(options);
+        main.Anul->setCurrentIndex(1); // 2021
+        for (const char *t : {"Cap12", "Cap13", "Cap14"})
+            db.execute("DELETE FROM " + table(t));
+        db.execute("UPDATE " + table("Cap1") + " SET DECEDAT = 'NU'");
+        editor.Today = [] { return Day; };
+        for (TRecordDialog *d : std::initializer_list<TRecordDialog *>{&dialogs.attestation, &dialogs.succession, &dialogs.preEmption})
+            d->Today = [] { return Day; };
+        editor.Calls.editRecord = [this](int chapter, qint64 id) { return recordpages::EditRecord(dialogs, editor, chapter, id); };
+        editor.Calls.deleteRecord = [](int chapter, qint64 id) { recordpages::DeleteRecord(chapter, id); };
+    }
+
+    QString table(const char *name) const { return sql::table(schema::tableFile(form.DataFolder, QLatin1String(name))); }
+    qint64 idid() const { return editor.HouseholdValue("IDID").toLongLong(); }
+    int rows(const char *name) { return db.scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE IDID = ?", {idid()}).toInt(); }
+    int logRows() { return db.scalar("SELECT COUNT(*) FROM " + sql::table(form.LogTableFile())).toInt(); }
+
+    void open(int page, const std::function<void()> &act)
+    {
+        whenShown(editor, [this, page, act] {
+            editor.But[page]->click();
+            act();
+            editor.reject();
+        });
+        editor.ShowRegisterEditor({}, {}, {}, {});
+    }
+
+    // Answers a dialog: fill, then "&Memoreaza" until it closes (each press counted).
+    void answer(TRecordDialog &dialog, const std::function<void(int press)> &fill, int presses = 1)
+    {
+        whenShown(dialog, [&dialog, fill, presses] {
+            for (int press = 0; press < presses && dialog.isVisible(); ++press) {
+                fill(press);
+                dialog.MemoBut->click();
+            }
+            if (dialog.isVisible())
+                dialog.CloseBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+    }
+};
+
+TEST(RecordPages, ASuccessionNeedsADeceasedMemberAndADeathBeforeToday)
+{
+    RecordPages r;
+    r.open(22, [&] {
+        const int logBefore = r.logRows();
+        {
+            TScriptedAnswers answers(r.box, {}, TErori::ResultOK);
+            bool dialogShown = false;
+            QTimer guard;
+            QObject::connect(&guard, &QTimer::timeout, [&] {
+                if (r.dialogs.succession.isVisible()) {
+                    dialogShown = true;
+                    r.dialogs.succession.reject();
+                }
+            });
+            guard.start(100);
+            r.editor.AddPC13->click();
+            ASSERT_EQ(answers.shown().size(), 1);
+            EXPECT_EQ(answers.shown()[0].Title, "Mentiuni succesorale");
+            EXPECT_EQ(answers.shown()[0].Text, "Nu este nimeni decedat la aceasta gospodarie!\rMergeti la Cap.1 si marcati decedatul!");
+            EXPECT_FALSE(dialogShown);
+        }
+        r.db.execute("UPDATE " + r.table("Cap1") + " SET DECEDAT = 'DA', INIT = '' WHERE IDID = ? AND ANUL = 2021 AND RAND = 1", {r.idid()});
+        QStringList problems;
+        r.answer(r.dialogs.succession, [&](int press) {
+            TAddCap13 &d = r.dialogs.succession;
+            if (press == 0) {
+                EXPECT_EQ(d.DataD->date(), Day.addDays(-1));
+                EXPECT_EQ(d.NumeD->count(), 1);
+                EXPECT_FALSE(d.NumeD->currentText().contains(" ."));
+                d.DataD->setDate(Day); // today: refused
+                QTest::keyClicks(d.NumeS->lineEdit(), "mostenitor");
+                d.NrInreg->setText("n7");
+                EXPECT_EQ(d.NumeS->lineEdit()->maxLength(), 68);
+                EXPECT_EQ(d.SPN->lineEdit()->maxLength(), 60);
+            } else {
+                problems << (d.Ok ? "ok" : "refused");
+                d.DataD->setDate(Day.addDays(-1));
+            }
+        }, 2);
+        r.editor.AddPC13->click();
+        EXPECT_EQ(problems, QStringList({"refused"}));
+        ASSERT_EQ(r.rows("Cap13"), 1);
+        EXPECT_EQ(r.db.scalar("SELECT NUMES FROM " + r.table("Cap13") + " WHERE IDID = ?", {r.idid()}).toString(), "MOSTENITOR");
+        EXPECT_EQ(r.db.scalar("SELECT NRINREG FROM " + r.table("Cap13") + " WHERE IDID = ?", {r.idid()}).toString(), "n7");
+        EXPECT_EQ(r.editor.S13List->rowCount(), 1);
+        EXPECT_TRUE(r.editor.EditPC13->isEnabled());
+        EXPECT_EQ(r.logRows(), logBefore);
+    });
+}
+
+TEST(RecordPages, APreEmptionNeedsAnAreaAndTakesAPriceOfZero)
+{
+    RecordPages r;
+    r.open(26, [&] {
+        EXPECT_FALSE(r.editor.EditC14->isEnabled());
+        int presses = 0;
+        r.answer(r.dialogs.preEmption, [&](int press) {
+            TAddCap14 &d = r.dialogs.preEmption;
+            ++presses;
+            if (press == 0) {
+                EXPECT_EQ(d.Supraf->text(), "0");
+                EXPECT_EQ(d.Pret->text(), "0");
+                QTest::keyClicks(d.NrO, "o1");
+            } else {
+                d.Supraf->setText(".5");
+            }
+        }, 2);
+        r.editor.AddC14->click();
+        EXPECT_EQ(presses, 2);
+        ASSERT_EQ(r.rows("Cap14"), 1);
+        EXPECT_EQ(r.db.scalar("SELECT SUPRAF FROM " + r.table("Cap14") + " WHERE IDID = ?", {r.idid()}).toDouble(), 0.5);
+        EXPECT_EQ(r.db.scalar("SELECT PRET FROM " + r.table("Cap14") + " WHERE IDID = ?", {r.idid()}).toDouble(), 0.0);
+        EXPECT_EQ(r.editor.S14List->textAt(0, "DATAAVIZS"), "-");
+        EXPECT_EQ(r.editor.S14List->textAt(0, "NRO"), "O1");
+        EXPECT_EQ(r.dialogs.preEmption.Supraf->text(), "0.5");
+    });
+}
+
+TEST(RecordPages, AttestationsAreAddedModifiedAndDeleted)
+{
+    RecordPages r;
+    r.open(6, [&] {
+        EXPECT_EQ(r.dialogs.attestation.AvizNr->maxLength(), 16);
+        EXPECT_EQ(r.dialogs.attestation.CARNr->maxLength(), 32);
+        for (const char *number : {"av1", "av2"}) {
+            r.answer(r.dialogs.attestation, [&](int) {
+                QTest::keyClicks(r.dialogs.attestation.AvizNr, number);
+                QTest::keyClicks(r.dialogs.attestation.Prod1, "lapte \"bio\"");
+            });
+            r.editor.AddAtestB->click();
+        }
+        ASSERT_EQ(r.editor.S12List->rowCount(), 2);
+        EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 1); // on the row added
+        EXPECT_EQ(r.editor.S12List->textAt(0, "PROD1"), "LAPTE 'BIO'");
+        EXPECT_EQ(r.editor.S12List->textAt(0, "ATESTDATAS"), ""); // no attestation number
+
+        // an empty advisory number is refused; modify the first row
+        r.editor.SMDBGrid6->setCurrentIndex(r.editor.S12List->index(0, 0));
+        QStringList seen;
+        r.answer(r.dialogs.attestation, [&](int press) {
+            TAddAtestat &d = r.dialogs.attestation;
+            if (press == 0) {
+                seen << d.AvizNr->text() << d.TitluF->text();
+                d.AvizNr->clear();
+            } else {
+                seen << (d.isVisible() ? "still open" : "closed");
+                d.AvizNr->setText("AV1-M");
+                d.AtestNr->setText("AT9");
+            }
+        }, 2);
+        r.editor.EditAtestB->click();
+        EXPECT_EQ(seen, QStringList({"AV1", "Modificare Atestat de producator", "still open"}));
+        EXPECT_EQ(r.editor.S12List->textAt(0, "AVIZNR"), "AV1-M");
+        EXPECT_EQ(r.editor.S12List->textAt(0, "ATESTDATAS"), Day.toString("dd.MM.yyyy"));
+        EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 0);
+
+        // delete: "Nu" keeps it, "Da" deletes it and the last row is selected
+        TScriptedAnswers answers(r.box, {TErori::ResultNu, TErori::ResultDa});
+        r.editor.DelAtestB->click();
+        EXPECT_EQ(r.rows("Cap12"), 2);
+        r.editor.DelAtestB->click();
+        EXPECT_EQ(answers.shown()[0].Title, "Stergere Atestat");
+        EXPECT_EQ(answers.shown()[0].Text, "Doriti sa stergeti atestatul selectat ?");
+        EXPECT_EQ(r.rows("Cap12"), 1);
+        ASSERT_EQ(r.editor.S12List->rowCount(), 1);
+        EXPECT_EQ(r.editor.S12List->textAt(0, "AVIZNR"), "AV2");
+        EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 0);
+    });
+}
+
+} // namespace
