@@ -274,17 +274,27 @@ QString TAddContract::ReadHouseholdName(qint64 household) const
     return Store ? records::HouseholdName(Store->db, Store->dataFolder, household) : QString();
 }
 
-std::optional<qint64> TAddContract::chooseHousehold()
+bool FindWithPersonSearch(qint64 &idid, QString &name)
 {
-    TOmFind *search = Search ? Search : OmFind;
-    if (!search || !search->BuildSearchTable())
+    if (!OmFind || !OmFind->BuildSearchTable())
+        return false;
+    idid = OmFind->ChosenIdid;
+    name = OmFind->ChosenNumeP;
+    return true;
+}
+
+std::optional<std::pair<qint64, QString>> TAddContract::chooseHousehold()
+{
+    qint64 idid = -1;
+    QString name;
+    if (!FindHousehold || !FindHousehold(idid, name))
         return std::nullopt;
-    if (search->ChosenIdid == household_) {
+    if (idid == household_) {
         ui::Mesaj(QStringLiteral("Alegere Gospodarie"), QStringLiteral("Sunteti deja pe Gospodaria aleasa!"), TErori::Error,
                   TErori::OK);
         return std::nullopt;
     }
-    return search->ChosenIdid;
+    return std::pair{idid, name};
 }
 
 void TAddContract::setParty(QLabel *label, QComboBox *names, qint64 household, const QString &name)
@@ -295,32 +305,30 @@ void TAddContract::setParty(QLabel *label, QComboBox *names, qint64 household, c
 
 void TAddContract::ArendatorBClick()
 {
-    const std::optional<qint64> chosen = chooseHousehold();
+    const auto chosen = chooseHousehold();
     if (!chosen)
         return;
-    TOmFind *search = Search ? Search : OmFind;
     Taker = household_;
     setParty(ArendasL, ArendasE, household_, householdName_);
-    Giver = *chosen;
-    setParty(ArendatorL, ArendatorE, Giver, search->ChosenNumeP);
+    Giver = chosen->first;
+    setParty(ArendatorL, ArendatorE, Giver, chosen->second);
     // A contract names a parcel of its giver: a new giver clears the one chosen.
     ClearParcel();
 }
 
 void TAddContract::ArendasBClick()
 {
-    const std::optional<qint64> chosen = chooseHousehold();
+    const auto chosen = chooseHousehold();
     if (!chosen)
         return;
-    TOmFind *search = Search ? Search : OmFind;
     if (Giver != household_) {
         Giver = household_;
         setParty(ArendatorL, ArendatorE, household_, householdName_);
         // The page's household gives again: the parcel of the former giver cannot stay.
         ClearParcel();
     }
-    Taker = *chosen;
-    setParty(ArendasL, ArendasE, Taker, search->ChosenNumeP);
+    Taker = chosen->first;
+    setParty(ArendasL, ArendasE, Taker, chosen->second);
 }
 
 void TAddContract::ParcelaBClick()

@@ -16,8 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TNumericF;
-class TOmFind;
 class TSelParc;
+
+// The program's person search (TOmFind): true with the household chosen and its name.
+bool FindWithPersonSearch(qint64 &idid, QString &name);
 
 // The contract dialog, "Cap.15 a)" (lease) or "Cap.15 b)" (concession): the giver and the taker
 // with their names as the contract writes them, number, date, period and years, the parcel of
@@ -29,13 +31,13 @@ public:
     explicit TAddContract(QWidget *parent = nullptr);
     ~TAddContract() override;
 
-    // The register, year and settings file the dialog reads; the person search and the parcel
-    // chooser it runs (the program's own when not set); today's date.
+    // The register, year and settings file the dialog reads; the parcel chooser it runs; the
+    // person search (the program's TOmFind), true with the household chosen and its name; today.
     std::optional<positions::RegisterStore> Store;
     int Year = 0;
     QString SettingsFile;
-    TOmFind *Search = nullptr;
     TSelParc *ParcelChooser = nullptr;
+    std::function<bool(qint64 &idid, QString &name)> FindHousehold = FindWithPersonSearch;
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
 
     // Shows the dialog on the page of the household; true when the user saved. Add mode starts
@@ -81,8 +83,9 @@ public Q_SLOTS:
 
 private:
     bool checksPass();
-    // The person search; the chosen household, nothing when cancelled or when it is the page's.
-    std::optional<qint64> chooseHousehold();
+    // The person search: the household chosen and its name; nothing when cancelled or when it
+    // is the page's own.
+    std::optional<std::pair<qint64, QString>> chooseHousehold();
     void setParty(QLabel *label, QComboBox *names, qint64 household, const QString &name);
 
     bool lease_ = true;

@@ -6,8 +6,8 @@
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
-#include "editor/household/OmFindU.h"
 #include "platform/sql/Database.h"
+#include "records/contractdialogs/AddContractU.h"
 #include "records/contracts/ContractTerms.h"
 #include "records/contracts/Contracts.h"
 #include "records/contracts/LeaseCopy.h"
@@ -60,6 +60,7 @@ TCopy15A::TCopy15A(QWidget *parent)
     setObjectName(QStringLiteral("Copy15A"));
     setWindowTitle(QStringLiteral("Contract de arenda"));
     resize(900, 520);
+    FindHousehold = FindWithPersonSearch;
     WorkTableName = [] { return Form1 ? Form1->TempFileName(QStringLiteral("CopyTmp"), QStringLiteral(".dbf")) : QString(); };
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(QStringLiteral("Copiere contract la alt Arendas"), this);
@@ -228,18 +229,19 @@ void TCopy15A::Button2Click()
 
 void TCopy15A::SelArendasBClick()
 {
-    TOmFind *search = Search ? Search : OmFind;
-    if (!search || !search->BuildSearchTable())
+    qint64 idid = -1;
+    QString name;
+    if (!FindHousehold || !FindHousehold(idid, name) || !Store)
         return;
     bool lessor = false;
-    ui::RunShowingError([&] { lessor = records::CopyLessors(Store->db, work_).contains(search->ChosenIdid); });
+    ui::RunShowingError([&] { lessor = records::CopyLessors(Store->db, work_).contains(idid); });
     if (lessor) {
         ui::Mesaj(QStringLiteral("Alegere Arendas"), QStringLiteral("\rArendasul nou este chiar Arendatorul contractului!"),
                   TErori::Error, TErori::OK);
         return;
     }
-    Lessee = search->ChosenIdid;
-    NumeNew->setText(search->ChosenNumeP);
+    Lessee = idid;
+    NumeNew->setText(name);
 }
 
 void TCopy15A::MemoButClick()

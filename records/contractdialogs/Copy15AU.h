@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class TOmFind;
 
 // "Contract de arenda": a lease copied into a new contract, with a new number, date, period and
 // optionally a new lessee, and the old contract closed at a date the clerk confirms. The
@@ -28,7 +27,8 @@ public:
     ~TCopy15A() override;
 
     std::optional<positions::RegisterStore> Store;
-    TOmFind *Search = nullptr; // the program's person search when not set
+    // The person search (the program's TOmFind): true with the household chosen and its name.
+    std::function<bool(qint64 &idid, QString &name)> FindHousehold;
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
     // The file of the work table (the program's next "CopyTmp" temp name by default).
     std::function<QString()> WorkTableName;

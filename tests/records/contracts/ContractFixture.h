@@ -7,6 +7,15 @@ namespace contractstest {
 
 using parcelstest::Year;
 
+// The household of a page, known only by its id and role number "R<id>".
+inline records::Household PageOf(qint64 idid)
+{
+    records::Household h;
+    h.idid = idid;
+    h.rol = QStringLiteral("R%1").arg(idid);
+    return h;
+}
+
 // The parcels' register with the contract tables and the id counters' settings file.
 struct Register : parcelstest::Register {
     Register();
