@@ -1,0 +1,245 @@
+// The editor's contract pages with the contract windows behind their calls, as the program
+// wires them.
+#include "records/contractdialogs/ContractPages.h"
+
+#include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/schema/TableShapes.h"
+#include "core/settings/RegisterSettings.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/ScriptedAnswers.h"
+#include "editor/dialogs/VerifAntetU.h"
+#include "editor/logic/CheckReminder.h"
+#include "editor/logic/ContractList.h"
+#include "editor/positions/ProgramStore.h"
+#include "editor/window/EvidenteU.h"
+#include "platform/shell/RecordingShell.h"
+#include "platform/sql/Database.h"
+#include "records/contracts/Contracts.h"
+#include "tests/platform/xls/XlsTestSupport.h"
+#include "tests/records/contracts/ContractFixture.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace records;
+using testsupport::whenShown;
+namespace hs = settings::halmexset;
+
+namespace {
+
+const QDate Day(2021, 6, 15);
+
+// A generated commune without contracts, the windows the editor reads, and four leases of the
+// first household A with household B, numbered "X1" to "X4":
+//   X1 A gives 1 ha, ends 01.01.2021; X2 B gives 0.5 ha, ends 02.01.2021;
+//   X3 A gives 2 ha from 31.12.2021; X4 A gives 0.25 ha from 01.01.2022.
+struct Pages {
+    QTemporaryDir root;
+    sql::Database db;
+    TForm1 form;
+    TErori box;
+    TForm3 main;
+    TVerifAntetF reminder;
+    TExportXLSModel filler;
+    TEvidente editor;
+    ContractDialogs dialogs;
+    shell::RecordingShell shell;
+    shell::ScopedDesktop desktop{shell};
+    qint64 a = 0, b = 0;
+    QList<qint64> ids;
+
+    Pages()
+        : db(root.filePath("TmpSQL"))
+    {
+        form.ProgramFolder = root.filePath("prog");
+        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
+        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
+        form.WindowsFolder = root.filePath("windows");
+        form.Db = &db;
+        generator::Options options;
+        options.folder = form.DataFolder;
+        options.households = 40;
+        options.localities = 1;
+        options.positionsPerVolume = 40;
+        generator::generateCommune(options);
+        main.Anul->setCurrentIndex(1); // 2021
+        editor.Today = reminder.Today = [] { return Day; };
+        form.WriteSettingNumber(hs::Const, hs::LastCheck, Currency::fromInt(editor::DayNumber(Day)));
+        for (const char *t : {"Cap15A", "Cap15B"})
+            db.execute("DELETE FROM " + table(QLatin1String(t)));
+        editor.Calls.editContract = [this](bool lease, qint64 id) { return contractpages::EditContract(dialogs, editor, lease, id); };
+        editor.Calls.deleteContract = [this](bool lease, qint64 id) { return contractpages::DeleteContract(editor, lease, id); };
+        editor.Calls.contractsToCap3 = [this](bool lease, std::optional<qint64> partner) {
+            contractpages::ContractsToCap3(dialogs, editor, lease, partner);
+        };
+        editor.Calls.searchContract = [this](QString &number, QString &block) {
+            return contractpages::SearchContract(dialogs, number, block);
+        };
+
+        open([this] {
+            a = editor.HouseholdValue("IDID").toLongLong();
+            editor.MoveToRow(1);
+            b = editor.HouseholdValue("IDID").toLongLong();
+        });
+        const positions::RegisterStore store = positions::ProgramStore();
+        const auto lease = [&](const char *number, qint64 giver, qint64 taker, const char *area, QDate per0, QDate per1) {
+            Contract c;
+            c.giver = giver, c.taker = taker;
+            c.giverName = c.takerName = QStringLiteral("NUME");
+            c.number = QLatin1String(number);
+            c.signedOn = per0;
+            c.per0 = per0, c.per1 = per1;
+            c.area = *Currency::parse(QString::fromLatin1(area));
+            c.parcel = {1, QStringLiteral("B1"), QStringLiteral("LUNCA"), QStringLiteral("3"), QStringLiteral("7")};
+            ids << AddContract(store, ContractKind::Lease, contractstest::PageOf(giver), c);
+        };
+        lease("X1", a, b, "1", QDate(2020, 1, 1), QDate(2021, 1, 1));
+        lease("X2", b, a, "0.5", QDate(2020, 1, 1), QDate(2021, 1, 2));
+        lease("X3", a, b, "2", QDate(2021, 12, 31), QDate(2025, 1, 1));
+        lease("X4", a, b, "0.25", QDate(2022, 1, 1), QDate(2025, 1, 1));
+    }
+
+    QString table(const QString &name) const { return sql::table(schema::tableFile(form.DataFolder, name)); }
+
+    void open(const std::function<void()> &act)
+    {
+        whenShown(editor, [this, act] {
+            act();
+            editor.reject();
+        });
+        editor.ShowRegisterEditor({}, {}, {}, {});
+    }
+
+    QStringList numbers() const
+    {
+        QStringList out;
+        for (int r = 0; r < editor.S15AList->rowCount(); ++r)
+            out << editor.S15AList->fieldAt(r, "NRCON").toString().trimmed();
+        return out;
+    }
+    QString totals() const { return editor.C15ATLuat->text() + u' ' + editor.C15ATDat->text(); }
+};
+
+} // namespace
+
+TEST(ContractPages, TheListAndItsTotalsFollowTheActiveFilterAndTheSearch)
+{
+    Pages p;
+    p.open([&] {
+        p.editor.But[24]->click();
+        ASSERT_EQ(p.editor.CurrentPage, 24);
+        EXPECT_EQ(p.numbers(), (QStringList{"X1", "X2", "X3", "X4"}));
+        EXPECT_EQ(p.totals(), u"0.5000 3.2500");
+        EXPECT_EQ(p.editor.SMDBGrid4->model()->headerData(1, Qt::Horizontal).toString(), u"Nume si prenume arendas/arendator");
+        EXPECT_EQ(p.editor.SMDBGrid4->model()->index(2, 0).data().toString(), u"3");
+        EXPECT_EQ(p.editor.SMDBGrid4->model()->index(2, 8).data().toString(), u"Teren arabil");
+        // The copy is offered on a lease the household receives only.
+        EXPECT_FALSE(p.editor.CopyPC15A->isEnabled());
+        p.editor.SMDBGrid4->selectRow(1);
+        EXPECT_TRUE(p.editor.CopyPC15A->isEnabled());
+
+        // In the register year 2021: not the one ending 01.01.2021 nor the one starting in 2022.
+        p.editor.Cap15ANeexpirate->click();
+        EXPECT_EQ(p.numbers(), (QStringList{"X2", "X3"}));
+        EXPECT_EQ(p.totals(), u"0.5000 2.0000");
+
+        // A search keeps the active filter; ending it restores the filter alone.
+        whenShown(p.dialogs.search, [&] {
+            p.dialogs.search.NrCon->setText("X3");
+            p.dialogs.search.MemoBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        p.editor.Cap15aSearch->click();
+        EXPECT_EQ(p.numbers(), QStringList{"X3"});
+        EXPECT_EQ(p.totals(), u"0.0000 2.0000");
+        EXPECT_EQ(p.editor.Cap15aSearch->text(), u"*");
+        p.editor.Cap15aSearch->click();
+        EXPECT_TRUE(p.editor.IsSearchOff(p.editor.Cap15aSearch));
+        EXPECT_EQ(p.numbers(), (QStringList{"X2", "X3"}));
+
+        // Today, 15.06.2021, none is active: the buttons that need a row are off.
+        p.editor.Cap15ANeAzi->click();
+        EXPECT_TRUE(p.numbers().isEmpty());
+        EXPECT_EQ(p.totals(), u"0.0000 0.0000");
+        EXPECT_FALSE(p.editor.EditPC15A->isEnabled());
+        EXPECT_FALSE(p.editor.DelPC15A->isEnabled());
+        EXPECT_FALSE(p.editor.PrintC15A->isEnabled());
+        p.editor.Cap15ANeAn->click();
+        p.editor.CloseBut->click();
+    });
+    // The filter stays for the next opening.
+    p.open([&] {
+        p.editor.But[24]->click();
+        EXPECT_TRUE(p.editor.Cap15ANeexpirate->isChecked());
+        EXPECT_EQ(p.numbers(), (QStringList{"X2", "X3"}));
+    });
+}
+
+TEST(ContractPages, TheExportHoldsTheRowsShownAndTheSelectionStays)
+{
+    REQUIRE_PYTHON_MODULE("xlrd");
+    Pages p;
+    TScriptedAnswers answers(p.box);
+    p.open([&] {
+        p.editor.But[24]->click();
+        p.editor.Cap15ANeexpirate->click();
+        p.editor.SMDBGrid4->selectRow(1);
+        p.editor.PrintC15A->click();
+        EXPECT_EQ(p.editor.SMDBGrid4->currentIndex().row(), 1);
+    });
+    for (const auto &m : answers.shown())
+        ADD_FAILURE() << m.Text.toStdString();
+    ASSERT_FALSE(p.filler.LastReport.isEmpty());
+    EXPECT_EQ(p.shell.requests.last().path, p.filler.LastReport);
+    EXPECT_EQ(xlstest::xlrd(p.filler.LastReport, QStringLiteral(R"(
+s = book.sheet_by_index(0)
+for r in range(4, s.nrows):
+    print(s.cell_value(r, 0), s.cell_value(r, 2), s.cell_value(r, 6), s.cell_value(r, 7), s.cell_value(r, 8))
+)"))
+                  .toStdString(),
+              QStringLiteral("1.0 X2  0.5 Teren arabil\n"
+                             "2.0 X3 2.0  Teren arabil\n"
+                             "TOTAL (ha)  2.0000 0.5000")
+                  .toStdString());
+}
+
+TEST(ContractPages, ADeleteOnOnePageTakesBothRowsAndOffersChapter3)
+{
+    Pages p;
+    p.db.execute("UPDATE " + p.table("Cap3") + " SET S3 = 777, S10 = 888 WHERE ANUL = 2021");
+    TScriptedAnswers answers(p.box, {TErori::ResultDa, TErori::ResultDa, TErori::ResultOK});
+    p.open([&] {
+        p.editor.But[24]->click();
+        p.editor.SMDBGrid4->selectRow(1); // X2, which B gives
+        whenShown(p.dialogs.date, [&] {
+            p.dialogs.date.LaData->setDate(QDate(2021, 1, 2));
+            p.dialogs.date.MemoBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        p.editor.DelPC15A->click();
+        EXPECT_EQ(p.numbers(), (QStringList{"X1", "X3", "X4"}));
+        EXPECT_EQ(p.editor.SMDBGrid4->currentIndex().row(), 1); // the row that followed
+    });
+    EXPECT_EQ(p.db.scalar("SELECT COUNT(*) FROM " + p.table("Cap15A") + " WHERE ID15A = ?", {p.ids[1]}).toInt(), 0);
+    ASSERT_EQ(answers.shown().size(), 3);
+    EXPECT_EQ(answers.shown()[1].Text, u"\rDoriti recalcularea Cap.3 ?");
+    EXPECT_EQ(answers.shown()[2].Text, u"\rRecalcularea s-a facut cu succes!");
+    // At 02.01.2021 nothing is leased between them any more: both rows of both are 0.
+    for (qint64 idid : {p.a, p.b})
+        EXPECT_EQ(p.db.scalar("SELECT S3 + S10 FROM " + p.table("Cap3") + " WHERE ANUL = 2021 AND IDID = ?", {idid}).toInt(), 0)
+            << idid;
+}
