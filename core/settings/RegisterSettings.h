@@ -32,6 +32,12 @@ inline const QString Cap15AFiltru2 = QStringLiteral("Cap15AFiltru2");
 inline const QString Cap15BFiltru1 = QStringLiteral("Cap15BFiltru1");
 inline const QString Cap15BFiltru2 = QStringLiteral("Cap15BFiltru2");
 
+// In INDEX: what the next new contract proposes (number as typed; dates as day numbers).
+inline const QString NrContract = QStringLiteral("NRCONTRACT");
+inline const QString DataContract = QStringLiteral("DATACONTRACT");
+inline const QString DataPer0 = QStringLiteral("DATAPER0");
+inline const QString DataPer1 = QStringLiteral("DATAPER1");
+
 inline const QString Yes = QStringLiteral("DA");
 inline const QString No = QStringLiteral("NU");
 

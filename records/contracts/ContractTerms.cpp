@@ -2,6 +2,7 @@
 
 #include "core/Unit1.h"
 #include "core/settings/IdCounters.h"
+#include "core/settings/RegisterSettings.h"
 #include "core/settings/SettingsFiles.h"
 
 namespace records {
@@ -13,10 +14,11 @@ const QDate &dayZero()
     return zero;
 }
 
-const QString NumberKey = QStringLiteral("NRCONTRACT");
-const QString SignedKey = QStringLiteral("DATACONTRACT");
-const QString Per0Key = QStringLiteral("DATAPER0");
-const QString Per1Key = QStringLiteral("DATAPER1");
+namespace hs = settings::halmexset;
+const QString &NumberKey = hs::NrContract;
+const QString &SignedKey = hs::DataContract;
+const QString &Per0Key = hs::DataPer0;
+const QString &Per1Key = hs::DataPer1;
 
 } // namespace
 
