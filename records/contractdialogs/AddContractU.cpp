@@ -1,6 +1,7 @@
 // TAddContract: the contract dialog "Cap.15 a)" / "Cap.15 b)".
 #include "records/contractdialogs/AddContractU.h"
 
+#include "records/contractdialogs/ContractFields.h"
 #include "core/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/FormatFloat.h"
@@ -26,26 +27,6 @@
 using household::LetterCase;
 
 namespace {
-
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *field = new QDateEdit(parent);
-    field->setObjectName(name);
-    field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    field->setCalendarPopup(true);
-    field->setMinimumDate(QDate(1900, 1, 1));
-    return field;
-}
-
-QLabel *valueLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(90);
-    return label;
-}
 
 QComboBox *nameField(QWidget *parent, const QString &name)
 {
@@ -75,7 +56,7 @@ TAddContract::TAddContract(QWidget *parent)
         button = new QPushButton(box);
         button->setObjectName(QLatin1String(prefix) + QStringLiteral("B"));
         button->setAutoDefault(false);
-        label = valueLabel(box, QLatin1String(prefix) + QStringLiteral("L"));
+        label = contractdialogs::ValueLabel(box, QLatin1String(prefix) + QStringLiteral("L"));
         names = nameField(box, QLatin1String(prefix) + QStringLiteral("E"));
         grid->addWidget(button, 0, 0);
         household::AddRow(grid, 0, 1, QStringLiteral("Gospodaria:"), label);
@@ -88,9 +69,9 @@ TAddContract::TAddContract(QWidget *parent)
     auto *contract = new QGroupBox(QStringLiteral("Contract"), this);
     auto *terms = new QGridLayout(contract);
     NrCon = household::TextField(contract, QStringLiteral("NrCon"), records::NumberWidth, LetterCase::Upper);
-    DataCon = dateField(contract, QStringLiteral("DataCon"));
-    Per0 = dateField(contract, QStringLiteral("Per0"));
-    Per1 = dateField(contract, QStringLiteral("Per1"));
+    DataCon = contractdialogs::DateField(contract, QStringLiteral("DataCon"));
+    Per0 = contractdialogs::DateField(contract, QStringLiteral("Per0"));
+    Per1 = contractdialogs::DateField(contract, QStringLiteral("Per1"));
     NrAni = new TNumericF(contract);
     NrAni->setObjectName(QStringLiteral("NrAni"));
     NrAni->MaskInt = 2;
@@ -107,12 +88,12 @@ TAddContract::TAddContract(QWidget *parent)
     ParcelaB = new QPushButton(QStringLiteral("Alege Parcela"), parcel);
     ParcelaB->setObjectName(QStringLiteral("ParcelaB"));
     ParcelaB->setAutoDefault(false);
-    Categ = valueLabel(parcel, QStringLiteral("Categ"));
-    BlocF = valueLabel(parcel, QStringLiteral("BlocF"));
-    NrTarla = valueLabel(parcel, QStringLiteral("NrTarla"));
-    Tarla = valueLabel(parcel, QStringLiteral("Tarla"));
-    NrParc = valueLabel(parcel, QStringLiteral("NrParc"));
-    Supraf = valueLabel(parcel, QStringLiteral("Supraf"));
+    Categ = contractdialogs::ValueLabel(parcel, QStringLiteral("Categ"));
+    BlocF = contractdialogs::ValueLabel(parcel, QStringLiteral("BlocF"));
+    NrTarla = contractdialogs::ValueLabel(parcel, QStringLiteral("NrTarla"));
+    Tarla = contractdialogs::ValueLabel(parcel, QStringLiteral("Tarla"));
+    NrParc = contractdialogs::ValueLabel(parcel, QStringLiteral("NrParc"));
+    Supraf = contractdialogs::ValueLabel(parcel, QStringLiteral("Supraf"));
     parcelGrid->addWidget(ParcelaB, 0, 0);
     household::AddRow(parcelGrid, 0, 1, QStringLiteral("Categoria"), Categ);
     household::AddRow(parcelGrid, 1, 1, QStringLiteral("Bloc fizic"), BlocF);

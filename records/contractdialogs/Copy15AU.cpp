@@ -1,6 +1,7 @@
 // TCopy15A: the lease copy "Contract de arenda".
 #include "records/contractdialogs/Copy15AU.h"
 
+#include "records/contractdialogs/ContractFields.h"
 #include "core/Unit1.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"
@@ -28,25 +29,6 @@
 
 namespace {
 
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *field = new QDateEdit(parent);
-    field->setObjectName(name);
-    field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    field->setCalendarPopup(true);
-    field->setMinimumDate(QDate(1900, 1, 1));
-    return field;
-}
-
-QLabel *valueLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    return label;
-}
-
 QString dateText(const QVariant &value)
 {
     return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
@@ -68,11 +50,11 @@ TCopy15A::TCopy15A(QWidget *parent)
 
     auto *old = new QGroupBox(QStringLiteral("Contract vechi"), this);
     auto *oldGrid = new QGridLayout(old);
-    NumeOld = valueLabel(old, QStringLiteral("NumeOld"));
-    NrConOld = valueLabel(old, QStringLiteral("NRCON"));
-    DataConOld = valueLabel(old, QStringLiteral("DATACON"));
-    Per0Old = valueLabel(old, QStringLiteral("PER0"));
-    Per1Old = dateField(old, QStringLiteral("Per1Old"));
+    NumeOld = contractdialogs::ValueLabel(old, QStringLiteral("NumeOld"));
+    NrConOld = contractdialogs::ValueLabel(old, QStringLiteral("NRCON"));
+    DataConOld = contractdialogs::ValueLabel(old, QStringLiteral("DATACON"));
+    Per0Old = contractdialogs::ValueLabel(old, QStringLiteral("PER0"));
+    Per1Old = contractdialogs::DateField(old, QStringLiteral("Per1Old"));
     household::AddRow(oldGrid, 0, 0, QStringLiteral("Arendas:"), NumeOld);
     household::AddRow(oldGrid, 1, 0, QStringLiteral("Numarul"), NrConOld);
     household::AddRow(oldGrid, 1, 2, QStringLiteral("Data incheierii"), DataConOld);
@@ -82,13 +64,13 @@ TCopy15A::TCopy15A(QWidget *parent)
 
     auto *fresh = new QGroupBox(QStringLiteral("Contract nou"), this);
     auto *newGrid = new QGridLayout(fresh);
-    NumeNew = valueLabel(fresh, QStringLiteral("NumeNew"));
+    NumeNew = contractdialogs::ValueLabel(fresh, QStringLiteral("NumeNew"));
     SelArendasB = new QPushButton(QStringLiteral("Alege Arendas"), fresh);
     SelArendasB->setObjectName(QStringLiteral("SelArendasB"));
     NrCon = household::TextField(fresh, QStringLiteral("NrCon"), records::NumberWidth, household::LetterCase::Upper);
-    DataCon = dateField(fresh, QStringLiteral("DataCon"));
-    Per0 = dateField(fresh, QStringLiteral("Per0"));
-    Per1 = dateField(fresh, QStringLiteral("Per1"));
+    DataCon = contractdialogs::DateField(fresh, QStringLiteral("DataCon"));
+    Per0 = contractdialogs::DateField(fresh, QStringLiteral("Per0"));
+    Per1 = contractdialogs::DateField(fresh, QStringLiteral("Per1"));
     household::AddRow(newGrid, 0, 0, QStringLiteral("Arendas:"), NumeNew);
     newGrid->addWidget(SelArendasB, 0, 2);
     household::AddRow(newGrid, 1, 0, QStringLiteral("Numarul"), NrCon);
@@ -112,7 +94,7 @@ TCopy15A::TCopy15A(QWidget *parent)
     layout->addWidget(Grid);
     auto *remarks = new QHBoxLayout;
     remarks->addWidget(new QLabel(QStringLiteral("Observatii"), this));
-    Observatii = valueLabel(this, QStringLiteral("Observatii"));
+    Observatii = contractdialogs::ValueLabel(this, QStringLiteral("Observatii"));
     remarks->addWidget(Observatii, 1);
     layout->addLayout(remarks);
 

@@ -15,11 +15,6 @@ QString tableOf(const QString &dataFolder, const QString &name)
     return sql::table(schema::tableFile(dataFolder, name));
 }
 
-Currency amount(const QVariant &value)
-{
-    return value.isNull() ? Currency() : Currency::fromDouble(value.toDouble()).value_or(Currency());
-}
-
 } // namespace
 
 QHash<qint64, ContractSums> SumActiveContracts(sql::Database &db, const QString &dataFolder, ContractKind kind,
@@ -32,7 +27,7 @@ QHash<qint64, ContractSums> SumActiveContracts(sql::Database &db, const QString 
     QHash<qint64, ContractSums> sums;
     for (rows.first(); !rows.eof(); rows.next())
         sums.insert(positions::wholeNumber(rows.value(QStringLiteral("IDID"))),
-                    {amount(rows.value(QStringLiteral("DAT"))), amount(rows.value(QStringLiteral("LUAT")))});
+                    {AmountOf(rows.value(QStringLiteral("DAT"))), AmountOf(rows.value(QStringLiteral("LUAT")))});
     return sums;
 }
 

@@ -71,6 +71,11 @@ void RememberContract(const QString &settingsFile, const RememberedContract &ter
     settings::writeText(settingsFile, section, Per1Key, QString::number(DayNumber(terms.per1)));
 }
 
+Currency AmountOf(const QVariant &value)
+{
+    return value.isNull() ? Currency() : Currency::fromDouble(value.toDouble()).value_or(Currency());
+}
+
 qint64 SquareMetres(Currency hectares)
 {
     return hectares.units();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // The rules of a contract's terms that need no table: period and years, the number as stored,
 // the values the next new contract proposes, and hectares in whole square metres.
@@ -31,6 +32,9 @@ struct RememberedContract {
 RememberedContract ReadRememberedContract(const QString &settingsFile, const QDate &today);
 // Raises platform::Error when the file cannot be written.
 void RememberContract(const QString &settingsFile, const RememberedContract &terms);
+
+// A stored area or amount as four decimals; 0 for a blank field.
+Currency AmountOf(const QVariant &value);
 
 // Hectares with four decimals as whole square metres, exactly.
 qint64 SquareMetres(Currency hectares);

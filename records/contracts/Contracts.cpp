@@ -4,6 +4,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
 #include "platform/sql/Database.h"
+#include "records/contracts/ContractTerms.h"
 
 namespace records {
 namespace {
@@ -16,11 +17,6 @@ QString tableOf(const QString &dataFolder, ContractKind kind)
 QString text(const sql::Dataset &rows, const char *column)
 {
     return rows.value(QLatin1String(column)).toString().trimmed();
-}
-
-Currency amount(const QVariant &value)
-{
-    return value.isNull() ? Currency() : Currency::fromDouble(value.toDouble()).value_or(Currency());
 }
 
 void checkWidths(const Contract &c)
@@ -102,11 +98,11 @@ std::optional<Contract> ReadContract(sql::Database &db, const QString &dataFolde
     c.signedOn = rows.value(QStringLiteral("DATACON")).toDate();
     c.per0 = rows.value(QStringLiteral("PER0")).toDate();
     c.per1 = rows.value(QStringLiteral("PER1")).toDate();
-    c.area = amount(rows.value(QStringLiteral("SUPDATA"))) + amount(rows.value(QStringLiteral("SUPPRIM")));
+    c.area = AmountOf(rows.value(QStringLiteral("SUPDATA"))) + AmountOf(rows.value(QStringLiteral("SUPPRIM")));
     c.parcel = {positions::wholeNumber(rows.value(QStringLiteral("CATEG"))), text(rows, "BLOCF"), text(rows, "TARLA"),
                 text(rows, "NRTARLA"), text(rows, "NRPARC")};
     if (kind == ContractKind::Lease) {
-        c.rent = amount(rows.value(QStringLiteral("REDEVENTA")));
+        c.rent = AmountOf(rows.value(QStringLiteral("REDEVENTA")));
         c.remarks = text(rows, "MENTIUNI");
     }
     return c;
@@ -167,7 +163,7 @@ Currency AreaContractedElsewhere(sql::Database &db, const QString &dataFolder, C
         statement += QStringLiteral(" AND COALESCE(NRCON, '') <> ?");
         params << *exceptNumber;
     }
-    return amount(db.scalar(statement, params));
+    return AmountOf(db.scalar(statement, params));
 }
 
 QString ContractLogText(const QString &action, ContractKind kind, const Household &household, const QString &number)
