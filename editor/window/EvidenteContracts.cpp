@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -70,6 +71,8 @@ void TEvidente::buildContractPages()
         search->setObjectName(lease ? QStringLiteral("Cap15aSearch") : QStringLiteral("Cap15bSearch"));
         search->setCheckable(true);
         search->setAutoRaise(true);
+        search->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        search->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         search->setToolTip(QStringLiteral("Cauta un contract dupa numar."));
         totals->addWidget(search);
         totals->addStretch(1);
@@ -166,6 +169,7 @@ void TEvidente::contractsOpened(bool lease)
     (lease ? C15ATLuat : C15BTLuat)->setText(any ? totals.received : QStringLiteral("0.0000"));
     (lease ? C15ATDat : C15BTDat)->setText(any ? totals.given : QStringLiteral("0.0000"));
     QTableView *grid = lease ? SMDBGrid4 : SMDBGrid5;
+    grid->resizeColumnsToContents();
     if (any)
         grid->selectRow(0);
     else if (lease) {

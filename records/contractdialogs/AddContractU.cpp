@@ -30,7 +30,9 @@ namespace {
 
 QComboBox *nameField(QWidget *parent, const QString &name)
 {
-    return household::SuggestionField(parent, name, records::NameWidth, LetterCase::Upper);
+    QComboBox *field = household::SuggestionField(parent, name, records::NameWidth, LetterCase::Upper);
+    field->setMinimumWidth(300);
+    return field;
 }
 
 QString areaText(Currency area)

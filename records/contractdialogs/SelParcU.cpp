@@ -22,7 +22,7 @@ TSelParc::TSelParc(QWidget *parent)
 {
     setObjectName(QStringLiteral("SelParc"));
     setWindowTitle(QStringLiteral("Alegeti o parcela"));
-    resize(760, 420);
+    resize(900, 420);
     auto *layout = new QVBoxLayout(this);
     NumeGosp = new QLabel(this);
     NumeGosp->setObjectName(QStringLiteral("NumeGosp"));
@@ -89,6 +89,7 @@ bool TSelParc::Execute(qint64 household, const QString &caption, int year)
             row << new QStandardItem(text);
         model_->appendRow(row);
     }
+    Grid->resizeColumnsToContents();
     NrParcFind->clear();
     ApplyParcelFilter();
     Ok = false;

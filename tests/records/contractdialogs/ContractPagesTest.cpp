@@ -243,3 +243,36 @@ TEST(ContractPages, ADeleteOnOnePageTakesBothRowsAndOffersChapter3)
         EXPECT_EQ(p.db.scalar("SELECT S3 + S10 FROM " + p.table("Cap3") + " WHERE ANUL = 2021 AND IDID = ?", {idid}).toInt(), 0)
             << idid;
 }
+
+TEST(ContractPages, AModifyFromTheTakersPageRewritesBothRowsAndLogsIt)
+{
+    Pages p;
+    p.open([&] {
+        p.editor.But[24]->click();
+        p.editor.SMDBGrid4->selectRow(1); // X2, which B gives to A
+        whenShown(p.dialogs.add, [&] {
+            EXPECT_EQ(p.dialogs.add.TitluF->text(), u"Modificare Contract Arenda");
+            EXPECT_EQ(p.dialogs.add.Giver, p.b);
+            EXPECT_EQ(p.dialogs.add.Taker, p.a);
+            p.dialogs.add.NrCon->setText("X2B");
+            p.dialogs.add.MemoBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        p.editor.EditPC15A->click();
+        EXPECT_EQ(p.numbers(), (QStringList{"X1", "X2B", "X3", "X4"}));
+        EXPECT_EQ(p.editor.SMDBGrid4->currentIndex().row(), 1);
+    });
+    sql::Dataset rows = p.db.select("SELECT IDID, NRCON, SUPDATA, SUPPRIM FROM " + p.table("Cap15A") + " WHERE ID15A = ? ORDER BY SUPPRIM",
+                                    {p.ids[1]});
+    ASSERT_EQ(rows.recordCount(), 2);
+    rows.first();
+    EXPECT_EQ(rows.value("IDID").toLongLong(), p.b);
+    EXPECT_EQ(rows.value("NRCON").toString(), u"X2B");
+    rows.next();
+    EXPECT_EQ(rows.value("IDID").toLongLong(), p.a);
+    EXPECT_EQ(rows.value("NRCON").toString(), u"X2B");
+    EXPECT_DOUBLE_EQ(rows.value("SUPPRIM").toDouble(), 0.5);
+    EXPECT_EQ(p.db.scalar("SELECT COUNT(*) FROM " + sql::table(p.form.LogTableFile()) + " WHERE ACTIUNE LIKE ?",
+                          {"Modificare Contract Cap.15 a) %Nr.contract X2B"})
+                  .toInt(),
+              1);
+}
