@@ -246,9 +246,11 @@ void TEvidente::DelContractClick(bool lease)
     const qint64 id = list->idAt(row);
     const qint64 partner = list->fieldAt(row, QStringLiteral("IDID2")).toLongLong();
     const qint64 following = list->idAt(row + 1);
-    if (!Calls.deleteContract(lease, id))
-        return;
+    // The list follows the table also when another workstation deleted the contract first.
+    const bool deleted = Calls.deleteContract(lease, id);
     reopenContracts(lease, following, row);
+    if (!deleted)
+        return;
     if (ui::Mesaj(QStringLiteral("Recalculare cap.3"), QStringLiteral("\rDoriti recalcularea Cap.3 ?"), TErori::Confirmation,
                   TErori::Da | TErori::Nu)
             == TErori::ResultDa
