@@ -1,0 +1,216 @@
+// Chapters 2a and 3 rebuilt from the parcels of chapter 2b for every household of one locality
+// of a generated register (about ten parcels a household and year), against native SQLite
+// reading the same rows, summing them the same way and writing the same rows.
+// Usage: land_bench [households=50000] [runs=3]
+//
+// Native SQLite: one file, WAL journal, synchronous=NORMAL, every table of the register in it
+// (all years) with an index on its key, statements prepared once, the run one transaction.
+#include "bench/generator/CommuneGenerator.h"
+#include "bench/native/NativeSqlite.h"
+#include "core/Unit1.h"
+#include "core/schema/TableShapes.h"
+#include "editor/positions/RegisterStore.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+#include "records/parcels/LandFromParcels.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Year = 2022;
+const char *const Families[] = {"TOT", "LOC", "ALTE", "INTRA", "EXTRA"};
+
+QStringList cap2aColumns()
+{
+    QStringList columns;
+    for (const char *f : Families)
+        for (int n = 1; n <= 18; ++n)
+            columns << QLatin1String(f) + QString::number(n);
+    return columns;
+}
+
+// The table's columns copied from our register into native SQLite as whole numbers or texts.
+void copyTable(sql::Database &db, const QString &data, nativesql::Connection &native, const QString &name,
+               const QStringList &columns, const QStringList &texts, const QString &key)
+{
+    QStringList declared;
+    for (const QString &c : columns)
+        declared << c + (texts.contains(c) ? QStringLiteral(" TEXT") : QStringLiteral(" INTEGER"));
+    native.exec(QStringLiteral("CREATE TABLE %1 (%2); CREATE INDEX %1Key ON %1 (%3)").arg(name, declared.join(u','), key));
+    native.exec(QStringLiteral("BEGIN"));
+    nativesql::Statement insert(native, QStringLiteral("INSERT INTO %1 VALUES (?%2)")
+                                            .arg(name, QStringLiteral(", ?").repeated(columns.size() - 1)));
+    sql::Dataset rows = db.select(QStringLiteral("SELECT %1 FROM %2")
+                                      .arg(columns.join(QStringLiteral(", ")), sql::table(schema::tableFile(data, name))));
+    for (rows.first(); !rows.eof(); rows.next()) {
+        insert.reset();
+        for (int i = 0; i < columns.size(); ++i) {
+            if (texts.contains(columns[i]))
+                insert.bind(i + 1, rows.value(i).toString().trimmed().toUtf8());
+            else
+                insert.bind(i + 1, positions::wholeNumber(rows.value(i)));
+        }
+        insert.step();
+    }
+    native.exec(QStringLiteral("COMMIT"));
+}
+
+// The same work as RecalculateLand for a locality, on native SQLite: the chosen chapter 2a rows,
+// the parcels grouped by household, category and place, the rows rebuilt and written back.
+int nativeRecalculation(nativesql::Connection &native, const QString &locality)
+{
+    const QString chosen = QStringLiteral("FROM Cap2A A JOIN Identificare I ON I.IDID = A.IDID JOIN Volume V ON V.IDVOL = I.IDVOL "
+                                          "WHERE A.ANUL = ?1 AND V.LOCALIT = ?2");
+    const QStringList columns = cap2aColumns();
+    QStringList set;
+    for (int n = 1; n <= 18; ++n)
+        for (const char *f : {"TOT", "LOC", "INTRA", "EXTRA"})
+            set << QLatin1String(f) + QString::number(n) + QStringLiteral(" = ?");
+    const QByteArray place = locality.toUtf8();
+    native.exec(QStringLiteral("BEGIN"));
+    nativesql::Statement log(native, QStringLiteral("INSERT INTO Log VALUES (?, 'Recalculare Cap.2a) si 3')"));
+    log.bind(1, 1);
+    log.step();
+    nativesql::Statement groups(native, QStringLiteral("SELECT B.IDID, B.CATEG, SUM(B.SUPIN), SUM(B.SUPEX) FROM Cap2B B "
+                                                       "WHERE B.ANUL = ?1 AND B.INLOC = 'DA' AND B.IDID IN (SELECT A.IDID %1) "
+                                                       "GROUP BY B.IDID, B.CATEG, B.INLOC ORDER BY B.IDID, B.CATEG")
+                                            .arg(chosen));
+    groups.bind(1, Year);
+    groups.bind(2, place);
+    QHash<qint64, QList<records::ParcelSums>> sums;
+    while (groups.step()) {
+        sqlite3_stmt *g = groups.get();
+        sums[sqlite3_column_int64(g, 0)].append(
+            {sqlite3_column_int64(g, 1), true, sqlite3_column_int64(g, 2), sqlite3_column_int64(g, 3)});
+    }
+    nativesql::Statement rows(native, QStringLiteral("SELECT A.IDID, %1 %2 ORDER BY A.IDID")
+                                          .arg(QStringLiteral("A.") + columns.join(QStringLiteral(", A.")), chosen));
+    rows.bind(1, Year);
+    rows.bind(2, place);
+    nativesql::Statement cap2a(native, QStringLiteral("UPDATE Cap2A SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(u',')));
+    nativesql::Statement cap3(native, QStringLiteral("UPDATE Cap3 SET S1 = ?1, S17 = ?1 + S2 - S9 WHERE IDID = ?2 AND ANUL = ?3"));
+    int households = 0;
+    while (rows.step()) {
+        sqlite3_stmt *r = rows.get();
+        const qint64 idid = sqlite3_column_int64(r, 0);
+        records::Cap2aValues existing{};
+        for (int f = 0; f < records::FamilyCount; ++f)
+            for (int n = 1; n <= 18; ++n)
+                existing[f][n] = sqlite3_column_int64(r, 1 + f * 18 + (n - 1));
+        const records::Cap2aValues v = records::RebuildCap2a(existing, sums.value(idid), false);
+        cap2a.reset();
+        int k = 1;
+        for (int n = 1; n <= 18; ++n)
+            for (int f : {records::Tot, records::Loc, records::Intra, records::Extra})
+                cap2a.bind(k++, v[f][n]);
+        cap2a.bind(k++, idid);
+        cap2a.bind(k, Year);
+        cap2a.step();
+        cap3.reset();
+        cap3.bind(1, v[records::Loc][10]);
+        cap3.bind(2, idid);
+        cap3.bind(3, Year);
+        cap3.step();
+        ++households;
+    }
+    native.exec(QStringLiteral("COMMIT"));
+    return households;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int households = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 50000;
+    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
+    try {
+        QTemporaryDir root;
+        const QString data = root.filePath(QStringLiteral("Data"));
+        generator::Options options;
+        options.folder = data;
+        options.households = households;
+        QElapsedTimer made;
+        made.start();
+        const generator::Summary summary = generator::generateCommune(options);
+        std::printf("%d households, %d parcels (all years) made in %.1f s\n", households, summary.parcels,
+                    made.elapsed() / 1000.0);
+
+        sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+        TForm1 form;
+        form.ProgramFolder = root.path();
+        form.DataFolder = form.LocalDataFolder = data;
+        form.UserLabel = QStringLiteral("bench");
+        form.Db = &db;
+        const positions::RegisterStore store{db, data, positions::registerYears(), {},
+                                             [&form](const QString &rol, const QString &action) { form.WriteLog(rol, action); },
+                                             {}};
+        const QString locality =
+            db.scalar(QStringLiteral("SELECT MIN(LOCALIT) FROM %1").arg(store.table(QStringLiteral("Volume")))).toString().trimmed();
+        const records::LandChoice choice{locality, {}, {}, {}, false};
+        const int chosen = records::CountLandHouseholds(store, Year, choice);
+        const qint64 parcels =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 B JOIN %2 I ON I.IDID = B.IDID JOIN %3 V ON V.IDVOL = I.IDVOL "
+                                     "WHERE B.ANUL = ? AND V.LOCALIT = ?")
+                          .arg(store.table(QStringLiteral("Cap2B")), store.table(QStringLiteral("Identificare")),
+                               store.table(QStringLiteral("Volume"))),
+                      {Year, locality})
+                .toLongLong();
+        std::printf("locality %s, year %d: %d households, %lld parcels\n", qPrintable(locality), Year, chosen, parcels);
+
+        QList<double> ours;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const records::LandReport report = records::RecalculateLand(store, Year, choice, QStringLiteral("1"));
+            ours.append(t.nsecsElapsed() / 1e6);
+            if (report.households != chosen)
+                throw platform::Error(QStringLiteral("%1 gospodarii recalculate in loc de %2").arg(report.households).arg(chosen));
+        }
+
+        QElapsedTimer copied;
+        copied.start();
+        nativesql::Connection native(root.filePath(QStringLiteral("native.db")));
+        copyTable(db, data, native, QStringLiteral("Cap2B"),
+                  {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("RAND"), QStringLiteral("CATEG"),
+                   QStringLiteral("INLOC"), QStringLiteral("SUPIN"), QStringLiteral("SUPEX")},
+                  {QStringLiteral("INLOC")}, QStringLiteral("IDID, ANUL, RAND"));
+        copyTable(db, data, native, QStringLiteral("Cap2A"), QStringList{QStringLiteral("IDID"), QStringLiteral("ANUL")} + cap2aColumns(),
+                  {}, QStringLiteral("IDID, ANUL"));
+        copyTable(db, data, native, QStringLiteral("Cap3"),
+                  {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("S1"), QStringLiteral("S2"),
+                   QStringLiteral("S9"), QStringLiteral("S17")},
+                  {}, QStringLiteral("IDID, ANUL"));
+        copyTable(db, data, native, QStringLiteral("Identificare"),
+                  {QStringLiteral("IDID"), QStringLiteral("IDVOL"), QStringLiteral("POZ")}, {}, QStringLiteral("IDID"));
+        copyTable(db, data, native, QStringLiteral("Volume"),
+                  {QStringLiteral("IDVOL"), QStringLiteral("LOCALIT"), QStringLiteral("TIPRA"), QStringLiteral("VOLUM")},
+                  {QStringLiteral("LOCALIT")}, QStringLiteral("IDVOL"));
+        native.exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, ACTIUNE TEXT)"));
+        std::printf("native copy made in %.1f s\n", copied.elapsed() / 1000.0);
+
+        QList<double> nativeTimes;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const int done = nativeRecalculation(native, locality);
+            nativeTimes.append(t.nsecsElapsed() / 1e6);
+            if (done != chosen)
+                throw platform::Error(QStringLiteral("SQLite: %1 gospodarii in loc de %2").arg(done).arg(chosen));
+        }
+        const double a = nativesql::Median(ours), b = nativesql::Median(nativeTimes);
+        std::printf("recalculation of chapters 2a and 3: ours %.0f ms, native SQLite %.0f ms, ratio %.2fx (median of %d)\n", a, b,
+                    a / b, runs);
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "land_bench: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
