@@ -1,7 +1,7 @@
 // Chapters 2a and 3 rebuilt from the parcels of chapter 2b for every household of one locality
 // of a generated register (about ten parcels a household and year), against native SQLite
 // reading the same rows, summing them the same way and writing the same rows.
-// Usage: land_bench [households=50000] [runs=3]
+// Usage: land_bench [households=50000] [runs=5]
 //
 // Native SQLite: one file, WAL journal, synchronous=NORMAL, every table of the register in it
 // (all years) with an index on its key, statements prepared once, the run one transaction.
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int households = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 50000;
-    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
+    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
     try {
         QTemporaryDir root;
         const QString data = root.filePath(QStringLiteral("Data"));
@@ -165,12 +165,16 @@ int main(int argc, char **argv)
                 .toLongLong();
         std::printf("locality %s, year %d: %d households, %lld parcels\n", qPrintable(locality), Year, chosen, parcels);
 
+        // The first run also builds the key indexes of the tables the generator wrote.
         QList<double> ours;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i <= runs; ++i) {
             QElapsedTimer t;
             t.start();
             const records::LandReport report = records::RecalculateLand(store, Year, choice, QStringLiteral("1"));
-            ours.append(t.nsecsElapsed() / 1e6);
+            if (i == 0)
+                std::printf("first run, with the key indexes built: %.0f ms\n", t.nsecsElapsed() / 1e6);
+            else
+                ours.append(t.nsecsElapsed() / 1e6);
             if (report.households != chosen)
                 throw platform::Error(QStringLiteral("%1 gospodarii recalculate in loc de %2").arg(report.households).arg(chosen));
         }
@@ -197,16 +201,17 @@ int main(int argc, char **argv)
         std::printf("native copy made in %.1f s\n", copied.elapsed() / 1000.0);
 
         QList<double> nativeTimes;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i <= runs; ++i) {
             QElapsedTimer t;
             t.start();
             const int done = nativeRecalculation(native, locality);
-            nativeTimes.append(t.nsecsElapsed() / 1e6);
+            if (i > 0)
+                nativeTimes.append(t.nsecsElapsed() / 1e6);
             if (done != chosen)
                 throw platform::Error(QStringLiteral("SQLite: %1 gospodarii in loc de %2").arg(done).arg(chosen));
         }
         const double a = nativesql::Median(ours), b = nativesql::Median(nativeTimes);
-        std::printf("recalculation of chapters 2a and 3: ours %.0f ms, native SQLite %.0f ms, ratio %.2fx (median of %d)\n", a, b,
+        std::printf("recalculation of chapters 2a and 3: ours %.0f ms, native SQLite %.0f ms, ratio %.2fx (median of %d runs after the first)\n", a, b,
                     a / b, runs);
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "land_bench: %s\n", qPrintable(e.message()));

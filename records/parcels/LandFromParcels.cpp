@@ -44,6 +44,30 @@ Selection selectionOf(const positions::RegisterStore &store, int year, const Lan
     return s;
 }
 
+// A table of the connection's own, gone with the object.
+class WorkTable {
+public:
+    WorkTable(sql::Database &db, const QString &columns) : db_(db)
+    {
+        db_.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name()));
+        db_.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(name(), columns));
+    }
+    ~WorkTable()
+    {
+        try {
+            db_.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name()));
+        } catch (...) {
+            // Dropped with the connection at the latest.
+        }
+    }
+    WorkTable(const WorkTable &) = delete;
+    WorkTable &operator=(const WorkTable &) = delete;
+    QString name() const { return QStringLiteral("temp.LandRebuilt"); }
+
+private:
+    sql::Database &db_;
+};
+
 QString choiceText(const QString &value)
 {
     return value.isEmpty() ? QStringLiteral("* indiferent *") : value;
@@ -136,16 +160,20 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
                              wholeNumber(groups.value(4))});
     }
 
-    QStringList assignments;
+    // The new values go into a work table of the connection first: one UPDATE of each chapter
+    // then writes every household, where a statement per household costs a write of its own.
+    QStringList written;
     for (int n = 1; n <= 18; ++n)
         for (int f = 0; f < FamilyCount; ++f)
             if (f != Alte || choice.otherLocalities)
-                assignments << column(f, n) + QStringLiteral(" = ?");
-    const QString cap2a = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?")
-                              .arg(store.table(QStringLiteral("Cap2A")), assignments.join(QStringLiteral(", ")));
-    const QString cap3 =
-        QStringLiteral("UPDATE %1 SET S1 = ?, S17 = ? + COALESCE(S2, 0) - COALESCE(S9, 0) WHERE IDID = ? AND ANUL = ?")
-            .arg(store.table(QStringLiteral("Cap3")));
+                written << column(f, n);
+    QStringList assignments;
+    for (const QString &c : std::as_const(written))
+        assignments << c + QStringLiteral(" = N.") + c;
+    const WorkTable work(store.db, QStringLiteral("IDID INTEGER PRIMARY KEY, ") + written.join(QStringLiteral(" INTEGER, "))
+                                       + QStringLiteral(" INTEGER"));
+    const QString insert = QStringLiteral("INSERT INTO %1 VALUES (?%2)")
+                               .arg(work.name(), QStringLiteral(", ?").repeated(written.size()));
     positions::asWholeAction(store.db, [&] {
         for (chosen.first(); !chosen.eof(); chosen.next()) {
             const qint64 idid = wholeNumber(chosen.value(QStringLiteral("IDID")));
@@ -154,17 +182,22 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
                 for (int n = 1; n <= 18; ++n)
                     existing[f][n] = wholeNumber(chosen.value(column(f, n)));
             const Cap2aValues v = RebuildCap2a(existing, sumsOf.value(idid), choice.otherLocalities);
-            QVariantList params;
+            QVariantList params{idid};
             for (int n = 1; n <= 18; ++n)
                 for (int f = 0; f < FamilyCount; ++f)
                     if (f != Alte || choice.otherLocalities)
                         params << v[f][n];
-            params << idid << year;
-            store.db.execute(cap2a, params);
-            store.db.execute(cap3, {v[Loc][10], v[Loc][10], idid, year});
+            store.db.execute(insert, params);
             ++report.households;
             store.stepBusy();
         }
+        store.db.execute(QStringLiteral("UPDATE %1 AS A SET %2 FROM %3 N WHERE A.IDID = N.IDID AND A.ANUL = ?")
+                             .arg(store.table(QStringLiteral("Cap2A")), assignments.join(QStringLiteral(", ")), work.name()),
+                         {year});
+        store.db.execute(QStringLiteral("UPDATE %1 AS C SET S1 = N.LOC10, S17 = N.LOC10 + COALESCE(C.S2, 0) - COALESCE(C.S9, 0) "
+                                        "FROM %2 N WHERE C.IDID = N.IDID AND C.ANUL = ?")
+                             .arg(store.table(QStringLiteral("Cap3")), work.name()),
+                         {year});
     });
     return report;
 }
