@@ -41,18 +41,6 @@ PageQuery MembersQuery(const QString &dataFolder, qint64 idid, int year)
             {idid, year}, {}};
 }
 
-PageQuery ParcelsQuery(const QString &dataFolder, qint64 idid, int year)
-{
-    return {QStringLiteral("SELECT * FROM %1 WHERE ANUL = ? AND IDID = ? ORDER BY RAND").arg(tableOf(dataFolder, QStringLiteral("Cap2B"))),
-            {year, idid}, {}};
-}
-
-PageQuery ParcelPhotosQuery(const QString &dataFolder, qint64 idid, int year)
-{
-    return {QStringLiteral("SELECT * FROM %1 WHERE ANUL = ? AND IDID = ?").arg(tableOf(dataFolder, QStringLiteral("Fisiere"))),
-            {year, idid}, QStringLiteral("RAND=-1")};
-}
-
 PageQuery RecordListQuery(const QString &dataFolder, const QString &table, const QString &idColumn, qint64 idid)
 {
     return {QStringLiteral("SELECT * FROM %1 WHERE IDID = ? ORDER BY %2").arg(tableOf(dataFolder, table), idColumn), {idid}, {}};

@@ -25,8 +25,6 @@ struct PageQuery {
 
 PageQuery DeclarationQuery(const QString &dataFolder, qint64 idid, int year);   // P2
 PageQuery MembersQuery(const QString &dataFolder, qint64 idid, int year);       // P3
-PageQuery ParcelsQuery(const QString &dataFolder, qint64 idid, int year);       // P5
-PageQuery ParcelPhotosQuery(const QString &dataFolder, qint64 idid, int year);  // P5, no parcel chosen yet
 // Chapters 12 to 15b: every column of the table for the household, ordered by its record id.
 PageQuery RecordListQuery(const QString &dataFolder, const QString &table, const QString &idColumn, qint64 idid);
 

@@ -93,20 +93,4 @@ TEST(RecordPages, ActiveContractsTodayOrInTheRegisterYear)
     EXPECT_EQ(visible(""), QList<qint64>({1, 2, 3}));
 }
 
-TEST(RecordPages, HouseholdPagesReadOnlyTheirHousehold)
-{
-    EditorData data;
-    data.insert("Cap2B", {{"IDID", 1}, {"ANUL", 2021}, {"RAND", 2}});
-    data.insert("Cap2B", {{"IDID", 1}, {"ANUL", 2021}, {"RAND", 1}});
-    data.insert("Cap2B", {{"IDID", 1}, {"ANUL", 2022}, {"RAND", 3}});
-    data.insert("Cap2B", {{"IDID", 7}, {"ANUL", 2021}, {"RAND", 4}});
-    const editor::PageQuery q = editor::ParcelsQuery(data.folder, 1, 2021);
-    sql::Dataset rows = data.db.select(q.statement, q.params);
-    QList<qint64> ranks;
-    for (rows.first(); !rows.eof(); rows.next())
-        ranks << rows.value("RAND").toLongLong();
-    EXPECT_EQ(ranks, QList<qint64>({1, 2}));
-    EXPECT_EQ(editor::ParcelPhotosQuery(data.folder, 1, 2021).filter, "RAND=-1");
-}
-
 } // namespace

@@ -177,6 +177,23 @@ TEST(ParcelsPage, ButtonsFollowTheRowsAndTheFilterStaysSwitchableWithFewRows)
         EXPECT_EQ(t.codes(), QList<qint64>({1, 2, 5}));
         EXPECT_TRUE(t.page->Search2b->isChecked());
         EXPECT_TRUE(t.page->Search2b->isEnabled()); // three rows, but the filter must come off
+
+        // Adding while filtered: the hidden parcel's code is still taken.
+        QString proposed;
+        bool refused = false;
+        whenShown(*t.page->ParcelaAdd, [&] {
+            TParcelaAdd &d = *t.page->ParcelaAdd;
+            proposed = d.Rand->text();
+            d.Rand->setText("3");
+            d.mp->setText("5");
+            d.MemoBut->click();
+            refused = d.isVisible();
+            d.reject();
+        }, LeftOpen::IsAFailure);
+        t.page->Addparc->click();
+        EXPECT_EQ(proposed, "6");
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(t.codes(), QList<qint64>({1, 2, 5}));
         t.page->Search2b->click();
         EXPECT_EQ(t.codes(), QList<qint64>({1, 2, 3, 5}));
         EXPECT_FALSE(t.page->Search2b->isChecked());
