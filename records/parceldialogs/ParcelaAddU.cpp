@@ -1,3 +1,4 @@
+// TParcelaAdd: the parcel dialog "Identificarea pe parcele".
 #include "records/parceldialogs/ParcelaAddU.h"
 
 #include "core/Unit1.h"
@@ -57,6 +58,7 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
     using namespace household;
     setObjectName(QStringLiteral("ParcelaAdd"));
     setWindowTitle(QStringLiteral("Identificarea pe parcele"));
+    setWindowFlags(ui::FixedDialogFlags);
     auto *layout = new QVBoxLayout(this);
     Label2 = new QLabel(QStringLiteral("Adaugare parcela"), this);
     Label2->setObjectName(QStringLiteral("Label2"));

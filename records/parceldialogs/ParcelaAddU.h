@@ -1,5 +1,7 @@
 #pragma once
 
+// TParcelaAdd: the parcel dialog "Identificarea pe parcele".
+
 #include "editor/household/DialogKit.h"
 #include "records/parcels/ParcelActions.h"
 

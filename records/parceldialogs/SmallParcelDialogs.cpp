@@ -1,6 +1,8 @@
+// TMutaParc "Mutare parcela" and TSelParcela "Cautare Parcela", the parcel move and filter dialogs.
 #include "records/parceldialogs/SmallParcelDialogs.h"
 
 #include "core/Unit1.h"
+#include "core/ui/WindowHelpers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,6 +46,7 @@ TMutaParc::TMutaParc(QWidget *parent)
 {
     setObjectName(QStringLiteral("MutaParc"));
     setWindowTitle(QStringLiteral("Mutare parcela"));
+    setWindowFlags(ui::FixedDialogFlags);
     Motiv = household::TextField(this, QStringLiteral("Motiv"), 160, household::LetterCase::AsTyped);
     MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Muta"));
     CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
@@ -67,6 +70,7 @@ TSelParcela::TSelParcela(QWidget *parent)
 {
     setObjectName(QStringLiteral("SelParcela"));
     setWindowTitle(QStringLiteral("Cautare Parcela"));
+    setWindowFlags(ui::FixedDialogFlags);
     NrParc = household::TextField(this, QStringLiteral("NrParc"), 64, household::LetterCase::Upper);
     MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Cauta"));
     CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));

@@ -1,5 +1,7 @@
 #pragma once
 
+// TMutaParc "Mutare parcela" and TSelParcela "Cautare Parcela", the parcel move and filter dialogs.
+
 #include "editor/household/DialogKit.h"
 
 class QLineEdit;

@@ -1,3 +1,4 @@
+// TParcelTableModel: the model of the parcel grid of TParcelsPage.
 #include "records/parcelpage/ParcelTableModel.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+// TParcelTableModel: the model of the parcel grid of TParcelsPage.
+
 #include "records/parcels/ParcelActions.h"
 
 #include <QAbstractTableModel>

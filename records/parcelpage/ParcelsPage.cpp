@@ -1,3 +1,4 @@
+// TParcelsPage: page P5 of the register editor, the parcels of chapter 2b.
 #include "records/parcelpage/ParcelsPage.h"
 
 #include "core/Unit1.h"
@@ -585,10 +586,11 @@ void TParcelsPage::ViewPozaClick()
         switch (records::StateOfPhoto(stored)) {
         case records::PhotoState::Present:
             // Only a picture goes to the desktop, never a program or a script a row may name.
-            if (records::IsPictureFile(stored))
-                shell::desktop().open(stored);
-            else
+            if (!records::IsPictureFile(stored))
                 ui::Mesaj(QStringLiteral("Afisare Poza"), QStringLiteral("Fisierul ") + name + QStringLiteral(" nu este o poza!"),
+                          TErori::Error, TErori::OK);
+            else if (!shell::desktop().open(stored))
+                ui::Mesaj(QStringLiteral("Afisare Poza"), QStringLiteral("Nu pot deschide poza ") + name + u'!',
                           TErori::Error, TErori::OK);
             return;
         case records::PhotoState::FileMissing:

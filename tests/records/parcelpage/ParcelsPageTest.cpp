@@ -350,6 +350,11 @@ TEST(ParcelsPage, PhotosAreChosenRemovedShownOnlyAsPicturesAndFoundAgainWhenThei
         ASSERT_EQ(answers.shown().size(), 2);
         EXPECT_EQ(answers.shown()[0].Text, "Fisierul poza.png nu este o poza!");
         EXPECT_EQ(answers.shown()[1].Text, "Fisierul lipsa.png nu exista!");
+        desktop.answer = false; // a picture the desktop cannot open is reported too
+        t.select(1);
+        t.page->ViewPoza->click();
+        ASSERT_EQ(answers.shown().size(), 3);
+        EXPECT_EQ(answers.shown()[2].Text, "Nu pot deschide poza casa.png!");
 
         // Removing leaves the file on disk.
         {
