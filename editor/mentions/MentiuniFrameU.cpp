@@ -10,13 +10,10 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,31 +40,26 @@ QLabel *label(const QString &name, const QString &caption, QWidget *parent)
 TMentiuniFrame::TMentiuniFrame(qint64 number, const Host &host, QWidget *parent) : QFrame(parent), number_(number), host_(host)
 {
     setObjectName(QStringLiteral("FrameMent%1").arg(number));
-    resize(680, 201);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    setFixedSize(680, 201);
     MentPanel1 = new QFrame(this);
     MentPanel1->setObjectName(QStringLiteral("MentPanel1"));
     MentPanel1->setFrameShape(QFrame::StyledPanel);
-    outer->addWidget(MentPanel1);
+    MentPanel1->setGeometry(0, 0, 680, 201);
 
-    auto *grid = new QGridLayout(MentPanel1);
     DataM = new QLabel(MentPanel1);
     DataM->setObjectName(QStringLiteral("DataM"));
     DataM->setAlignment(Qt::AlignCenter);
     DataM->setAutoFillBackground(true);
     DataM->setStyleSheet(QStringLiteral("background: rgb(2, 82, 130); color: white; font-weight: bold;"));
-    grid->addWidget(DataM, 0, 0, 1, 2);
+    DataM->setGeometry(0, 0, 680, 20);
 
     Cap16R = new QTextEdit(MentPanel1);
     Cap16R->setObjectName(QStringLiteral("Cap16R"));
     Cap16R->setReadOnly(true);
-    Cap16R->setMinimumHeight(160);
     Cap16R->installEventFilter(this);
     Cap16R->viewport()->installEventFilter(this);
-    grid->addWidget(Cap16R, 1, 0);
+    Cap16R->setGeometry(4, 24, 560, 173);
 
-    auto *column = new QVBoxLayout;
     Label122 = label(QStringLiteral("Label122"), QStringLiteral("Mentiune"), MentPanel1);
     EditMent = button(QStringLiteral("EditMent"), QStringLiteral("Modifica"), MentPanel1);
     DelMent = button(QStringLiteral("DelMent"), QStringLiteral("Sterge"), MentPanel1);
@@ -75,10 +67,14 @@ TMentiuniFrame::TMentiuniFrame(qint64 number, const Host &host, QWidget *parent)
     ShowAt = button(QStringLiteral("ShowAt"), QStringLiteral("Arata"), MentPanel1);
     AddAt = button(QStringLiteral("AddAt"), QStringLiteral("Ataseaza"), MentPanel1);
     DelAt = button(QStringLiteral("DelAt"), QStringLiteral("Sterge"), MentPanel1);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label122, EditMent, DelMent, Label121, ShowAt, AddAt, DelAt})
-        column->addWidget(w);
-    column->addStretch(1);
-    grid->addLayout(column, 1, 1);
+    // The column at the right: a caption and its buttons, twice.
+    const struct {
+        QWidget *widget;
+        int top, height;
+    } column[] = {{Label122, 26, 16}, {EditMent, 44, 24}, {DelMent, 70, 24}, {Label121, 104, 16},
+                  {ShowAt, 122, 24},  {AddAt, 148, 24},   {DelAt, 174, 24}};
+    for (const auto &c : column)
+        c.widget->setGeometry(570, c.top, 104, c.height);
 
     PopupMenu1 = new QMenu(this);
     Copie1 = PopupMenu1->addAction(QStringLiteral("Copie"));

@@ -1,5 +1,6 @@
 #include "editor/mentions/ObsEditU.h"
 
+#include "core/ui/WindowHelpers.h"
 #include "platform/rtf/RichBox.h"
 
 #include <QApplication>
@@ -9,13 +10,11 @@
 #include <QDateEdit>
 #include <QFontDialog>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 TObsEdit *ObsEdit = nullptr;
 
@@ -25,40 +24,37 @@ const QColor Background(2, 82, 130);
 
 } // namespace
 
-TObsEdit::TObsEdit(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TObsEdit::TObsEdit(QWidget *parent) : QDialog(parent, ui::FixedDialogFlags)
 {
     ObsEdit = this;
     setObjectName(QStringLiteral("ObsEdit"));
     setWindowTitle(QStringLiteral("Modifcare Mentiuni"));
-    resize(643, 612);
+    setFixedSize(643, 612);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Background);
     setPalette(palette);
 
-    auto *layout = new QVBoxLayout(this);
     TitluL = new QLabel(QStringLiteral("Cap. 16 - Mentiuni speciale"), this);
     TitluL->setObjectName(QStringLiteral("TitluL"));
     TitluL->setAlignment(Qt::AlignCenter);
     TitluL->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    layout->addWidget(TitluL);
+    TitluL->setGeometry(0, 0, 643, 26);
 
     DataPanel = new QFrame(this);
     DataPanel->setObjectName(QStringLiteral("DataPanel"));
-    auto *dateRow = new QHBoxLayout(DataPanel);
+    DataPanel->setGeometry(0, 26, 643, 36);
     Label1 = new QLabel(QStringLiteral("Data mentiunii:"), DataPanel);
     Label1->setStyleSheet(QStringLiteral("color: white;"));
+    Label1->setGeometry(10, 9, 110, 18);
     DataM = new QDateEdit(QDate::currentDate(), DataPanel);
     DataM->setObjectName(QStringLiteral("DataM"));
     DataM->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DataM->setCalendarPopup(true);
+    DataM->setGeometry(125, 6, 120, 24);
     Button1 = new QPushButton(QStringLiteral("Alege Font/Culoare"), DataPanel);
     Button1->setObjectName(QStringLiteral("Button1"));
-    dateRow->addWidget(Label1);
-    dateRow->addWidget(DataM);
-    dateRow->addStretch(1);
-    dateRow->addWidget(Button1);
-    layout->addWidget(DataPanel);
+    Button1->setGeometry(473, 5, 160, 26);
 
     ObsMemo = new QTextEdit(this);
     ObsMemo->setObjectName(QStringLiteral("ObsMemo"));
@@ -68,22 +64,19 @@ TObsEdit::TObsEdit(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTit
     ObsMemo->setLineWrapMode(QTextEdit::NoWrap);
     ObsMemo->setStyleSheet(QStringLiteral("background: white;"));
     ObsMemo->installEventFilter(this);
-    layout->addWidget(ObsMemo, 1);
+    ObsMemo->setGeometry(0, 62, 643, 506);
 
     Panel3 = new QFrame(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto *buttons = new QHBoxLayout(Panel3);
+    Panel3->setGeometry(0, 568, 643, 44);
     MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), Panel3);
     MemoBut->setObjectName(QStringLiteral("MemoBut"));
     MemoBut->setToolTip(QStringLiteral("Memoreaza modificarile si inchide."));
+    MemoBut->setGeometry(181, 8, 120, 28);
     CloseBut = new QPushButton(QStringLiteral("&Renunt"), Panel3);
     CloseBut->setObjectName(QStringLiteral("CloseBut"));
     CloseBut->setToolTip(QStringLiteral("Nu modifica si inchide."));
-    buttons->addStretch(1);
-    buttons->addWidget(MemoBut);
-    buttons->addWidget(CloseBut);
-    buttons->addStretch(1);
-    layout->addWidget(Panel3);
+    CloseBut->setGeometry(341, 8, 120, 28);
     MemoBut->setAutoDefault(false);
     CloseBut->setAutoDefault(false);
     connect(MemoBut, &QPushButton::clicked, this, &QDialog::accept);

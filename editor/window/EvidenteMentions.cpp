@@ -134,7 +134,8 @@ void TEvidente::Cap12ButClick()
     TMentiuniFrame *frame = addMentionFrame(number.toLongLong(), ObsEdit->DataM->date());
     frame->SetButtons(QString(), false);
     richtext::LoadInto(*frame->Cap16R->document(), richtext::FromBox(*ObsEdit->ObsMemo->document()));
-    SalvareGrila();
+    if (!SalvareGrila())
+        delete frame; // not stored: the page shows no mention that is not there
 }
 
 bool TEvidente::SalvareGrila()

@@ -7,12 +7,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using household::LetterCase;
 
@@ -58,9 +55,12 @@ TRecordDialog::TRecordDialog(records::RecordChapter chapter, const QString &name
 {
     setObjectName(name);
     setWindowTitle(caption);
+    setWindowFlags(ui::FixedDialogFlags);
     TitluF = new QLabel(this);
     TitluF->setObjectName(QStringLiteral("TitluF"));
     TitluF->setAlignment(Qt::AlignCenter);
+    TitluF->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    TitluF->setGeometry(0, 8, 640, 22);
     MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
     MemoBut->setObjectName(QStringLiteral("MemoBut"));
     CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
@@ -74,6 +74,37 @@ TRecordDialog::TRecordDialog(records::RecordChapter chapter, const QString &name
 void TRecordDialog::addField(const QString &column, QWidget *field)
 {
     fields_.append({column, field});
+}
+
+namespace {
+
+constexpr int Top = 40, RowHeight = 28, Width = 640, FieldLeft = 290, FieldWidth = 336;
+
+} // namespace
+
+void TRecordDialog::placeRow(const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, this);
+    label->setBuddy(field);
+    label->setGeometry(12, Top + rows_ * RowHeight + 3, FieldLeft - 20, 20);
+    field->setGeometry(FieldLeft, Top + rows_ * RowHeight, FieldWidth, 24);
+    ++rows_;
+}
+
+void TRecordDialog::placeSection(const QString &caption)
+{
+    auto *label = new QLabel(caption, this);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    label->setGeometry(12, Top + rows_ * RowHeight + 6, Width - 24, 20);
+    ++rows_;
+}
+
+void TRecordDialog::finishLayout()
+{
+    const int buttons = Top + rows_ * RowHeight + 12;
+    MemoBut->setGeometry(Width / 2 - 140, buttons, 120, 28);
+    CloseBut->setGeometry(Width / 2 + 20, buttons, 120, 28);
+    setFixedSize(Width, buttons + 44);
 }
 
 QWidget *TRecordDialog::FieldOf(const QString &column) const
@@ -161,54 +192,34 @@ void TRecordDialog::MemoButClick()
     accept();
 }
 
-namespace {
-
-// The title line, the fields in rows of the grid and the two buttons.
-QGridLayout *layOut(TRecordDialog &dialog)
-{
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(dialog.TitluF);
-    auto *grid = new QGridLayout;
-    layout->addLayout(grid);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(dialog.MemoBut);
-    buttons->addWidget(dialog.CloseBut);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    return grid;
-}
-
-} // namespace
 
 // ---- TAddAtestat ----
 
 TAddAtestat::TAddAtestat(QWidget *parent)
     : TRecordDialog(records::RecordChapter::Attestations, QStringLiteral("AddAtestat"), QStringLiteral("Atestate de producator"), parent)
 {
-    QGridLayout *grid = layOut(*this);
-    int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Aviz consultativ"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), AvizNr = upper(this, QStringLiteral("AvizNr"), 16));
-    household::AddRow(grid, row++, 0, QStringLiteral("din data"), AvizData = dateField(this, QStringLiteral("AvizData")));
-    grid->addWidget(new QLabel(QStringLiteral("Produse pentru care se solicita atestatul"), this), row++, 0, 1, 2);
+    placeSection(QStringLiteral("Aviz consultativ"));
+    placeRow(QStringLiteral("Numarul"), AvizNr = upper(this, QStringLiteral("AvizNr"), 16));
+    placeRow(QStringLiteral("din data"), AvizData = dateField(this, QStringLiteral("AvizData")));
+    placeSection(QStringLiteral("Produse pentru care se solicita atestatul"));
     QLineEdit **products[] = {&Prod1, &Prod2, &Prod3, &Prod4};
     for (int i = 0; i < 4; ++i)
-        household::AddRow(grid, row++, 0, QString::number(i + 1), *products[i] = upper(this, QStringLiteral("Prod%1").arg(i + 1), 50));
-    grid->addWidget(new QLabel(QStringLiteral("Atestat de producator"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), AtestNr = upper(this, QStringLiteral("AtestNr"), 16));
-    household::AddRow(grid, row++, 0, QStringLiteral("data eliberarii / vizarii semestriale"),
+        placeRow(QString::number(i + 1), *products[i] = upper(this, QStringLiteral("Prod%1").arg(i + 1), 50));
+    placeSection(QStringLiteral("Atestat de producator"));
+    placeRow(QStringLiteral("Numarul"), AtestNr = upper(this, QStringLiteral("AtestNr"), 16));
+    placeRow(QStringLiteral("data eliberarii / vizarii semestriale"),
                       AtestData = dateField(this, QStringLiteral("AtestData")));
-    grid->addWidget(new QLabel(QStringLiteral("Carnet de comercializare"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Seria"), CARSeria = upper(this, QStringLiteral("CARSeria"), 10));
-    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), CARNr = upper(this, QStringLiteral("CARNr"), 32));
-    household::AddRow(grid, row++, 0, QStringLiteral("Data eliberarii"), CARData = dateField(this, QStringLiteral("CARData")));
+    placeSection(QStringLiteral("Carnet de comercializare"));
+    placeRow(QStringLiteral("Seria"), CARSeria = upper(this, QStringLiteral("CARSeria"), 10));
+    placeRow(QStringLiteral("Numarul"), CARNr = upper(this, QStringLiteral("CARNr"), 32));
+    placeRow(QStringLiteral("Data eliberarii"), CARData = dateField(this, QStringLiteral("CARData")));
     const QList<QPair<QString, QWidget *>> fields = {
         {"AVIZNR", AvizNr}, {"AVIZDATA", AvizData}, {"PROD1", Prod1},     {"PROD2", Prod2},  {"PROD3", Prod3},     {"PROD4", Prod4},
         {"ATESTNR", AtestNr}, {"ATESTDATA", AtestData}, {"CARSERIA", CARSeria}, {"CARNR", CARNr}, {"CARDATA", CARData},
     };
     for (const auto &f : fields)
         addField(f.first, f.second);
+    finishLayout();
     PreviewKeys();
 }
 
@@ -225,22 +236,20 @@ TAddCap13::TAddCap13(QWidget *parent)
     : TRecordDialog(records::RecordChapter::Successions, QStringLiteral("AddCap13"),
                     QStringLiteral("Cap.13 - Mentiuni proceduri succesorale"), parent)
 {
-    QGridLayout *grid = layOut(*this);
-    int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Date despre defunct"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numele si prenumele"), NumeD = household::FixedList(this, QStringLiteral("NumeD"), {}));
-    household::AddRow(grid, row++, 0, QStringLiteral("Data decesului"), DataD = dateField(this, QStringLiteral("DataD")));
-    grid->addWidget(new QLabel(QStringLiteral("Date despre succesibili"), this), row++, 0, 1, 2);
+    placeSection(QStringLiteral("Date despre defunct"));
+    placeRow(QStringLiteral("Numele si prenumele"), NumeD = household::FixedList(this, QStringLiteral("NumeD"), {}));
+    placeRow(QStringLiteral("Data decesului"), DataD = dateField(this, QStringLiteral("DataD")));
+    placeSection(QStringLiteral("Date despre succesibili"));
     // The columns hold 68 and 60 characters: the fields take no more.
-    household::AddRow(grid, row++, 0, QStringLiteral("Numele si prenumele"),
+    placeRow(QStringLiteral("Numele si prenumele"),
                       NumeS = household::SuggestionField(this, QStringLiteral("NumeS"), 68, LetterCase::Upper));
-    household::AddRow(grid, row++, 0, QStringLiteral("Localitatea de domiciliu"), LocS = upper(this, QStringLiteral("LocS"), 40));
-    household::AddRow(grid, row++, 0, QStringLiteral("Strada /Numarul"), StrNr = upper(this, QStringLiteral("StrNr"), 65));
-    grid->addWidget(new QLabel(QStringLiteral("Inregistrare mentiune"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numar inregistrare"),
+    placeRow(QStringLiteral("Localitatea de domiciliu"), LocS = upper(this, QStringLiteral("LocS"), 40));
+    placeRow(QStringLiteral("Strada /Numarul"), StrNr = upper(this, QStringLiteral("StrNr"), 65));
+    placeSection(QStringLiteral("Inregistrare mentiune"));
+    placeRow(QStringLiteral("Numar inregistrare"),
                       NrInreg = household::TextField(this, QStringLiteral("NrInreg"), 16, LetterCase::AsTyped));
-    household::AddRow(grid, row++, 0, QStringLiteral("Data inregistrarii"), DataInreg = dateField(this, QStringLiteral("DataInreg")));
-    household::AddRow(grid, row++, 0, QStringLiteral("SPN/BIN de transmis"),
+    placeRow(QStringLiteral("Data inregistrarii"), DataInreg = dateField(this, QStringLiteral("DataInreg")));
+    placeRow(QStringLiteral("SPN/BIN de transmis"),
                       SPN = household::SuggestionField(this, QStringLiteral("SPN"), 60, LetterCase::Upper));
     const QList<QPair<QString, QWidget *>> fields = {
         {"NUMED", NumeD}, {"DATAD", DataD}, {"NUMES", NumeS}, {"LOCS", LocS},
@@ -248,6 +257,7 @@ TAddCap13::TAddCap13(QWidget *parent)
     };
     for (const auto &f : fields)
         addField(f.first, f.second);
+    finishLayout();
     PreviewKeys();
 }
 
@@ -292,27 +302,26 @@ TAddCap14::TAddCap14(QWidget *parent)
     : TRecordDialog(records::RecordChapter::PreEmptions, QStringLiteral("AddCap14"),
                     QStringLiteral("Cap.14 - Inregistrari privind preemptiunile"), parent)
 {
-    QGridLayout *grid = layOut(*this);
-    int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Oferta de vanzare"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), NrO = upper(this, QStringLiteral("NrO"), 16));
-    household::AddRow(grid, row++, 0, QStringLiteral("din data"), DataO = dateField(this, QStringLiteral("DataO")));
-    household::AddRow(grid, row++, 0, QStringLiteral("Suprafata (ha)"), Supraf = numberField(this, QStringLiteral("Supraf"), 8, 4));
-    household::AddRow(grid, row++, 0, QStringLiteral("Carte funciara numarul"), Carte = upper(this, QStringLiteral("Carte"), 30));
-    grid->addWidget(new QLabel(QStringLiteral("Aviz final MADR/DADR"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), NrAviz = upper(this, QStringLiteral("NrAviz"), 16));
-    household::AddRow(grid, row++, 0, QStringLiteral("din data"), DataAviz = dateField(this, QStringLiteral("DataAviz")));
-    grid->addWidget(new QLabel(QStringLiteral("Adeverinta de vanzare libera"), this), row++, 0, 1, 2);
-    household::AddRow(grid, row++, 0, QStringLiteral("Numarul"), NrAdev = upper(this, QStringLiteral("NrAdev"), 16));
-    household::AddRow(grid, row++, 0, QStringLiteral("din data"), DataAdev = dateField(this, QStringLiteral("DataAdev")));
-    household::AddRow(grid, row++, 0, QStringLiteral("Cumparator - nume si prenume"), NumeC = upper(this, QStringLiteral("NumeC"), 68));
-    household::AddRow(grid, row++, 0, QStringLiteral("Pret (lei)"), Pret = numberField(this, QStringLiteral("Pret"), 8, 2));
+    placeSection(QStringLiteral("Oferta de vanzare"));
+    placeRow(QStringLiteral("Numarul"), NrO = upper(this, QStringLiteral("NrO"), 16));
+    placeRow(QStringLiteral("din data"), DataO = dateField(this, QStringLiteral("DataO")));
+    placeRow(QStringLiteral("Suprafata (ha)"), Supraf = numberField(this, QStringLiteral("Supraf"), 8, 4));
+    placeRow(QStringLiteral("Carte funciara numarul"), Carte = upper(this, QStringLiteral("Carte"), 30));
+    placeSection(QStringLiteral("Aviz final MADR/DADR"));
+    placeRow(QStringLiteral("Numarul"), NrAviz = upper(this, QStringLiteral("NrAviz"), 16));
+    placeRow(QStringLiteral("din data"), DataAviz = dateField(this, QStringLiteral("DataAviz")));
+    placeSection(QStringLiteral("Adeverinta de vanzare libera"));
+    placeRow(QStringLiteral("Numarul"), NrAdev = upper(this, QStringLiteral("NrAdev"), 16));
+    placeRow(QStringLiteral("din data"), DataAdev = dateField(this, QStringLiteral("DataAdev")));
+    placeRow(QStringLiteral("Cumparator - nume si prenume"), NumeC = upper(this, QStringLiteral("NumeC"), 68));
+    placeRow(QStringLiteral("Pret (lei)"), Pret = numberField(this, QStringLiteral("Pret"), 8, 2));
     const QList<QPair<QString, QWidget *>> fields = {
         {"NRO", NrO},       {"DATAO", DataO},       {"SUPRAF", Supraf}, {"CARTE", Carte},  {"NRAVIZ", NrAviz},
         {"DATAAVIZ", DataAviz}, {"NRADEV", NrAdev}, {"DATAADEV", DataAdev}, {"NUMEC", NumeC}, {"PRET", Pret},
     };
     for (const auto &f : fields)
         addField(f.first, f.second);
+    finishLayout();
     PreviewKeys();
 }
 

@@ -39,8 +39,13 @@ public:
 
 protected:
     TRecordDialog(records::RecordChapter chapter, const QString &name, const QString &caption, QWidget *parent);
-    // The field of a column; the dialog's layout is the caller's.
+    // The field of a column.
     void addField(const QString &column, QWidget *field);
+    // Fixed geometry: a caption and its field on the next row, a section's caption on a row of
+    // its own, and the buttons and the window's size under the last row.
+    void placeRow(const QString &caption, QWidget *field);
+    void placeSection(const QString &caption);
+    void finishLayout();
     // Runs modally with the focus on the first field; the OK result.
     bool run(bool add, const QString &title);
     void clearFields(); // texts empty, numbers "0", dates today
@@ -49,6 +54,7 @@ protected:
 
 private:
     QList<QPair<QString, QWidget *>> fields_;
+    int rows_ = 0;
 };
 
 // "Atestate de producator" (chapter 12).

@@ -1,4 +1,5 @@
 #include "editor/mentions/AttachedFile.h"
+#include "editor/mentions/MentiuniFrameU.h"
 #include "editor/mentions/ObsEditU.h"
 
 #include "platform/rtf/RichBox.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -117,6 +119,20 @@ TEST(AttachedFile, ProgramsAndScriptsAreNotOpened)
     };
     for (const auto &c : cases)
         EXPECT_EQ(mentions::IsProgramFile(make(c.name, c.executable)), c.program) << c.name;
+}
+
+TEST(ObsEdit, EveryCaptionFitsItsControl)
+{
+    TObsEdit edit;
+    TMentiuniFrame frame(7, {});
+    EXPECT_EQ(frame.objectName(), "FrameMent7");
+    for (QWidget *w : std::initializer_list<QWidget *>{&edit, &frame}) {
+        for (const QLabel *label : w->findChildren<QLabel *>())
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        for (const QPushButton *b : w->findChildren<QPushButton *>())
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    }
 }
 
 } // namespace

@@ -1,10 +1,7 @@
-#include "editor/window/EvidenteU.h"
+#include "tests/editor/window/CommuneEditor.h"
 
-#include "bench/generator/CommuneGenerator.h"
 #include "core/Unit1.h"
-#include "core/mainwindow/Unit3.h"
 #include "core/mentions/MentionStore.h"
-#include "core/schema/TableShapes.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/mentions/MentiuniFrameU.h"
 #include "editor/mentions/ObsEditU.h"
@@ -31,44 +28,12 @@ namespace {
 
 using testsupport::whenShown;
 
-// The editor over a small generated commune, on the mentions page of its first household.
-struct MentionsPage {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    TErori box;
-    TForm3 main;
-    TEvidente editor;
-
-    MentionsPage() : db(root.filePath("TmpSQL"))
-    {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-        form.WindowsFolder = root.filePath("windows");
-        form.Db = &db;
-        generator::Options options;
-        options.folder = form.DataFolder;
-        options.households = 12;
-        options.localities = 1;
-        options.positionsPerVolume = 40;
-        generator::generateCommune(options);
-        main.Anul->setCurrentIndex(1);
-        db.execute("DELETE FROM " + cap16());
-    }
+// The editor on the mentions page of its first household.
+struct MentionsPage : CommuneEditor {
+    MentionsPage() { db.execute("DELETE FROM " + cap16()); }
 
     QString cap16() const { return sql::table(mentions::TableFile(form.DataFolder)); }
-    qint64 idid() const { return editor.HouseholdValue("IDID").toLongLong(); }
-
-    void open(const std::function<void()> &act)
-    {
-        whenShown(editor, [this, act] {
-            editor.But[23]->click();
-            act();
-            editor.reject();
-        });
-        editor.ShowRegisterEditor({}, {}, {}, {});
-    }
+    void open(const std::function<void()> &act) { openOnPage(23, act); }
 
     // Answers the mention editor: act fills it, then "&Memoreaza" (or "&Renunt").
     void answerEditor(const std::function<void()> &act, bool save = true)
@@ -314,6 +279,12 @@ TEST(MentionsPage, AFailedSaveSaysSoAndTheFrameKeepsWhatItShowed)
         EXPECT_FALSE(m.editor.IsBusy());
         EXPECT_TRUE(m.editor.isEnabled());
         EXPECT_TRUE(frame->Cap16R->toPlainText().startsWith("veche"));
+
+        // a new mention that cannot be stored leaves no frame
+        m.answerEditor([] { ObsEdit->ObsMemo->setPlainText("noua"); });
+        m.editor.Cap16But->click();
+        ASSERT_EQ(answers.shown().size(), 2);
+        EXPECT_EQ(m.editor.MentionFrames().size(), 1);
     });
 }
 

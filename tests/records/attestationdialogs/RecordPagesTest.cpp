@@ -1,6 +1,6 @@
 #include "records/attestationdialogs/AttestationPages.h"
 
-#include "bench/generator/CommuneGenerator.h"
+#include "tests/editor/window/CommuneEditor.h"
 #include "core/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/mainwindow/Unit3.h"
@@ -30,30 +30,12 @@ using testsupport::whenShown;
 
 const QDate Day(2021, 6, 15);
 
-// The editor over a small generated commune with the record dialogs wired as the program does.
-struct RecordPages {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    TErori box;
-    TForm3 main;
-    TEvidente editor;
+// The editor with the record dialogs wired as the program does.
+struct RecordPages : CommuneEditor {
     RecordDialogs dialogs;
 
-    RecordPages() : db(root.filePath("TmpSQL"))
+    RecordPages()
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-        form.WindowsFolder = root.filePath("windows");
-        form.Db = &db;
-        generator::Options options;
-        options.folder = form.DataFolder;
-        options.households = 12;
-        options.localities = 1;
-        options.positionsPerVolume = 40;
-        generator::generateCommune(options);
-        main.Anul->setCurrentIndex(1); // 2021
         for (const char *t : {"Cap12", "Cap13", "Cap14"})
             db.execute("DELETE FROM " + table(t));
         db.execute("UPDATE " + table("Cap1") + " SET DECEDAT = 'NU'");
@@ -64,20 +46,11 @@ struct RecordPages {
         editor.Calls.deleteRecord = [](int chapter, qint64 id) { recordpages::DeleteRecord(chapter, id); };
     }
 
-    QString table(const char *name) const { return sql::table(schema::tableFile(form.DataFolder, QLatin1String(name))); }
-    qint64 idid() const { return editor.HouseholdValue("IDID").toLongLong(); }
+    QString table(const char *name) const { return CommuneEditor::table(QLatin1String(name)); }
     int rows(const char *name) { return db.scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE IDID = ?", {idid()}).toInt(); }
     int logRows() { return db.scalar("SELECT COUNT(*) FROM " + sql::table(form.LogTableFile())).toInt(); }
 
-    void open(int page, const std::function<void()> &act)
-    {
-        whenShown(editor, [this, page, act] {
-            editor.But[page]->click();
-            act();
-            editor.reject();
-        });
-        editor.ShowRegisterEditor({}, {}, {}, {});
-    }
+    void open(int page, const std::function<void()> &act) { openOnPage(page, act); }
 
     // Answers a dialog: fill, then "&Memoreaza" until it closes (each press counted).
     void answer(TRecordDialog &dialog, const std::function<void(int press)> &fill, int presses = 1)
@@ -222,6 +195,19 @@ TEST(RecordPages, AttestationsAreAddedModifiedAndDeleted)
         EXPECT_EQ(r.editor.S12List->textAt(0, "AVIZNR"), "AV2");
         EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 0);
     });
+}
+
+TEST(RecordPages, EveryCaptionFitsItsControl)
+{
+    RecordDialogs dialogs;
+    for (QDialog *d : std::initializer_list<QDialog *>{&dialogs.attestation, &dialogs.succession, &dialogs.preEmption}) {
+        dynamic_cast<TRecordDialog *>(d)->TitluF->setText("Modificare Atestat de producator");
+        for (const QLabel *label : d->findChildren<QLabel *>())
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        for (const QPushButton *b : d->findChildren<QPushButton *>())
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+        EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    }
 }
 
 } // namespace
