@@ -68,13 +68,7 @@ Result measure(int households, int saves)
 {
     QTemporaryDir root;
     const QString data = root.filePath(QStringLiteral("Data"));
-    generator::Options options;
-    options.folder = data;
-    options.households = households;
-    QElapsedTimer made;
-    made.start();
-    generator::generateCommune(options);
-    std::printf("%d households made in %.1f s\n", households, made.elapsed() / 1000.0);
+    generator::GenerateForBench(data, households);
 
     const chapters::ChapterInfo &chapter = chapters::info(chapters::Chapter::Cap7);
     const QString file = schema::tableFile(data, chapter.tableName());

@@ -6,10 +6,12 @@
 #include "platform/dbf/Table.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 
 #include <array>
+#include <cstdio>
 #include <exception>
 
 namespace generator {
@@ -446,6 +448,18 @@ Summary generateCommune(const Options &o)
         w.add({2, QStringLiteral("Adeverinta de teren"), QStringLiteral("APIA"), QString(), 0});
     }
     return s;
+}
+
+Summary GenerateForBench(const QString &folder, int households)
+{
+    Options options;
+    options.folder = folder;
+    options.households = households;
+    QElapsedTimer made;
+    made.start();
+    const Summary summary = generateCommune(options);
+    std::printf("%d households made in %.1f s\n", households, made.elapsed() / 1000.0);
+    return summary;
 }
 
 } // namespace generator

@@ -30,4 +30,8 @@ struct Summary {
 // Throws platform::Error when the folder cannot be made or a table cannot be written.
 Summary generateCommune(const Options &options);
 
+// A commune of that many households (the other options at their defaults) made in folder for a
+// benchmark, which prints how long the making took.
+Summary GenerateForBench(const QString &folder, int households);
+
 } // namespace generator

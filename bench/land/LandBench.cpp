@@ -134,14 +134,8 @@ int main(int argc, char **argv)
     try {
         QTemporaryDir root;
         const QString data = root.filePath(QStringLiteral("Data"));
-        generator::Options options;
-        options.folder = data;
-        options.households = households;
-        QElapsedTimer made;
-        made.start();
-        const generator::Summary summary = generator::generateCommune(options);
-        std::printf("%d households, %d parcels (all years) made in %.1f s\n", households, summary.parcels,
-                    made.elapsed() / 1000.0);
+        const generator::Summary summary = generator::GenerateForBench(data, households);
+        std::printf("%d parcels in all the years\n", summary.parcels);
 
         sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
         TForm1 form;

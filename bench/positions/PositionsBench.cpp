@@ -39,13 +39,7 @@ Times measure(int households, int runs)
 {
     QTemporaryDir root;
     const QString data = root.filePath(QStringLiteral("Data"));
-    generator::Options options;
-    options.folder = data;
-    options.households = households;
-    QElapsedTimer made;
-    made.start();
-    generator::generateCommune(options);
-    std::printf("%d households made in %.1f s\n", households, made.elapsed() / 1000.0);
+    generator::GenerateForBench(data, households);
 
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
     positions::RegisterStore store{db, data, positions::registerYears(), root.filePath(QStringLiteral("Adev")), {}, {}};
