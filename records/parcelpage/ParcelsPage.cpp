@@ -11,9 +11,9 @@
 #include "editor/household/OmFindU.h"
 #include "editor/positions/ProgramStore.h"
 #include "editor/window/EvidenteU.h"
-#include "platform/shell/Shell.h"
 #include "records/parceldialogs/ParcelaAddU.h"
 #include "records/parceldialogs/SmallParcelDialogs.h"
+#include "records/parcelpage/PageSupport.h"
 #include "records/parcelpage/ParcelList.h"
 #include "records/parcelpage/ParcelTableModel.h"
 #include "records/parcels/LandFromParcels.h"
@@ -22,9 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,18 +42,6 @@ namespace {
 const QString PageTitle = QStringLiteral("Cap. 2 b) - Identificarea pe parcele a terenurilor aflate in proprietate");
 const QString RecalcTitle = QStringLiteral("Recalculare Cap.2a) si 3");
 
-// The editor's busy panel for as long as it lives.
-class Busy {
-public:
-    Busy(TEvidente &editor, int max) : editor_(editor) { editor_.BeginBusy(max); }
-    ~Busy() { editor_.EndBusy(); }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    TEvidente &editor_;
-};
-
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
 {
     auto *b = new QPushButton(caption, parent);
@@ -74,16 +60,6 @@ QPlainTextEdit *memo(QWidget *parent, const QString &name)
     return m;
 }
 
-bool readOnlyUser()
-{
-    return Form1 && Form1->ReadOnlyUser != 0;
-}
-
-bool confirmed(const QString &title, const QString &text)
-{
-    return ui::Mesaj(title, text, TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa;
-}
-
 // The choice of a list whose first item is "* indiferent *": empty for any.
 QString chosen(const QComboBox *list)
 {
@@ -100,6 +76,16 @@ qint64 neighbourCode(const QList<records::Parcel> &shown, int row)
 }
 
 } // namespace
+
+bool parcelpage::ReadOnlyUser()
+{
+    return Form1 && Form1->ReadOnlyUser != 0;
+}
+
+bool parcelpage::Confirmed(const QString &title, const QString &text)
+{
+    return ui::Mesaj(title, text, TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa;
+}
 
 TParcelsPage::TParcelsPage(TEvidente &editor, QWidget *parent)
     : TRecordPage(parent), editor_(editor)
@@ -226,7 +212,7 @@ void TParcelsPage::buildButtons()
 void TParcelsPage::LoadPage()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Panel11, Renum, Button2, AddPoza, DelPoza})
-        w->setVisible(!readOnlyUser());
+        w->setVisible(!parcelpage::ReadOnlyUser());
     reload(-1);
 }
 
@@ -369,7 +355,7 @@ void TParcelsPage::AddparcClick()
             return;
         const records::Parcel parcel = ParcelaAdd->ParcelValues();
         {
-            Busy busy(editor_, 1);
+            parcelpage::Busy busy(editor_, 1);
             records::AddParcel(store, h, year(), parcel);
         }
         reload(parcel.rand);
@@ -397,7 +383,7 @@ void TParcelsPage::EditParcClick()
             return;
         const records::Parcel parcel = ParcelaAdd->ParcelValues();
         {
-            Busy busy(editor_, 1);
+            parcelpage::Busy busy(editor_, 1);
             records::ModifyParcel(store, h, year(), current->rand, parcel);
         }
         reload(parcel.rand);
@@ -409,12 +395,12 @@ void TParcelsPage::DelParcClick()
     change(QStringLiteral("Stergere Parcela"), [this] {
         const std::optional<records::Parcel> current = CurrentParcel();
         if (!current
-            || !confirmed(QStringLiteral("Stergere Parcela"),
+            || !parcelpage::Confirmed(QStringLiteral("Stergere Parcela"),
                           QStringLiteral("Doriti sa stergeti parcela de la randul ") + QString::number(current->rand) + u'?'))
             return;
         const qint64 next = neighbourCode(Parcels(), model_->rowOfCode(current->rand));
         {
-            Busy busy(editor_, 8);
+            parcelpage::Busy busy(editor_, 8);
             records::DeleteParcel(positions::ProgramStore(), household(), year(), current->rand);
             reload(next ? next : -1);
         }
@@ -425,10 +411,10 @@ void TParcelsPage::DelParcClick()
 void TParcelsPage::RenumClick()
 {
     change(QStringLiteral("Renumerotare Cod rand"), [this] {
-        if (!confirmed(QStringLiteral("Renumerotare Cod rand"), QStringLiteral("\rDoriti sa renumerotam Cod rand?")))
+        if (!parcelpage::Confirmed(QStringLiteral("Renumerotare Cod rand"), QStringLiteral("\rDoriti sa renumerotam Cod rand?")))
             return;
         {
-            Busy busy(editor_, int(all_.size()));
+            parcelpage::Busy busy(editor_, int(all_.size()));
             records::RenumberParcels(positions::ProgramStore([this] { editor_.StepBusy(); }), household(), year(),
                                      qint64(ParcelaAdd->Rand->Value()));
         }
@@ -499,7 +485,7 @@ void TParcelsPage::MoveParcClick()
                                + QStringLiteral(" Poz.") + from.position + u'-' + from.name))
             return;
         const qint64 next = neighbourCode(Parcels(), model_->rowOfCode(current->rand));
-        Busy busy(editor_, 2);
+        parcelpage::Busy busy(editor_, 2);
         records::MoveParcel(store, from, to, year(), current->rand, MutaParc->Motiv->text());
         reload(next);
     });
@@ -530,11 +516,11 @@ void TParcelsPage::RecalcButClick()
             return;
         }
         if (count > 1
-            && !confirmed(RecalcTitle, QStringLiteral("Exista %1 gospodarii cu aceste conditii.\rLe recalculam ?").arg(count)))
+            && !parcelpage::Confirmed(RecalcTitle, QStringLiteral("Exista %1 gospodarii cu aceste conditii.\rLe recalculam ?").arg(count)))
             return;
         records::LandReport report;
         {
-            Busy busy(editor_, count);
+            parcelpage::Busy busy(editor_, count);
             report = records::RecalculateLand(store, year(), choice, h.rol);
         }
         QString text = QStringLiteral("Recalcularea s-a incheiat cu succes!");
@@ -544,104 +530,4 @@ void TParcelsPage::RecalcButClick()
                         .arg(report.badCategories.size());
         ui::Mesaj(RecalcTitle, text, TErori::Information, TErori::OK);
     });
-}
-
-// ---- The photo buttons ----
-
-void TParcelsPage::AddPozaClick()
-{
-    change(QStringLiteral("Alegere poza"), [this] {
-        const std::optional<records::Parcel> current = CurrentParcel();
-        if (!current)
-            return;
-        const QString path = PickFile(QStringLiteral("Alegeti o poza"), QString());
-        if (path.isEmpty())
-            return;
-        Busy busy(editor_, 3);
-        records::ChoosePhoto(positions::ProgramStore(), household(), year(), current->rand, path);
-        reload(current->rand);
-    });
-}
-
-void TParcelsPage::DelPozaClick()
-{
-    change(QStringLiteral("Stergere poza"), [this] {
-        const std::optional<records::Parcel> current = CurrentParcel();
-        if (!current || !confirmed(QStringLiteral("Stergere poza"), QStringLiteral("Doriti sa stergeti poza atasata?")))
-            return;
-        Busy busy(editor_, 2);
-        records::RemovePhoto(positions::ProgramStore(), household(), year(), current->rand);
-        reload(current->rand);
-    });
-}
-
-void TParcelsPage::ViewPozaClick()
-{
-    ui::RunShowingError([this] {
-        const std::optional<records::Parcel> current = CurrentParcel();
-        if (!current || !photo_)
-            return;
-        const QString stored = photo_->trimmed();
-        const QString name = QFileInfo(stored).fileName();
-        switch (records::StateOfPhoto(stored)) {
-        case records::PhotoState::Present:
-            // Only a picture goes to the desktop, never a program or a script a row may name.
-            if (!records::IsPictureFile(stored))
-                ui::Mesaj(QStringLiteral("Afisare Poza"), QStringLiteral("Fisierul ") + name + QStringLiteral(" nu este o poza!"),
-                          TErori::Error, TErori::OK);
-            else if (!shell::desktop().open(stored))
-                ui::Mesaj(QStringLiteral("Afisare Poza"), QStringLiteral("Nu pot deschide poza ") + name + u'!',
-                          TErori::Error, TErori::OK);
-            return;
-        case records::PhotoState::FileMissing:
-            ui::Mesaj(QStringLiteral("Afisare Poza"), QStringLiteral("Fisierul ") + name + QStringLiteral(" nu exista!"),
-                      TErori::Error, TErori::OK);
-            return;
-        case records::PhotoState::FolderMissing:
-            repointPhoto(*current, stored);
-            return;
-        }
-    });
-}
-
-void TParcelsPage::repointPhoto(const records::Parcel &parcel, const QString &stored)
-{
-    const QFileInfo old(stored);
-    const QString folder = QDir::toNativeSeparators(old.path());
-    const QString missing = QStringLiteral("Nu exista directorul ") + folder + u'!';
-    if (readOnlyUser()) {
-        ui::Mesaj(QStringLiteral("Arata Poza"), missing, TErori::Error, TErori::OK);
-        return;
-    }
-    if (!confirmed(QStringLiteral("Arata Poza"), missing + QStringLiteral("\rMi-l aratati dumneavoastra?")))
-        return;
-    const QString shown = PickFile(QStringLiteral("Alegeti o poza"), old.fileName());
-    if (shown.isEmpty())
-        return;
-    if (QFileInfo(shown).fileName().compare(old.fileName(), Qt::CaseInsensitive) != 0) {
-        ui::Mesaj(QStringLiteral("Identificare Poza"), QStringLiteral("Mi-ati aratat alta poza!\rMa cam aburiti..."),
-                  TErori::Error, TErori::OK);
-        return;
-    }
-    const bool everywhere = confirmed(QStringLiteral("Modificare Director Poza"),
-                                      QStringLiteral("\rDoriti sa schimbam Directorul ") + folder + QStringLiteral(" peste tot?"));
-    const positions::RegisterStore store = positions::ProgramStore([this] { editor_.StepBusy(); });
-    if (!everywhere) {
-        Busy busy(editor_, 1);
-        records::RepointPhoto(store, household().idid, year(), parcel.rand, shown);
-        reload(parcel.rand);
-        return;
-    }
-    int tooLong = 0;
-    {
-        Busy busy(editor_, 10);
-        records::RepointFolder(store, folder, QFileInfo(shown).path(), &tooLong);
-        reload(parcel.rand);
-    }
-    QString text = QStringLiteral("\rPozele cu pricina au fost redirectionate.");
-    if (tooLong > 0)
-        text += QStringLiteral("\r%1 poze au ramas la vechea cale: noua cale ar depasi %2 de caractere.")
-                    .arg(tooLong)
-                    .arg(records::PhotoPathWidth);
-    ui::Mesaj(QStringLiteral("Modificare Director"), text, TErori::Information, TErori::OK);
 }
