@@ -1,21 +1,13 @@
 #include "records/parcelpage/ParcelsPage.h"
 
-#include "bench/generator/CommuneGenerator.h"
-#include "core/Unit1.h"
 #include "core/controls/NumarF.h"
-#include "core/mainwindow/Unit3.h"
-#include "core/schema/TableShapes.h"
-#include "core/settings/RegisterSettings.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/dialogs/RecalcSelectU.h"
-#include "editor/dialogs/VerifAntetU.h"
 #include "editor/household/OmFindU.h"
-#include "editor/logic/CheckReminder.h"
-#include "editor/window/EvidenteU.h"
 #include "platform/shell/RecordingShell.h"
-#include "platform/sql/Database.h"
 #include "records/parceldialogs/ParcelaAddU.h"
 #include "records/parceldialogs/SmallParcelDialogs.h"
+#include "tests/editor/window/CommuneEditor.h"
 #include "tests/support/WindowSupport.h"
 
 #include <QCheckBox>
@@ -30,69 +22,39 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 
-namespace hs = settings::halmexset;
 using testsupport::whenShown;
 using testsupport::LeftOpen;
 
 constexpr int Year = 2021;
 
 // The editor over a small generated commune, its page P5 made as the program makes it.
-struct Page {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    TErori box;
-    TForm3 main;
-    TVerifAntetF reminder;
-    TEvidente editor;
+struct Page : CommuneEditor {
     TRecalcSelect recalc;
     TParcelsPage *page = nullptr;
 
     Page()
-        : db(root.filePath("TmpSQL"))
+        : CommuneEditor(80)
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-        form.WindowsFolder = root.filePath("windows");
-        form.Db = &db;
-        generator::Options options;
-        options.folder = form.DataFolder;
-        options.households = 80;
-        options.localities = 1;
-        options.positionsPerVolume = 40;
-        generator::generateCommune(options);
-        main.Anul->setCurrentIndex(1); // 2021
-        const QDate day(2021, 6, 15);
-        editor.Today = reminder.Today = [day] { return day; };
-        form.WriteSettingNumber(hs::Const, hs::LastCheck, Currency::fromInt(editor::DayNumber(day)));
         editor.Calls.parcelsPage = [this](TEvidente &e, QWidget *parent) -> TRecordPage * {
             page = new TParcelsPage(e, parent);
             return page;
         };
     }
 
-    QString table(const QString &name) const { return sql::table(schema::tableFile(form.DataFolder, name)); }
-    qint64 idid() const { return editor.HouseholdValue("IDID").toLongLong(); }
-
     // Opens the editor on page P5 of the first household; act runs there, then the editor closes.
     void open(const std::function<void()> &act)
     {
-        whenShown(editor, [this, act] {
-            editor.But[5]->click();
+        openOnPage(5, [this, act] {
             ASSERT_EQ(editor.CurrentPage, 5);
             ASSERT_NE(page, nullptr);
             act();
-            editor.reject();
         });
-        editor.ShowRegisterEditor({}, {}, {}, {});
     }
 
     // The household's parcels become those coded codes (parcel number "P<code>"), then the page reloads.
