@@ -14,6 +14,7 @@ inline const QString Server = QStringLiteral("SERVER");           // the network
 inline const QString CaleSalvari = QStringLiteral("CALESALVARI"); // the save folder
 inline const QString CaleAdev = QStringLiteral("CALEADEV");       // the certificates folder
 inline const QString Upgrade = QStringLiteral("UPGRADE");         // "DA" while an installer ran
+inline const QString UltimaPoz = QStringLiteral("ULTIMAPOZ");     // the number proposed to the next new position
 
 // The network data folder as stored; empty when none is set.
 QString ReadServerFolder(const TForm1 &form);

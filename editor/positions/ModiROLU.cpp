@@ -2,6 +2,7 @@
 
 #include "core/Unit1.h"
 #include "core/controls/NumarF.h"
+#include "core/settings/MachineSettings.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/positions/DialogParts.h"
@@ -106,7 +107,7 @@ bool TModiROL::ExecutePositionDialog(const positions::RegisterStore &store, cons
         choice->setEnabled(!FixedVolume);
     const bool isNew = IdId == u"-1";
     if (isNew) {
-        PozitiaE->setText(Form1 ? Form1->ReadMachineSetting(positions::LastPositionKey) : QString());
+        PozitiaE->setText(Form1 ? Form1->ReadMachineSetting(settings::kvx::UltimaPoz) : QString());
         PozNoua->setChecked(false);
         Probleme->setChecked(false);
     }
@@ -118,7 +119,7 @@ bool TModiROL::ExecutePositionDialog(const positions::RegisterStore &store, cons
     exec();
     store_ = nullptr;
     if (isNew && Accepted && Form1)
-        Form1->WriteMachineSetting(positions::LastPositionKey, QString::number(static_cast<qint64>(PozitiaE->Value()) + 1));
+        Form1->WriteMachineSetting(settings::kvx::UltimaPoz, QString::number(static_cast<qint64>(PozitiaE->Value()) + 1));
     return Accepted;
 }
 

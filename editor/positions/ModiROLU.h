@@ -16,9 +16,6 @@ class TNumericF;
 
 namespace positions {
 struct RegisterStore;
-
-// The Kvx.dII key of the number proposed to the next new position.
-inline const QString LastPositionKey = QStringLiteral("ULTIMAPOZ");
 } // namespace positions
 
 class TModiROL : public QDialog {
