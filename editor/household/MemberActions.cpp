@@ -1,6 +1,7 @@
 #include "editor/household/MemberActions.h"
 
 #include "core/Unit1.h"
+#include "core/log/LogTexts.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/household/MemberRules.h"
@@ -12,9 +13,9 @@ namespace household {
 
 namespace {
 
-void log(const CurrentHousehold &h, const QString &action, const QString &name)
+void log(const CurrentHousehold &h, logbook::LogAction action, const QString &name)
 {
-    Form1->WriteLog(h.rol, MemberLogText(action, name, h.locality, QString::number(h.registerType), h.volume, h.position));
+    Form1->WriteLog(h.rol, logbook::MemberLogText(action, name, {h.locality, QString::number(h.registerType), h.volume, h.position}));
 }
 
 HeadCopy headCopy(const CurrentHousehold &h)
@@ -44,7 +45,7 @@ MemberOutcome AddMemberAction(const Register &reg, const CurrentHousehold &h, TO
     const Member m = dialog.MemberValues();
     ui::RunShowingError([&] {
         AddMember({reg, h.idid, h.year}, m, headCopy(h));
-        log(h, QStringLiteral("Adaugare persoana Cap.1: "), m.name());
+        log(h, logbook::LogAction::Added, m.name());
     });
     return {true, true, m.rank};
 }
@@ -65,7 +66,7 @@ MemberOutcome ChangeMemberAction(const Register &reg, const CurrentHousehold &h,
     int rank = old.rank;
     ui::RunShowingError([&] {
         // The log names the member changed.
-        log(h, QStringLiteral("Modificare persoana Cap.1: "), m.name());
+        log(h, logbook::LogAction::Changed, m.name());
         rank = ChangeMember({reg, h.idid, h.year}, old.rank, old.cod, m, headCopy(h));
     });
     return {true, KinshipCode(m.kinship) == 1, rank};
@@ -89,7 +90,7 @@ MemberOutcome DeleteMemberAction(const Register &reg, const CurrentHousehold &h,
         != TErori::ResultDa)
         return {};
     ui::RunShowingError([&] {
-        log(h, QStringLiteral("Stergere persoana Cap.1: "), m.name());
+        log(h, logbook::LogAction::Deleted, m.name());
         DeleteMember({reg, h.idid, h.year}, m.rank);
     });
     return {true, true, m.rank - 1};

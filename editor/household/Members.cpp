@@ -255,13 +255,6 @@ bool HasLivingSpouse(const MemberScope &s, int exceptRank)
            > 0;
 }
 
-QString MemberLogText(const QString &action, const QString &name, const QString &locality, const QString &type,
-                      const QString &volume, const QString &position)
-{
-    return action + name + QStringLiteral(", loc.") + locality + QStringLiteral(" TIP ") + type + QStringLiteral(" vol.")
-           + volume + QStringLiteral(" poz.") + position;
-}
-
 QString IdentificationDuplicateText(const CodeHolder &h)
 {
     return QStringLiteral("CNP/CUI mai exista la ") + ascii::trim(h.nume) + u' ' + ascii::trim(h.init) + QStringLiteral(". ")

@@ -88,9 +88,4 @@ QString MemberDuplicateText(const CodeHolder &holder);
 // Whether the household has a living spouse other than the member of exceptRank (0: none).
 bool HasLivingSpouse(const MemberScope &scope, int exceptRank);
 
-// The log text of a member change: action, then the name, ", loc." locality, " TIP " type,
-// " vol." volume, " poz." position.
-QString MemberLogText(const QString &action, const QString &name, const QString &locality, const QString &type,
-                      const QString &volume, const QString &position);
-
 } // namespace household

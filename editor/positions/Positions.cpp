@@ -1,5 +1,6 @@
 #include "editor/positions/Positions.h"
 
+#include "core/log/LogTexts.h"
 #include "editor/positions/PositionRemoval.h"
 #include "editor/positions/RegisterStore.h"
 #include "editor/positions/WholeAction.h"
@@ -20,9 +21,10 @@ void shiftUp(const RegisterStore &store, const QString &idVol, qint64 fromPoz)
                      {idVol.toLongLong(), fromPoz});
 }
 
-QString placeText(qint64 poz, const VolumeFields &volume)
+QString logText(logbook::LogAction action, qint64 poz, const VolumeFields &volume)
 {
-    return QStringLiteral("%1 Tip %2 Vol.%3 loc.%4").arg(poz).arg(volume.tipra).arg(volume.volum).arg(volume.localit);
+    return logbook::PositionLogText(action, {volume.localit, QString::number(volume.tipra), QString::number(volume.volum),
+                                             QString::number(poz)});
 }
 
 } // namespace
@@ -41,7 +43,7 @@ QString AddPosition(const RegisterStore &store, const VolumeRow &volume, const N
         NewPosition placed = position;
         placed.idVol = volume.idVol;
         const QString idId = CreatePosition(store, placed);
-        store.log(position.rol, QStringLiteral("Adaugare Pozitie ") + placeText(position.poz, volume.fields));
+        store.log(position.rol, logText(logbook::LogAction::Added, position.poz, volume.fields));
         return idId;
     });
 }
@@ -63,7 +65,7 @@ bool ModifyPosition(const RegisterStore &store, const PositionRow &position, con
             DeleteVolumeRow(store, position.volume.idVol);
             oldVolumeDeleted = true;
         }
-        store.log(change.rol, QStringLiteral("Modificare Pozitie ") + placeText(change.poz, change.target.fields));
+        store.log(change.rol, logText(logbook::LogAction::Changed, change.poz, change.target.fields));
         return oldVolumeDeleted;
     });
 }
@@ -71,7 +73,7 @@ bool ModifyPosition(const RegisterStore &store, const PositionRow &position, con
 void DeletePosition(const RegisterStore &store, const PositionRow &position, bool renumber)
 {
     const QStringList certificates = asWholeAction(store.db, [&] {
-        store.log(position.rol, QStringLiteral("Stergere Pozitie ") + placeText(position.poz, position.volume.fields));
+        store.log(position.rol, logText(logbook::LogAction::Deleted, position.poz, position.volume.fields));
         const QList<qint64> ids{position.idId.toLongLong()};
         const QStringList files = CertificateFiles(store, ids);
         DeletePositionRows(store, ids, true);

@@ -4,11 +4,11 @@
 #include "editor/window/EvidenteU.h"
 
 #include "core/Unit1.h"
+#include "core/log/LogTexts.h"
 #include "core/mentions/MentionStore.h"
 #include "core/admin/NotAvailable.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
-#include "editor/logic/LogTexts.h"
 #include "editor/mentions/MentiuniFrameU.h"
 #include "editor/mentions/ObsEditU.h"
 #include "editor/save/ChapterLogText.h"
@@ -150,7 +150,7 @@ bool TEvidente::SalvareGrila()
     const QString rol = rows.text(currentRow_, QStringLiteral("ROL"));
     BeginBusy(3);
     try {
-        const QString prefix = editor::ChapterCellLogPrefix({DBText[2]->text(), DBText[3]->text(), DBText[4]->text(), DBText[5]->text()}, rol);
+        const QString prefix = logbook::ChapterCellLogPrefix({DBText[2]->text(), DBText[3]->text(), DBText[4]->text(), DBText[5]->text()}, rol);
         Form1->WriteLog(rol, save::ChapterLogText(prefix, DBText[1]->text(), QStringLiteral(" CAP.16."), -1));
         StepBusy();
         mention.stored = mentions::StoredText(ObsEdit->FisierAtasat, ObsEdit->RichLinesToText());

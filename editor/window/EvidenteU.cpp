@@ -2,6 +2,7 @@
 
 #include "core/Unit1.h"
 #include "core/admin/NotAvailable.h"
+#include "core/log/LogTexts.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/RegisterSettings.h"
@@ -24,7 +25,6 @@
 #include "editor/grids/NiceGrid.h"
 #include "editor/grids/SaveTrigger.h"
 #include "editor/logic/ContractList.h"
-#include "editor/logic/LogTexts.h"
 #include "editor/positions/ListActions.h"
 #include "editor/positions/ModiROLU.h"
 #include "editor/positions/ProgramStore.h"
@@ -1343,7 +1343,7 @@ void TEvidente::wireChapterSave()
     save.processMessages = [] { pump(); };
     save.grid = [this](chapters::Chapter chapter) -> grids::GridCells * { return &Grids->Grid(chapter)->CellModel(); };
     save.logPrefix = [](const ChapterEdit &edit) {
-        return editor::ChapterCellLogPrefix({edit.locality, edit.registerType, edit.volume, edit.position}, edit.rol);
+        return logbook::ChapterCellLogPrefix({edit.locality, edit.registerType, edit.volume, edit.position}, edit.rol);
     };
     chapterSave_ = std::make_unique<TChapterSave>(save);
 }

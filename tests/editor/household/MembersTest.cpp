@@ -230,13 +230,6 @@ TEST(Members, LivingSpouses)
     EXPECT_FALSE(HasLivingSpouse(f.scope(10, Year), 0));
 }
 
-TEST(Members, LogTextNamesTheMember)
-{
-    EXPECT_EQ(MemberLogText(QStringLiteral("Modificare persoana Cap.1: "), QStringLiteral("POP I. Ana"), QStringLiteral("DEALU"),
-                            QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7")),
-              QStringLiteral("Modificare persoana Cap.1: POP I. Ana, loc.DEALU TIP 1 vol.3 poz.7"));
-}
-
 TEST(Members, AFailedChangeLeavesTheMembersAsTheyWere)
 {
     // The last statement of each change fails (a land value too wide for its column), after the

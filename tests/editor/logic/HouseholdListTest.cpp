@@ -3,7 +3,6 @@
 #include "editor/logic/HouseholdList.h"
 #include "editor/logic/HouseholdRows.h"
 #include "editor/logic/ListModels.h"
-#include "editor/logic/LogTexts.h"
 #include "editor/logic/MemberLines.h"
 #include "tests/editor/logic/EditorFixture.h"
 
@@ -142,16 +141,6 @@ TEST(CheckReminder, MoreThanNinetyDaysAndThePostponedDays)
     EXPECT_TRUE(editor::CheckDue(today + 1, Currency::fromInt(editor::PostponedCheckDay(today, 1))));
     EXPECT_FALSE(editor::CheckDue(today + 1, Currency::fromInt(editor::PostponedCheckDay(today, 2))));
     EXPECT_TRUE(editor::CheckDue(today + 2, Currency::fromInt(editor::PostponedCheckDay(today, 2))));
-}
-
-TEST(LogTexts, TheTextsTheHistoryReadsBack)
-{
-    const editor::PositionRef at{"SAT", "1", "3", "12"};
-    EXPECT_EQ(editor::PositionLogText(true, at), "Adaugare Pozitie 12 Tip 1 Vol.3 loc.SAT");
-    EXPECT_EQ(editor::PositionLogText(false, at), "Modificare Pozitie 12 Tip 1 Vol.3 loc.SAT");
-    EXPECT_EQ(editor::MemberLogText(editor::MemberAction::Deleted, "POPESCU ION", at),
-              "Stergere persoana Cap.1: POPESCU ION, loc.SAT TIP 1 vol.3 poz.12");
-    EXPECT_EQ(editor::ChapterCellLogPrefix(at, "77"), "Modificare la loc.SAT TIP 1 Vol.3 Poz.12 ROL 77");
 }
 
 } // namespace
