@@ -1,5 +1,6 @@
 // Table store against native SQLite on a table shaped like chapter 4a (183 columns): full
 // scan, find by IDID, read one record, update one record. Usage: dbf_bench [records] [folder]
+#include "bench/support/NativeSqlite.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
 
@@ -49,14 +50,6 @@ struct Line {
     const char *unit;
 };
 
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,30 +81,27 @@ int main(int argc, char **argv)
                 }
             }
         });
-        sqlite3 *db = nullptr;
-        check(sqlite3_open(sqlitePath.toUtf8().constData(), &db), db);
-        check(sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), db);
+        benchsupport::NativeDatabase db(sqlitePath);
+        db.Exec(QStringLiteral("PRAGMA synchronous=OFF"));
         QByteArray create = "CREATE TABLE Cap4A (IDID INTEGER, ANUL INTEGER";
         QByteArray insert = "INSERT INTO Cap4A VALUES (?,?";
         for (int n = 1; n <= kRows; ++n) {
             create += ", S" + QByteArray::number(n) + " INTEGER";
             insert += ",?";
         }
-        check(sqlite3_exec(db, (create + ")").constData(), nullptr, nullptr, nullptr), db);
-        sqlite3_stmt *ins = nullptr;
-        check(sqlite3_prepare_v2(db, (insert + ")").constData(), -1, &ins, nullptr), db);
+        db.Exec(QString::fromLatin1(create + ")"));
+        benchsupport::NativeStatement ins(db.Handle(), QString::fromLatin1(insert + ")"));
         const double sqliteLoad = timed([&] {
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            db.Exec(QStringLiteral("BEGIN"));
             for (qint64 i = 1; i <= records; ++i) {
                 const QVariantList v = rowValues(i);
                 for (int c = 0; c < v.size(); ++c)
-                    sqlite3_bind_int64(ins, c + 1, v[c].toLongLong());
-                check(sqlite3_step(ins), db);
-                sqlite3_reset(ins);
+                    sqlite3_bind_int64(ins.Handle(), c + 1, v[c].toLongLong());
+                ins.Step();
+                ins.Reset();
             }
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            db.Exec(QStringLiteral("COMMIT"));
         });
-        sqlite3_finalize(ins);
         lines.append({"append (bulk)", records / dbfLoad, records / sqliteLoad, "records/s"});
 
         // Full scan, every field decoded.
@@ -124,15 +114,14 @@ int main(int argc, char **argv)
                 return true;
             });
         });
-        sqlite3_stmt *all = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A", -1, &all, nullptr), db);
+        benchsupport::NativeStatement all(db.Handle(), QStringLiteral("SELECT * FROM Cap4A"));
         qint64 sqliteSum = 0;
         const double sqliteScan = timed([&] {
-            while (sqlite3_step(all) == SQLITE_ROW)
+            while (all.Step())
                 for (int c = 0; c < columns; ++c)
-                    sqliteSum += sqlite3_column_int64(all, c);
+                    sqliteSum += sqlite3_column_int64(all.Handle(), c);
         });
-        sqlite3_finalize(all);
+        all.Reset();
         if (sum != sqliteSum)
             std::fprintf(stderr, "scan sums differ: %lld %lld\n", (long long)sum, (long long)sqliteSum);
         lines.append({"full scan, all fields", records / dbfScan, records / sqliteScan, "records/s"});
@@ -146,14 +135,13 @@ int main(int argc, char **argv)
             for (qint64 id : wanted)
                 table.scan([&](qint64, const char *raw) { return table.decode(raw, 0).toLongLong() != id; });
         });
-        sqlite3_stmt *find = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A WHERE IDID = ? LIMIT 1", -1, &find, nullptr), db);
+        benchsupport::NativeStatement find(db.Handle(), QStringLiteral("SELECT * FROM Cap4A WHERE IDID = ? LIMIT 1"));
         const double sqliteFind = timed([&] {
             for (qint64 id : wanted) {
-                sqlite3_bind_int64(find, 1, id);
-                while (sqlite3_step(find) == SQLITE_ROW) {
+                sqlite3_bind_int64(find.Handle(), 1, id);
+                while (find.Step()) {
                 }
-                sqlite3_reset(find);
+                find.Reset();
             }
         });
         lines.append({"find by IDID (scan)", kFinds / dbfFind, kFinds / sqliteFind, "finds/s"});
@@ -163,41 +151,35 @@ int main(int argc, char **argv)
             for (int i = 0; i < kReads; ++i)
                 sum += table.read(rng->bounded(quint32(records))).values[2].toLongLong();
         });
-        sqlite3_stmt *one = nullptr;
-        check(sqlite3_prepare_v2(db, "SELECT * FROM Cap4A WHERE rowid = ?", -1, &one, nullptr), db);
+        benchsupport::NativeStatement one(db.Handle(), QStringLiteral("SELECT * FROM Cap4A WHERE rowid = ?"));
         const double sqliteRead = timed([&] {
             for (int i = 0; i < kReads; ++i) {
-                sqlite3_bind_int64(one, 1, 1 + rng->bounded(quint32(records)));
-                if (sqlite3_step(one) == SQLITE_ROW)
+                sqlite3_bind_int64(one.Handle(), 1, 1 + rng->bounded(quint32(records)));
+                if (one.Step())
                     for (int c = 0; c < columns; ++c)
-                        sum += sqlite3_column_int64(one, c);
-                sqlite3_reset(one);
+                        sum += sqlite3_column_int64(one.Handle(), c);
+                one.Reset();
             }
         });
-        sqlite3_finalize(one);
         lines.append({"read one record by number", kReads / dbfRead, kReads / sqliteRead, "reads/s"});
 
         // Update one field of one record. SQLite in WAL mode, synchronous=NORMAL: like the store,
         // it flushes no single change to disk.
-        check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr), db);
+        db.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
         const int s5 = table.columnIndex(QStringLiteral("S5"));
         const double dbfUpdate = timed([&] {
             for (int i = 0; i < kUpdates; ++i)
                 table.updateFields(rng->bounded(quint32(records)), {s5}, {qint64(i)});
         });
-        sqlite3_stmt *upd = nullptr;
-        check(sqlite3_prepare_v2(db, "UPDATE Cap4A SET S5 = ? WHERE rowid = ?", -1, &upd, nullptr), db);
+        benchsupport::NativeStatement upd(db.Handle(), QStringLiteral("UPDATE Cap4A SET S5 = ? WHERE rowid = ?"));
         const double sqliteUpdate = timed([&] {
             for (int i = 0; i < kUpdates; ++i) {
-                sqlite3_bind_int64(upd, 1, i);
-                sqlite3_bind_int64(upd, 2, 1 + rng->bounded(quint32(records)));
-                check(sqlite3_step(upd), db);
-                sqlite3_reset(upd);
+                sqlite3_bind_int64(upd.Handle(), 1, i);
+                sqlite3_bind_int64(upd.Handle(), 2, 1 + rng->bounded(quint32(records)));
+                upd.Step();
+                upd.Reset();
             }
         });
-        sqlite3_finalize(upd);
-        sqlite3_finalize(find);
-        sqlite3_close(db);
         lines.append({"update one record", kUpdates / dbfUpdate, kUpdates / sqliteUpdate, "updates/s"});
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());

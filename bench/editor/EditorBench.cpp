@@ -5,6 +5,7 @@
 //
 //   editor_bench [--small N] [--large N] [--runs R]   (defaults 10000, 50000, 40)
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/Timing.h"
 #include "core/Unit1.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/settings/RegisterSettings.h"
@@ -28,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 struct Figures {
     double move = 0;   // ms
@@ -90,8 +85,8 @@ Figures measure(int households, int runs)
             editor.VolumC->setCurrentIndex((editor.VolumC->currentIndex() + 1) % std::max(editor.VolumC->count(), 1));
             filters.push_back(t.nsecsElapsed() / 1e6);
         }
-        f.move = median(moves);
-        f.filter = median(filters);
+        f.move = benchsupport::Median(moves);
+        f.filter = benchsupport::Median(filters);
         editor.reject();
     });
     poll.start(5);

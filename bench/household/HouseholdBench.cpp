@@ -10,6 +10,8 @@
 // Identificare IDID, Volume IDVOL), statements prepared once per run, rows read into QVariants
 // as a dataset does.
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeSqlite.h"
+#include "bench/support/Timing.h"
 #include "core/Unit1.h"
 #include "editor/household/Members.h"
 #include "editor/household/PersonSearch.h"
@@ -22,8 +24,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -35,12 +35,6 @@ namespace {
 
 constexpr int Year = 2022;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // The median time of runs of an action, in milliseconds.
 double timed(int runs, const std::function<void(int)> &action)
 {
@@ -51,96 +45,30 @@ double timed(int runs, const std::function<void(int)> &action)
         action(r);
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    return median(ms);
+    return benchsupport::Median(ms);
 }
 
-// A native SQLite copy of the three tables the search reads.
-class Native {
-public:
-    explicit Native(const QString &file)
-    {
-        if (sqlite3_open(file.toUtf8().constData(), &db_) != SQLITE_OK)
-            throw platform::Error(QStringLiteral("SQLite: %1").arg(file));
-        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+// Copies a table of the layer with its columns and rows into the native database.
+void copyTable(benchsupport::NativeDatabase &native, sql::Database &layer, const QString &file, const QString &name)
+{
+    sql::Dataset rows = layer.select(QStringLiteral("SELECT * FROM %1").arg(sql::table(file)));
+    QStringList columns, marks;
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        columns << rows.fieldName(i);
+        marks << QStringLiteral("?");
     }
-    ~Native() { sqlite3_close(db_); }
-
-    void exec(const QString &text)
-    {
-        char *error = nullptr;
-        if (sqlite3_exec(db_, text.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-            const QString message = QString::fromUtf8(error);
-            sqlite3_free(error);
-            throw platform::Error(QStringLiteral("SQLite: %1 in %2").arg(message, text.left(200)));
-        }
+    native.Exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(name, columns.join(u',')));
+    native.Exec(QStringLiteral("BEGIN"));
+    benchsupport::NativeStatement insert(native.Handle(),
+                                         QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(name, marks.join(u',')));
+    for (rows.first(); !rows.eof(); rows.next()) {
+        QVariantList values;
+        for (int i = 0; i < rows.fieldCount(); ++i)
+            values << rows.value(i);
+        insert.Run(values);
     }
-
-    // Runs a statement with its values; the rows are read into QVariants. Returns the row count
-    // (the changes for a statement without rows).
-    int run(const QString &text, const QVariantList &params)
-    {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db_, text.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-            throw platform::Error(QStringLiteral("SQLite: %1 in %2").arg(QString::fromUtf8(sqlite3_errmsg(db_)), text.left(200)));
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant &v = params.at(i);
-            if (v.typeId() == QMetaType::QString) {
-                const QByteArray u = v.toString().toUtf8();
-                sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-            } else if (v.typeId() == QMetaType::Double) {
-                sqlite3_bind_double(st, i + 1, v.toDouble());
-            } else if (v.isNull()) {
-                sqlite3_bind_null(st, i + 1);
-            } else {
-                sqlite3_bind_int64(st, i + 1, v.toLongLong());
-            }
-        }
-        int rows = 0;
-        QList<QVariantList> kept;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QVariantList row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: row << qint64(sqlite3_column_int64(st, c)); break;
-                case SQLITE_FLOAT: row << sqlite3_column_double(st, c); break;
-                case SQLITE_NULL: row << QVariant(); break;
-                default: row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-                }
-            }
-            kept.append(row);
-            ++rows;
-        }
-        const bool wrote = sqlite3_stmt_readonly(st) == 0;
-        sqlite3_finalize(st);
-        return wrote ? sqlite3_changes(db_) : rows;
-    }
-
-    // Copies a table of the layer with its columns and rows.
-    void copy(sql::Database &layer, const QString &file, const QString &name)
-    {
-        sql::Dataset rows = layer.select(QStringLiteral("SELECT * FROM %1").arg(sql::table(file)));
-        QStringList columns, marks;
-        for (int i = 0; i < rows.fieldCount(); ++i) {
-            columns << rows.fieldName(i);
-            marks << QStringLiteral("?");
-        }
-        exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(name, columns.join(u',')));
-        exec(QStringLiteral("BEGIN"));
-        const QString insert = QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(name, marks.join(u','));
-        for (rows.first(); !rows.eof(); rows.next()) {
-            QVariantList values;
-            for (int i = 0; i < rows.fieldCount(); ++i) {
-                const QVariant v = rows.value(i);
-                values << (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().toString(Qt::ISODate)) : v);
-            }
-            run(insert, values);
-        }
-        exec(QStringLiteral("COMMIT"));
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-};
+    native.Exec(QStringLiteral("COMMIT"));
+}
 
 // The statement of the layer with its table files named as the native tables.
 QString natively(QString statement, const Register &reg, const QString &searchFile)
@@ -250,21 +178,21 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     // Native SQLite on the same rows.
     const QString nativeFile = work + QStringLiteral("/native.sqlite");
     QFile::remove(nativeFile);
-    Native native(nativeFile);
-    native.copy(db, reg.file(QStringLiteral("Cap1")), QStringLiteral("Cap1"));
-    native.copy(db, reg.file(QStringLiteral("Identificare")), QStringLiteral("Identificare"));
-    native.copy(db, reg.file(QStringLiteral("Volume")), QStringLiteral("Volume"));
-    native.exec(QStringLiteral("CREATE INDEX c1 ON Cap1 (IDID, ANUL, RAND); CREATE INDEX c2 ON Cap1 (CNP); "
+    benchsupport::NativeDatabase native(nativeFile);
+    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+    for (const char *table : {"Cap1", "Identificare", "Volume"})
+        copyTable(native, db, reg.file(QLatin1String(table)), QLatin1String(table));
+    native.Exec(QStringLiteral("CREATE INDEX c1 ON Cap1 (IDID, ANUL, RAND); CREATE INDEX c2 ON Cap1 (CNP); "
                                "CREATE INDEX i1 ON Identificare (IDID); CREATE INDEX v1 ON Volume (IDVOL); ANALYZE;"));
     QStringList searchColumnNames;
     for (const dbf::Column &c : SearchTableColumns())
         searchColumnNames << c.name;
     const double nativeBuildMs = timed(runs, [&](int) {
-        native.exec(QStringLiteral("DROP TABLE IF EXISTS \"Search\""));
-        native.exec(QStringLiteral("CREATE TABLE \"Search\" (%1)").arg(searchColumnNames.join(u',')));
-        native.run(QStringLiteral("INSERT INTO \"Search\" ") + natively(SearchRowsStatement(reg), reg, first), {Year});
+        native.Exec(QStringLiteral("DROP TABLE IF EXISTS \"Search\""));
+        native.Exec(QStringLiteral("CREATE TABLE \"Search\" (%1)").arg(searchColumnNames.join(u',')));
+        native.Run(QStringLiteral("INSERT INTO \"Search\" ") + natively(SearchRowsStatement(reg), reg, first), {Year});
     });
-    const double nativeLookupMs = timed(runs * 10, [&](int) { native.run(natively(statementLookup, reg, first), lookupParams); });
+    const double nativeLookupMs = timed(runs * 10, [&](int) { native.Run(natively(statementLookup, reg, first), lookupParams); });
 
     std::printf("\n%s: %d members in %d\n", qPrintable(folder), members, Year);
     std::printf("%-44s %12s %12s %8s\n", "step (median ms)", "Halmex", "SQLite", "rows");
@@ -275,7 +203,7 @@ void benchRegister(const QString &folder, const QString &work, int runs)
         const double listMs = timed(runs, [&](int) { rows = int(list.Filter(k.filter).size()); });
         const NativeQuery q = nativeQuery(k.filter);
         int nativeRows = 0;
-        const double nativeMs = timed(runs, [&](int) { nativeRows = native.run(q.statement, q.params); });
+        const double nativeMs = timed(runs, [&](int) { nativeRows = native.Run(q.statement, q.params); });
         std::printf("%-44s %12.1f %12.1f %8d%s\n", qPrintable(QStringLiteral("keystroke: ") + k.what), listMs, nativeMs, rows,
                     rows == nativeRows ? "" : qPrintable(QStringLiteral(" (SQLite %1)").arg(nativeRows)));
     }

@@ -7,6 +7,7 @@
 // Defaults: 10000 and 50000 households, 20 runs; each size prints the median times and the
 // last size is compared with the first.
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/Timing.h"
 #include "editor/positions/Positions.h"
 #include "editor/positions/RegisterStore.h"
 #include "platform/base/Error.h"
@@ -22,12 +23,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Times {
     int households = 0;
@@ -70,7 +65,7 @@ Times measure(int households, int runs)
                                   false);
         removes.push_back(timer.nsecsElapsed() / 1e6);
     }
-    return {households, median(adds), median(removes)};
+    return {households, benchsupport::Median(adds), benchsupport::Median(removes)};
 }
 
 } // namespace

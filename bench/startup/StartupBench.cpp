@@ -6,6 +6,7 @@
 // --data takes a copy of the files of FOLDER as the data folder; without it
 // the synthetic commune of bench/generator is made, by default 10000 households.
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/Timing.h"
 #include "core/Unit1.h"
 #include "core/startup/StartSequence.h"
 #include "core/ui/ErrorUnit.h"
@@ -32,12 +33,6 @@ struct Step {
     const char *name;
     std::function<void()> run;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bool copyFolder(const QString &from, const QString &to)
 {
@@ -140,7 +135,7 @@ int main(int argc, char **argv)
     std::printf("%-28s %10s   (median of %d runs)\n", "step", "ms", runs);
     double untilMainWindow = 0;
     for (const char *name : order) {
-        const double m = median(seconds[name]);
+        const double m = benchsupport::Median(seconds[name]);
         if (std::string(name) != "clean-up")
             untilMainWindow += m;
         std::printf("%-28s %10.1f\n", name, m * 1000);
