@@ -2,11 +2,14 @@
 
 #include "bench/generator/People.h"
 #include "core/schema/TableShapes.h"
+#include "core/settings/IdCounters.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 
@@ -447,6 +450,16 @@ Summary generateCommune(const Options &o)
         w.add({1, QStringLiteral("Adeverinta de rol"), QStringLiteral("ajutor social"), QString(), 0});
         w.add({2, QStringLiteral("Adeverinta de teren"), QStringLiteral("APIA"), QString(), 0});
     }
+    // The id counters stand past the ids written, as the reset at start leaves them.
+    const QHash<QString, qint64> largest{{QStringLiteral("Volume"), s.volumes},
+                                         {QStringLiteral("Identificare"), qint64(households.size())},
+                                         {QStringLiteral("Adeverinte"), 2},
+                                         {QStringLiteral("Cap15A"), s.contracts},
+                                         {QStringLiteral("Cap16"), s.mentions}};
+    settings::resetCounters(settings::fileInFolder(o.folder, settings::databaseFileName()), o.folder,
+                            [&](const QString &tableFile, const QString &) {
+                                return largest.value(QFileInfo(tableFile).completeBaseName());
+                            });
     return s;
 }
 

@@ -1,5 +1,8 @@
 #include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "core/settings/IdCounters.h"
 #include "platform/dbf/Table.h"
+#include "platform/sql/Database.h"
 #include "tests/support/TestSupport.h"
 
 #include <QJsonArray>
@@ -76,6 +79,30 @@ print(json.dumps(out))
     EXPECT_EQ(o["types"].toArray(), (QJsonArray{1, 2, 3}));
     EXPECT_TRUE(o["mirrored"].toBool());
     EXPECT_TRUE(o["land_matches_parcels"].toBool());
+}
+
+TEST(CommuneGenerator, LeavesTheIdCountersAsTheResetAtStartWould)
+{
+    QTemporaryDir dir;
+    generator::Options options;
+    options.folder = dir.filePath("Data");
+    options.households = 120;
+    options.positionsPerVolume = 40;
+    const generator::Summary s = generator::generateCommune(options);
+    sql::Database db(dir.filePath("TmpSQL"));
+    TForm1 form;
+    form.DataFolder = options.folder;
+    form.Db = &db;
+    QStringList generated;
+    for (const settings::CounterSource &c : settings::kResetCounters)
+        generated << form.CurrentIdText(c.counter);
+    EXPECT_EQ(form.CurrentIdText("IDID"), "121");
+    EXPECT_EQ(form.CurrentIdText("IDVOL"), QString::number(s.volumes + 1));
+    form.ResetIdCounters();
+    QStringList reset;
+    for (const settings::CounterSource &c : settings::kResetCounters)
+        reset << form.CurrentIdText(c.counter);
+    EXPECT_EQ(generated, reset);
 }
 
 } // namespace

@@ -363,7 +363,6 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
 TEST(EditorWindow, AddVolumeButtonWritesTheVolumeAndTheListShowsIt)
 {
     Editor e;
-    e.form.ResetIdCounters(); // as at start, past the generated ids
     e.open([&] {
         const QString locality = e.editor.LocalitC->currentText();
         TVolAdd &dialog = *e.editor.VolAdd;
