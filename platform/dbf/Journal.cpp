@@ -185,17 +185,22 @@ Writer::Writer(const QString &tablePath, const QString &masterPath, const QByteA
     putU32(head, quint32(tail.size()));
     head.append(tail);
     putI64(head, qint64(checksum(-1, head.constData(), head.size())));
-    if (!file_.writeAt(0, head.constData(), head.size()) || !file_.sync()) {
+    if (!file_.writeAt(0, head.constData(), head.size())) {
         const QString why = io::lastErrorText();
         file_.close();
         io::removeFile(path);
         throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul nu poate fi scris: ") + why));
     }
-    io::syncFolderOf(path);
     end_ = head.size();
 }
 
-void Writer::add(const QList<QPair<qint64, QByteArray>> &records)
+void Writer::flush()
+{
+    if (!file_.sync())
+        throw platform::Error(msg::cannotWrite(table_, QStringLiteral("jurnalul nu poate fi scris: ") + io::lastErrorText()));
+}
+
+void Writer::add(const QList<QPair<qint64, QByteArray>> &records, bool flushNow)
 {
     if (records.isEmpty())
         return;
@@ -205,7 +210,7 @@ void Writer::add(const QList<QPair<qint64, QByteArray>> &records)
         putI64(out, qint64(checksum(recno, bytes.constData(), bytes.size())));
         out.append(bytes);
     }
-    if (!file_.writeAt(end_, out.constData(), out.size()) || !file_.sync())
+    if (!file_.writeAt(end_, out.constData(), out.size()) || (flushNow && !file_.sync()))
         throw platform::Error(msg::cannotWrite(table_, QStringLiteral("jurnalul nu poate fi scris: ") + io::lastErrorText()));
     end_ += out.size();
 }
@@ -213,13 +218,18 @@ void Writer::add(const QList<QPair<qint64, QByteArray>> &records)
 void addToMaster(const QString &masterPath, const QString &journalPath, const QString &tablePath)
 {
     QFile f(masterPath);
-    const bool fresh = !f.exists();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(journalPath.toUtf8() + '\n') < 0 || !f.flush())
         throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
+}
+
+void flushStart(Writer &journal, const QString &journalPath, const QString &masterPath, const QString &tablePath)
+{
+    journal.flush();
     io::File sync = io::File::open(masterPath, false, nullptr);
     if (!sync.isOpen() || !sync.sync())
         throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
-    if (fresh)
+    io::syncFolderOf(journalPath);
+    if (QFileInfo(masterPath).absolutePath() != QFileInfo(journalPath).absolutePath())
         io::syncFolderOf(masterPath);
 }
 

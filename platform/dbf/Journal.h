@@ -32,14 +32,15 @@ class Writer {
 public:
     Writer() = default;
     // Creates the journal with the table's old header, size and the bytes after its records (from
-    // tailAt to the end), and flushes it; errors name the table.
+    // tailAt to the end); errors name the table. Nothing is flushed yet (see flushStart).
     Writer(const QString &tablePath, const QString &masterPath, const QByteArray &header, qint64 fileSize,
            int recordLength, quint64 fileId, qint64 tailAt, const QByteArray &tail);
     Writer(Writer &&) noexcept = default;
     Writer &operator=(Writer &&) noexcept = default;
 
-    // Adds old records (record number, bytes) and flushes them to disk.
-    void add(const QList<QPair<qint64, QByteArray>> &records);
+    // Adds old records (record number, bytes) and flushes them to disk (unless told not to).
+    void add(const QList<QPair<qint64, QByteArray>> &records, bool flushNow = true);
+    void flush();
     bool isOpen() const { return file_.isOpen(); }
     void close() { file_.close(); }
 
@@ -49,8 +50,11 @@ private:
     qint64 end_ = 0;
 };
 
-// The master of a transaction: the list of its journals; removing it commits.
+// The master of a transaction: the list of its journals; removing it commits. Not flushed.
 void addToMaster(const QString &masterPath, const QString &journalPath, const QString &tablePath);
+// Flushes a journal just started, its master and their folder at once: until this returns the
+// table is not written, so a crash before leaves it as it was whatever reached the disk.
+void flushStart(Writer &journal, const QString &journalPath, const QString &masterPath, const QString &tablePath);
 
 // Puts the table back as its journal says, when the journal is hot, and removes the journal (and
 // the master once no journal of it is left). The caller holds the table's writer lock

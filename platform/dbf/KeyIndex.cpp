@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 
@@ -481,7 +482,7 @@ void Reader::takeChange(qint64 recno, const qint64 *keys)
     }
 }
 
-std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool descending) const
+std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool descending, size_t most) const
 {
     std::vector<qint64> out;
     if (index < 0 || size_t(index) >= sorted_.size())
@@ -516,10 +517,40 @@ std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool desc
     auto changeMatches = [&](std::multimap<Key, qint64>::const_iterator it) {
         return it != changes.end() && compareKeys(it->first.data(), keys, n) == 0;
     };
+    if (descending) {
+        // From the end of both: the build's entries and the changes of the same keys.
+        Key to{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+        for (int c = 0; c < n; ++c)
+            to[size_t(c)] = keys[c];
+        auto rchange = std::make_reverse_iterator(changes.upper_bound(to));
+        auto rchangeMatches = [&](auto it) {
+            return it != changes.rend() && compareKeys(it->first.data(), keys, n) == 0;
+        };
+        qint64 k = last - 1;
+        while ((k >= first || rchangeMatches(rchange)) && out.size() < most) {
+            bool takeChangeNext = false;
+            if (k < first)
+                takeChangeNext = true;
+            else if (rchangeMatches(rchange)) {
+                const int cmp = compareKeys(rchange->first.data(), at(k), stride - 1);
+                takeChangeNext = cmp > 0 || (cmp == 0 && rchange->second > at(k)[stride - 1]);
+            }
+            if (takeChangeNext) {
+                out.push_back(rchange->second);
+                ++rchange;
+            } else {
+                const qint64 recno = at(k)[stride - 1];
+                if (changed_.find(recno) == changed_.end())
+                    out.push_back(recno);
+                --k;
+            }
+        }
+        return out;
+    }
     // Merged in key order: the build's entries (less those changed since) and the changes.
-    out.reserve(size_t(last - first));
+    out.reserve(size_t(qMin<qint64>(last - first, qint64(qMin<size_t>(most, 1 << 20)))));
     qint64 k = first;
-    while (k < last || changeMatches(change)) {
+    while ((k < last || changeMatches(change)) && out.size() < most) {
         bool takeChangeNext = false;
         if (k >= last)
             takeChangeNext = true;
@@ -537,15 +568,13 @@ std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool desc
             ++k;
         }
     }
-    if (descending)
-        std::reverse(out.begin(), out.end());
     return out;
 }
 
 // Upkeep
 
 Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before)
-    : columns_(columns), definitions_(definitionsFor(columns))
+    : columns_(columns), definitions_(definitionsFor(columns)), recordWidth_(1 + totalWidth(definitions_))
 {
     if (definitions_.empty() || !before.valid())
         return;
@@ -558,12 +587,12 @@ Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableStat
         index_.close();
         return;
     }
-    recordWidth_ = 1 + totalWidth(definitions_);
+    kept_ = true;
 }
 
 void Upkeep::note(const std::vector<std::pair<qint64, QByteArray>> &records, const QList<int> &offsets)
 {
-    if (!active() || records.empty())
+    if (definitions_.empty() || records.empty())
         return;
     std::vector<qint64> values;
     values.reserve(records.size() * size_t(recordWidth_));
@@ -575,20 +604,39 @@ void Upkeep::note(const std::vector<std::pair<qint64, QByteArray>> &records, con
                                      ? keyOf(columns_[c], codec::decode(raw.constData() + offsets[c], columns_[c]))
                                      : kNullKey);
     }
-    char header[kHeaderSize];
-    if (index_.readAt(0, header, kHeaderSize) != kHeaderSize) {
-        index_.close();
+    noted_.insert(noted_.end(), values.begin(), values.end());
+    if (!active())
         return;
-    }
-    const qint64 tail = getI64(header + kTailAt);
+    char header[kHeaderSize];
+    const qint64 tail = index_.readAt(0, header, kHeaderSize) == kHeaderSize ? getI64(header + kTailAt) : -1;
     const qint64 stride = qint64(recordWidth_) * 8;
     const qint64 end = tail + qMax<qint64>(0, (index_.size() - tail) / stride) * stride;
-    if (!index_.writeAt(end, values.data(), qint64(values.size()) * 8)) {
-        // Without its changes the file must not pass for current.
+    if (writtenAt_ < 0)
+        writtenAt_ = end;
+    if (tail < kHeaderSize || end != writtenAt_ + qint64(noted_.size() - values.size()) * 8
+        || !index_.writeAt(end, values.data(), qint64(values.size()) * 8)) {
+        // Without its keys the file must not pass for current.
         char none[32] = {};
         index_.writeAt(kStateAt, none, sizeof none);
         index_.close();
+        kept_ = false;
     }
+}
+
+void Reader::advance(const TableState &before, const TableState &after, const Upkeep &upkeep)
+{
+    if (definitions_.empty() || !(state_ == before) || !(map_ || !built_.isEmpty()) || !after.valid())
+        return;
+    const int stride = 1 + totalWidth(definitions_);
+    if (upkeep.kept_ && !upkeep.noted_.empty() && upkeep.writtenAt_ != tailRead_) {
+        state_ = {}; // look at the file at the next use
+        return;
+    }
+    for (size_t k = 0; k + size_t(stride) <= upkeep.noted_.size(); k += size_t(stride))
+        takeChange(upkeep.noted_[k], upkeep.noted_.data() + k + 1);
+    if (upkeep.kept_)
+        tailRead_ += qint64(upkeep.noted_.size()) * 8;
+    state_ = after;
 }
 
 void Upkeep::done(const TableState &after)

@@ -68,6 +68,8 @@ void RebuildFrom(const Table &handle);
 void Remove(const QString &tablePath);
 
 // A process's view of a table's index file.
+class Upkeep;
+
 class Reader {
 public:
     using Key = std::array<qint64, 3>;
@@ -81,11 +83,15 @@ public:
     // open on tablePath.
     void bringInStep(const QString &tablePath, const io::File &table, const Columns &columns);
     void forget();
+    // After our own write under the writer lock moved the table from `before` to `after`: takes
+    // the keys the upkeep noted (so the next statement need not read the file again).
+    void advance(const TableState &before, const TableState &after, const class Upkeep &upkeep);
 
     const std::vector<Definition> &definitions() const { return definitions_; }
     // The records whose key in index `index` starts with the n values given (n may be 0), in
-    // key order (then record order), descending when asked.
-    std::vector<qint64> find(int index, const qint64 *keys, int n, bool descending) const;
+    // key order (then record order), descending when asked; at most `most` of them (the first).
+    std::vector<qint64> find(int index, const qint64 *keys, int n, bool descending,
+                             size_t most = std::numeric_limits<size_t>::max()) const;
 
 private:
     struct Sorted {
@@ -125,7 +131,11 @@ public:
     void done(const TableState &after);
 
 private:
+    friend class Reader;
     io::File index_;
+    bool kept_ = false;          // the file was current and took the keys
+    qint64 writtenAt_ = -1;      // where the noted keys went in the file
+    std::vector<qint64> noted_;  // each record's number, then its keys
     Columns columns_;
     std::vector<Definition> definitions_;
     int recordWidth_ = 0;

@@ -90,11 +90,8 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
         h.headerLength = p.headerLength;
         h.recordLength = p.recordLength;
         h.countAtStart = qMin<qint64>(p.count, size <= p.headerLength ? 0 : (size - p.headerLength) / p.recordLength);
-        const bool first = master_.isEmpty();
-        if (first)
+        if (master_.isEmpty())
             master_ = journal::newMasterBeside(tablePath);
-        else
-            journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
         const qint64 tailAt = qint64(p.headerLength) + h.countAtStart * p.recordLength;
         QByteArray tail(qMax<qint64>(0, qMin<qint64>(size - tailAt, 4096)), '\0');
         if (!tail.isEmpty() && h.file.readAt(tailAt, tail.data(), tail.size()) != tail.size())
@@ -103,16 +100,19 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
         if (!h.file.info(&own))
             throw platform::Error(msg::cannotRead(tablePath, io::lastErrorText()));
         h.journal = journal::Writer(tablePath, master_, whole, size, p.recordLength, own.id, tailAt, tail);
-        // The first journal comes before its master: until the master exists, nothing is changed.
-        if (first)
-            journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
-        h.started = true;
+        journal::addToMaster(master_, journal::journalOf(tablePath), tablePath);
     }
     QList<QPair<qint64, QByteArray>> records;
     for (const auto &[recno, bytes] : oldBytes)
         if (recno < h.countAtStart && !h.saved.contains(recno) && bytes.size() == h.recordLength)
             records.append({recno, bytes});
-    h.journal.add(records);
+    // A table's first journal, its records and the master line go to disk with one flush each.
+    const bool starting = !h.started;
+    h.journal.add(records, !starting);
+    if (starting) {
+        journal::flushStart(h.journal, journal::journalOf(tablePath), master_, tablePath);
+        h.started = true;
+    }
     for (const auto &r : std::as_const(records))
         h.saved.insert(r.first);
 }

@@ -316,12 +316,25 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
         }
     } endStatement{own, *sources};
 
+    // A write compiled before: its tables are held before anything is read.
+    if (auto known = statements_.constFind(statement); known != statements_.constEnd() && !(*known)->readOnly) {
+        if (aborted_)
+            throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
+                                  + statement.simplified());
+        if (!tx_)
+            own = std::make_unique<dbf::Transaction>(false);
+        dbf::Transaction &tx = tx_ ? *tx_ : *own;
+        QStringList targets = (*known)->targets;
+        std::sort(targets.begin(), targets.end());
+        for (const QString &f : std::as_const(targets))
+            tx.hold(f);
+    }
     Prepared *p = &preparedInStep(statement);
     if (!p->readOnly) {
         if (aborted_)
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
-        if (!tx_)
+        if (!tx_ && !own)
             own = std::make_unique<dbf::Transaction>(false);
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         // The tables it writes are held before they are read, so that what it reads and what it

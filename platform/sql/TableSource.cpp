@@ -286,10 +286,13 @@ bool TableSources::refreshLayout(TableSource &table)
     if (headerLength != table.headerLength || recordLength != table.recordLength || recordLength <= 0
         || headerLength < dbf::header::kPrefixSize)
         return false;
-    QByteArray descriptors(headerLength - dbf::header::kPrefixSize, '\0');
-    if (f.readAt(dbf::header::kPrefixSize, descriptors.data(), descriptors.size()) != descriptors.size()
-        || descriptors != table.header)
-        return false;
+    // The field list changes with a new file (a restructure) or with the lengths.
+    if (info.id != table.fileId) {
+        QByteArray descriptors(headerLength - dbf::header::kPrefixSize, '\0');
+        if (f.readAt(dbf::header::kPrefixSize, descriptors.data(), descriptors.size()) != descriptors.size()
+            || descriptors != table.header)
+            return false;
+    }
     const qint64 count = u32At(prefix + 4);
     const qint64 fits = info.size <= headerLength ? 0 : (info.size - headerLength) / recordLength;
     table.recordCount = qMin(count, fits);

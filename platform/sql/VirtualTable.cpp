@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace sql {
@@ -44,7 +45,15 @@ struct Cursor : sqlite3_vtab_cursor {
     qint64 blockCount = 0;
     QByteArray one;              // the record found by a look-up
     const char *raw = nullptr;
+    // A look-up in key order fetches a few records first (MAX and MIN stop at the first).
+    int index = -1;
+    qint64 keys[3] = {0, 0, 0};
+    int keyCount = 0;
+    bool descending = false;
+    bool partial = false;
 };
+
+constexpr size_t kFirstFew = 16;
 
 QString engineType(const dbf::Column &c)
 {
@@ -217,6 +226,12 @@ void advance(Cursor &c)
             }
             c.raw = c.block.constData() + (c.recno - c.blockFirst) * t.recordLength;
         } else {
+            if (c.next >= c.records.size() && c.partial) {
+                const size_t seen = c.records.size();
+                c.records = t.index.find(c.index, c.keys, c.keyCount, c.descending);
+                c.partial = false;
+                c.next = qMin(seen, c.records.size());
+            }
             if (c.next >= c.records.size()) {
                 c.eof = true;
                 return;
@@ -274,6 +289,7 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
     auto &c = *static_cast<Cursor *>(base);
     TableSource &t = *c.table;
     c.records.clear();
+    c.partial = false;
     c.next = 0;
     c.eof = false;
     c.blockFirst = 0;
@@ -297,8 +313,14 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
         for (int n = 0; n < count && n < 3; ++n)
             possible = possible
                        && keyOfArgument(t.columns[defs[size_t(index)].columns[size_t(n)]], argv[n], &keys[n]);
-        if (possible)
-            c.records = t.index.find(index, keys, count, (idxNum & kDescending) != 0);
+        if (possible) {
+            c.index = index;
+            std::copy(keys, keys + 3, c.keys);
+            c.keyCount = count;
+            c.descending = (idxNum & kDescending) != 0;
+            c.records = t.index.find(index, keys, count, c.descending, kFirstFew);
+            c.partial = c.records.size() == kFirstFew;
+        }
         break;
     }
     default:
@@ -341,6 +363,76 @@ void resultOf(sqlite3_context *context, const QVariant &v)
     }
 }
 
+bool isBlankByte(char c) { return c == ' ' || c == '\0'; }
+
+// The common fields straight from their bytes, as the store decodes them (dbf/FieldCodec.cpp):
+// texts of plain ASCII, whole numbers, and decimals of at most 15 digits (the quotient of two
+// exact doubles is the correctly rounded value, as the decimal's own reading). False for the
+// rest, which goes the long way.
+bool fastResult(sqlite3_context *context, const dbf::Column &c, const char *p)
+{
+    switch (c.type) {
+    case dbf::ColumnType::Character: {
+        int end = c.width;
+        while (end > 0 && isBlankByte(p[end - 1]))
+            --end;
+        for (int i = 0; i < end; ++i)
+            if (static_cast<unsigned char>(p[i]) >= 0x80 || p[i] == '\0')
+                return false;
+        if (end == 0)
+            sqlite3_result_null(context);
+        else
+            sqlite3_result_text(context, p, end, SQLITE_TRANSIENT);
+        return true;
+    }
+    case dbf::ColumnType::Numeric:
+    case dbf::ColumnType::Float: {
+        int begin = 0, end = c.width;
+        while (begin < end && isBlankByte(p[begin]))
+            ++begin;
+        while (end > begin && isBlankByte(p[end - 1]))
+            --end;
+        if (begin == end) {
+            sqlite3_result_null(context);
+            return true;
+        }
+        int i = begin;
+        const bool negative = p[i] == '-';
+        if (p[i] == '-' || p[i] == '+')
+            ++i;
+        qint64 v = 0;
+        int digits = 0, fraction = 0;
+        while (i < end && p[i] >= '0' && p[i] <= '9' && digits < 15) {
+            v = v * 10 + (p[i++] - '0');
+            ++digits;
+        }
+        const bool whole = c.type == dbf::ColumnType::Numeric && c.decimals == 0;
+        if (i < end && p[i] == '.' && !whole) {
+            ++i;
+            while (i < end && p[i] >= '0' && p[i] <= '9' && digits < 15) {
+                v = v * 10 + (p[i++] - '0');
+                ++digits;
+                ++fraction;
+            }
+            if (fraction == 0)
+                return false;
+        }
+        if (i != end || digits == 0)
+            return false;
+        if (whole) {
+            sqlite3_result_int64(context, negative ? -v : v);
+            return true;
+        }
+        static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double d = double(v) / kPowers[fraction];
+        sqlite3_result_double(context, negative ? -d : d);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)
 {
     const auto &c = *static_cast<Cursor *>(base);
@@ -350,7 +442,8 @@ int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)
         sqlite3_result_null(context);
         return SQLITE_OK;
     }
-    resultOf(context, c.table->engineValue(c.raw, i));
+    if (!fastResult(context, c.table->columns[i], c.raw + c.table->offsets[i]))
+        resultOf(context, c.table->engineValue(c.raw, i));
     return SQLITE_OK;
 }
 

@@ -85,7 +85,10 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
             } else {
                 if (w.recno < 0 || w.recno >= handle.recordCount())
                     continue;
-                w.old = handle.readRaw(w.recno);
+                // Through the reading descriptor: the table is held, nobody writes it meanwhile.
+                w.old = t.readRecord(w.recno);
+                if (w.old.size() != handle.recordLength())
+                    w.old = handle.readRaw(w.recno);
                 if (change.op == PendingChange::Op::Update) {
                     w.columns = change.columns;
                     w.now = w.old;
@@ -112,7 +115,8 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
         // The index file learns the new keys before the records are written, so that it never
         // misses one.
         const dbf::ChangeStamp stampBefore = handle.stamp();
-        dbf::keyindex::Upkeep upkeep(t.file, t.columns, dbf::keyindex::stateOf(t.probe->file()));
+        const dbf::keyindex::TableState before = dbf::keyindex::stateOf(t.probe->file());
+        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before);
         std::vector<std::pair<qint64, QByteArray>> keyed;
         for (const Write &w : tw.writes)
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
@@ -146,7 +150,12 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
         for (const Write &w : tw.writes)
             records.append(w.op == PendingChange::Op::Insert ? appendedAt++ : w.recno);
         dbf::changelog::append(t.file, stampBefore, handle.stamp(), records);
-        upkeep.done(dbf::keyindex::stateOf(t.probe->file()));
+        const dbf::keyindex::TableState after = dbf::keyindex::stateOf(t.probe->file());
+        upkeep.done(after);
+        // Nobody else wrote meanwhile (the table is held): the next statement takes it as it is.
+        t.index.advance(before, after, upkeep);
+        t.recordCount = handle.recordCount();
+        t.quick = t.probe->read();
 
         if (firstAppended >= 0)
             lastInsertRowid = firstAppended + tw.appended.size();
