@@ -1,101 +1,36 @@
-// Local SQL over .dbf tables against the same statements on a native SQLite file holding the
-// same rows: a register of N households (default 10,000) over five years.
-// Usage: sql_bench [households] [folder]
+// Local SQL on the tables of generated registers (bench/generator) against native SQLite holding
+// the same rows with the same indexes, at the same durability; every ratio in one run.
+// Usage: sql_bench [households...]   (default 10000 50000)
 //
-// Native SQLite: one file, WAL journal, synchronous=NORMAL, the same indexes, statements
-// prepared once, rows read into QVariants as a dataset does.
+// Native SQLite: one file, WAL journal, the layer's indexes, statements prepared once, rows read
+// into QVariants as a dataset does. A statement alone runs with synchronous=NORMAL (a commit is
+// not flushed), as the layer writes a statement of one record without a flush; a transaction
+// runs with synchronous=FULL (the commit is flushed), as the layer flushes its journal and tables.
+#include "bench/chapter/ChapterSaveRun.h"
+#include "bench/generator/CommuneGenerator.h"
+#include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "platform/dbf/KeyIndex.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <optional>
 
 namespace {
 
-constexpr int kYears = 5;
-constexpr int kFirstYear = 2020;
-constexpr int kLocalities = 5;
-constexpr int kVolumeSize = 50;
-
-// --- table shapes -------------------------------------------------------------------------
-
-dbf::Columns volumeColumns()
-{
-    return {dbf::Column::decimal("IDVOL", 10), dbf::Column::character("LOCALIT", 40), dbf::Column::decimal("TIPRA", 6),
-            dbf::Column::character("SIRUTA", 8), dbf::Column::decimal("VOLUM", 6), dbf::Column::decimal("NRFILE", 6)};
-}
-
-dbf::Columns identColumns()
-{
-    dbf::Columns c{dbf::Column::decimal("IDID", 10), dbf::Column::decimal("IDVOL", 10), dbf::Column::decimal("POZ", 6),
-                   dbf::Column::character("ROL", 9), dbf::Column::decimal("PAG", 6), dbf::Column::character("ANULAT", 2),
-                   dbf::Column::decimal("ANULIN", 6), dbf::Column::decimal("TIPEXPLOAT", 6)};
-    const struct {
-        const char *name;
-        int width;
-    } texts[] = {{"NUME1", 68},   {"STRADA1", 32}, {"NR1", 32},     {"BLOC1", 16},   {"SCARA1", 10},  {"ETAJ1", 8},
-                 {"APART1", 8},   {"CODEXPL1", 6}, {"NUI1", 12},    {"CNP1", 13},    {"JUD2", 24},    {"LOC2", 40},
-                 {"STRADA2", 32}, {"NR2", 32},     {"BLOC2", 16},   {"SCARA2", 10},  {"ETAJ2", 8},    {"APART2", 8},
-                 {"SIRUTA2", 8},  {"NUME3", 68},   {"JUD3", 24},    {"LOC3", 40},    {"STRADA3", 32}, {"NR3", 32},
-                 {"BLOC3", 16},   {"SCARA3", 10},  {"ETAJ3", 8},    {"APART3", 8},   {"SIRUTA3", 8},  {"NUMER", 68},
-                 {"LOCR", 40},    {"SIRUTAR", 8},  {"STRADAR", 32}, {"NRR", 32},     {"BLOCR", 16},   {"SCARAR", 10},
-                 {"ETAJR", 8},    {"APARTR", 8},   {"NUIR", 12},    {"CUIR", 13},    {"NUME4", 68},   {"JUD4", 24},
-                 {"LOC4", 40},    {"STRADA4", 32}, {"NR4", 32},     {"BLOC4", 16},   {"SCARA4", 10},  {"ETAJ4", 8},
-                 {"APART4", 8},   {"CODEXPL4", 12}, {"TIPGOSP", 1}, {"TELEFON", 32}, {"EMAIL", 80},   {"PROBLEME", 1}};
-    for (const auto &t : texts)
-        c.append(dbf::Column::character(QString::fromLatin1(t.name), t.width));
-    return c;
-}
-
-dbf::Columns cap1Columns()
-{
-    dbf::Columns c{dbf::Column::decimal("IDID", 10),       dbf::Column::decimal("ANUL", 6),
-                   dbf::Column::decimal("RAND", 6),        dbf::Column::character("DECEDAT", 2),
-                   dbf::Column::character("NUME", 32),     dbf::Column::character("INIT", 32),
-                   dbf::Column::character("PRENUME", 32),  dbf::Column::character("CNP", 13),
-                   dbf::Column::character("CODSEX", 1),    dbf::Column::character("COD", 1),
-                   dbf::Column::character("DENUM", 24),    dbf::Column::date("DATAN")};
-    for (int i = 1; i <= 11; ++i)
-        c.append(dbf::Column::decimal(QStringLiteral("SUP%1").arg(i), 10, 4));
-    c.append(dbf::Column::character("MENTIUNI", 240));
-    return c;
-}
-
-dbf::Columns cap2aColumns()
-{
-    dbf::Columns c{dbf::Column::decimal("IDID", 10), dbf::Column::decimal("ANUL", 6)};
-    for (const char *family : {"TOT", "LOC", "ALTE", "INTRA", "EXTRA"})
-        for (int r = 1; r <= 18; ++r)
-            c.append(dbf::Column::decimal(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(r), 10));
-    return c;
-}
-
-dbf::Columns cap4aColumns()
-{
-    dbf::Columns c{dbf::Column::decimal("IDID", 10), dbf::Column::decimal("ANUL", 6)};
-    for (int r = 1; r <= 181; ++r)
-        c.append(dbf::Column::decimal(QStringLiteral("S%1").arg(r), 10, 4));
-    return c;
-}
-
-QString localityName(int i)
-{
-    static const char *const names[kLocalities] = {"Ştefăneşti", "Bucium", "Valea Mare", "Ţigăneşti", "Poiana"};
-    return QString::fromUtf8(names[i % kLocalities]);
-}
-
-// --- native side ---------------------------------------------------------------------------
+constexpr int kYear = 2022;
 
 void check(int rc, sqlite3 *db)
 {
@@ -120,21 +55,24 @@ sqlite3_stmt *prepare(sqlite3 *db, const QString &s)
 
 void bind(sqlite3_stmt *st, int i, const QVariant &v)
 {
-    if (v.isNull())
+    if (v.isNull()) {
         sqlite3_bind_null(st, i);
-    else if (v.typeId() == QMetaType::QString) {
+    } else if (v.typeId() == QMetaType::QString) {
         const QByteArray u = v.toString().toUtf8();
         sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
     } else if (v.typeId() == QMetaType::QDate) {
         const QByteArray u = v.toDate().toString(Qt::ISODate).toUtf8();
         sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    } else if (v.typeId() == QMetaType::Double)
+    } else if (v.typeId() == QMetaType::Double) {
         sqlite3_bind_double(st, i, v.toDouble());
-    else
+    } else if (v.typeId() == QMetaType::Bool) {
+        sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
+    } else {
         sqlite3_bind_int64(st, i, v.toLongLong());
+    }
 }
 
-// Runs a prepared statement with values; the rows are read into QVariants. Returns the rows.
+// Runs a prepared statement; the rows are read into QVariants. Returns the rows.
 int runNative(sqlite3 *db, sqlite3_stmt *st, const QVariantList &params)
 {
     sqlite3_reset(st);
@@ -146,7 +84,6 @@ int runNative(sqlite3 *db, sqlite3_stmt *st, const QVariantList &params)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVariantList row;
         const int n = sqlite3_column_count(st);
-        row.reserve(n);
         for (int c = 0; c < n; ++c) {
             switch (sqlite3_column_type(st, c)) {
             case SQLITE_INTEGER: row.append(qlonglong(sqlite3_column_int64(st, c))); break;
@@ -175,127 +112,37 @@ QString nativeType(const dbf::Column &c)
     return c.decimals == 0 ? QStringLiteral("INTEGER") : QStringLiteral("REAL");
 }
 
-// --- generation ----------------------------------------------------------------------------
-
-struct Target {
-    QString name;
-    dbf::Columns columns;
-    QStringList indexes; // column lists, e.g. "IDID,ANUL"
-};
-
-class Writer {
-public:
-    Writer(const QString &folder, sqlite3 *native, const Target &t)
-        : native_(native), table_(dbf::Table::create(QDir(folder).filePath(t.name + QStringLiteral(".dbf")), t.columns))
-    {
-        QStringList defs, marks;
-        for (const dbf::Column &c : t.columns) {
-            defs.append(c.name + QLatin1Char(' ') + nativeType(c));
-            marks.append(QStringLiteral("?"));
-        }
-        exec(native, QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, defs.join(u',')));
-        insert_ = prepare(native, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(t.name, marks.join(u',')));
-        for (int i = 0; i < t.indexes.size(); ++i)
-            indexSql_.append(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(t.name).arg(i).arg(t.indexes[i]));
-    }
-    ~Writer()
-    {
-        flush();
-        sqlite3_finalize(insert_);
-        for (const QString &s : std::as_const(indexSql_))
-            exec(native_, s);
-    }
-    void add(QVariantList row)
-    {
-        for (int i = 0; i < row.size(); ++i)
-            bind(insert_, i + 1, row[i]);
-        check(sqlite3_step(insert_), native_);
-        sqlite3_reset(insert_);
-        pending_.append(std::move(row));
-        if (pending_.size() >= 2000)
-            flush();
-    }
-
-private:
-    void flush()
-    {
-        if (!pending_.isEmpty())
-            table_.appendMany(pending_);
-        pending_.clear();
-    }
-    sqlite3 *native_;
-    dbf::Table table_;
-    sqlite3_stmt *insert_ = nullptr;
-    QStringList indexSql_;
-    QList<QVariantList> pending_;
-};
-
-void generate(const QString &folder, sqlite3 *native, int households)
+// The table's rows in a native table of its name, with the indexes the layer keeps.
+void copyToNative(sqlite3 *native, const QString &file)
 {
-    QRandomGenerator rng(20240601);
+    const dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+    const QString name = QFileInfo(file).completeBaseName();
+    QStringList defs, marks;
+    for (const dbf::Column &c : t.columns()) {
+        defs.append(c.name + QLatin1Char(' ') + nativeType(c));
+        marks.append(QStringLiteral("?"));
+    }
+    exec(native, QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(u',')));
+    sqlite3_stmt *insert = prepare(native, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(u',')));
     exec(native, QStringLiteral("BEGIN"));
-    const int volumesPerLocality = (households / kLocalities + kVolumeSize - 1) / kVolumeSize;
-    {
-        Writer w(folder, native, {QStringLiteral("Volume"), volumeColumns(), {QStringLiteral("IDVOL")}});
-        for (int l = 0; l < kLocalities; ++l)
-            for (int v = 1; v <= volumesPerLocality; ++v)
-                w.add({l * volumesPerLocality + v, localityName(l), 1, QStringLiteral("%1").arg(1000 + l), v, kVolumeSize});
-    }
-    {
-        const dbf::Columns cols = identColumns();
-        Writer w(folder, native, {QStringLiteral("Identificare"), cols, {QStringLiteral("IDID"), QStringLiteral("IDVOL"),
-                                                                         QStringLiteral("CNP1"), QStringLiteral("ROL")}});
-        for (int h = 1; h <= households; ++h) {
-            const int locality = (h - 1) % kLocalities;
-            const int index = (h - 1) / kLocalities;
-            const int idvol = locality * volumesPerLocality + index / kVolumeSize + 1;
-            QVariantList row{h, idvol, index % kVolumeSize + 1, QString::number(h), 1, QStringLiteral("NU"), kFirstYear, 1};
-            for (int c = 8; c < cols.size(); ++c)
-                row.append(QVariant());
-            row[8] = QStringLiteral("Gospodăria %1 Popescu").arg(h);
-            row[9] = QStringLiteral("Strada Mare");
-            row[10] = QString::number(h % 300);
-            row[17] = QStringLiteral("1%1").arg(h, 12, 10, QLatin1Char('0'));
-            w.add(row);
-        }
-    }
-    {
-        Writer w(folder, native, {QStringLiteral("Cap1"), cap1Columns(), {QStringLiteral("IDID,ANUL,RAND"), QStringLiteral("CNP")}});
-        for (int h = 1; h <= households; ++h)
-            for (int y = 0; y < kYears; ++y)
-                for (int r = 1; r <= 2; ++r) {
-                    QVariantList row{h, kFirstYear + y, r, QStringLiteral("NU"), QStringLiteral("Popescu"), QStringLiteral("I"),
-                                     r == 1 ? QStringLiteral("Ion") : QStringLiteral("Maria"),
-                                     QStringLiteral("%1%2").arg(r).arg(h, 12, 10, QLatin1Char('0')), QString::number(r),
-                                     QString::number(r), r == 1 ? QStringLiteral("titular") : QStringLiteral("soţie"),
-                                     QDate(1950 + h % 50, 1 + h % 12, 1 + h % 28)};
-                    for (int s = 1; s <= 11; ++s)
-                        row.append(s == 1 ? QVariant(double(rng.bounded(100000)) / 10000.0) : QVariant(0.0));
-                    row.append(QVariant());
-                    w.add(row);
-                }
-    }
-    {
-        Writer w(folder, native, {QStringLiteral("Cap2A"), cap2aColumns(), {QStringLiteral("IDID,ANUL")}});
-        for (int h = 1; h <= households; ++h)
-            for (int y = 0; y < kYears; ++y) {
-                QVariantList row{h, kFirstYear + y};
-                for (int c = 0; c < 90; ++c)
-                    row.append(c % 18 < 4 ? qlonglong(rng.bounded(20000)) : 0LL);
-                w.add(row);
-            }
-    }
-    {
-        Writer w(folder, native, {QStringLiteral("Cap4A"), cap4aColumns(), {QStringLiteral("IDID,ANUL")}});
-        for (int h = 1; h <= households; ++h)
-            for (int y = 0; y < kYears; ++y) {
-                QVariantList row{h, kFirstYear + y};
-                for (int c = 0; c < 181; ++c)
-                    row.append(c < 10 ? double(rng.bounded(100000)) / 10000.0 : 0.0);
-                w.add(row);
-            }
-    }
+    t.scan([&](qint64, const char *raw) {
+        if (dbf::Table::isDeleted(raw))
+            return true;
+        sqlite3_reset(insert);
+        for (int i = 0; i < t.columns().size(); ++i)
+            bind(insert, i + 1, t.decode(raw, i));
+        check(sqlite3_step(insert), native);
+        return true;
+    });
     exec(native, QStringLiteral("COMMIT"));
+    sqlite3_finalize(insert);
+    int n = 0;
+    for (const dbf::keyindex::Definition &d : dbf::keyindex::definitionsFor(t.columns())) {
+        QStringList cols;
+        for (int c : d.columns)
+            cols.append(t.columns()[c].name);
+        exec(native, QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(name).arg(++n).arg(cols.join(u',')));
+    }
 }
 
 double seconds(const std::function<void()> &work)
@@ -306,159 +153,282 @@ double seconds(const std::function<void()> &work)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+struct Ratio {
+    QString what;
+    double ours = 0;   // ms per run
+    double native = 0; // ms per run
+    double aim = 0;
+};
+
+struct Size {
+    int households = 0;
+    QList<Ratio> ratios;
+    QStringList figures;
+    double chapterSave = 0;
+};
+
+Size measure(int households)
+{
+    Size out;
+    out.households = households;
+    QTemporaryDir root;
+    const QString data = root.filePath(QStringLiteral("Data"));
+    generator::Options options;
+    options.folder = data;
+    options.households = households;
+    const double made = seconds([&] { generator::generateCommune(options); });
+    std::printf("%d households made in %.1f s\n", households, made);
+    std::fflush(stdout);
+    auto file = [&](const QString &name) { return dbf::findFile(QDir(data).filePath(name + QStringLiteral(".dbf"))); };
+    auto quoted = [&](const QString &name) { return sql::table(file(name)); };
+
+    // The position delete's tables, as the editor deletes a position.
+    QStringList positionTables;
+    for (int t = 1; t <= TableNames().indexOf(QStringLiteral("DECLARATII")); ++t)
+        positionTables.append(TableNames().at(t));
+
+    sqlite3 *native = nullptr;
+    check(sqlite3_open(root.filePath(QStringLiteral("native.db")).toUtf8().constData(), &native), native);
+    exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+    QStringList copied = positionTables;
+    copied << QStringLiteral("Cap15A") << QStringLiteral("Cap15B") << QStringLiteral("Volume") << QStringLiteral("Log");
+    const double copyTime = seconds([&] {
+        for (const QString &t : std::as_const(copied))
+            copyToNative(native, file(t));
+    });
+    std::printf("native copy of %lld tables made in %.1f s\n", qlonglong(copied.size()), copyTime);
+    std::fflush(stdout);
+
+    auto keyed = [&](const QString &t) {
+        return dbf::Table::open(file(t), dbf::OpenMode::ReadOnly).columnIndex(QStringLiteral("IDID")) >= 0;
+    };
+    // Index files: built once by the first program that uses a table the generator wrote.
+    {
+        sql::Database first(root.filePath(QStringLiteral("engine0")));
+        const double built = seconds([&] {
+            for (const QString &t : std::as_const(copied))
+                first.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(t)));
+        });
+        out.figures.append(QStringLiteral("index files of %1 tables built (once, by the first program): %2 s")
+                               .arg(copied.size())
+                               .arg(built, 0, 'f', 2));
+    }
+
+    sql::Database db(root.filePath(QStringLiteral("engine")));
+    // The first statement on each table, its index file current: no pass over the records.
+    {
+        double slowest = 0, total = 0;
+        QString slowestTable;
+        for (const QString &t : std::as_const(copied)) {
+            const bool hasKey = keyed(t);
+            const double s = seconds([&] {
+                db.select(hasKey ? QStringLiteral("SELECT * FROM %1 WHERE IDID = ?").arg(quoted(t))
+                                : QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(t)),
+                          {households / 2});
+            });
+            total += s;
+            if (s > slowest) {
+                slowest = s;
+                slowestTable = t;
+            }
+        }
+        out.figures.append(QStringLiteral("first statement on each of %1 tables (index file current): %2 ms in all, "
+                                          "the slowest %3 ms (%4)")
+                               .arg(copied.size())
+                               .arg(total * 1000, 0, 'f', 1)
+                               .arg(slowest * 1000, 0, 'f', 2)
+                               .arg(slowestTable));
+    }
+
+    QRandomGenerator rng(7);
+    auto ratio = [&](const QString &what, int runs, double aim, const QString &ours, const QString &nativeText,
+                     const std::function<QVariantList(int)> &params, bool rows) {
+        sqlite3_stmt *st = prepare(native, nativeText);
+        const double d = seconds([&] {
+            for (int i = 0; i < runs; ++i) {
+                if (rows)
+                    db.select(ours, params(i));
+                else
+                    db.execute(ours, params(i));
+            }
+        });
+        const double n = seconds([&] {
+            for (int i = 0; i < runs; ++i)
+                runNative(native, st, params(i));
+        });
+        sqlite3_finalize(st);
+        out.ratios.append({what, 1000 * d / runs, 1000 * n / runs, aim});
+    };
+    auto nativeOf = [&](QString s) {
+        for (const QString &t : std::as_const(copied))
+            s.replace(quoted(t), QFileInfo(file(t)).completeBaseName());
+        return s;
+    };
+    auto id = [&] { return int(rng.bounded(households)) + 1; };
+
+    // The start's id-counter reset: the largest key of each counter table.
+    {
+        const QStringList counters{QStringLiteral("Identificare:IDID"), QStringLiteral("Volume:IDVOL"),
+                                   QStringLiteral("Cap15A:ID15A"), QStringLiteral("Cap15B:ID15B"), QStringLiteral("Log:IDLOG")};
+        double ours = 0, theirs = 0;
+        for (const QString &c : counters) {
+            const QString t = c.section(u':', 0, 0), col = c.section(u':', 1, 1);
+            const QString statement = QStringLiteral("SELECT MAX(%1) FROM %2").arg(col, quoted(t));
+            sql::Database fresh(root.filePath(QStringLiteral("engine1")));
+            ours += seconds([&] { fresh.scalar(statement); });
+            sqlite3_stmt *st = prepare(native, nativeOf(statement));
+            theirs += seconds([&] { runNative(native, st, {}); });
+            sqlite3_finalize(st);
+        }
+        out.ratios.append({QStringLiteral("counter reset (MAX of 5 keys, fresh program)"), ours * 1000, theirs * 1000, 3});
+    }
+
+    const QString cap4a = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap4A")));
+    ratio(QStringLiteral("look-up: Cap4A row by IDID and ANUL"), 2000, 3, cap4a, nativeOf(cap4a),
+          [&](int) { return QVariantList{id(), kYear}; }, true);
+    const QString cap1 = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap1")));
+    ratio(QStringLiteral("look-up: a household's Cap1 members of a year"), 2000, 3, cap1, nativeOf(cap1),
+          [&](int) { return QVariantList{id(), kYear}; }, true);
+    QStringList sums;
+    const dbf::Columns cap2aColumns = dbf::Table::open(file(QStringLiteral("Cap2A")), dbf::OpenMode::ReadOnly).columns();
+    for (const dbf::Column &c : cap2aColumns)
+        if (c.type == dbf::ColumnType::Numeric && c.name != QLatin1String("IDID") && c.name != QLatin1String("ANUL"))
+            sums.append(QStringLiteral("SUM(%1)").arg(c.name));
+    const QString grouped = QStringLiteral("SELECT ANUL, %1 FROM %2 GROUP BY ANUL").arg(sums.join(u','), quoted(QStringLiteral("Cap2A")));
+    ratio(QStringLiteral("scan: Cap2A sums grouped by ANUL"), 3, 2, grouped, nativeOf(grouped), [](int) { return QVariantList{}; },
+          true);
+    const QString join = QStringLiteral("SELECT I.IDID, I.NUME1, C.NUME, C.PRENUME FROM %1 I JOIN %2 C ON C.IDID = I.IDID "
+                                        "WHERE I.IDVOL = ? AND C.ANUL = ?")
+                             .arg(quoted(QStringLiteral("Identificare")), quoted(QStringLiteral("Cap1")));
+    ratio(QStringLiteral("join: Identificare-Cap1 of one volume"), 50, 2, join, nativeOf(join),
+          [&](int i) { return QVariantList{1 + i % 10, kYear}; }, true);
+
+    const QString small = QStringLiteral("UPDATE %1 SET TOT1 = ?, LOC1 = ? WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
+    ratio(QStringLiteral("one-row UPDATE of Cap2A (2 columns)"), 2000, 3, small, nativeOf(small),
+          [&](int i) { return QVariantList{i % 1000, i % 1000, id(), kYear}; }, false);
+    QStringList sets;
+    const dbf::Columns cap7Columns = dbf::Table::open(file(QStringLiteral("Cap7")), dbf::OpenMode::ReadOnly).columns();
+    for (const dbf::Column &c : cap7Columns)
+        if (c.name != QLatin1String("IDID") && c.name != QLatin1String("ANUL"))
+            sets.append(c.name + QStringLiteral(" = ?"));
+    const QString wide = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap7")), sets.join(u','));
+    ratio(QStringLiteral("one-row UPDATE of a Cap7 row (%1 columns)").arg(sets.size()), 500, 3, wide, nativeOf(wide),
+          [&](int i) {
+              QVariantList p;
+              for (int c = 0; c < sets.size(); ++c)
+                  p.append((i + c) % 90);
+              p << id() << kYear;
+              return p;
+          },
+          false);
+
+    // A position delete: its DELETEs over every table of a position, in one transaction.
+    {
+        const int runs = 20;
+        QList<int> victims;
+        for (int i = 0; i < 2 * runs; ++i)
+            victims.append(households - i);
+        QStringList statements;
+        for (const QString &t : std::as_const(positionTables))
+            statements.append(QStringLiteral("DELETE FROM %1 WHERE IDID IN (?)").arg(quoted(t)));
+        for (const QString &t : {QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})
+            statements.append(QStringLiteral("DELETE FROM %1 WHERE IDID2 IN (?)").arg(quoted(t)));
+        const double ours = seconds([&] {
+            for (int i = 0; i < runs; ++i) {
+                sql::Transaction tx(db);
+                for (const QString &s : std::as_const(statements))
+                    db.execute(s, {victims[i]});
+                tx.commit();
+            }
+        });
+        QList<sqlite3_stmt *> prepared;
+        for (const QString &s : std::as_const(statements))
+            prepared.append(prepare(native, nativeOf(s)));
+        exec(native, QStringLiteral("PRAGMA synchronous=FULL"));
+        const double theirs = seconds([&] {
+            for (int i = runs; i < 2 * runs; ++i) {
+                exec(native, QStringLiteral("BEGIN"));
+                for (sqlite3_stmt *st : std::as_const(prepared))
+                    runNative(native, st, {victims[i]});
+                exec(native, QStringLiteral("COMMIT"));
+            }
+        });
+        exec(native, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        for (sqlite3_stmt *st : std::as_const(prepared))
+            sqlite3_finalize(st);
+        out.ratios.append({QStringLiteral("transaction: a position delete (%1 DELETEs)").arg(statements.size()),
+                           1000 * ours / runs, 1000 * theirs / runs, 3});
+    }
+
+    // A look-up after another program's layer changed one record, against a plain look-up.
+    {
+        sql::Database other(root.filePath(QStringLiteral("engine2")));
+        const QString change = QStringLiteral("UPDATE %1 SET TOT2 = ? WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
+        const QString lookup = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
+        other.execute(change, {0, 1, kYear});
+        db.select(lookup, {1, kYear});
+        const int runs = 200;
+        const double plain = seconds([&] {
+            for (int i = 0; i < runs; ++i)
+                db.select(lookup, {1 + i, kYear});
+        });
+        double changed = 0;
+        for (int i = 0; i < runs; ++i) {
+            other.execute(change, {i, 2 + i, kYear});
+            changed += seconds([&] { db.select(lookup, {1 + i, kYear}); });
+        }
+        out.ratios.append({QStringLiteral("look-up after another program changed a record / plain"), 1000 * changed / runs,
+                           1000 * plain / runs, 3});
+    }
+    sqlite3_close(native);
+
+    const chapterbench::Result save = chapterbench::measure(root.path(), data, 200);
+    out.ratios.append({QStringLiteral("chapter-7 save (242 columns and its log row, one transaction)"), save.ours, save.native, 3});
+    out.chapterSave = save.ours;
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const int households = argc > 1 ? std::atoi(argv[1]) : 10000;
-    QTemporaryDir temp;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
-    QDir().mkpath(folder);
-
-    sqlite3 *native = nullptr;
-    const QString nativeFile = QDir(folder).filePath(QStringLiteral("native.sqlite"));
-    QFile::remove(nativeFile);
-    check(sqlite3_open(nativeFile.toUtf8().constData(), &native), native);
-    exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
-
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    if (sizes.isEmpty())
+        sizes = {10000, 50000};
+    QList<Size> results;
     try {
-        const double genTime = seconds([&] { generate(folder, native, households); });
-        std::printf("%d households, %d years: tables written in %.1f s (%s)\n", households, kYears, genTime,
-                    qPrintable(folder));
-        std::printf("native: WAL, synchronous=NORMAL (a commit is not flushed, a checkpoint is); local SQL: a\n"
-                    "statement that changes one record is written without a flush, one of several records and a\n"
-                    "transaction flush their journal before the first change and the tables at the commit\n");
-
-        sql::Database db(QDir(folder).filePath(QStringLiteral("engine")));
-        auto t = [&](const char *name) { return sql::table(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".dbf"))); };
-        const QString volume = t("Volume"), ident = t("Identificare"), cap1 = t("Cap1"), cap2a = t("Cap2A"), cap4a = t("Cap4A");
-
-        // First statement on each table: the layer reads the file once.
-        const double loadTime = seconds([&] {
-            for (const QString &tbl : {volume, ident, cap1, cap2a, cap4a})
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tbl));
-        });
-        std::printf("first statement on the five tables (files read into the engine): %.2f s\n\n", loadTime);
-
-        QRandomGenerator rng(7);
-        struct Result {
-            const char *what;
-            int runs;
-            double dbfSeconds;
-            double nativeSeconds;
-            double aim;
-        };
-        QList<Result> results;
-        auto measure = [&](const char *what, int runs, double aim, const QString &statement, const QString &nativeStatement,
-                           const std::function<QVariantList(int)> &params, bool rows, bool batch = false) {
-            sqlite3_stmt *st = prepare(native, nativeStatement);
-            const double d = seconds([&] {
-                std::optional<sql::Batch> keep;
-                if (batch)
-                    keep.emplace(db);
-                for (int i = 0; i < runs; ++i) {
-                    if (rows)
-                        db.select(statement, params(i));
-                    else
-                        db.execute(statement, params(i));
-                }
-            });
-            const double n = seconds([&] {
-                for (int i = 0; i < runs; ++i)
-                    runNative(native, st, params(i));
-            });
-            sqlite3_finalize(st);
-            results.append({what, runs, d, n, aim});
-        };
-        auto native = [](QString s) {
-            s.replace(QRegularExpression(QStringLiteral("\"[^\"]*/([A-Za-z0-9]+)\\.dbf\"")), QStringLiteral("\\1"));
-            return s;
-        };
-
-        const QString lookup = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(cap4a);
-        measure("Cap4A row by IDID and ANUL", 2000, 3, lookup, native(lookup), [&](int) {
-            return QVariantList{int(rng.bounded(households)) + 1, kFirstYear + int(rng.bounded(kYears))};
-        }, true);
-
-        QStringList sums;
-        for (const char *family : {"TOT", "LOC", "ALTE", "INTRA", "EXTRA"})
-            for (int r = 1; r <= 18; ++r)
-                sums.append(QStringLiteral("SUM(%1%2)").arg(QLatin1String(family)).arg(r));
-        const QString grouped = QStringLiteral("SELECT ANUL, %1 FROM %2 GROUP BY ANUL").arg(sums.join(u','), cap2a);
-        measure("Cap2A sums grouped by ANUL", 10, 5, grouped, native(grouped), [](int) { return QVariantList{}; }, true);
-
-        const QString join = QStringLiteral("SELECT V.VOLUM, I.POZ, I.NUME1, C.RAND, C.NUME, C.PRENUME, C.CNP FROM %1 V "
-                                            "JOIN %2 I ON I.IDVOL = V.IDVOL JOIN %3 C ON C.IDID = I.IDID "
-                                            "WHERE V.LOCALIT = ? AND C.ANUL = ? ORDER BY V.VOLUM, I.POZ, C.RAND")
-                                 .arg(volume, ident, cap1);
-        measure("join Volume-Identificare-Cap1, one locality", 10, 5, join, native(join),
-                [](int i) { return QVariantList{localityName(i), kFirstYear + i % kYears}; }, true);
-
-        QStringList sets;
-        for (int r = 1; r <= 181; ++r)
-            sets.append(QStringLiteral("S%1 = ?").arg(r));
-        const QString wide = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?").arg(cap4a, sets.join(u','));
-        measure("one-row UPDATE of 181 columns", 1000, 3, wide, native(wide), [&](int i) {
-            QVariantList p;
-            for (int r = 1; r <= 181; ++r)
-                p.append(double((i * 7 + r) % 10000) / 100.0);
-            p << int(rng.bounded(households)) + 1 << kFirstYear + i % kYears;
-            return p;
-        }, false);
-
-        const QString loop = QStringLiteral("UPDATE %1 SET TOT1 = ?, LOC1 = ? WHERE IDID = ? AND ANUL = ?").arg(cap2a);
-        measure("10,000 one-row UPDATEs in a loop", 10000, 3, loop, native(loop), [&](int i) {
-            return QVariantList{i, i, i % households + 1, kFirstYear + 1};
-        }, false);
-        measure("the same loop inside a sql::Batch", 10000, 3, loop, native(loop), [&](int i) {
-            return QVariantList{i + 1, i, i % households + 1, kFirstYear + 2};
-        }, false, true);
-
-        // Another workstation changes one record: the next statement brings the copy in step.
-        {
-            dbf::Table other = dbf::Table::open(QDir(folder).filePath(QStringLiteral("Cap4A.dbf")));
-            const double resync = seconds([&] {
-                for (int i = 0; i < 5; ++i) {
-                    other.updateFields(qint64(i) * 7, {5}, {double(i)});
-                    db.select(lookup, {1, kFirstYear});
-                }
-            });
-            std::printf("statement after another process changed one Cap4A record: %.1f ms\n\n", 1000 * resync / 5);
-        }
-        // The same change through the layer of another program: its change log names the record.
-        {
-            sql::Database other(QDir(folder).filePath(QStringLiteral("engine2")));
-            const QString change = QStringLiteral("UPDATE %1 SET S3 = ? WHERE IDID = ? AND ANUL = ?").arg(cap4a);
-            other.execute(change, {0.0, 2, kFirstYear});
-            db.select(lookup, {1, kFirstYear});
-            const double plain = seconds([&] {
-                for (int i = 0; i < 20; ++i)
-                    db.select(lookup, {1, kFirstYear});
-            });
-            double changed = 0;
-            for (int i = 0; i < 20; ++i) {
-                other.execute(change, {double(i), 2 + i, kFirstYear});
-                changed += seconds([&] { db.select(lookup, {1, kFirstYear}); });
-            }
-            std::printf("look-up after another program's layer changed one Cap4A record: %.3f ms (plain look-up "
-                        "%.3f ms, %.1fx)\n\n",
-                        1000 * changed / 20, 1000 * plain / 20, changed / plain);
-        }
-
-        std::printf("%-46s %7s %12s %12s %7s %5s\n", "", "runs", "dbf ms/run", "native ms/run", "ratio", "aim");
-        bool allMet = true;
-        for (const Result &r : std::as_const(results)) {
-            const double ratio = r.dbfSeconds / r.nativeSeconds;
-            allMet = allMet && ratio <= r.aim;
-            std::printf("%-46s %7d %12.4f %12.4f %6.2fx %4.0fx\n", r.what, r.runs, 1000 * r.dbfSeconds / r.runs,
-                        1000 * r.nativeSeconds / r.runs, ratio, r.aim);
-        }
-        std::printf("\n%s\n", allMet ? "every aim met" : "some aims missed");
+        for (int households : sizes)
+            results.append(measure(households));
     } catch (const platform::Error &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "sql_bench: %s\n", qPrintable(e.message()));
         return 1;
     }
-    sqlite3_close(native);
+    std::printf("\nnative SQLite: WAL; a statement alone with synchronous=NORMAL (its commit not flushed), a\n"
+                "transaction with synchronous=FULL (its commit flushed). Local SQL: a statement of one record\n"
+                "written without a flush; a statement of several records and a transaction flush their journals\n"
+                "before the first change and the tables at the commit.\n");
+    bool allMet = true;
+    for (const Size &s : std::as_const(results)) {
+        std::printf("\n%d households\n", s.households);
+        for (const QString &f : s.figures)
+            std::printf("  %s\n", qPrintable(f));
+        std::printf("  %-62s %10s %10s %7s %5s\n", "", "ours ms", "native ms", "ratio", "aim");
+        for (const Ratio &r : s.ratios) {
+            const double x = r.native > 0 ? r.ours / r.native : 0;
+            allMet = allMet && x <= r.aim;
+            std::printf("  %-62s %10.4f %10.4f %6.2fx %4.0fx\n", qPrintable(r.what), r.ours, r.native, x, r.aim);
+        }
+    }
+    if (results.size() >= 2 && results.first().chapterSave > 0) {
+        const double growth = results.last().chapterSave / results.first().chapterSave;
+        allMet = allMet && growth <= 1.5;
+        std::printf("\nchapter-7 save, %d against %d households: %.2fx (aim 1.5x)\n", results.last().households,
+                    results.first().households, growth);
+    }
+    std::printf("\n%s\n", allMet ? "every aim met" : "some aims missed");
     return 0;
 }

@@ -1,0 +1,185 @@
+// The chapter-7 save (242 columns and its log row, in its transaction) on a generated register,
+// against native SQLite doing the same UPDATE and INSERT on a copy of the same rows.
+//
+// Native SQLite: one file, WAL journal, synchronous=FULL (each commit flushed, as ours is), an
+// index on (IDID, ANUL), statements prepared once, each save one transaction.
+#include "bench/chapter/ChapterSaveRun.h"
+
+#include "core/Unit1.h"
+#include "core/schema/TableShapes.h"
+#include "editor/grids/ChapterGrids.h"
+#include "editor/grids/NiceGrid.h"
+#include "editor/logic/ChapterCells.h"
+#include "editor/save/ChapterSave.h"
+#include "editor/save/StoredRow.h"
+#include "platform/sql/Database.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTime>
+#include <QWidget>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace chapterbench {
+
+namespace {
+
+
+constexpr int Year = 2022;
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+void exec(sqlite3 *db, const QString &s)
+{
+    check(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, nullptr), db);
+}
+
+sqlite3_stmt *prepare(sqlite3 *db, const QString &s)
+{
+    sqlite3_stmt *st = nullptr;
+    const QByteArray u = s.toUtf8();
+    check(sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr), db);
+    return st;
+}
+
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+Result measure(const QString &rootFolder, const QString &data, int saves)
+{
+    const QDir root(rootFolder);
+
+    const chapters::ChapterInfo &chapter = chapters::info(chapters::Chapter::Cap7);
+    const QString file = schema::tableFile(data, chapter.tableName());
+    sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+    TForm1 form;
+    form.ProgramFolder = root.path();
+    form.DataFolder = data;
+    form.LocalDataFolder = data;
+    form.UserLabel = QStringLiteral("bench");
+    form.Db = &db;
+
+    // The households of the year, in a fixed random order.
+    QList<qint64> ids;
+    sql::Dataset rows = db.select(QStringLiteral("SELECT IDID FROM %1 WHERE ANUL = ?").arg(sql::table(file)), {Year});
+    for (rows.first(); !rows.eof(); rows.next())
+        ids.append(rows.value(0).toLongLong());
+    QRandomGenerator random(7);
+    std::shuffle(ids.begin(), ids.end(), random);
+    ids = ids.mid(0, saves);
+
+    QWidget owner;
+    TChapterGrids grids(&owner, {});
+    TChapterSave::Environment env;
+    env.database = [&]() -> sql::Database & { return db; };
+    env.dataFolder = [&] { return data; };
+    env.writeLog = [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); };
+    env.grid = [&](chapters::Chapter c) -> grids::GridCells * { return &grids.Grid(c)->CellModel(); };
+    TChapterSave save(env);
+
+    // Ours: load the page, change one cell, save.
+    QList<double> ours;
+    TNiceGrid &grid = *grids.Grid(chapter.id);
+    for (qint64 idid : ids) {
+        const QList<QStringList> cells = editor::ReadChapterCells(db, data, chapter, idid, Year);
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < cells[r].size(); ++c)
+                grid.SetCells(c + 2, r, cells[r][c]);
+        save.Loaded(chapter.id, QString::number(idid), QString::number(Year));
+        grid.SetCells(2, 3, QString::number(idid % 50 + 1));
+        ChapterEdit edit;
+        edit.idid = QString::number(idid);
+        edit.year = QString::number(Year);
+        edit.rol = QStringLiteral("1");
+        edit.householdName = QStringLiteral("BENCH");
+        edit.chapter = chapter.id;
+        edit.column = 2;
+        edit.row = 3;
+        QElapsedTimer t;
+        t.start();
+        save.Save(edit);
+        ours.append(t.nsecsElapsed() / 1e6);
+    }
+
+    // Native: the same rows copied into one SQLite file, then the same writes.
+    sqlite3 *native = nullptr;
+    check(sqlite3_open(root.filePath(QStringLiteral("native.db")).toUtf8().constData(), &native), native);
+    exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"));
+    const QStringList columns = chapter.columnNames();
+    exec(native, QStringLiteral("CREATE TABLE Cap7 (IDID INTEGER, ANUL INTEGER, %1 INTEGER)").arg(columns.join(QStringLiteral(" INTEGER, "))));
+    exec(native, QStringLiteral("CREATE INDEX Cap7Key ON Cap7 (IDID, ANUL)"));
+    exec(native, QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, DATAL TEXT, ORA TEXT, ROL TEXT, ACTIUNE TEXT, UTILIZATOR TEXT)"));
+    {
+        exec(native, QStringLiteral("BEGIN"));
+        sqlite3_stmt *insert = prepare(native, QStringLiteral("INSERT INTO Cap7 VALUES (?%1)").arg(QStringLiteral(", ?").repeated(columns.size() + 1)));
+        sql::Dataset all = db.select(QStringLiteral("SELECT IDID, ANUL, %1 FROM %2").arg(columns.join(QStringLiteral(", ")), sql::table(file)));
+        for (all.first(); !all.eof(); all.next()) {
+            sqlite3_reset(insert);
+            for (int i = 0; i < all.fieldCount(); ++i)
+                sqlite3_bind_int64(insert, i + 1, all.value(i).toLongLong());
+            check(sqlite3_step(insert), native);
+        }
+        sqlite3_finalize(insert);
+        exec(native, QStringLiteral("COMMIT"));
+    }
+    QStringList set;
+    for (const QString &c : columns)
+        set.append(c + QStringLiteral(" = ?"));
+    sqlite3_stmt *update = prepare(native, QStringLiteral("UPDATE Cap7 SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(QStringLiteral(", "))));
+    sqlite3_stmt *log = prepare(native, QStringLiteral("INSERT INTO Log VALUES (?, ?, ?, ?, ?, ?)"));
+    sqlite3_stmt *begin = prepare(native, QStringLiteral("BEGIN"));
+    sqlite3_stmt *commit = prepare(native, QStringLiteral("COMMIT"));
+    QList<double> nativeTimes;
+    qint64 idlog = 1;
+    const QByteArray action = QByteArrayLiteral("Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 1 : BENCH CAP.7, randul 3");
+    for (qint64 idid : ids) {
+        const QList<qint64> values = save::StoredValues(chapter, grid.CellModel());
+        QElapsedTimer t;
+        t.start();
+        sqlite3_reset(begin);
+        check(sqlite3_step(begin), native);
+        sqlite3_reset(update);
+        for (int i = 0; i < values.size(); ++i)
+            sqlite3_bind_int64(update, i + 1, values[i]);
+        sqlite3_bind_int64(update, int(values.size()) + 1, idid);
+        sqlite3_bind_int64(update, int(values.size()) + 2, Year);
+        check(sqlite3_step(update), native);
+        sqlite3_reset(log);
+        sqlite3_bind_int64(log, 1, idlog++);
+        const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toUtf8();
+        const QByteArray time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+        sqlite3_bind_text(log, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(log, 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(log, 4, "1", 1, SQLITE_STATIC);
+        sqlite3_bind_text(log, 5, action.constData(), int(action.size()), SQLITE_STATIC);
+        sqlite3_bind_text(log, 6, "bench", 5, SQLITE_STATIC);
+        check(sqlite3_step(log), native);
+        sqlite3_reset(commit);
+        check(sqlite3_step(commit), native);
+        nativeTimes.append(t.nsecsElapsed() / 1e6);
+    }
+    for (sqlite3_stmt *st : {update, log, begin, commit})
+        sqlite3_finalize(st);
+    sqlite3_close(native);
+    return {median(ours), median(nativeTimes)};
+}
+
+} // namespace chapterbench
