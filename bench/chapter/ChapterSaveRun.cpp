@@ -4,6 +4,7 @@
 // Native SQLite: one file, WAL journal, synchronous=FULL (each commit flushed, as ours is), an
 // index on (IDID, ANUL), statements prepared once, each save one transaction.
 #include "bench/chapter/ChapterSaveRun.h"
+#include "bench/chapter/NativeSqlite.h"
 
 #include "core/Unit1.h"
 #include "core/schema/TableShapes.h"
@@ -29,30 +30,8 @@
 namespace chapterbench {
 
 namespace {
-
-
 constexpr int Year = 2022;
 
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-void exec(sqlite3 *db, const QString &s)
-{
-    check(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, nullptr), db);
-}
-
-sqlite3_stmt *prepare(sqlite3 *db, const QString &s)
-{
-    sqlite3_stmt *st = nullptr;
-    const QByteArray u = s.toUtf8();
-    check(sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr), db);
-    return st;
-}
 
 
 double median(QList<double> v)
@@ -121,7 +100,7 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
 
     // Native: the same rows copied into one SQLite file, then the same writes.
     sqlite3 *native = nullptr;
-    check(sqlite3_open(root.filePath(QStringLiteral("native.db")).toUtf8().constData(), &native), native);
+    check(sqlite3_open(root.filePath(QStringLiteral("chapter-native.db")).toUtf8().constData(), &native), native);
     exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"));
     const QStringList columns = chapter.columnNames();
     exec(native, QStringLiteral("CREATE TABLE Cap7 (IDID INTEGER, ANUL INTEGER, %1 INTEGER)").arg(columns.join(QStringLiteral(" INTEGER, "))));

@@ -7,6 +7,7 @@
 // not flushed), as the layer writes a statement of one record without a flush; a transaction
 // runs with synchronous=FULL (the commit is flushed), as the layer flushes its journal and tables.
 #include "bench/chapter/ChapterSaveRun.h"
+#include "bench/chapter/NativeSqlite.h"
 #include "bench/generator/CommuneGenerator.h"
 #include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
@@ -30,28 +31,12 @@
 
 namespace {
 
+using chapterbench::check;
+using chapterbench::exec;
+using chapterbench::prepare;
+
 constexpr int kYear = 2022;
 
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-void exec(sqlite3 *db, const QString &s)
-{
-    check(sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, nullptr), db);
-}
-
-sqlite3_stmt *prepare(sqlite3 *db, const QString &s)
-{
-    sqlite3_stmt *st = nullptr;
-    const QByteArray u = s.toUtf8();
-    check(sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr), db);
-    return st;
-}
 
 void bind(sqlite3_stmt *st, int i, const QVariant &v)
 {
@@ -191,7 +176,9 @@ Size measure(int households)
     check(sqlite3_open(root.filePath(QStringLiteral("native.db")).toUtf8().constData(), &native), native);
     exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
     QStringList copied = positionTables;
-    copied << QStringLiteral("Cap15A") << QStringLiteral("Cap15B") << QStringLiteral("Volume") << QStringLiteral("Log");
+    for (const QString &more : {QStringLiteral("CAP15A"), QStringLiteral("CAP15B"), QStringLiteral("VOLUME"), QStringLiteral("LOG")})
+        if (!copied.contains(more, Qt::CaseInsensitive))
+            copied << more;
     const double copyTime = seconds([&] {
         for (const QString &t : std::as_const(copied))
             copyToNative(native, file(t));

@@ -222,7 +222,10 @@ TableSource &TableSources::use(const QString &file)
     if (!own && scoped_ && !wasEntered)
         entered_.append(file);
 
-    if (table && !table->suspect && table->quick.valid && probe.read() == table->quick)
+    // Unchanged since the last look, and no journal of a writer that died beside it (one that
+    // died before it wrote this table leaves it as it was, but its journal is settled here too).
+    if (table && !table->suspect && table->quick.valid && probe.read() == table->quick
+        && (own || !dbf::journal::exists(file)))
         return *table;
 
     // A journal left by a writer that is gone is played back before anything is read.
