@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <system_error>
+#include <thread>
 
 namespace dbf::io {
 namespace {
@@ -65,6 +67,27 @@ void syncFolderOf(const QString &path)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+int flushAtOnce(const std::vector<std::function<bool()>> &flushes)
+{
+    std::vector<char> done(flushes.size(), 0);
+    std::vector<std::thread> others;
+    for (size_t i = 1; i < flushes.size(); ++i) {
+        try {
+            others.emplace_back([&, i] { done[i] = flushes[i]() ? 1 : 0; });
+        } catch (const std::system_error &) {
+            done[i] = flushes[i]() ? 1 : 0; // no thread to be had: in turn
+        }
+    }
+    if (!flushes.empty())
+        done[0] = flushes[0]() ? 1 : 0;
+    for (std::thread &t : others)
+        t.join();
+    for (size_t i = 0; i < done.size(); ++i)
+        if (!done[i])
+            return int(i);
+    return -1;
 }
 
 QString lastErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }

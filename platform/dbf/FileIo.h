@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+#include <vector>
+
 
 // The operating-system side of the table store: one open file, positioned reads and writes,
 // and advisory byte-range locks owned by the open file (not by the process), so that two
@@ -76,6 +79,10 @@ bool infoOfPath(const QString &path, FileInfo *info);
 
 // Makes the creation or removal of a file in the folder of path durable.
 void syncFolderOf(const QString &path);
+
+// Runs the flushes at once, so the file system joins them into fewer writes to the disk; the
+// index of the first that failed, -1 when none did.
+int flushAtOnce(const std::vector<std::function<bool()>> &flushes);
 
 // Renames over an existing file and makes the rename durable.
 bool replaceFile(const QString &from, const QString &to, QString *errorText);

@@ -194,11 +194,7 @@ Writer::Writer(const QString &tablePath, const QString &masterPath, const QByteA
     end_ = head.size();
 }
 
-void Writer::flush()
-{
-    if (!file_.sync())
-        throw platform::Error(msg::cannotWrite(table_, QStringLiteral("jurnalul nu poate fi scris: ") + io::lastErrorText()));
-}
+bool Writer::sync() { return file_.sync(); }
 
 void Writer::add(const QList<QPair<qint64, QByteArray>> &records, bool flushNow)
 {
@@ -224,13 +220,20 @@ void addToMaster(const QString &masterPath, const QString &journalPath, const QS
 
 void flushStart(Writer &journal, const QString &journalPath, const QString &masterPath, const QString &tablePath)
 {
-    journal.flush();
-    io::File sync = io::File::open(masterPath, false, nullptr);
-    if (!sync.isOpen() || !sync.sync())
+    io::File master = io::File::open(masterPath, false, nullptr);
+    const bool otherFolder = QFileInfo(masterPath).absolutePath() != QFileInfo(journalPath).absolutePath();
+    const int failed = io::flushAtOnce({
+        [&] { return journal.sync(); },
+        [&] { return master.isOpen() && master.sync(); },
+        [&] {
+            io::syncFolderOf(journalPath);
+            if (otherFolder)
+                io::syncFolderOf(masterPath);
+            return true;
+        },
+    });
+    if (failed >= 0)
         throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
-    io::syncFolderOf(journalPath);
-    if (QFileInfo(masterPath).absolutePath() != QFileInfo(journalPath).absolutePath())
-        io::syncFolderOf(masterPath);
 }
 
 namespace {

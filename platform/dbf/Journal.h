@@ -40,7 +40,7 @@ public:
 
     // Adds old records (record number, bytes) and flushes them to disk (unless told not to).
     void add(const QList<QPair<qint64, QByteArray>> &records, bool flushNow = true);
-    void flush();
+    bool sync();
     bool isOpen() const { return file_.isOpen(); }
     void close() { file_.close(); }
 

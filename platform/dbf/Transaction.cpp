@@ -120,9 +120,17 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
 void Transaction::commit()
 {
     if (journaled_) {
+        // Every table written goes to disk before the commit, all of them at once.
+        std::vector<std::function<bool()>> flushes;
+        QStringList flushed;
         for (auto &entry : held_)
-            if (entry.second->started && !entry.second->file.sync())
-                throw platform::Error(msg::cannotWrite(entry.first, io::lastErrorText()));
+            if (entry.second->started) {
+                io::File &file = entry.second->file;
+                flushes.emplace_back([&file] { return file.sync(); });
+                flushed.append(entry.first);
+            }
+        if (const int failed = io::flushAtOnce(flushes); failed >= 0)
+            throw platform::Error(msg::cannotWrite(flushed.at(failed), io::lastErrorText()));
         if (!master_.isEmpty())
             io::removeFile(master_);
         for (auto &entry : held_)
