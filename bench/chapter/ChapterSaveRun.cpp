@@ -4,7 +4,7 @@
 // Native SQLite: one file, WAL journal, synchronous=FULL (each commit flushed, as ours is), an
 // index on (IDID, ANUL), statements prepared once, each save one transaction.
 #include "bench/chapter/ChapterSaveRun.h"
-#include "bench/chapter/NativeSqlite.h"
+#include "bench/native/NativeSqlite.h"
 
 #include "core/Unit1.h"
 #include "core/schema/TableShapes.h"
@@ -99,33 +99,32 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     }
 
     // Native: the same rows copied into one SQLite file, then the same writes.
-    sqlite3 *native = nullptr;
-    check(sqlite3_open(root.filePath(QStringLiteral("chapter-native.db")).toUtf8().constData(), &native), native);
-    exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"));
+    nativesql::Connection native(root.filePath(QStringLiteral("chapter-native.db")));
+    native.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     const QStringList columns = chapter.columnNames();
-    exec(native, QStringLiteral("CREATE TABLE Cap7 (IDID INTEGER, ANUL INTEGER, %1 INTEGER)").arg(columns.join(QStringLiteral(" INTEGER, "))));
-    exec(native, QStringLiteral("CREATE INDEX Cap7Key ON Cap7 (IDID, ANUL)"));
-    exec(native, QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, DATAL TEXT, ORA TEXT, ROL TEXT, ACTIUNE TEXT, UTILIZATOR TEXT)"));
+    native.exec(QStringLiteral("CREATE TABLE Cap7 (IDID INTEGER, ANUL INTEGER, %1 INTEGER)").arg(columns.join(QStringLiteral(" INTEGER, "))));
+    native.exec(QStringLiteral("CREATE INDEX Cap7Key ON Cap7 (IDID, ANUL)"));
+    native.exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, DATAL TEXT, ORA TEXT, ROL TEXT, ACTIUNE TEXT, UTILIZATOR TEXT)"));
     {
-        exec(native, QStringLiteral("BEGIN"));
-        sqlite3_stmt *insert = prepare(native, QStringLiteral("INSERT INTO Cap7 VALUES (?%1)").arg(QStringLiteral(", ?").repeated(columns.size() + 1)));
+        native.exec(QStringLiteral("BEGIN"));
+        sqlite3_stmt *insert = native.prepare(QStringLiteral("INSERT INTO Cap7 VALUES (?%1)").arg(QStringLiteral(", ?").repeated(columns.size() + 1)));
         sql::Dataset all = db.select(QStringLiteral("SELECT IDID, ANUL, %1 FROM %2").arg(columns.join(QStringLiteral(", ")), sql::table(file)));
         for (all.first(); !all.eof(); all.next()) {
             sqlite3_reset(insert);
             for (int i = 0; i < all.fieldCount(); ++i)
                 sqlite3_bind_int64(insert, i + 1, all.value(i).toLongLong());
-            check(sqlite3_step(insert), native);
+            native.check(sqlite3_step(insert));
         }
         sqlite3_finalize(insert);
-        exec(native, QStringLiteral("COMMIT"));
+        native.exec(QStringLiteral("COMMIT"));
     }
     QStringList set;
     for (const QString &c : columns)
         set.append(c + QStringLiteral(" = ?"));
-    sqlite3_stmt *update = prepare(native, QStringLiteral("UPDATE Cap7 SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(QStringLiteral(", "))));
-    sqlite3_stmt *log = prepare(native, QStringLiteral("INSERT INTO Log VALUES (?, ?, ?, ?, ?, ?)"));
-    sqlite3_stmt *begin = prepare(native, QStringLiteral("BEGIN"));
-    sqlite3_stmt *commit = prepare(native, QStringLiteral("COMMIT"));
+    sqlite3_stmt *update = native.prepare(QStringLiteral("UPDATE Cap7 SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(QStringLiteral(", "))));
+    sqlite3_stmt *log = native.prepare(QStringLiteral("INSERT INTO Log VALUES (?, ?, ?, ?, ?, ?)"));
+    sqlite3_stmt *begin = native.prepare(QStringLiteral("BEGIN"));
+    sqlite3_stmt *commit = native.prepare(QStringLiteral("COMMIT"));
     QList<double> nativeTimes;
     qint64 idlog = 1;
     const QByteArray action = QByteArrayLiteral("Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 1 : BENCH CAP.7, randul 3");
@@ -134,13 +133,13 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
         QElapsedTimer t;
         t.start();
         sqlite3_reset(begin);
-        check(sqlite3_step(begin), native);
+        native.check(sqlite3_step(begin));
         sqlite3_reset(update);
         for (int i = 0; i < values.size(); ++i)
             sqlite3_bind_int64(update, i + 1, values[i]);
         sqlite3_bind_int64(update, int(values.size()) + 1, idid);
         sqlite3_bind_int64(update, int(values.size()) + 2, Year);
-        check(sqlite3_step(update), native);
+        native.check(sqlite3_step(update));
         sqlite3_reset(log);
         sqlite3_bind_int64(log, 1, idlog++);
         const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toUtf8();
@@ -150,14 +149,13 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
         sqlite3_bind_text(log, 4, "1", 1, SQLITE_STATIC);
         sqlite3_bind_text(log, 5, action.constData(), int(action.size()), SQLITE_STATIC);
         sqlite3_bind_text(log, 6, "bench", 5, SQLITE_STATIC);
-        check(sqlite3_step(log), native);
+        native.check(sqlite3_step(log));
         sqlite3_reset(commit);
-        check(sqlite3_step(commit), native);
+        native.check(sqlite3_step(commit));
         nativeTimes.append(t.nsecsElapsed() / 1e6);
     }
     for (sqlite3_stmt *st : {update, log, begin, commit})
         sqlite3_finalize(st);
-    sqlite3_close(native);
     return {median(ours), median(nativeTimes)};
 }
 

@@ -7,7 +7,7 @@
 // not flushed), as the layer writes a statement of one record without a flush; a transaction
 // runs with synchronous=FULL (the commit is flushed), as the layer flushes its journal and tables.
 #include "bench/chapter/ChapterSaveRun.h"
-#include "bench/chapter/NativeSqlite.h"
+#include "bench/native/NativeSqlite.h"
 #include "bench/generator/CommuneGenerator.h"
 #include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
@@ -28,12 +28,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
-
-using chapterbench::check;
-using chapterbench::exec;
-using chapterbench::prepare;
 
 constexpr int kYear = 2022;
 
@@ -58,7 +55,7 @@ void bind(sqlite3_stmt *st, int i, const QVariant &v)
 }
 
 // Runs a prepared statement; the rows are read into QVariants. Returns the rows.
-int runNative(sqlite3 *db, sqlite3_stmt *st, const QVariantList &params)
+int runNative(nativesql::Connection &db, sqlite3_stmt *st, const QVariantList &params)
 {
     sqlite3_reset(st);
     for (int i = 0; i < params.size(); ++i)
@@ -83,7 +80,7 @@ int runNative(sqlite3 *db, sqlite3_stmt *st, const QVariantList &params)
         all.append(std::move(row));
         ++rows;
     }
-    check(rc, db);
+    db.check(rc);
     sqlite3_reset(st);
     return rows;
 }
@@ -98,7 +95,7 @@ QString nativeType(const dbf::Column &c)
 }
 
 // The table's rows in a native table of its name, with the indexes the layer keeps.
-void copyToNative(sqlite3 *native, const QString &file)
+void copyToNative(nativesql::Connection &native, const QString &file)
 {
     const dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
     const QString name = QFileInfo(file).completeBaseName();
@@ -107,26 +104,26 @@ void copyToNative(sqlite3 *native, const QString &file)
         defs.append(c.name + QLatin1Char(' ') + nativeType(c));
         marks.append(QStringLiteral("?"));
     }
-    exec(native, QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(u',')));
-    sqlite3_stmt *insert = prepare(native, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(u',')));
-    exec(native, QStringLiteral("BEGIN"));
+    native.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(u',')));
+    sqlite3_stmt *insert = native.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(u',')));
+    native.exec(QStringLiteral("BEGIN"));
     t.scan([&](qint64, const char *raw) {
         if (dbf::Table::isDeleted(raw))
             return true;
         sqlite3_reset(insert);
         for (int i = 0; i < t.columns().size(); ++i)
             bind(insert, i + 1, t.decode(raw, i));
-        check(sqlite3_step(insert), native);
+        native.check(sqlite3_step(insert));
         return true;
     });
-    exec(native, QStringLiteral("COMMIT"));
+    native.exec(QStringLiteral("COMMIT"));
     sqlite3_finalize(insert);
     int n = 0;
     for (const dbf::keyindex::Definition &d : dbf::keyindex::definitionsFor(t.columns())) {
         QStringList cols;
         for (int c : d.columns)
             cols.append(t.columns()[c].name);
-        exec(native, QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(name).arg(++n).arg(cols.join(u',')));
+        native.exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(name).arg(++n).arg(cols.join(u',')));
     }
 }
 
@@ -172,9 +169,8 @@ Size measure(int households)
     for (int t = 1; t <= TableNames().indexOf(QStringLiteral("DECLARATII")); ++t)
         positionTables.append(TableNames().at(t));
 
-    sqlite3 *native = nullptr;
-    check(sqlite3_open(root.filePath(QStringLiteral("native.db")).toUtf8().constData(), &native), native);
-    exec(native, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+    auto nativeFile = std::make_unique<nativesql::Connection>(root.filePath(QStringLiteral("native.db")));
+    nativesql::Connection &native = *nativeFile;
     QStringList copied = positionTables;
     for (const QString &more : {QStringLiteral("CAP15A"), QStringLiteral("CAP15B"), QStringLiteral("VOLUME"), QStringLiteral("LOG")})
         if (!copied.contains(more, Qt::CaseInsensitive))
@@ -230,7 +226,7 @@ Size measure(int households)
     QRandomGenerator rng(7);
     auto ratio = [&](const QString &what, int runs, double aim, const QString &ours, const QString &nativeText,
                      const std::function<QVariantList(int)> &params, bool rows) {
-        sqlite3_stmt *st = prepare(native, nativeText);
+        sqlite3_stmt *st = native.prepare(nativeText);
         const double d = seconds([&] {
             for (int i = 0; i < runs; ++i) {
                 if (rows)
@@ -263,7 +259,7 @@ Size measure(int households)
             const QString statement = QStringLiteral("SELECT MAX(%1) FROM %2").arg(col, quoted(t));
             sql::Database fresh(root.filePath(QStringLiteral("engine1")));
             ours += seconds([&] { fresh.scalar(statement); });
-            sqlite3_stmt *st = prepare(native, nativeOf(statement));
+            sqlite3_stmt *st = native.prepare(nativeOf(statement));
             theirs += seconds([&] { runNative(native, st, {}); });
             sqlite3_finalize(st);
         }
@@ -330,17 +326,17 @@ Size measure(int households)
         });
         QList<sqlite3_stmt *> prepared;
         for (const QString &s : std::as_const(statements))
-            prepared.append(prepare(native, nativeOf(s)));
-        exec(native, QStringLiteral("PRAGMA synchronous=FULL"));
+            prepared.append(native.prepare(nativeOf(s)));
+        native.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         const double theirs = seconds([&] {
             for (int i = runs; i < 2 * runs; ++i) {
-                exec(native, QStringLiteral("BEGIN"));
+                native.exec(QStringLiteral("BEGIN"));
                 for (sqlite3_stmt *st : std::as_const(prepared))
                     runNative(native, st, {victims[i]});
-                exec(native, QStringLiteral("COMMIT"));
+                native.exec(QStringLiteral("COMMIT"));
             }
         });
-        exec(native, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        native.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         for (sqlite3_stmt *st : std::as_const(prepared))
             sqlite3_finalize(st);
         out.ratios.append({QStringLiteral("transaction: a position delete (%1 DELETEs)").arg(statements.size()),
@@ -367,7 +363,7 @@ Size measure(int households)
         out.ratios.append({QStringLiteral("look-up after another program changed a record / plain"), 1000 * changed / runs,
                            1000 * plain / runs, 3});
     }
-    sqlite3_close(native);
+    nativeFile.reset();
 
     const chapterbench::Result save = chapterbench::measure(root.path(), data, 200);
     out.ratios.append({QStringLiteral("chapter-7 save (242 columns and its log row, one transaction)"), save.ours, save.native, 3});
