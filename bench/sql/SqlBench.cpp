@@ -155,11 +155,7 @@ Size measure(int households)
     out.households = households;
     QTemporaryDir root;
     const QString data = root.filePath(QStringLiteral("Data"));
-    generator::Options options;
-    options.folder = data;
-    options.households = households;
-    const double made = seconds([&] { generator::generateCommune(options); });
-    std::printf("%d households made in %.1f s\n", households, made);
+    generator::GenerateForBench(data, households);
     std::fflush(stdout);
     auto file = [&](const QString &name) { return dbf::findFile(QDir(data).filePath(name + QStringLiteral(".dbf"))); };
     auto quoted = [&](const QString &name) { return sql::table(file(name)); };
