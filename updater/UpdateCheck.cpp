@@ -18,6 +18,7 @@ UpdateCheck::UpdateCheck(UpdaterScreens &screens, CheckSettings settings, QObjec
     checkUp_.setInterval(2000);
     checkUp_.setSingleShot(true);
     connect(&checkUp_, &QTimer::timeout, this, &UpdateCheck::CheckUpTimer);
+    http_.setAgent(QStringLiteral("Actualizare"));
     http_.setTimeout(settings_.timeoutMs);
     http_.onBlock = [this](int blocks) {
         screens_.setBarPosition(blocks);
@@ -55,7 +56,9 @@ void UpdateCheck::RequestStop()
 int UpdateCheck::DownloadFile(const QUrl &url, const QString &fileName)
 {
     screens_.setBarPosition(0);
-    const int result = http_.download(url, fileName);
+    int result = http_.download(url, fileName);
+    if (result == http::Done && IsErrorPage(fileName))
+        result = NoConnection;
     screens_.setTrayHint(QStringLiteral("Finalizare actualizare..."));
     return result;
 }

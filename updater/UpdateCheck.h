@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/HttpDownload.h"
+#include "platform/http/HttpDownload.h"
 #include "updater/UpdateList.h"
 #include "updater/UpdaterArguments.h"
 
@@ -74,7 +74,7 @@ private:
     CheckSettings settings_;
     UpdaterArguments arguments_;
     UpdateList list_;
-    HttpDownload http_;
+    http::HttpDownload http_;
     QTimer checkUp_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp1250.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -112,6 +113,18 @@ QUrl updateListUrl(const QUrl &server, const UpdaterArguments &arguments)
                      + QStringLiteral("&obs=") + value(arguments.remark),
                  QUrl::StrictMode);
     return url;
+}
+
+bool IsErrorPage(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    if (!looksLikeErrorPage(file.read(4096)))
+        return false;
+    file.close();
+    file.remove();
+    return true;
 }
 
 } // namespace upgrade

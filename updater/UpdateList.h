@@ -42,6 +42,10 @@ QString decodeListText(QByteArrayView bytes);
 // True when the text's first line (trimmed) begins with "<!": the server's error page.
 bool looksLikeErrorPage(QByteArrayView firstBytes);
 
+// True, and the file deleted, when the file holds the server's error page; true also when it
+// cannot be read.
+bool IsErrorPage(const QString &fileName);
+
 // "<server>/demo/UpList.php?pr=..&nj=..&lc=..&ver=..&obs=..", every value percent-encoded.
 QUrl updateListUrl(const QUrl &server, const UpdaterArguments &arguments);
 

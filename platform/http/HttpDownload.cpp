@@ -1,6 +1,6 @@
-#include "updater/HttpDownload.h"
+#include "platform/http/HttpDownload.h"
 
-#include "updater/UpdateList.h"
+#include "platform/base/ReplacingFile.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-namespace upgrade {
+namespace http {
 
 HttpDownload::HttpDownload(QObject *parent)
     : QObject(parent)
@@ -24,7 +24,7 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
     if (scheme != QLatin1StringView("http") && scheme != QLatin1StringView("https"))
         return NoConnection;
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Actualizare"));
+    request.setHeader(QNetworkRequest::UserAgentHeader, agent_);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Cache-Control", "no-cache");
@@ -34,7 +34,7 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
     request.setTransferTimeout(timeoutMs_);
 
     std::unique_ptr<QNetworkReply> reply(network_.get(request));
-    QFile file(fileName);
+    platform::ReplacingFile file(fileName);
     int result = 0;
     int blocks = 0;
     qint64 received = 0;
@@ -47,12 +47,12 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
     };
     const auto announcedTooLong = [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        return length.isValid() && length.toLongLong() > maxBytes_;
+        return maxBytes_ > 0 && length.isValid() && length.toLongLong() > maxBytes_;
     };
     const auto openFile = [&] {
         if (opened)
             return true;
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!file.begin()) {
             result = WriteError;
             return false;
         }
@@ -77,7 +77,7 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
                 break;
             ++blocks;
             received += n;
-            if (received > maxBytes_) {
+            if (maxBytes_ > 0 && received > maxBytes_) {
                 result = NoConnection;
                 ended = true;
                 loop.quit();
@@ -119,7 +119,8 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
         }
         loop.quit();
     });
-    overall.start(overallMs_);
+    if (overallMs_ > 0)
+        overall.start(overallMs_);
     if (!reply->isFinished())
         loop.exec();
 
@@ -137,26 +138,10 @@ int HttpDownload::download(const QUrl &url, const QString &fileName)
     }
     if (!reply->isFinished())
         reply->abort();
-    if (opened && result == 0 && !file.flush())
+    // Renamed over the file only once whole; otherwise the temp file goes with the object.
+    if (opened && result == 0 && !file.commit())
         result = WriteError;
-    file.close();
-    if (result != 0 && opened)
-        file.remove();
-    if (result == 0 && IsErrorPage(fileName))
-        result = NoConnection;
     return result;
 }
 
-bool IsErrorPage(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    if (!looksLikeErrorPage(file.read(4096)))
-        return false;
-    file.close();
-    file.remove();
-    return true;
-}
-
-} // namespace upgrade
+} // namespace http
