@@ -6,8 +6,12 @@
 #include "core/desktop/SelStopU.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/mainwindow/DataNSelU.h"
+#include "core/mainwindow/SelLocalitU.h"
+#include "core/mainwindow/SelPerU.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/siruta/SirutaU.h"
+#include "core/suggestions/SugestiiU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/Unit7.h"
 #include "editor/dialogs/PreluareModU.h"
@@ -42,6 +46,10 @@ struct HalmexWindows {
     TAddCap11 addCap11;
     TMutaCon mutaCon;
     RecordDialogs recordDialogs;
+    TSelPer selPer;
+    TDataNSel dataNSel;
+    TSelLocalit selLocalit;
+    TSugestii sugestii;
 };
 
 // The one place where a window is given its calls into folders built after its own.

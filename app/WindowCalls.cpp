@@ -2,8 +2,9 @@
 
 #include "editor/positions/ProgramStore.h"
 #include "maintenance/backup/RemoteBackupGate.h"
-#include "records/buildingdialogs/BuildingPage.h"
 #include "records/attestationdialogs/AttestationPages.h"
+#include "records/buildingdialogs/BuildingPage.h"
+#include "records/contracts/Contracts.h"
 #include "records/mentions/MentionList.h"
 #include "records/parcelpage/ParcelsPage.h"
 
@@ -16,6 +17,11 @@ void SetWindowCalls(HalmexWindows &w)
     main.saveArchive = [&w](const QString &archive) { return w.form21.SaveArchive(archive); };
     main.openRemoteBackup = [](const QString &archive) { OpenRemoteBackup(archive); };
     main.openRegisterEditor = [&w] { w.evidente.ShowRegisterEditor({}, {}, {}, {}); };
+    main.currentHouseholdRol = [&w] { return w.evidente.HouseholdValue(QStringLiteral("ROL")).toString(); };
+    main.deleteContractRows = [&w](bool lease, qint64 id, qint64 household) {
+        return records::DeleteContractRows(*w.form1.Db, w.form1.DataFolder,
+            lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
+    };
 
     TEditorCalls &editor = w.evidente.Calls;
     ContractDialogs &contracts = w.contractDialogs;

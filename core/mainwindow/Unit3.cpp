@@ -9,6 +9,7 @@
 #include "core/mainwindow/KeptSession.h"
 #include "core/mainwindow/MainWindowRules.h"
 #include "core/settings/RegisterSettings.h"
+#include "core/suggestions/MakerWebServer.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
@@ -50,6 +51,7 @@ QString yearText(int index)
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
     , KeptSessionRoots(admin::DefaultFolderRoots())
+    , WebServer(suggestions::MakerWebServer())
 {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
@@ -96,34 +98,13 @@ TForm3::TForm3(QWidget *parent)
     StatusBar1->addWidget(StatusPanel1, 1);
     layout->addWidget(StatusBar1);
 
-    PopupMenu1 = new QMenu(this);
-    ListRA1 = PopupMenu1->addAction(QStringLiteral("Listeaza Registrul Agricol"));
-    PopupMenu2 = new QMenu(this);
-    SaveB = PopupMenu2->addAction(QStringLiteral("Salvare / Incarcare baza de date"));
-    AddSaveB = PopupMenu2->addAction(QStringLiteral("Adaugare date dintr-o salvare"));
-    Istoricmodificaridate1 = PopupMenu2->addAction(QStringLiteral("Istoricul modificarii datelor"));
-    PopupMenu2->addSeparator();
-    EditModelB = PopupMenu2->addAction(QStringLiteral("Modificare modele de listare"));
-    PopupMenu2->addSeparator();
-    Cap15AExpired = PopupMenu2->addAction(QStringLiteral("Cap.15 a) - Sterge contractele expirate la 01.01.") + Anul->itemText(0));
-    Cap15BExpired = PopupMenu2->addAction(QStringLiteral("Cap.15 b) - Sterge contractele expirate la 01.01.") + Anul->itemText(0));
-    MBut2->setMenu(PopupMenu1);
-    MBut3->setMenu(PopupMenu2);
-    MBut2->setPopupMode(QToolButton::InstantPopup);
-    MBut3->setPopupMode(QToolButton::InstantPopup);
+    BuildMenus();
 
     connect(MButAdm, &QToolButton::clicked, this, &TForm3::MButAdmClick);
     connect(MBut1, &QToolButton::clicked, this, &TForm3::MBut1Click);
-    connect(MButP, &QToolButton::clicked, this, [] { ShowNotAvailable(QStringLiteral("Cautarea parcelelor"), NameGender::Feminine); });
+    connect(MButP, &QToolButton::clicked, this, &TForm3::ParceleBClick);
     connect(OutBut, &QToolButton::clicked, this, &TForm3::OutButClick);
     connect(Anul, &QComboBox::activated, this, &TForm3::AnulChange);
-    connect(SaveB, &QAction::triggered, this, &TForm3::SaveBClick);
-    connect(AddSaveB, &QAction::triggered, this, &TForm3::AddSaveBClick);
-    connect(Istoricmodificaridate1, &QAction::triggered, this, &TForm3::Istoricmodificaridate1Click);
-    connect(ListRA1, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Listarea Registrului Agricol"), NameGender::Feminine); });
-    connect(EditModelB, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Modificarea modelelor de listare"), NameGender::Feminine); });
-    for (QAction *expired : {Cap15AExpired, Cap15BExpired})
-        connect(expired, &QAction::triggered, this, [] { ShowNotAvailable(QStringLiteral("Stergerea contractelor expirate"), NameGender::Feminine); });
 }
 
 TForm3::~TForm3()
@@ -337,16 +318,41 @@ void TForm3::SaveBClick()
 
 void TForm3::AddSaveBClick()
 {
-    if (Form1 && Form1->ReadOnlyUser != 0) {
-        Mesaj(QStringLiteral("Adaugare Date"), QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
+    if (RefuseReadOnly(QStringLiteral("Adaugare Date")))
+        return;
+    if (!Calls.mergeBackup) {
+        ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"), NameGender::Feminine);
         return;
     }
-    ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"), NameGender::Feminine);
+    bool merged = false;
+    ui::RunShowingError([&] { merged = Calls.mergeBackup(); });
+    if (merged)
+        Mesaj(QStringLiteral(" Adaugare date din salvare"), QStringLiteral("Adaugarea s-a facut cu bine!"), TErori::Information,
+            TErori::OK);
 }
 
 void TForm3::Istoricmodificaridate1Click()
 {
-    ShowNotAvailable(QStringLiteral("Istoricul modificarii datelor"), NameGender::Masculine);
+    if (!Calls.changeHistory) {
+        ShowNotAvailable(QStringLiteral("Istoricul modificarii datelor"), NameGender::Masculine);
+        return;
+    }
+    ui::RunShowingError(Calls.changeHistory);
+}
+
+bool TForm3::RefuseReadOnly(const QString &title)
+{
+    if (!Form1 || Form1->ReadOnlyUser == 0)
+        return false;
+    Mesaj(title, QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
+    return true;
+}
+
+void TForm3::writeHouseholdLog(const QString &action)
+{
+    if (!Form1)
+        return;
+    ui::RunShowingError([&] { Form1->WriteLog(Calls.currentHouseholdRol ? Calls.currentHouseholdRol() : QString(), action); });
 }
 
 bool TForm3::FormClose()

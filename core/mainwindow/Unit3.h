@@ -45,6 +45,8 @@ public:
     QStringList KeptSessionRoots;
     // Today's date; tests put a fixed day in its place.
     std::function<QDate()> Today = [] { return QDate::currentDate(); };
+    // The maker's web server of the legal documents and the manual (the build's by default).
+    QString WebServer;
 
     QToolButton *MBut1 = nullptr;   // "Evidenta"
     QToolButton *MButP = nullptr;   // "Parcele"
@@ -67,6 +69,14 @@ public:
     QAction *Istoricmodificaridate1 = nullptr; // "Istoricul modificarii datelor"
     QAction *Cap15AExpired = nullptr; // "Cap.15 a) - Sterge contractele expirate la 01.01.2020"
     QAction *Cap15BExpired = nullptr; // "Cap.15 b) - Sterge contractele expirate la 01.01.2020"
+    QAction *FormatValcea = nullptr;  // "Format Valcea" of the D.A.J. situation
+    QAction *EditOpis = nullptr;      // "Model Opis" > "Modifica Modelul"
+    QAction *EditPVFin = nullptr;     // "Model PV Financiar" > "Modifica Modelul"
+    QAction *RefaOpis = nullptr;      // "Model Opis" > "Refa Modelul initial"
+    QAction *RefaPVFin = nullptr;     // "Model PV Financiar" > "Refa Modelul initial"
+
+    // The message of the refused entry for a read-only user; true when refused.
+    bool RefuseReadOnly(const QString &title);
 
 public Q_SLOTS:
     void MButAdmClick();
@@ -78,12 +88,80 @@ public Q_SLOTS:
     void Istoricmodificaridate1Click();
     void done(int result) override;
 
+    // The "Parcele" button and the reports menu (Unit3Menus.cpp).
+    void ParceleBClick();
+    void EviPopL();
+    void ListPersVar();
+    void CentralizatorFamiliiNumarmembri1Click();
+    void BorderouComponentagospodariei1Click();
+    void ListagospodariilordupaNrmembri1Click();
+    void abelecentralizatoareAnexa21Click();
+    void TotaluriBClick();
+    void CheckArenda();
+    void ArendaDAJ(QAction *sender);
+    void Raportstatistic1Click();
+    void ListaTitlurideproprietateTotal1Click();
+    void Terenuri1Click();
+    void Constructii1Click();
+    void Cumulat1Click();
+    void ListeBClick();
+    void PasuniF1();
+    void PasuniF2();
+    void PasuniF2J();
+    void Format31Click();
+    void RepertoarPozitii1Click();
+    void ListaLocuitoridupastrada1Click();
+    void Dupastrazi1Click();
+    void Dupastradasinumarcumulat1Click();
+    void FormatGalati1Click();
+    void ListaPaidClick();
+    void ListRA1Click();
+    void RaportStatisticeSOP1Click();
+    void ExportRAN();
+    void Interpretareerori1Click();
+    void L1L41Click();
+    void LN1Click();
+    // The utilities menu (Unit3Menus.cpp).
+    void CopiedateledepeunAnpealtan1Click();
+    void Copie04pe05Click();
+    void Cap2aCopieTotalLivezi07laLiveziperod081Click();
+    void Cap2aCopie1Click();
+    void Cap7CopiereSemIIClick();
+    void Cap7MutaSemIIpeSemIClick();
+    void Cap11StabZonaClick();
+    void Condicadesugestii1Click();
+    void MO307Anexe(QAction *sender);
+    void Verificareintegritatedate1Click();
+    // The window's own reports (Unit3Reports.cpp).
+    void ipgospodarie1Click();
+    void AdeveAPIAElib();
+    void C11Click();
+    void s11Click();
+    void ToateAdevBClick();
+    // The chapter manoeuvres, models and documents (Unit3Manoeuvres.cpp).
+    void Cap15aDelClick();
+    void Cap15bDelClick();
+    void RecalculeazaCap31Click();
+    void EditModele(QAction *sender);
+    void RefaModele(QAction *sender);
+    void LegeClick(QAction *sender);
+    void Manualdeutilizare1Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void BuildMenus();
+    // A log row with the editor's current household as role number (none when it is closed).
+    void writeHouseholdLog(const QString &action);
+    // The row copies of chapter 2a and the semester manoeuvres of chapter 7.
+    void copyCap2aRow(const QString &title, const QString &questionTitle, const QString &question,
+                      const std::function<void(const QString &)> &copy, const QString &what);
+    void moveCap7Semester(const QString &title, const QString &question, const std::function<void()> &operation,
+                          const QString &what, const QString &action, const QString &doneTitle, const QString &doneText);
+    void deleteExpiredContracts(bool leases);
     // The close questions: true when the window may close (SaveOnClose then says whether to save).
     bool FormClose();
     QToolButton *makeButton(const QString &caption, const QString &hint);

@@ -15,6 +15,11 @@ inline const QString CaleSalvari = QStringLiteral("CALESALVARI"); // the save fo
 inline const QString CaleAdev = QStringLiteral("CALEADEV");       // the certificates folder
 inline const QString Upgrade = QStringLiteral("UPGRADE");         // "DA" while an installer ran
 inline const QString UltimaPoz = QStringLiteral("ULTIMAPOZ");     // the number proposed to the next new position
+// The fields of the last suggestion sent to the maker.
+inline const QString SugestieNume = QStringLiteral("SugestieNume");
+inline const QString SugestieComuna = QStringLiteral("SugestieComuna");
+inline const QString TelefonFax = QStringLiteral("telefon_fax");
+inline const QString Mail = QStringLiteral("mail");
 
 // The network data folder as stored; empty when none is set.
 QString ReadServerFolder(const TForm1 &form);

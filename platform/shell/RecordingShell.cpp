@@ -10,6 +10,12 @@ bool RecordingShell::open(const QString &path)
     return answer;
 }
 
+bool RecordingShell::openAddress(const QUrl &address)
+{
+    requests.append({QStringLiteral("openAddress"), address.toString(QUrl::FullyEncoded), {}, {}, false, {}});
+    return answer;
+}
+
 bool RecordingShell::print(const QString &path)
 {
     requests.append({QStringLiteral("print"), path, {}, {}, false, {}});

@@ -11,8 +11,8 @@ namespace shell {
 class RecordingShell : public Shell {
 public:
     struct Request {
-        QString action; // "open", "print", "start", "pickFolder", "deleteTree", "register"
-        QString path;   // the file, folder or program; the picker's title
+        QString action; // "open", "openAddress", "print", "start", "pickFolder", "deleteTree", "register"
+        QString path;   // the file, folder or program; the address, fully encoded; the picker's title
         QStringList arguments;
         QString folder; // working folder; the picker's start folder
         bool toTrash = false;
@@ -24,6 +24,7 @@ public:
     std::optional<QString> pickedFolder;   // the picker's answer (nothing = cancelled)
 
     bool open(const QString &path) override;
+    bool openAddress(const QUrl &address) override;
     bool print(const QString &path) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -23,6 +24,8 @@ public:
 
     // Opens a file or a folder with the desktop's handler for it.
     virtual bool open(const QString &path) = 0;
+    // Opens a web address with the desktop's browser.
+    virtual bool openAddress(const QUrl &address) = 0;
     // Prints a document (RTF, xls and whatever else the office suite reads) without showing it.
     virtual bool print(const QString &path) = 0;
     // Starts a program with an argument list, never through a command line, and does not wait.

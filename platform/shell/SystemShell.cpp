@@ -28,6 +28,11 @@ bool SystemShell::open(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+bool SystemShell::openAddress(const QUrl &address)
+{
+    return address.isValid() && QDesktopServices::openUrl(address);
+}
+
 QString SystemShell::officeProgram() const
 {
     const QStringList names = options_.officeProgram.isEmpty()

@@ -26,6 +26,7 @@ public:
     explicit SystemShell(Options options);
 
     bool open(const QString &path) override;
+    bool openAddress(const QUrl &address) override;
     bool print(const QString &path) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;

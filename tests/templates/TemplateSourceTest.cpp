@@ -89,8 +89,9 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
             for (int c = 1; c <= s.lastColumn(); ++c)
                 records += s.text(r, c) == QStringLiteral("#DBF");
         // The chapter sheets take markers inside their cells only; the buildings' block is
-        // copied and filled cell by cell.
-        const bool inCellOnly = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11";
+        // copied and filled cell by cell, and the census form S1 gets its street rows written one
+        // by one.
+        const bool inCellOnly = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11" || type == u"S1";
         EXPECT_EQ(records, inCellOnly ? 0 : 1);
     }
 }

@@ -373,8 +373,6 @@ TEST(MainWindow, EveryPartNotInThisVersionSaysSoInAgreement)
     const QList<std::pair<std::function<void()>, QString>> cases = {
         {[&] { m.main.MButP->click(); }, "\rCautarea parcelelor nu este inca disponibila in"},
         {[&] { m.main.ListRA1->trigger(); }, "\rListarea Registrului Agricol nu este inca disponibila in"},
-        {[&] { m.main.EditModelB->trigger(); }, "\rModificarea modelelor de listare nu este inca disponibila in"},
-        {[&] { m.main.Cap15BExpired->trigger(); }, "\rStergerea contractelor expirate nu este inca disponibila in"},
         {[&] { m.main.AddSaveB->trigger(); }, "\rAdaugarea datelor dintr-o salvare nu este inca disponibila in"},
         {[&] { m.main.SaveB->trigger(); }, "\rSalvarea bazei de date nu este inca disponibila in"},
         {[&] { m.main.Istoricmodificaridate1->trigger(); }, "\rIstoricul modificarii datelor nu este inca disponibil in"},
