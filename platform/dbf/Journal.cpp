@@ -218,24 +218,6 @@ void addToMaster(const QString &masterPath, const QString &journalPath, const QS
         throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
 }
 
-void flushStart(Writer &journal, const QString &journalPath, const QString &masterPath, const QString &tablePath)
-{
-    io::File master = io::File::open(masterPath, false, nullptr);
-    const bool otherFolder = QFileInfo(masterPath).absolutePath() != QFileInfo(journalPath).absolutePath();
-    const int failed = io::flushAtOnce({
-        [&] { return journal.sync(); },
-        [&] { return master.isOpen() && master.sync(); },
-        [&] {
-            io::syncFolderOf(journalPath);
-            if (otherFolder)
-                io::syncFolderOf(masterPath);
-            return true;
-        },
-    });
-    if (failed >= 0)
-        throw platform::Error(msg::cannotWrite(tablePath, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
-}
-
 namespace {
 
 // Plays back one table's journal when it is hot and removes it; the caller holds the table's

@@ -32,7 +32,8 @@ class Writer {
 public:
     Writer() = default;
     // Creates the journal with the table's old header, size and the bytes after its records (from
-    // tailAt to the end); errors name the table. Nothing is flushed yet (see flushStart).
+    // tailAt to the end); errors name the table. Nothing is flushed yet: the
+    // transaction flushes it with its master and folder before the table is written.
     Writer(const QString &tablePath, const QString &masterPath, const QByteArray &header, qint64 fileSize,
            int recordLength, quint64 fileId, qint64 tailAt, const QByteArray &tail);
     Writer(Writer &&) noexcept = default;
@@ -52,9 +53,6 @@ private:
 
 // The master of a transaction: the list of its journals; removing it commits. Not flushed.
 void addToMaster(const QString &masterPath, const QString &journalPath, const QString &tablePath);
-// Flushes a journal just started, its master and their folder at once: until this returns the
-// table is not written, so a crash before leaves it as it was whatever reached the disk.
-void flushStart(Writer &journal, const QString &journalPath, const QString &masterPath, const QString &tablePath);
 
 // Puts the table back as its journal says, when the journal is hot, and removes the journal (and
 // the master once no journal of it is left). The caller holds the table's writer lock

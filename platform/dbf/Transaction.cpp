@@ -5,6 +5,8 @@
 #include "platform/dbf/Locks.h"
 #include "platform/dbf/Messages.h"
 
+#include <QFileInfo>
+
 namespace dbf {
 
 Transaction::Transaction(bool journaled) : journaled_(journaled) {}
@@ -72,7 +74,7 @@ bool Transaction::needsRecord(const QString &tablePath, qint64 recno) const
     return !h.started || (recno < h.countAtStart && !h.saved.contains(recno));
 }
 
-void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArray> &oldBytes)
+void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArray> &oldBytes, bool flushNow)
 {
     if (!journaled_)
         return;
@@ -106,15 +108,59 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
     for (const auto &[recno, bytes] : oldBytes)
         if (recno < h.countAtStart && !h.saved.contains(recno) && bytes.size() == h.recordLength)
             records.append({recno, bytes});
-    // A table's first journal, its records and the master line go to disk with one flush each.
-    const bool starting = !h.started;
-    h.journal.add(records, !starting);
-    if (starting) {
-        journal::flushStart(h.journal, journal::journalOf(tablePath), master_, tablePath);
+    // The journal, its records and the master line go to disk with one flush each.
+    if (!h.started) {
         h.started = true;
+        h.fresh = true;
+        h.unflushed = true;
     }
+    h.journal.add(records, false);
+    h.unflushed = h.unflushed || !records.isEmpty();
     for (const auto &r : std::as_const(records))
         h.saved.insert(r.first);
+    if (flushNow)
+        flushJournals();
+}
+
+void Transaction::flushJournals()
+{
+    std::vector<std::function<bool()>> flushes;
+    QStringList folders;
+    QString first;
+    bool anyFresh = false;
+    for (auto &entry : held_) {
+        Held &h = *entry.second;
+        if (!h.unflushed)
+            continue;
+        flushes.emplace_back([&h] { return h.journal.sync(); });
+        if (first.isEmpty())
+            first = entry.first;
+        if (h.fresh) {
+            anyFresh = true;
+            const QString folder = QFileInfo(journal::journalOf(entry.first)).absolutePath();
+            if (!folders.contains(folder))
+                folders.append(folder);
+        }
+    }
+    if (flushes.empty())
+        return;
+    io::File master;
+    if (anyFresh) {
+        master = io::File::open(master_, false, nullptr);
+        flushes.emplace_back([&master] { return master.isOpen() && master.sync(); });
+        const QString folder = QFileInfo(master_).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+        for (const QString &f : std::as_const(folders))
+            flushes.emplace_back([f] {
+                io::syncFolderOf(f + QStringLiteral("/."));
+                return true;
+            });
+    }
+    if (io::flushAtOnce(flushes) >= 0)
+        throw platform::Error(msg::cannotWrite(first, QStringLiteral("jurnalul tranzactiei nu poate fi scris")));
+    for (auto &entry : held_)
+        entry.second->unflushed = entry.second->fresh = false;
 }
 
 void Transaction::commit()

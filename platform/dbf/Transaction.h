@@ -39,7 +39,10 @@ public:
 
     // Journals the header and size at the first call for a table, then each record not saved yet
     // that existed when the transaction began (oldBytes: record number -> its bytes now).
-    void save(const QString &tablePath, const std::map<qint64, QByteArray> &oldBytes);
+    // flushNow false: written, flushed by flushJournals() (before the table is written).
+    void save(const QString &tablePath, const std::map<qint64, QByteArray> &oldBytes, bool flushNow = true);
+    // Flushes every journal saved to since, with the master and their folders, at once.
+    void flushJournals();
     // Whether a record's old bytes must still be read for save().
     bool needsRecord(const QString &tablePath, qint64 recno) const;
 
@@ -52,6 +55,8 @@ private:
         io::File file;            // holds the writer lock
         journal::Writer journal;
         bool started = false;     // header and size journaled
+        bool unflushed = false;   // saved to since the last flush
+        bool fresh = false;       // started since the last flush
         qint64 countAtStart = 0;
         int headerLength = 0;
         int recordLength = 0;

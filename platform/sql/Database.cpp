@@ -71,6 +71,7 @@ Database::Impl::Impl(const QString &workFolder)
 
 Database::Impl::~Impl()
 {
+    deferred_.clear();
     if (tx_) {
         try {
             tx_->rollback();
@@ -350,6 +351,10 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
         }
     }
 
+    // Changes this transaction still keeps back reach the tables the statement reads first.
+    if (tx_ && !deferred_.empty())
+        flushDeferred(*tx_, p->files);
+
     sqlite3_stmt *st = p->statement.get();
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -390,7 +395,7 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             own->setJournaled();
     }
     try {
-        writeBack(tx);
+        writeBack(tx, tx_ != nullptr && !own);
         if (own)
             own->commit();
     } catch (...) {
@@ -443,8 +448,10 @@ void Database::Impl::commit()
     if (wasAborted)
         throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nimic din ea nu a fost scris."));
     try {
+        flushDeferred(*tx);
         tx->commit();
     } catch (...) {
+        deferred_.clear();
         undo(*tx);
         throw;
     }
@@ -454,6 +461,7 @@ void Database::Impl::rollback()
 {
     if (depth_ == 0)
         return;
+    deferred_.clear(); // never written
     if (tx_ && !aborted_) {
         aborted_ = true;
         try {
@@ -569,6 +577,8 @@ bool Database::inTransaction() const { return d->depth_ > 0; }
 
 void Database::release(const QString &tableFile)
 {
+    if (d->tx_)
+        d->flushDeferred(*d->tx_);
     const QString absolute = QDir::cleanPath(QFileInfo(tableFile).absoluteFilePath());
     const QString found = dbf::findFile(absolute);
     d->sources->drop(found.isEmpty() ? absolute : QDir::cleanPath(QFileInfo(found).absoluteFilePath()));
@@ -576,6 +586,8 @@ void Database::release(const QString &tableFile)
 
 void Database::releaseAll()
 {
+    if (d->tx_)
+        d->flushDeferred(*d->tx_);
     d->sources->dropAll();
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -73,6 +74,8 @@ struct Database::Impl {
     void begin();
     void commit();
     void rollback();
+    // Writes the deferred changes of those files (all when empty).
+    void flushDeferred(dbf::Transaction &tx, const QStringList &files = {});
     // Puts back what the transaction wrote and lets its tables go.
     void undo(dbf::Transaction &tx);
 
@@ -85,8 +88,12 @@ private:
     std::unique_ptr<Prepared> compile(const QString &statement);
     int runFileStatement(const text::FileStatement &s);
     // Writes what the statement gathered to the files: every value is checked before anything
-    // is written.
-    void writeBack(dbf::Transaction &tx);
+    // is written. mayDefer: inside a transaction, changed records (not new ones) wait in
+    // deferred_ until the commit or a statement that names their table (flushDeferred).
+    struct PendingWrite;
+    void writeBack(dbf::Transaction &tx, bool mayDefer);
+    void write(std::vector<PendingWrite> &tables, dbf::Transaction &tx);
+    std::vector<std::shared_ptr<PendingWrite>> deferred_;
     // Prepares a statement with every table it names in step at one moment; the tables stay
     // entered until the caller closes the scope.
     Prepared &preparedInStep(const QString &statement);

@@ -6,14 +6,17 @@
 #include "platform/dbf/FieldCodec.h"
 #include "platform/dbf/KeyIndex.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace sql {
 
 namespace {
 
+} // namespace
+
 // One record to write, its values for the file checked.
-struct Write {
+struct RecordWrite {
     qint64 recno;              // for an insert, the number it is expected to get
     PendingChange::Op op;
     QList<int> columns;        // of an update
@@ -22,16 +25,19 @@ struct Write {
     QByteArray now;            // the record after (inserts, updates)
 };
 
-struct TableWrite {
+struct Database::Impl::PendingWrite {
     TableSource *table = nullptr;
     std::unique_ptr<dbf::Table> opened;
     dbf::Table *handle = nullptr;
-    std::vector<Write> writes;
+    std::vector<RecordWrite> writes;
     QList<QVariantList> appended;
 };
 
+namespace {
+
+
 // Whether an update changes a key the index keeps.
-bool changesKey(const TableSource &t, const Write &w)
+bool changesKey(const TableSource &t, const RecordWrite &w)
 {
     for (const dbf::keyindex::Definition &d : t.index.definitions())
         for (int c : d.columns)
@@ -53,14 +59,14 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
     return *opened;
 }
 
-void Database::Impl::writeBack(dbf::Transaction &tx)
+void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
 {
-    std::vector<TableWrite> tables;
+    std::vector<PendingWrite> tables;
     for (const QString &file : tx.tables()) {
         TableSource *t = sources->find(file);
         if (!t || t->pending.empty())
             continue;
-        TableWrite tw;
+        PendingWrite tw;
         tw.table = t;
         tw.handle = &writer(*t, tw.opened);
         if (tw.handle->columns() != t->columns)
@@ -69,13 +75,13 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
     }
 
     // Every value is checked (encoded) before anything is written.
-    for (TableWrite &tw : tables) {
+    for (PendingWrite &tw : tables) {
         TableSource &t = *tw.table;
         dbf::Table &handle = *tw.handle;
         const int columnCount = int(t.columns.size());
         qint64 next = handle.recordCount();
         for (const auto &[rowid, change] : t.pending) {
-            Write w{rowid - 1, change.op, {}, {}, {}, {}};
+            RecordWrite w{rowid - 1, change.op, {}, {}, {}, {}};
             if (change.op == PendingChange::Op::Insert) {
                 w.recno = next++;
                 for (int i = 0; i < columnCount; ++i)
@@ -102,15 +108,50 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
         }
     }
 
-    for (TableWrite &tw : tables) {
+    for (PendingWrite &tw : tables) {
+        tw.table->pending.clear();
+        tw.table->appended = 0;
+    }
+    // Inside a transaction, changes of records are written at the commit or before a statement
+    // that reads their table, so that the journals of many tables go to disk at once.
+    if (mayDefer && std::all_of(tables.begin(), tables.end(), [](const PendingWrite &tw) { return tw.appended.isEmpty(); })) {
+        for (PendingWrite &tw : tables)
+            deferred_.push_back(std::make_shared<PendingWrite>(std::move(tw)));
+        return;
+    }
+    write(tables, tx);
+}
+
+void Database::Impl::flushDeferred(dbf::Transaction &tx, const QStringList &files)
+{
+    std::vector<PendingWrite> due;
+    for (auto it = deferred_.begin(); it != deferred_.end();) {
+        if (files.isEmpty() || files.contains((*it)->table->file)) {
+            due.push_back(std::move(**it));
+            it = deferred_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!due.empty())
+        write(due, tx);
+}
+
+void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &tx)
+{
+    // The old bytes go to the journals before anything is written, all flushed at once.
+    for (PendingWrite &tw : tables) {
+        std::map<qint64, QByteArray> old;
+        for (const RecordWrite &w : tw.writes)
+            if (w.op != PendingChange::Op::Insert && tx.needsRecord(tw.table->file, w.recno))
+                old.emplace(w.recno, w.old);
+        tx.save(tw.table->file, old, false);
+    }
+    tx.flushJournals();
+
+    for (PendingWrite &tw : tables) {
         TableSource &t = *tw.table;
         dbf::Table &handle = *tw.handle;
-        // The old bytes go to the journal before anything is written.
-        std::map<qint64, QByteArray> old;
-        for (const Write &w : tw.writes)
-            if (w.op != PendingChange::Op::Insert && tx.needsRecord(t.file, w.recno))
-                old.emplace(w.recno, w.old);
-        tx.save(t.file, old);
 
         // The index file learns the new keys before the records are written, so that it never
         // misses one.
@@ -118,13 +159,13 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
         const dbf::keyindex::TableState before = dbf::keyindex::stateOf(t.probe->file());
         dbf::keyindex::Upkeep upkeep(t.file, t.columns, before);
         std::vector<std::pair<qint64, QByteArray>> keyed;
-        for (const Write &w : tw.writes)
+        for (const RecordWrite &w : tw.writes)
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
                 keyed.emplace_back(w.recno, w.now);
         upkeep.note(keyed, t.offsets);
 
         qint64 firstAppended = -1;
-        for (const Write &w : tw.writes) {
+        for (const RecordWrite &w : tw.writes) {
             if (w.op == PendingChange::Op::Update && !w.columns.isEmpty())
                 handle.updateFields(w.recno, w.columns, w.values);
             else if (w.op == PendingChange::Op::Delete)
@@ -135,7 +176,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
             // Another program appended meanwhile: the records got other numbers.
             std::vector<std::pair<qint64, QByteArray>> moved;
             qint64 at = firstAppended;
-            for (const Write &w : tw.writes)
+            for (const RecordWrite &w : tw.writes)
                 if (w.op == PendingChange::Op::Insert) {
                     if (w.recno != at)
                         moved.emplace_back(at, w.now);
@@ -147,7 +188,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
         // Readers elsewhere learn from the change log which records changed.
         QList<qint64> records;
         qint64 appendedAt = firstAppended;
-        for (const Write &w : tw.writes)
+        for (const RecordWrite &w : tw.writes)
             records.append(w.op == PendingChange::Op::Insert ? appendedAt++ : w.recno);
         dbf::changelog::append(t.file, stampBefore, handle.stamp(), records);
         const dbf::keyindex::TableState after = dbf::keyindex::stateOf(t.probe->file());
@@ -159,8 +200,6 @@ void Database::Impl::writeBack(dbf::Transaction &tx)
 
         if (firstAppended >= 0)
             lastInsertRowid = firstAppended + tw.appended.size();
-        t.pending.clear();
-        t.appended = 0;
         if (tw.opened && batches_ > 0)
             t.writer = std::move(tw.opened);
     }
