@@ -2,26 +2,37 @@
 
 #include "bench/generator/CommuneGenerator.h"
 #include "core/schema/TableShapes.h"
+#include "core/settings/RegisterSettings.h"
+#include "editor/logic/CheckReminder.h"
 #include "tests/support/WindowSupport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QToolButton>
 
-CommuneEditor::CommuneEditor(int households) : db(root.filePath("TmpSQL"))
+CommuneEditor::CommuneEditor(int households, int localities) : db(root.filePath("TmpSQL"))
 {
     form.ProgramFolder = root.filePath("prog");
     form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
     form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
     form.WindowsFolder = root.filePath("windows");
     form.Db = &db;
-    generator::Options options;
-    options.folder = form.DataFolder;
-    options.households = households;
-    options.localities = 1;
-    options.positionsPerVolume = 40;
-    generator::generateCommune(options);
+    if (households > 0) {
+        generator::Options options;
+        options.folder = form.DataFolder;
+        options.households = households;
+        options.localities = localities;
+        options.positionsPerVolume = 40;
+        generator::generateCommune(options);
+    } else {
+        QDir().mkpath(form.DataFolder);
+        for (const QString &name : schema::creationOrder())
+            if (name != u"Siruta")
+                schema::createIfMissing(schema::tableFile(form.DataFolder, name), schema::shapeOf(name));
+    }
     main.Anul->setCurrentIndex(1); // 2021
+    editor.Today = reminder.Today = [] { return Day; };
+    checkedDaysAgo(0);
 }
 
 QString CommuneEditor::table(const QString &name) const
@@ -34,12 +45,26 @@ qint64 CommuneEditor::idid() const
     return editor.HouseholdValue("IDID").toLongLong();
 }
 
-void CommuneEditor::openOnPage(int page, const std::function<void()> &act)
+void CommuneEditor::checkedDaysAgo(int days)
 {
-    testsupport::whenShown(editor, [this, page, act] {
-        editor.But[page]->click();
+    namespace hs = settings::halmexset;
+    form.WriteSettingNumber(hs::Const, hs::LastCheck, Currency::fromInt(editor::DayNumber(Day) - days));
+}
+
+void CommuneEditor::open(const std::function<void()> &act, const QString &loc, const QString &type, const QString &vol,
+                         const QString &pos)
+{
+    testsupport::whenShown(editor, [this, act] {
         act();
         editor.reject();
     });
-    editor.ShowRegisterEditor({}, {}, {}, {});
+    editor.ShowRegisterEditor(loc, type, vol, pos);
+}
+
+void CommuneEditor::openOnPage(int page, const std::function<void()> &act)
+{
+    open([this, page, act] {
+        editor.But[page]->click();
+        act();
+    });
 }

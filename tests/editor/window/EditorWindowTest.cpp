@@ -1,13 +1,9 @@
 #include "editor/window/EvidenteU.h"
 
-#include "bench/generator/CommuneGenerator.h"
-#include "core/Unit1.h"
-#include "core/mainwindow/Unit3.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/chapters/Chapters.h"
-#include "editor/dialogs/VerifAntetU.h"
 #include "editor/household/IdentificationPage.h"
 #include "editor/household/MembersPage.h"
 #include "editor/household/OmFindU.h"
@@ -18,7 +14,7 @@
 #include "core/controls/NumarF.h"
 #include "editor/positions/VolAddU.h"
 #include "editor/grids/NiceGrid.h"
-#include "platform/sql/Database.h"
+#include "tests/editor/window/CommuneEditor.h"
 #include "tests/support/WindowSupport.h"
 
 #include <QCheckBox>
@@ -35,7 +31,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -46,60 +41,14 @@ namespace {
 namespace hs = settings::halmexset;
 using testsupport::whenShown;
 
-const QDate Day(2021, 6, 15);
+const QDate Day = CommuneEditor::Day;
 
-// A program folder whose data folder holds a generated commune, and the windows the editor reads.
-struct Editor {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    TErori box;
-    TForm3 main;
-    TVerifAntetF reminder;
-    TEvidente editor;
-
+// A program folder whose data folder holds a generated commune of three localities, and the
+// windows the editor reads.
+struct Editor : CommuneEditor {
     explicit Editor(int households = 240)
-        : db(root.filePath("TmpSQL"))
+        : CommuneEditor(households, 3)
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-        form.WindowsFolder = root.filePath("windows");
-        form.Db = &db;
-        if (households > 0) {
-            generator::Options options;
-            options.folder = form.DataFolder;
-            options.households = households;
-            options.localities = 3;
-            options.positionsPerVolume = 40;
-            generator::generateCommune(options);
-        } else {
-            QDir().mkpath(form.DataFolder);
-            for (const QString &name : schema::creationOrder())
-                if (name != u"Siruta")
-                    schema::createIfMissing(schema::tableFile(form.DataFolder, name), schema::shapeOf(name));
-        }
-        main.Anul->setCurrentIndex(1); // 2021
-        editor.Today = reminder.Today = [] { return Day; };
-        checkedDaysAgo(0);
-    }
-
-    QString table(const QString &name) const { return sql::table(schema::tableFile(form.DataFolder, name)); }
-
-    void checkedDaysAgo(int days)
-    {
-        form.WriteSettingNumber(hs::Const, hs::LastCheck, Currency::fromInt(editor::DayNumber(Day) - days));
-    }
-
-    // Opens the editor; act runs once it shows, then the editor closes.
-    void open(const std::function<void()> &act, const QString &loc = {}, const QString &type = {}, const QString &vol = {},
-              const QString &pos = {})
-    {
-        whenShown(editor, [this, act] {
-            act();
-            editor.reject();
-        });
-        editor.ShowRegisterEditor(loc, type, vol, pos);
     }
 
     QStringList listPositions() const

@@ -28,7 +28,7 @@ namespace {
 
 using testsupport::whenShown;
 
-const QDate Day(2021, 6, 15);
+const QDate Day = CommuneEditor::Day;
 
 // The editor with the record dialogs wired as the program does.
 struct RecordPages : CommuneEditor {
@@ -39,7 +39,6 @@ struct RecordPages : CommuneEditor {
         for (const char *t : {"Cap12", "Cap13", "Cap14"})
             db.execute("DELETE FROM " + table(t));
         db.execute("UPDATE " + table("Cap1") + " SET DECEDAT = 'NU'");
-        editor.Today = [] { return Day; };
         for (TRecordDialog *d : std::initializer_list<TRecordDialog *>{&dialogs.attestation, &dialogs.succession, &dialogs.preEmption})
             d->Today = [] { return Day; };
         editor.Calls.editRecord = [this](int chapter, qint64 id) { return recordpages::EditRecord(dialogs, editor, chapter, id); };

@@ -1,69 +1,38 @@
 // The buildings page of the real editor, its buttons reaching the records through the editor's call.
 #include "editor/window/EvidenteU.h"
 
-#include "bench/generator/CommuneGenerator.h"
-#include "core/Unit1.h"
 #include "core/controls/NumarF.h"
-#include "core/mainwindow/Unit3.h"
-#include "core/settings/RegisterSettings.h"
 #include "core/ui/ScriptedAnswers.h"
-#include "editor/dialogs/VerifAntetU.h"
 #include "editor/household/OmFindU.h"
-#include "editor/logic/CheckReminder.h"
 #include "editor/positions/ProgramStore.h"
-#include "platform/sql/Database.h"
 #include "records/buildingdialogs/AddCap11U.h"
 #include "records/buildingdialogs/BuildingPage.h"
 #include "records/buildingdialogs/MutaConU.h"
 #include "records/buildings/Buildings.h"
+#include "tests/editor/window/CommuneEditor.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowSupport.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QDate Day(2021, 6, 15);
-
-struct Page {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    TErori box;
-    TForm3 main;
-    TVerifAntetF reminder;
-    TEvidente editor;
+// The editor over a generated commune, its building buttons reaching the records as the program's do.
+struct Page : CommuneEditor {
     TAddCap11 addCap11;
     TMutaCon mutaCon;
     QString picked;
 
     Page()
-        : db(root.filePath("TmpSQL"))
+        : CommuneEditor(40)
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-        form.WindowsFolder = root.filePath("windows");
-        form.Db = &db;
-        generator::Options options;
-        options.folder = form.DataFolder;
-        options.households = 40;
-        options.localities = 1;
-        options.positionsPerVolume = 40;
-        generator::generateCommune(options);
-        main.Anul->setCurrentIndex(1); // 2021
-        editor.Today = reminder.Today = [] { return Day; };
-        form.WriteSettingNumber(settings::halmexset::Const, settings::halmexset::LastCheck,
-                                Currency::fromInt(editor::DayNumber(Day)));
         editor.Calls.buildingButton = [this](const editor::BuildingButtonRun &run) {
             return records::RunBuildingButton(run, positions::ProgramStore(run.stepBusy),
                                               {addCap11, mutaCon, [this](QWidget *, const QString &, const QString &) {
@@ -72,20 +41,17 @@ struct Page {
         };
     }
 
-    qint64 idid() const { return editor.HouseholdValue("IDID").toLongLong(); }
     int buildings() { return int(records::ReadBuildings(positions::ProgramStore(), idid()).size()); }
 
     // Opens the editor on the first household with at least one building and its P21.
     void open(const std::function<void()> &act)
     {
-        testsupport::whenShown(editor, [this, act] {
+        CommuneEditor::open([this, act] {
             for (int row = 0; row < 40 && buildings() == 0; ++row)
                 editor.MoveToRow(row);
             editor.But[21]->click();
             act();
-            editor.reject();
         });
-        editor.ShowRegisterEditor({}, {}, {}, {});
     }
     void selectRow(int row) { editor.Grid11->selectRow(row); }
 };

@@ -2,22 +2,14 @@
 // wires them.
 #include "records/contractdialogs/ContractPages.h"
 
-#include "bench/generator/CommuneGenerator.h"
-#include "core/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
-#include "core/mainwindow/Unit3.h"
-#include "core/schema/TableShapes.h"
-#include "core/settings/RegisterSettings.h"
-#include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
-#include "editor/dialogs/VerifAntetU.h"
-#include "editor/logic/CheckReminder.h"
 #include "editor/logic/ContractList.h"
 #include "editor/positions/ProgramStore.h"
 #include "editor/window/EvidenteU.h"
 #include "platform/shell/RecordingShell.h"
-#include "platform/sql/Database.h"
 #include "records/contracts/Contracts.h"
+#include "tests/editor/window/CommuneEditor.h"
 #include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/records/contracts/ContractFixture.h"
 #include "tests/support/TestSupport.h"
@@ -26,38 +18,26 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 using namespace records;
 using testsupport::whenShown;
-namespace hs = settings::halmexset;
 
 namespace {
 
-const QDate Day(2021, 6, 15);
-
-// A generated commune without contracts, the windows the editor reads, and four leases of the
+// A generated commune without contracts, the contract windows behind the editor's calls, and four leases of the
 // first household A with household B, numbered "X1" to "X4":
 //   X1 A gives 1 ha, ends 01.01.2021; X2 B gives 0.5 ha, ends 02.01.2021;
 //   X3 A gives 2 ha from 31.12.2021; X4 A gives 0.25 ha from 01.01.2022.
-struct Pages {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    TErori box;
-    TForm3 main;
-    TVerifAntetF reminder;
+struct Pages : CommuneEditor {
     TExportXLSModel filler;
-    TEvidente editor;
     ContractDialogs dialogs;
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
@@ -65,22 +45,8 @@ struct Pages {
     QList<qint64> ids;
 
     Pages()
-        : db(root.filePath("TmpSQL"))
+        : CommuneEditor(40)
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-        form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-        form.WindowsFolder = root.filePath("windows");
-        form.Db = &db;
-        generator::Options options;
-        options.folder = form.DataFolder;
-        options.households = 40;
-        options.localities = 1;
-        options.positionsPerVolume = 40;
-        generator::generateCommune(options);
-        main.Anul->setCurrentIndex(1); // 2021
-        editor.Today = reminder.Today = [] { return Day; };
-        form.WriteSettingNumber(hs::Const, hs::LastCheck, Currency::fromInt(editor::DayNumber(Day)));
         for (const char *t : {"Cap15A", "Cap15B"})
             db.execute("DELETE FROM " + table(QLatin1String(t)));
         editor.Calls.editContract = [this](bool lease, qint64 id) { return contractpages::EditContract(dialogs, editor, lease, id); };
@@ -113,17 +79,6 @@ struct Pages {
         lease("X2", b, a, "0.5", QDate(2020, 1, 1), QDate(2021, 1, 2));
         lease("X3", a, b, "2", QDate(2021, 12, 31), QDate(2025, 1, 1));
         lease("X4", a, b, "0.25", QDate(2022, 1, 1), QDate(2025, 1, 1));
-    }
-
-    QString table(const QString &name) const { return sql::table(schema::tableFile(form.DataFolder, name)); }
-
-    void open(const std::function<void()> &act)
-    {
-        whenShown(editor, [this, act] {
-            act();
-            editor.reject();
-        });
-        editor.ShowRegisterEditor({}, {}, {}, {});
     }
 
     QStringList numbers() const
