@@ -1,6 +1,7 @@
 #include "records/attestationdialogs/RecordDialogs.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
@@ -15,27 +16,9 @@ using household::LetterCase;
 
 namespace {
 
-QDateEdit *dateField(QWidget *parent, const QString &name)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 QLineEdit *upper(QWidget *parent, const QString &name, int width)
 {
     return household::TextField(parent, name, width, LetterCase::Upper);
-}
-
-TNumericF *numberField(QWidget *parent, const QString &name, int digits, int decimals)
-{
-    auto *n = new TNumericF(parent);
-    n->setObjectName(name);
-    n->MaskInt = digits;
-    n->MaskZec = decimals;
-    return n;
 }
 
 QString numberText(double value)
@@ -61,12 +44,8 @@ TRecordDialog::TRecordDialog(records::RecordChapter chapter, const QString &name
     TitluF->setAlignment(Qt::AlignCenter);
     TitluF->setStyleSheet(QStringLiteral("font-weight: bold;"));
     TitluF->setGeometry(0, 8, 640, 22);
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {MemoBut, CloseBut})
-        b->setAutoDefault(false);
+    MemoBut = controls::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"));
+    CloseBut = controls::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
     connect(MemoBut, &QPushButton::clicked, this, &TRecordDialog::MemoButClick);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -200,7 +179,7 @@ TAddAtestat::TAddAtestat(QWidget *parent)
 {
     placeSection(QStringLiteral("Aviz consultativ"));
     placeRow(QStringLiteral("Numarul"), AvizNr = upper(this, QStringLiteral("AvizNr"), 16));
-    placeRow(QStringLiteral("din data"), AvizData = dateField(this, QStringLiteral("AvizData")));
+    placeRow(QStringLiteral("din data"), AvizData = controls::DateField(this, QStringLiteral("AvizData")));
     placeSection(QStringLiteral("Produse pentru care se solicita atestatul"));
     QLineEdit **products[] = {&Prod1, &Prod2, &Prod3, &Prod4};
     for (int i = 0; i < 4; ++i)
@@ -208,11 +187,11 @@ TAddAtestat::TAddAtestat(QWidget *parent)
     placeSection(QStringLiteral("Atestat de producator"));
     placeRow(QStringLiteral("Numarul"), AtestNr = upper(this, QStringLiteral("AtestNr"), 16));
     placeRow(QStringLiteral("data eliberarii / vizarii semestriale"),
-                      AtestData = dateField(this, QStringLiteral("AtestData")));
+                      AtestData = controls::DateField(this, QStringLiteral("AtestData")));
     placeSection(QStringLiteral("Carnet de comercializare"));
     placeRow(QStringLiteral("Seria"), CARSeria = upper(this, QStringLiteral("CARSeria"), 10));
     placeRow(QStringLiteral("Numarul"), CARNr = upper(this, QStringLiteral("CARNr"), 32));
-    placeRow(QStringLiteral("Data eliberarii"), CARData = dateField(this, QStringLiteral("CARData")));
+    placeRow(QStringLiteral("Data eliberarii"), CARData = controls::DateField(this, QStringLiteral("CARData")));
     const QList<QPair<QString, QWidget *>> fields = {
         {"AVIZNR", AvizNr}, {"AVIZDATA", AvizData}, {"PROD1", Prod1},     {"PROD2", Prod2},  {"PROD3", Prod3},     {"PROD4", Prod4},
         {"ATESTNR", AtestNr}, {"ATESTDATA", AtestData}, {"CARSERIA", CARSeria}, {"CARNR", CARNr}, {"CARDATA", CARData},
@@ -238,7 +217,7 @@ TAddCap13::TAddCap13(QWidget *parent)
 {
     placeSection(QStringLiteral("Date despre defunct"));
     placeRow(QStringLiteral("Numele si prenumele"), NumeD = household::FixedList(this, QStringLiteral("NumeD"), {}));
-    placeRow(QStringLiteral("Data decesului"), DataD = dateField(this, QStringLiteral("DataD")));
+    placeRow(QStringLiteral("Data decesului"), DataD = controls::DateField(this, QStringLiteral("DataD")));
     placeSection(QStringLiteral("Date despre succesibili"));
     // The columns hold 68 and 60 characters: the fields take no more.
     placeRow(QStringLiteral("Numele si prenumele"),
@@ -248,7 +227,7 @@ TAddCap13::TAddCap13(QWidget *parent)
     placeSection(QStringLiteral("Inregistrare mentiune"));
     placeRow(QStringLiteral("Numar inregistrare"),
                       NrInreg = household::TextField(this, QStringLiteral("NrInreg"), 16, LetterCase::AsTyped));
-    placeRow(QStringLiteral("Data inregistrarii"), DataInreg = dateField(this, QStringLiteral("DataInreg")));
+    placeRow(QStringLiteral("Data inregistrarii"), DataInreg = controls::DateField(this, QStringLiteral("DataInreg")));
     placeRow(QStringLiteral("SPN/BIN de transmis"),
                       SPN = household::SuggestionField(this, QStringLiteral("SPN"), 60, LetterCase::Upper));
     const QList<QPair<QString, QWidget *>> fields = {
@@ -304,17 +283,17 @@ TAddCap14::TAddCap14(QWidget *parent)
 {
     placeSection(QStringLiteral("Oferta de vanzare"));
     placeRow(QStringLiteral("Numarul"), NrO = upper(this, QStringLiteral("NrO"), 16));
-    placeRow(QStringLiteral("din data"), DataO = dateField(this, QStringLiteral("DataO")));
-    placeRow(QStringLiteral("Suprafata (ha)"), Supraf = numberField(this, QStringLiteral("Supraf"), 8, 4));
+    placeRow(QStringLiteral("din data"), DataO = controls::DateField(this, QStringLiteral("DataO")));
+    placeRow(QStringLiteral("Suprafata (ha)"), Supraf = controls::NumberField(this, QStringLiteral("Supraf"), 8, 4));
     placeRow(QStringLiteral("Carte funciara numarul"), Carte = upper(this, QStringLiteral("Carte"), 30));
     placeSection(QStringLiteral("Aviz final MADR/DADR"));
     placeRow(QStringLiteral("Numarul"), NrAviz = upper(this, QStringLiteral("NrAviz"), 16));
-    placeRow(QStringLiteral("din data"), DataAviz = dateField(this, QStringLiteral("DataAviz")));
+    placeRow(QStringLiteral("din data"), DataAviz = controls::DateField(this, QStringLiteral("DataAviz")));
     placeSection(QStringLiteral("Adeverinta de vanzare libera"));
     placeRow(QStringLiteral("Numarul"), NrAdev = upper(this, QStringLiteral("NrAdev"), 16));
-    placeRow(QStringLiteral("din data"), DataAdev = dateField(this, QStringLiteral("DataAdev")));
+    placeRow(QStringLiteral("din data"), DataAdev = controls::DateField(this, QStringLiteral("DataAdev")));
     placeRow(QStringLiteral("Cumparator - nume si prenume"), NumeC = upper(this, QStringLiteral("NumeC"), 68));
-    placeRow(QStringLiteral("Pret (lei)"), Pret = numberField(this, QStringLiteral("Pret"), 8, 2));
+    placeRow(QStringLiteral("Pret (lei)"), Pret = controls::NumberField(this, QStringLiteral("Pret"), 8, 2));
     const QList<QPair<QString, QWidget *>> fields = {
         {"NRO", NrO},       {"DATAO", DataO},       {"SUPRAF", Supraf}, {"CARTE", Carte},  {"NRAVIZ", NrAviz},
         {"DATAAVIZ", DataAviz}, {"NRADEV", NrAdev}, {"DATAADEV", DataAdev}, {"NUMEC", NumeC}, {"PRET", Pret},

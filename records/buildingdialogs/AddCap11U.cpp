@@ -2,9 +2,9 @@
 #include "records/buildingdialogs/AddCap11U.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
-#include "records/buildingdialogs/DialogButtons.h"
 #include "records/buildings/BuildingCodes.h"
 #include "records/parcels/ParcelActions.h"
 
@@ -20,15 +20,6 @@
 #include <cmath>
 
 namespace {
-
-TNumericF *numberField(QWidget *parent, const QString &name, int digits, int decimals)
-{
-    auto *field = new TNumericF(parent);
-    field->setObjectName(name);
-    field->MaskInt = digits;
-    field->MaskZec = decimals;
-    return field;
-}
 
 QString plainNumber(double value)
 {
@@ -53,7 +44,7 @@ TAddCap11::TAddCap11(QWidget *parent)
 
     Adresa = SuggestionField(this, QStringLiteral("Adresa"), records::BuildingAddressWidth, LetterCase::AsTyped);
     Zona = FixedList(this, QStringLiteral("Zona"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    Supraf = numberField(this, QStringLiteral("Supraf"), 8, 2);
+    Supraf = controls::NumberField(this, QStringLiteral("Supraf"), 8, 2);
     Tip1 = FixedList(this, QStringLiteral("Tip1"), records::ConstructionKinds());
     Tip1L = new QLabel(this);
     Tip1L->setObjectName(QStringLiteral("Tip1L"));
@@ -64,7 +55,7 @@ TAddCap11::TAddCap11(QWidget *parent)
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(40);
     }
-    AnulT = numberField(this, QStringLiteral("AnulT"), 4, 0);
+    AnulT = controls::NumberField(this, QStringLiteral("AnulT"), 4, 0);
     Det = new QPlainTextEdit(this);
     Det->setObjectName(QStringLiteral("Det"));
     Det->setFixedHeight(60);
@@ -86,7 +77,7 @@ TAddCap11::TAddCap11(QWidget *parent)
     AddRow(grid, row++, 0, QStringLiteral("Anul terminarii"), AnulT);
     AddRow(grid, row++, 0, QStringLiteral("Observatii"), Det);
 
-    records::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
+    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TAddCap11::MemoButClick);
     connect(Tip1, &QComboBox::currentIndexChanged, this, &TAddCap11::Tip1Change);
     ClearFields();

@@ -3,7 +3,7 @@
 
 #include "core/Unit1.h"
 #include "core/ui/WindowHelpers.h"
-#include "records/buildingdialogs/DialogButtons.h"
+#include "core/controls/DialogFields.h"
 #include "records/buildings/Buildings.h"
 
 #include <QDateEdit>
@@ -24,14 +24,11 @@ TMutaCon::TMutaCon(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Detalii despre instrainare"), this));
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    DataOut = new QDateEdit(this);
-    DataOut->setObjectName(QStringLiteral("DataOut"));
-    DataOut->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DataOut->setCalendarPopup(true);
+    DataOut = controls::DateField(this, QStringLiteral("DataOut"));
     Motiv = household::TextField(this, QStringLiteral("Motiv"), 120, household::LetterCase::AsTyped);
     household::AddRow(grid, 0, 0, QStringLiteral("Data Mutarii"), DataOut);
     household::AddRow(grid, 1, 0, QStringLiteral("Observatii"), Motiv);
-    records::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
+    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TMutaCon::MemoButClick);
     PreviewKeys();
 }

@@ -3,6 +3,7 @@
 
 #include "records/contractdialogs/ContractFields.h"
 #include "core/Unit1.h"
+#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"
@@ -55,9 +56,7 @@ TAddContract::TAddContract(QWidget *parent)
     const auto party = [&](QPushButton *&button, QLabel *&label, QComboBox *&names, const char *prefix) {
         auto *box = new QGroupBox(this);
         auto *grid = new QGridLayout(box);
-        button = new QPushButton(box);
-        button->setObjectName(QLatin1String(prefix) + QStringLiteral("B"));
-        button->setAutoDefault(false);
+        button = controls::Button(box, QLatin1String(prefix) + QStringLiteral("B"), {});
         label = contractdialogs::ValueLabel(box, QLatin1String(prefix) + QStringLiteral("L"));
         names = nameField(box, QLatin1String(prefix) + QStringLiteral("E"));
         grid->addWidget(button, 0, 0);
@@ -74,10 +73,7 @@ TAddContract::TAddContract(QWidget *parent)
     DataCon = contractdialogs::DateField(contract, QStringLiteral("DataCon"));
     Per0 = contractdialogs::DateField(contract, QStringLiteral("Per0"));
     Per1 = contractdialogs::DateField(contract, QStringLiteral("Per1"));
-    NrAni = new TNumericF(contract);
-    NrAni->setObjectName(QStringLiteral("NrAni"));
-    NrAni->MaskInt = 2;
-    NrAni->MaskZec = 0;
+    NrAni = controls::NumberField(contract, QStringLiteral("NrAni"), 2, 0);
     household::AddRow(terms, 0, 0, QStringLiteral("Numarul"), NrCon);
     household::AddRow(terms, 0, 2, QStringLiteral("din"), DataCon);
     household::AddRow(terms, 1, 0, QStringLiteral("Perioada: de la"), Per0);
@@ -87,9 +83,7 @@ TAddContract::TAddContract(QWidget *parent)
 
     auto *parcel = new QGroupBox(this);
     auto *parcelGrid = new QGridLayout(parcel);
-    ParcelaB = new QPushButton(QStringLiteral("Alege Parcela"), parcel);
-    ParcelaB->setObjectName(QStringLiteral("ParcelaB"));
-    ParcelaB->setAutoDefault(false);
+    ParcelaB = controls::Button(parcel, QStringLiteral("ParcelaB"), QStringLiteral("Alege Parcela"));
     Categ = contractdialogs::ValueLabel(parcel, QStringLiteral("Categ"));
     BlocF = contractdialogs::ValueLabel(parcel, QStringLiteral("BlocF"));
     NrTarla = contractdialogs::ValueLabel(parcel, QStringLiteral("NrTarla"));
@@ -107,10 +101,7 @@ TAddContract::TAddContract(QWidget *parent)
 
     auto *rent = new QGridLayout;
     RedeventaL = new QLabel(QStringLiteral("Redeventa"), this);
-    Redeventa = new TNumericF(this);
-    Redeventa->setObjectName(QStringLiteral("Redeventa"));
-    Redeventa->MaskInt = 8;
-    Redeventa->MaskZec = 2;
+    Redeventa = controls::NumberField(this, QStringLiteral("Redeventa"), 8, 2);
     LeiL = new QLabel(QStringLiteral("lei."), this);
     MentiuniL = new QLabel(QStringLiteral("Observatii"), this);
     Mentiuni = household::TextField(this, QStringLiteral("Mentiuni"), records::ContractRemarksWidth, LetterCase::AsTyped);
@@ -121,19 +112,9 @@ TAddContract::TAddContract(QWidget *parent)
     rent->addWidget(Mentiuni, 1, 1, 1, 2);
     layout->addLayout(rent);
 
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {MemoBut, CloseBut}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
 
     connect(MemoBut, &QPushButton::clicked, this, &TAddContract::MemoButClick);
-    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
     connect(ArendatorB, &QPushButton::clicked, this, &TAddContract::ArendatorBClick);
     connect(ArendasB, &QPushButton::clicked, this, &TAddContract::ArendasBClick);
     connect(ParcelaB, &QPushButton::clicked, this, &TAddContract::ParcelaBClick);

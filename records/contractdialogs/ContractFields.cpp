@@ -1,5 +1,7 @@
 #include "records/contractdialogs/ContractFields.h"
 
+#include "core/controls/DialogFields.h"
+
 #include <QDateEdit>
 #include <QLabel>
 
@@ -7,10 +9,7 @@ namespace contractdialogs {
 
 QDateEdit *DateField(QWidget *parent, const QString &name)
 {
-    auto *field = new QDateEdit(parent);
-    field->setObjectName(name);
-    field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    field->setCalendarPopup(true);
+    QDateEdit *field = controls::DateField(parent, name);
     field->setMinimumDate(QDate(1900, 1, 1));
     return field;
 }

@@ -2,6 +2,7 @@
 #include "records/contractdialogs/Copy15AU.h"
 
 #include "records/contractdialogs/ContractFields.h"
+#include "core/controls/DialogFields.h"
 #include "core/Unit1.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"
@@ -65,8 +66,7 @@ TCopy15A::TCopy15A(QWidget *parent)
     auto *fresh = new QGroupBox(QStringLiteral("Contract nou"), this);
     auto *newGrid = new QGridLayout(fresh);
     NumeNew = contractdialogs::ValueLabel(fresh, QStringLiteral("NumeNew"));
-    SelArendasB = new QPushButton(QStringLiteral("Alege Arendas"), fresh);
-    SelArendasB->setObjectName(QStringLiteral("SelArendasB"));
+    SelArendasB = controls::Button(fresh, QStringLiteral("SelArendasB"), QStringLiteral("Alege Arendas"));
     NrCon = household::TextField(fresh, QStringLiteral("NrCon"), records::NumberWidth, household::LetterCase::Upper);
     DataCon = contractdialogs::DateField(fresh, QStringLiteral("DataCon"));
     Per0 = contractdialogs::DateField(fresh, QStringLiteral("Per0"));
@@ -100,17 +100,9 @@ TCopy15A::TCopy15A(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    MemoBut = new QPushButton(QStringLiteral("&Copie Contractul"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    Button2 = new QPushButton(QStringLiteral("Sterge parcela"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {SelArendasB, MemoBut, Button2, CloseBut}) {
-        b->setAutoDefault(false);
-        if (b != SelArendasB)
-            buttons->addWidget(b);
-    }
+    MemoBut = controls::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Copie Contractul"), buttons);
+    Button2 = controls::Button(this, QStringLiteral("Button2"), QStringLiteral("Sterge parcela"), buttons);
+    CloseBut = controls::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"), buttons);
     connect(MemoBut, &QPushButton::clicked, this, &TCopy15A::MemoButClick);
     connect(Button2, &QPushButton::clicked, this, &TCopy15A::Button2Click);
     connect(SelArendasB, &QPushButton::clicked, this, &TCopy15A::SelArendasBClick);

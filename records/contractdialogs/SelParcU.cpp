@@ -2,6 +2,7 @@
 #include "records/contractdialogs/SelParcU.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/parcels/ParcelRules.h"
@@ -47,26 +48,13 @@ TSelParc::TSelParc(QWidget *parent)
     auto *under = new QGridLayout;
     layout->addLayout(under);
     BlocFE = household::TextField(this, QStringLiteral("BlocFE"), 20, household::LetterCase::Upper);
-    Supraf = new TNumericF(this);
-    Supraf->setObjectName(QStringLiteral("Supraf"));
-    Supraf->MaskInt = 8;
-    Supraf->MaskZec = 4;
+    Supraf = controls::NumberField(this, QStringLiteral("Supraf"), 8, 4);
     household::AddRow(under, 0, 0, QStringLiteral("Bloc fizic"), BlocFE);
     household::AddRow(under, 0, 2, QStringLiteral("Suprafata contractata (ha):"), Supraf);
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    MemoBut = new QPushButton(QStringLiteral("&Am ales"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    CloseBut = new QPushButton(QStringLiteral("&Renunt"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {MemoBut, CloseBut}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Am ales"));
     connect(NrParcFind, &QLineEdit::textChanged, this, &TSelParc::NrParcFindChange);
     connect(MemoBut, &QPushButton::clicked, this, &TSelParc::MemoButClick);
     connect(Grid, &QTableView::doubleClicked, this, &TSelParc::MemoButClick);
-    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showCurrent(); });
     PreviewKeys();
 }

@@ -1,6 +1,7 @@
 // TSelData ("Alegeti data calcularii") and TSelCon ("Cautare Contract").
 #include "records/contractdialogs/SmallContractDialogs.h"
 
+#include "core/controls/DialogFields.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QDateEdit>
@@ -11,19 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QHBoxLayout *row)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
-}
-
-} // namespace
-
 TSelData::TSelData(QWidget *parent)
     : TKeyPreviewDialog(parent)
 {
@@ -32,20 +20,14 @@ TSelData::TSelData(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Alegeti data calcularii"), this);
     layout->addWidget(Label1);
-    LaData = new QDateEdit(QDate::currentDate(), this);
-    LaData->setObjectName(QStringLiteral("LaData"));
-    LaData->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    LaData->setCalendarPopup(true);
+    LaData = controls::DateField(this, QStringLiteral("LaData"));
+    LaData->setDate(QDate::currentDate());
     layout->addWidget(LaData);
-    auto *row = new QHBoxLayout;
-    layout->addLayout(row);
-    MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Am ales"), row);
-    CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"), row);
+    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Am ales"));
     connect(MemoBut, &QPushButton::clicked, this, [this] {
         Ok = true;
         accept();
     });
-    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
     PreviewKeys();
 }
 
@@ -71,15 +53,11 @@ TSelCon::TSelCon(QWidget *parent)
     BlocF = household::TextField(this, QStringLiteral("BlocF"), 20, household::LetterCase::Upper);
     household::AddRow(grid, 0, 0, QStringLiteral("Numarul Contractului"), NrCon);
     household::AddRow(grid, 1, 0, QStringLiteral("Bloc fizic"), BlocF);
-    auto *row = new QHBoxLayout;
-    layout->addLayout(row);
-    MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Cauta"), row);
-    CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"), row);
+    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Cauta"));
     connect(MemoBut, &QPushButton::clicked, this, [this] {
         Ok = true;
         accept();
     });
-    connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
     PreviewKeys();
 }
 

@@ -2,6 +2,7 @@
 #include "records/parceldialogs/ParcelaAddU.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/Vocab.h"
 #include "core/schema/TableShapes.h"
@@ -25,16 +26,6 @@
 using household::LetterCase;
 
 namespace {
-
-TNumericF *numberField(QWidget *parent, const QString &name, int digits, int decimals)
-{
-    auto *field = new TNumericF(parent);
-    field->setObjectName(name);
-    field->MaskInt = digits;
-    field->MaskZec = decimals;
-    field->setText(QStringLiteral("0"));
-    return field;
-}
 
 QPlainTextEdit *memo(QWidget *parent, const QString &name)
 {
@@ -66,7 +57,7 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    Rand = numberField(this, QStringLiteral("Rand"), 6, 0);
+    Rand = controls::NumberField(this, QStringLiteral("Rand"), 6, 0);
     Act = SuggestionField(this, QStringLiteral("Act"), 45, LetterCase::Upper);
     NrAct = TextField(this, QStringLiteral("NrAct"), 15, LetterCase::Upper);
     DataElib = new QDateEdit(this);
@@ -85,9 +76,9 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
     Categ = FixedList(this, QStringLiteral("Categ"), LandCategories());
     InLoc = new QCheckBox(QStringLiteral("Situat in localitate"), this);
     InLoc->setObjectName(QStringLiteral("InLoc"));
-    Ha = numberField(this, QStringLiteral("Ha"), 6, 4);
-    Ari = numberField(this, QStringLiteral("Ari"), 8, 2);
-    mp = numberField(this, QStringLiteral("mp"), 10, 0);
+    Ha = controls::NumberField(this, QStringLiteral("Ha"), 6, 4);
+    Ari = controls::NumberField(this, QStringLiteral("Ari"), 8, 2);
+    mp = controls::NumberField(this, QStringLiteral("mp"), 10, 0);
     VecN = TextField(this, QStringLiteral("VecN"), 60, LetterCase::Upper);
     VecS = TextField(this, QStringLiteral("VecS"), 60, LetterCase::Upper);
     VecE = TextField(this, QStringLiteral("VecE"), 60, LetterCase::Upper);
@@ -118,16 +109,9 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    MemoBut = new QPushButton(QStringLiteral("&Memoreaza"), this);
-    MemoBut->setObjectName(QStringLiteral("MemoBut"));
-    Button1 = new QPushButton(QStringLiteral("&Goleste casutele"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    CloseBut = new QPushButton(QStringLiteral("&Inchide"), this);
-    CloseBut->setObjectName(QStringLiteral("CloseBut"));
-    for (QPushButton *b : {MemoBut, Button1, CloseBut}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    MemoBut = controls::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), buttons);
+    Button1 = controls::Button(this, QStringLiteral("Button1"), QStringLiteral("&Goleste casutele"), buttons);
+    CloseBut = controls::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), buttons);
     connect(MemoBut, &QPushButton::clicked, this, &TParcelaAdd::MemoButClick);
     connect(Button1, &QPushButton::clicked, this, &TParcelaAdd::Button1Click);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);

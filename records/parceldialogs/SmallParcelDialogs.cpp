@@ -2,6 +2,7 @@
 #include "records/parceldialogs/SmallParcelDialogs.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogFields.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QGridLayout>
@@ -13,9 +14,9 @@
 
 namespace {
 
-// The header, one field and the two buttons of a small dialog.
-void layOut(QDialog &dialog, const QString &header, const QString &caption, QLineEdit *field, QPushButton *ok,
-            QPushButton *cancel)
+// The header, one field and the two buttons of a small dialog, the first with its caption.
+void layOut(QDialog &dialog, const QString &header, const QString &caption, QLineEdit *field, QPushButton *&ok,
+            const QString &okCaption, QPushButton *&cancel)
 {
     auto *layout = new QVBoxLayout(&dialog);
     if (!header.isEmpty())
@@ -23,20 +24,7 @@ void layOut(QDialog &dialog, const QString &header, const QString &caption, QLin
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     household::AddRow(grid, 0, 0, caption, field);
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    for (QPushButton *b : {ok, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
+    controls::AddMemoAndClose(dialog, layout, ok, cancel, okCaption);
 }
 
 } // namespace
@@ -48,10 +36,8 @@ TMutaParc::TMutaParc(QWidget *parent)
     setWindowTitle(QStringLiteral("Mutare parcela"));
     setWindowFlags(ui::FixedDialogFlags);
     Motiv = household::TextField(this, QStringLiteral("Motiv"), 160, household::LetterCase::AsTyped);
-    MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Muta"));
-    CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
     layOut(*this, QStringLiteral("Detalii despre transferul parcelei"), QStringLiteral("Detalii transfer"), Motiv, MemoBut,
-           CloseBut);
+           QStringLiteral("&Muta"), CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &QDialog::accept);
     PreviewKeys();
 }
@@ -72,9 +58,7 @@ TSelParcela::TSelParcela(QWidget *parent)
     setWindowTitle(QStringLiteral("Cautare Parcela"));
     setWindowFlags(ui::FixedDialogFlags);
     NrParc = household::TextField(this, QStringLiteral("NrParc"), 64, household::LetterCase::Upper);
-    MemoBut = button(this, QStringLiteral("MemoBut"), QStringLiteral("&Cauta"));
-    CloseBut = button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
-    layOut(*this, {}, QStringLiteral("Numarul Parcelei"), NrParc, MemoBut, CloseBut);
+    layOut(*this, {}, QStringLiteral("Numarul Parcelei"), NrParc, MemoBut, QStringLiteral("&Cauta"), CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TSelParcela::MemoButClick);
     PreviewKeys();
 }

@@ -3,6 +3,7 @@
 
 #include "core/Unit1.h"
 #include "core/admin/NotAvailable.h"
+#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ErrorUnit.h"
@@ -44,10 +45,8 @@ const QString RecalcTitle = QStringLiteral("Recalculare Cap.2a) si 3");
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    QPushButton *b = controls::Button(parent, name, caption);
     b->setToolTip(hint);
-    b->setAutoDefault(false);
     return b;
 }
 
