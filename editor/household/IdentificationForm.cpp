@@ -2,8 +2,8 @@
 
 #include "core/Unit1.h"
 #include "core/admin/AdminCodes.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumMeu.h"
-#include "editor/household/DialogKit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 namespace household {
+
+using namespace dialogkit;
 
 QLabel *Heading(QWidget *parent)
 {

@@ -1,10 +1,10 @@
 #include "editor/household/IdentificationPage.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/ui/WindowHelpers.h"
 #include "core/controls/NumMeu.h"
 #include "core/helpers/AsciiCase.h"
-#include "editor/household/DialogKit.h"
 #include "editor/household/ModiIdentif2U.h"
 #include "editor/household/ModiIdentifU.h"
 #include "core/admin/Unit4.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace dialogkit;
 using namespace household;
 
 namespace {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace dialogkit;
 using namespace household;
 
 TModiIdentif2 *ModiIdentif2 = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/household/HouseholdTables.h"
 
 #include <QList>
@@ -19,7 +19,7 @@ class TNumeric;
 // and legal representative (panel Tip3P) and, for type 4, the subunit (panel Tip4P), with the
 // code, SIRUTA and e-mail checks. Enter on the last field saves. The caller fills the controls
 // before and reads them after.
-class TModiIdentif2 : public household::TKeyPreviewDialog {
+class TModiIdentif2 : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace dialogkit;
 using namespace household;
 
 TModiIdentif *ModiIdentif = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/household/HouseholdTables.h"
 
 #include "platform/sql/Dataset.h"
@@ -23,7 +23,7 @@ class TNumeric;
 // (panel Tip1P) and the fiscal domicile (panel Tip2P), with the code, locality and e-mail checks
 // and the question of a personal or fiscal code that another member of the year has. The caller
 // fills the controls before and reads them after; Reg and Year name where the checks look.
-class TModiIdentif : public household::TKeyPreviewDialog {
+class TModiIdentif : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

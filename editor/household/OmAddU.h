@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/household/Members.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class TNumericF;
 // death and land, with the checks that keep one head in rank 1, warn of a code used in another
 // household and of a second living spouse. The caller fills the fields before and reads them
 // after; Reg and Year name the register and year the checks look in.
-class TOmAdd : public household::TKeyPreviewDialog {
+class TOmAdd : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace dialogkit;
 using namespace household;
 
 TOmFind *OmFind = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/household/HouseholdTables.h"
 #include "editor/household/PersonSearch.h"
 
@@ -21,7 +21,7 @@ class TSearchModel;
 // members of the editor's year into a table of its own, lets the user filter and sort it as they
 // type, and keeps the chosen row's position in the results for the caller (the editor, or the
 // transfers and contracts of the record pages). The check boxes keep their state between calls.
-class TOmFind : public household::TKeyPreviewDialog {
+class TOmFind : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

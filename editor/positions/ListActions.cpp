@@ -1,9 +1,9 @@
 #include "editor/positions/ListActions.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
-#include "editor/positions/DialogParts.h"
 #include "editor/positions/ModiROLU.h"
 #include "editor/positions/RegisterStore.h"
 #include "editor/positions/VolAddU.h"
@@ -14,6 +14,11 @@
 #include <QLineEdit>
 
 namespace positions {
+
+using dialogkit::Confirmed;
+using dialogkit::ShowProblem;
+using dialogkit::Tell;
+
 namespace {
 
 // The busy panel for the life of an action, ended also when a statement fails.

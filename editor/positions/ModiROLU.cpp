@@ -1,11 +1,11 @@
 #include "editor/positions/ModiROLU.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/settings/MachineSettings.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
-#include "editor/positions/DialogParts.h"
 #include "editor/positions/Positions.h"
 #include "editor/positions/RegisterStore.h"
 
@@ -31,14 +31,14 @@ TModiROL::TModiROL(QWidget *parent)
     setWindowTitle(QStringLiteral("Detalii Pozitie"));
     setFixedSize(400, 370);
 
-    using positions::ChoiceList;
-    using positions::FieldLabel;
-    using positions::WholeNumberEdit;
+    using dialogkit::FieldLabel;
+    using dialogkit::FixedList;
+    using dialogkit::WholeNumberEdit;
     FieldLabel(this, QStringLiteral("Numar ROL"), 16, 16);
     ROLE = new QLineEdit(this);
     ROLE->setObjectName(QStringLiteral("ROLE"));
     ROLE->setMaxLength(9);
-    positions::TypeInCapitals(ROLE);
+    dialogkit::TypeInCapitals(ROLE);
     ROLE->setGeometry(140, 12, 120, 24);
 
     FieldLabel(this, QStringLiteral("Numele omului"), 16, 48);
@@ -47,18 +47,18 @@ TModiROL::TModiROL(QWidget *parent)
     NumeL->setGeometry(140, 48, 244, 18);
 
     FieldLabel(this, QStringLiteral("Localitatea"), 16, 80);
-    LocalitC = ChoiceList(this, QStringLiteral("LocalitC"), {}, {140, 76, 244, 24});
+    LocalitC = FixedList(this, QStringLiteral("LocalitC"), {}, {140, 76, 244, 24});
     FieldLabel(this, QStringLiteral("TIP"), 16, 112);
-    TipRAC = ChoiceList(this, QStringLiteral("TipRAC"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-                  {140, 108, 60, 24});
+    TipRAC = FixedList(this, QStringLiteral("TipRAC"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                 {140, 108, 60, 24});
     FieldLabel(this, QStringLiteral("Volumul"), 16, 144);
-    VolumC = ChoiceList(this, QStringLiteral("VolumC"), {}, {140, 140, 120, 24});
+    VolumC = FixedList(this, QStringLiteral("VolumC"), {}, {140, 140, 120, 24});
     FieldLabel(this, QStringLiteral("Pozitia"), 16, 176);
     PozitiaE = WholeNumberEdit(this, QStringLiteral("PozitiaE"), {140, 172, 120, 24});
     FieldLabel(this, QStringLiteral("Pagina"), 16, 208);
     PagE = WholeNumberEdit(this, QStringLiteral("PagE"), {140, 204, 120, 24});
     FieldLabel(this, QStringLiteral("Pozitie anulata"), 16, 240);
-    Anulat = ChoiceList(this, QStringLiteral("Anulat"), {QStringLiteral("NU"), QStringLiteral("DA")}, {140, 236, 60, 24});
+    Anulat = FixedList(this, QStringLiteral("Anulat"), {QStringLiteral("NU"), QStringLiteral("DA")}, {140, 236, 60, 24});
 
     PozNoua = new QCheckBox(QStringLiteral("Pozitie noua"), this);
     PozNoua->setObjectName(QStringLiteral("PozNoua"));
@@ -67,12 +67,12 @@ TModiROL::TModiROL(QWidget *parent)
     Probleme->setObjectName(QStringLiteral("Probleme"));
     Probleme->setGeometry(204, 272, 180, 20);
 
-    MemoBut = positions::DialogButton(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), {16, 320, 170, 30});
+    MemoBut = dialogkit::DialogButton(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), {16, 320, 170, 30});
     connect(MemoBut, &QPushButton::clicked, this, &TModiROL::MemoButClick);
-    CloseBut = positions::DialogButton(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), {214, 320, 170, 30});
+    CloseBut = dialogkit::DialogButton(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), {214, 320, 170, 30});
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
 
-    positions::EnterMovesToNextField(this, {ROLE, LocalitC, TipRAC, VolumC, PozitiaE, PagE, Anulat, PozNoua, Probleme});
+    dialogkit::EnterMovesToNextField(this, {ROLE, LocalitC, TipRAC, VolumC, PozitiaE, PagE, Anulat, PozNoua, Probleme});
 }
 
 TModiROL::~TModiROL() = default;
@@ -151,18 +151,18 @@ bool TModiROL::checks()
     PagE->setText(wholeText(PagE));
     const QString title = QStringLiteral("Verificare Pozitie");
     if (LocalitC->currentIndex() < 0) {
-        positions::Tell(title, QStringLiteral("Nu ati ales Localitatea!!"), TErori::Error);
+        dialogkit::Tell(title, QStringLiteral("Nu ati ales Localitatea!!"), TErori::Error);
         return false;
     }
     if (VolumC->currentIndex() < 0) {
-        positions::Tell(title, QStringLiteral("Nu ati ales Volumul!!"), TErori::Error);
+        dialogkit::Tell(title, QStringLiteral("Nu ati ales Volumul!!"), TErori::Error);
         return false;
     }
     if (PozitiaE->text().isEmpty())
         PozitiaE->setText(QStringLiteral("0"));
     const qint64 poz = static_cast<qint64>(PozitiaE->Value());
     if (poz < 1) {
-        positions::ShowProblem(QStringLiteral("Nu ati scris nicio pozitie!"), PozitiaE);
+        dialogkit::ShowProblem(QStringLiteral("Nu ati scris nicio pozitie!"), PozitiaE);
         return false;
     }
     const QString locality = LocalitC->currentText();
@@ -172,7 +172,7 @@ bool TModiROL::checks()
         const std::optional<positions::VolumeRow> target =
             positions::FindVolume(store, locality, TipRAC->currentText().toInt(), VolumC->currentText().toLongLong());
         if (!target) {
-            positions::ShowProblem(QStringLiteral("Volumul %1 loc.%2 TIP %3 nu exista!")
+            dialogkit::ShowProblem(QStringLiteral("Volumul %1 loc.%2 TIP %3 nu exista!")
                                        .arg(VolumC->currentText(), locality, TipRAC->currentText()),
                                    VolumC);
             return false;
@@ -181,14 +181,14 @@ bool TModiROL::checks()
         MaxPositions = target->fields.nrfile;
     }
     if (poz > MaxPositions
-        && !positions::Confirmed(QStringLiteral("Adaugare Pozitie"),
+        && !dialogkit::Confirmed(QStringLiteral("Adaugare Pozitie"),
                                  QStringLiteral("\rNumarul de pozitie depaseste %1 !\rContinuam asa?").arg(MaxPositions),
                                  TErori::Warning))
         return false;
     const QString rol = ROLE->text();
     if (rol != u"0") {
         if (const std::optional<positions::RoleUse> use = positions::FindRole(store, rol, locality, PositionId);
-            use && !positions::Confirmed(QStringLiteral("Verificare ROL"),
+            use && !dialogkit::Confirmed(QStringLiteral("Verificare ROL"),
                                          QStringLiteral("ROLUL %1 exista in %2 la Volumul %3\r pozitia %4 TIP %5!\r"
                                                         "Continuam asa?")
                                              .arg(rol, locality)
@@ -200,7 +200,7 @@ bool TModiROL::checks()
     }
     ShiftPositions = false;
     if (positions::PositionTaken(store, TargetVolumeId, poz, PositionId)) {
-        if (!positions::Confirmed(QStringLiteral("Verificare pozitie"),
+        if (!dialogkit::Confirmed(QStringLiteral("Verificare pozitie"),
                                   QStringLiteral("Pozitia %1 exista deja!\rDoriti sa inseram pozitia in acel loc ?").arg(poz),
                                   TErori::Warning))
             return false;

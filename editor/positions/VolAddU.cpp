@@ -1,8 +1,8 @@
 #include "editor/positions/VolAddU.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
-#include "editor/positions/DialogParts.h"
 #include "editor/positions/RegisterStore.h"
 #include "core/ui/WindowHelpers.h"
 
@@ -21,7 +21,7 @@ QComboBox *editableList(QWidget *parent, const QString &name, int maxLength, QRe
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setMaxLength(maxLength);
-    positions::TypeInCapitals(c->lineEdit());
+    dialogkit::TypeInCapitals(c->lineEdit());
     c->setGeometry(geometry);
     return c;
 }
@@ -42,23 +42,23 @@ TVolAdd::TVolAdd(QWidget *parent)
     bold.setBold(true);
     Label2->setFont(bold);
 
-    using positions::FieldLabel;
+    using dialogkit::FieldLabel;
     FieldLabel(this, QStringLiteral("Localitatea"), 16, 46);
     LocalitC = editableList(this, QStringLiteral("LocalitC"), 40, {140, 42, 224, 24});
     connect(LocalitC, &QComboBox::editTextChanged, this, &TVolAdd::LocalitCChange);
 
     FieldLabel(this, QStringLiteral("TIP"), 16, 78);
-    TipRAC = positions::ChoiceList(this, QStringLiteral("TipRAC"),
-                                   {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-                                   {140, 74, 60, 24});
+    TipRAC = dialogkit::FixedList(this, QStringLiteral("TipRAC"),
+                                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                                  {140, 74, 60, 24});
 
     FieldLabel(this, QStringLiteral("Cod SIRUTA"), 16, 110);
     SirutaC = editableList(this, QStringLiteral("SirutaC"), 6, {140, 106, 120, 24});
 
     FieldLabel(this, QStringLiteral("Volumul"), 16, 142);
-    VolumE = positions::WholeNumberEdit(this, QStringLiteral("VolumE"), {140, 138, 120, 24});
+    VolumE = dialogkit::WholeNumberEdit(this, QStringLiteral("VolumE"), {140, 138, 120, 24});
     FieldLabel(this, QStringLiteral("Numar pozitii fizice"), 16, 174);
-    NrFileE = positions::WholeNumberEdit(this, QStringLiteral("NrFileE"), {140, 170, 120, 24});
+    NrFileE = dialogkit::WholeNumberEdit(this, QStringLiteral("NrFileE"), {140, 170, 120, 24});
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -67,13 +67,13 @@ TVolAdd::TVolAdd(QWidget *parent)
     RenumC->setObjectName(QStringLiteral("RenumC"));
     RenumC->setGeometry(0, 4, 348, 20);
 
-    MemoBut = positions::DialogButton(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), {16, 252, 150, 30});
+    MemoBut = dialogkit::DialogButton(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), {16, 252, 150, 30});
     connect(MemoBut, &QPushButton::clicked, this, &TVolAdd::MemoButClick);
 
-    CloseBut = positions::DialogButton(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), {214, 252, 150, 30});
+    CloseBut = dialogkit::DialogButton(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), {214, 252, 150, 30});
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
 
-    positions::EnterMovesToNextField(this, {LocalitC, TipRAC, SirutaC, VolumE, NrFileE, RenumC});
+    dialogkit::EnterMovesToNextField(this, {LocalitC, TipRAC, SirutaC, VolumE, NrFileE, RenumC});
 }
 
 TVolAdd::~TVolAdd() = default;
@@ -133,15 +133,15 @@ void TVolAdd::MemoButClick()
     LocalitC->setEditText(TForm1::SqlSafe(LocalitC->currentText()));
     SirutaC->setEditText(TForm1::SqlSafe(SirutaC->currentText()));
     if (VolumE->Value() < 1) {
-        positions::ShowProblem(QStringLiteral("Lipseste numarul volumului!"), VolumE);
+        dialogkit::ShowProblem(QStringLiteral("Lipseste numarul volumului!"), VolumE);
         return;
     }
     if (NrFileE->Value() < 1) {
-        positions::ShowProblem(QStringLiteral("Lipseste numarul de pozitii!"), NrFileE);
+        dialogkit::ShowProblem(QStringLiteral("Lipseste numarul de pozitii!"), NrFileE);
         return;
     }
     if (LocalitC->currentText().size() < 2) {
-        positions::ShowProblem(QStringLiteral("Numele localitatii este incomplet!"), LocalitC);
+        dialogkit::ShowProblem(QStringLiteral("Numele localitatii este incomplet!"), LocalitC);
         return;
     }
     if (Checking || !store_)
@@ -156,7 +156,7 @@ void TVolAdd::MemoButClick()
     if (!checked)
         return;
     if (taken) {
-        positions::ShowProblem(QStringLiteral("Volumul exista deja !!"), VolumE);
+        dialogkit::ShowProblem(QStringLiteral("Volumul exista deja !!"), VolumE);
         return;
     }
     Accepted = true;

@@ -1,15 +1,61 @@
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 
 #include "core/Unit1.h"
-#include "core/helpers/AsciiCase.h"
+#include "core/controls/DialogFields.h"
+#include "core/controls/NumarF.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
 
-namespace household {
+namespace dialogkit {
+namespace {
+
+class CapitalsValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+void focusNext(QWidget *field)
+{
+    for (QWidget *next = field->nextInFocusChain(); next && next != field; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(field->window())) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+class EnterAsTab : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (auto *field = qobject_cast<QWidget *>(watched))
+                    focusNext(field);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void KeepCase(QLineEdit *edit, LetterCase letterCase)
 {
@@ -23,6 +69,11 @@ void KeepCase(QLineEdit *edit, LetterCase letterCase)
         edit->setText(cased);
         edit->setCursorPosition(caret);
     });
+}
+
+void TypeInCapitals(QLineEdit *edit)
+{
+    edit->setValidator(new CapitalsValidator(edit));
 }
 
 QLineEdit *TextField(QWidget *parent, const QString &name, int width, LetterCase letterCase)
@@ -45,11 +96,13 @@ QComboBox *SuggestionField(QWidget *parent, const QString &name, int width, Lett
     return combo;
 }
 
-QComboBox *FixedList(QWidget *parent, const QString &name, const QStringList &items)
+QComboBox *FixedList(QWidget *parent, const QString &name, const QStringList &items, const QRect &geometry)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->addItems(items);
+    if (geometry.isValid())
+        combo->setGeometry(geometry);
     return combo;
 }
 
@@ -59,6 +112,27 @@ void AddRow(QGridLayout *grid, int row, int column, const QString &caption, QWid
     label->setBuddy(field);
     grid->addWidget(label, row, column);
     grid->addWidget(field, row, column + 1);
+}
+
+QLabel *FieldLabel(QWidget *parent, const QString &text, int x, int y)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(x, y, 120, 18);
+    return label;
+}
+
+TNumericF *WholeNumberEdit(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    TNumericF *edit = controls::NumberField(parent, name, 6, 0);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    QPushButton *button = controls::Button(parent, name, caption);
+    button->setGeometry(geometry);
+    return button;
 }
 
 QString CleanField(QLineEdit *edit)
@@ -94,6 +168,13 @@ void SetFieldText(QWidget *field, const QString &text)
         combo->setEditText(text);
 }
 
+void EnterMovesToNextField(QWidget *dialog, const QList<QWidget *> &fields)
+{
+    auto *filter = new EnterAsTab(dialog);
+    for (QWidget *field : fields)
+        field->installEventFilter(filter);
+}
+
 TKeyPreviewDialog::TKeyPreviewDialog(QWidget *parent) : QDialog(parent) {}
 
 void TKeyPreviewDialog::PreviewKeys()
@@ -127,4 +208,20 @@ bool TKeyPreviewDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace household
+void Tell(const QString &title, const QString &text, int kind)
+{
+    ui::Mesaj(title, text, kind, TErori::OK);
+}
+
+bool Confirmed(const QString &title, const QString &text, int kind)
+{
+    return ui::Mesaj(title, text, kind, TErori::Da | TErori::Nu) == TErori::ResultDa;
+}
+
+void ShowProblem(const QString &text, QWidget *control)
+{
+    if (Form1)
+        Form1->ShowProblem(text, control);
+}
+
+} // namespace dialogkit
