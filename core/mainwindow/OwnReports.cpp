@@ -5,8 +5,10 @@
 #include "core/schema/TableShapes.h"
 #include "core/ui/Unit7.h"
 #include "platform/base/Error.h"
+#include "platform/shell/Shell.h"
 #include "platform/sql/Database.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -22,12 +24,16 @@ QString table(const ReportPlace &place, const char *name)
     return sql::table(schema::tableFile(place.dataFolder, QString::fromLatin1(name)));
 }
 
+platform::Error TemplateNotWritten(const QString &type)
+{
+    return platform::Error(QStringLiteral("Nu pot scrie modelul ") + type + QStringLiteral(" in folderul temporar!"));
+}
+
 // The template copied into a numbered temp file and opened in the filler.
 void OpenTemplate(const ReportPlace &place, const QString &type, const QString &prefix)
 {
-    const QString file = Form1 ? Form1->TempFileName(prefix, QStringLiteral(".xls")) : QString();
-    if (file.isEmpty() || !TForm1::ExtractResource(type, QStringLiteral("MODEL"), file) || !place.filler.OpenWorkbook(file, false))
-        throw platform::Error(QStringLiteral("Nu pot scrie modelul ") + type + QStringLiteral(" in folderul temporar!"));
+    if (!place.filler.OpenWorkbook(WriteTemplate(type, prefix, QStringLiteral(".xls")), false))
+        throw TemplateNotWritten(type);
 }
 
 void Step()
@@ -51,6 +57,40 @@ std::pair<qint64, QString> SplitNumber(const QString &number)
 }
 
 } // namespace
+
+QString WriteTemplate(const QString &type, const QString &prefix, const QString &extension)
+{
+    const QString file = Form1 ? Form1->TempFileName(prefix, extension) : QString();
+    if (file.isEmpty() || !TForm1::ExtractResource(type, QStringLiteral("MODEL"), file))
+        throw TemplateNotWritten(type);
+    return file;
+}
+
+bool OpenAnnex(const QString &caption)
+{
+    struct Annex {
+        const char *caption;
+        const char *type;
+        const char *prefix;
+        const char *extension;
+    };
+    // The declaration is an rtf document under the ".doc" name word processors open.
+    static const Annex annexes[] = {
+        {"Anexa 1 - Declaratia", "ANEXA1", "Declaratie", ".doc"},
+        {"Anexa 3 - Chestionar cu Productia vegetala", "ANEXA3", "Anexa3", ".xls"},
+        {"Anexa 4 - Chestionar cu Productia animala", "ANEXA4", "Anexa4", ".xls"},
+    };
+    for (const Annex &annex : annexes) {
+        if (caption != QLatin1String(annex.caption))
+            continue;
+        const QString file = WriteTemplate(QString::fromLatin1(annex.type), QString::fromLatin1(annex.prefix),
+            QString::fromLatin1(annex.extension));
+        QCoreApplication::processEvents();
+        shell::desktop().open(file);
+        return true;
+    }
+    return false;
+}
 
 void HouseholdTypeList(const ReportPlace &place, const QString &uat)
 {

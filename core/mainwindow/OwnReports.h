@@ -39,6 +39,13 @@ void CensusS1(const ReportPlace &place, const CensusIdentity &identity, const QD
 // The certificates issued from one day to another (both included): the list, by kind, by author.
 void CertificatesOfPeriod(const ReportPlace &place, const QString &uat, const QDate &from, const QDate &to);
 
+// The template of a resource type written to a numbered temp file; raises platform::Error when
+// it cannot be written.
+QString WriteTemplate(const QString &type, const QString &prefix, const QString &extension);
+// The annex of the methodological norms named by its menu caption, written to a temp file and
+// opened unfilled with the shell. False for a caption that names no annex.
+bool OpenAnnex(const QString &caption);
+
 // "in data de <day>" for one day, else "in data perioada <from> - <to>".
 QString PeriodText(const QDate &from, const QDate &to);
 

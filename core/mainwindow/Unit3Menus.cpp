@@ -6,6 +6,7 @@
 #include "core/admin/NotAvailable.h"
 #include "core/mainwindow/DataNSelU.h"
 #include "core/mainwindow/MainWindowRules.h"
+#include "core/mainwindow/OwnReports.h"
 #include "core/mainwindow/SelLocalitU.h"
 #include "core/mainwindow/SelPerU.h"
 #include "core/suggestions/SugestiiU.h"
@@ -442,8 +443,10 @@ void TForm3::Condicadesugestii1Click()
 
 void TForm3::MO307Anexe(QAction *sender)
 {
-    // The annexes' documents are not carried in this version.
-    ShowNotAvailable(sender->text(), F);
+    ui::RunShowingError([sender] {
+        if (!mainwindow::OpenAnnex(sender->text()))
+            ShowNotAvailable(sender->text(), F);
+    });
 }
 
 void TForm3::Verificareintegritatedate1Click()

@@ -90,8 +90,9 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
                 records += s.text(r, c) == QStringLiteral("#DBF");
         // The chapter sheets take markers inside their cells only; the buildings' block is
         // copied and filled cell by cell, and the census form S1 gets its street rows written one
-        // by one.
-        const bool inCellOnly = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11" || type == u"S1";
-        EXPECT_EQ(records, inCellOnly ? 0 : 1);
+        // by one; the annexes are opened unfilled.
+        const bool noRecordRow = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11" || type == u"S1"
+            || type == u"ANEXA3" || type == u"ANEXA4";
+        EXPECT_EQ(records, noRecordRow ? 0 : 1);
     }
 }

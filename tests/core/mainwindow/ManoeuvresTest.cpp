@@ -9,6 +9,7 @@
 #include "platform/sql/Database.h"
 #include "records/contracts/Contracts.h"
 #include "tests/core/mainwindow/MenuSupport.h"
+#include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -222,4 +223,31 @@ TEST(ChapterManoeuvres, LegalDocumentsOpenFromTheMakersServerWithTheirNamesEncod
     EXPECT_EQ(opened, QStringList({"openAddress http://legi.example.ro/Legi/H.G.985%2F31.12.2019%20-%20Anexa%201%20si%202.pdf",
                                    "openAddress http://legi.example.ro/Legi/M.O.307%20BIS%2F2020.pdf",
                                    "openAddress http://legi.example.ro/Legi/Manual.pdf"}));
+}
+
+TEST(ChapterManoeuvres, AnnexesAreWrittenToTheTempFolderAndOpenedUnfilled)
+{
+    REQUIRE_PYTHON_MODULE("xlrd");
+    Register r;
+    const QStringList norms{"Legislatie", "M.O.307/2020 - Norme metodologice"};
+    const QString temp = QDir(r.form.ProgramFolder).filePath("Temp/TmpRA/");
+    r.utilities(norms + QStringList{"Anexa 1 - Declaratia"})->trigger();
+    r.utilities(norms + QStringList{"Anexa 3 - Chestionar cu Productia vegetala"})->trigger();
+    r.utilities(norms + QStringList{"Anexa 4 - Chestionar cu Productia animala"})->trigger();
+    QStringList opened;
+    for (const auto &request : r.shell.requests)
+        opened << request.action + " " + request.path;
+    EXPECT_EQ(opened, QStringList({"open " + temp + "Declaratie0.doc", "open " + temp + "Anexa30.xls", "open " + temp + "Anexa40.xls"}));
+    EXPECT_TRUE(testsupport::readFile(temp + "Declaratie0.doc").startsWith("{\\rtf1"));
+    // The questionnaires list the chapter rows with their codes, the figures left blank.
+    const QString rows = QStringLiteral(R"(
+s = book.sheet_by_index(0)
+print(s.cell_value(0, 0)[:6], s.nrows)
+for r in (8, s.nrows - 3):
+    print('|'.join(str(s.cell_value(r, c)) for c in range(5)))
+)");
+    EXPECT_EQ(xlstest::xlrd(temp + "Anexa30.xls", rows),
+        "U.A.T. 186\nCereale pentru boabe - total (exclusiv samanta) (cod 2+...+19)|01|||\nAlte culturi in teren arabil|176|||");
+    EXPECT_EQ(xlstest::xlrd(temp + "Anexa40.xls", rows),
+        "U.A.T. 131\nBovine total (cod 2+8+13+26)|01|||\n - peste consum|121|||");
 }
