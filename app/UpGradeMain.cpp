@@ -13,7 +13,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("UpGrade"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Actualizare Halmex"));
+    // No display name: the platform would append it to every caption.
     // Only the program decides when it ends; its windows come and go.
     QApplication::setQuitOnLastWindowClosed(false);
     QPalette hints = QToolTip::palette();

@@ -1,6 +1,7 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #include "core/Unit1.h"
 
+#include "core/ui/BorderIcons.h"
 #include "core/ui/ProductName.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Pornire..."));
     // A single border without border icons, above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    ui::WithoutBorderIcons(*this);
     setCursor(Qt::WaitCursor);
     setFixedSize(420, 150);
 

@@ -1,6 +1,7 @@
 // TDownload, the updater's download window.
 #include "updater/DownloadU.h"
 
+#include "core/ui/WindowHelpers.h"
 #include "updater/UpdateList.h"
 
 #include <QGridLayout>
@@ -11,7 +12,7 @@
 namespace upgrade {
 
 TDownload::TDownload(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, ui::FixedDialogFlags | Qt::WindowStaysOnTopHint)
     , Label2(new QLabel(QStringLiteral("Versiunea dumneavoastra :"), this))
     , VerOld(new QLabel(this))
     , Label1(new QLabel(QStringLiteral("A aparut versiunea"), this))

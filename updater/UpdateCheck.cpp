@@ -117,7 +117,9 @@ void UpdateCheck::CheckUpTimer()
         result = UpToDate;
     if (http_.stopRequested())
         return; // closed through the tray menu: the application is ending
-    screens_.setBarPosition(3);
+    // A full bar says the list was read; a failed check leaves it empty beside its error.
+    const bool listRead = result == NewerVersion || result == UpToDate;
+    screens_.setBarPosition(listRead ? 3 : 0);
     screens_.setStatusText(statusText(result));
     screens_.slideUp();
 

@@ -1,6 +1,8 @@
 // TViewUp, the updater's status window "Actualizare RA".
 #include "updater/ViewUpU.h"
 
+#include "core/ui/BorderIcons.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QThread>
@@ -14,6 +16,7 @@ TViewUp::TViewUp(QWidget *parent)
     , Bar(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("Actualizare RA"));
+    ui::WithoutBorderIcons(*this);
     setFixedWidth(ClientWidth);
     resize(ClientWidth, ClientHeight);
     Bar->setRange(0, 100);
@@ -37,25 +40,31 @@ void TViewUp::SlideUp()
 {
     if (isVisible())
         return;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // The whole window, title bar and borders included, ends one pixel above the taskbar and
-    // the screen's right edge; the frame's size is known only once the window is shown.
-    const auto place = [this, screen] {
-        const QSize frame = frameGeometry().size() - size();
-        move(screen.width() - ClientWidth - frame.width() - 1,
-             screen.height() - TaskbarHeight() - ClientHeight - frame.height() - 1);
-    };
-    place();
     setMinimumHeight(1);
     resize(ClientWidth, 1);
+    placeInCorner();
     show();
-    // Grown to the client height; with the title bar the window ends about 76 pixels high.
     for (int height = 1; height <= ClientHeight; ++height) {
         resize(ClientWidth, height);
         QCoreApplication::processEvents();
-        place();
+        placeInCorner();
         QThread::msleep(5);
     }
+    // The window manager may tell the frame's size only now.
+    QCoreApplication::processEvents();
+    placeInCorner();
+}
+
+void TViewUp::placeInCorner()
+{
+    // The whole window, title bar and borders included, ends one pixel inside the free area of
+    // its screen: above the taskbar, wherever the taskbar stands.
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect area = where->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.left() + area.width() - frame.width() - 1, area.top() + area.height() - frame.height() - 1);
 }
 
 void TViewUp::CloserTimer()
@@ -65,14 +74,6 @@ void TViewUp::CloserTimer()
     QCoreApplication::processEvents();
     if (onHandOver)
         onHandOver();
-}
-
-int TaskbarHeight()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 0;
-    return qMax(0, screen->geometry().bottom() - screen->availableGeometry().bottom());
 }
 
 } // namespace upgrade

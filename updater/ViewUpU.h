@@ -23,8 +23,8 @@ public:
     // Run when Closer fires, after the window is hidden.
     std::function<void()> onHandOver;
 
-    // Shows the window in the screen's bottom right corner above the taskbar, growing a pixel
-    // at a time; nothing when it is already shown.
+    // Shows the window in the bottom right corner of its screen's free area (above the taskbar),
+    // growing a pixel at a time; nothing when it is already shown.
     void SlideUp();
 
     // Sets the bar's position, held within its maximum.
@@ -35,9 +35,7 @@ public:
 
 private:
     void CloserTimer();
+    void placeInCorner();
 };
-
-// The height of the panel along the bottom of the primary screen; 0 when there is none.
-int TaskbarHeight();
 
 } // namespace upgrade

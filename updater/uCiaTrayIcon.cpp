@@ -7,7 +7,7 @@ namespace upgrade {
 
 TCiaTray::TCiaTray(QObject *parent)
     : QObject(parent)
-    , hint_(QApplication::applicationDisplayName())
+    , hint_(ApplicationTitle)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;

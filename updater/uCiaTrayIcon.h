@@ -10,6 +10,10 @@
 // screen) the icon is simply not shown and the program runs on without it.
 namespace upgrade {
 
+// The updater's application title: the icon's tip. Window captions do not carry it, so the
+// status window's short caption shows whole.
+inline constexpr QLatin1StringView ApplicationTitle("Actualizare Halmex");
+
 class TCiaTray : public QObject {
     Q_OBJECT
 

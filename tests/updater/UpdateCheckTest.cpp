@@ -116,6 +116,7 @@ TEST_F(UpdateCheckTest, DeclinedOrNoNewerVersionDownloadsNothing)
         server.serve(ListPath, list);
         makeCheck()->CheckUpTimer();
         EXPECT_EQ(screens.statusTexts.last(), "Aveti deja ultima versiune a programului.") << list;
+        EXPECT_GE(screens.barPosition, screens.barMaximum) << list; // the list was read: a full bar
         EXPECT_EQ(screens.offers, 0) << list;
         EXPECT_TRUE(screens.closerStarted) << list;
         EXPECT_TRUE(folderFiles().isEmpty()) << list;
@@ -143,6 +144,7 @@ TEST_F(UpdateCheckTest, ErrorPagesStatusErrorsAndSilenceAreConnectionErrors)
         makeCheck(700)->CheckUpTimer();
         EXPECT_LT(clock.elapsed(), 5000) << c.name;
         EXPECT_EQ(screens.statusTexts.last(), "Eroare de conectare.") << c.name;
+        EXPECT_EQ(screens.barPosition, 0) << c.name; // not a full bar beside the error
         EXPECT_EQ(screens.offers, 0) << c.name;
         EXPECT_TRUE(screens.closerStarted) << c.name;
         EXPECT_TRUE(folderFiles().isEmpty()) << c.name; // no info.txt left
@@ -154,6 +156,7 @@ TEST_F(UpdateCheckTest, ErrorPagesStatusErrorsAndSilenceAreConnectionErrors)
     check.schedule(arguments);
     check.CheckUpTimer();
     EXPECT_EQ(screens.statusTexts.last(), "Eroare de conectare.");
+    EXPECT_EQ(screens.barPosition, 0);
 }
 
 TEST_F(UpdateCheckTest, AFileThatCannotBeWrittenIsAWriteError)

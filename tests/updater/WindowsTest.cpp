@@ -29,12 +29,12 @@ TEST(UpdaterWindows, StatusWindowSlidesUpInTheCornerAndHandsOver)
     EXPECT_EQ(view.Bar->value(), 3);
 
     view.SlideUp();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(view.isVisible());
     EXPECT_EQ(view.size(), QSize(222, 42));
-    // The frame included, the window ends one pixel off the screen's right edge and the taskbar.
+    // The frame included, the window ends one pixel inside its screen's free area.
+    const QRect area = view.screen()->availableGeometry();
     const QRect frame = view.frameGeometry();
-    EXPECT_EQ(frame.topLeft(), QPoint(screen.width() - frame.width() - 1, screen.height() - TaskbarHeight() - frame.height() - 1));
+    EXPECT_EQ(frame.bottomRight(), area.bottomRight() - QPoint(1, 1));
     view.move(5, 5);
     view.SlideUp(); // already shown: stays where it is
     EXPECT_EQ(view.pos(), QPoint(5, 5));
@@ -80,7 +80,6 @@ TEST(UpdaterWindows, ChangeListDialogAcceptsOrIsEscaped)
 
 TEST(UpdaterWindows, TrayIconWithoutANotificationArea)
 {
-    QApplication::setApplicationDisplayName("Actualizare Halmex");
     TCiaTray tray;
     EXPECT_EQ(tray.Hint(), "Actualizare Halmex");
     EXPECT_EQ(tray.Version, "1.00");
