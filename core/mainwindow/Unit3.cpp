@@ -402,13 +402,23 @@ void TForm3::done(int result)
 void TForm3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        setGeometry(area.left(), area.top(), area.width(), height());
-    }
+    placeOnce();
     // No messages are pumped here: a close handled inside the show would leave the modal run
     // without its loop.
     setWindowState(Qt::WindowNoState);
+}
+
+void TForm3::placeOnce()
+{
+    const QScreen *screen = this->screen();
+    if (placed_ || !screen)
+        return;
+    placed_ = true;
+    const QRect area = screen->availableGeometry();
+    // The frame, title bar included, inside the area; known only on a window shown before.
+    const QSize frame = frameGeometry().size() - size();
+    resize(area.width() - frame.width(), height());
+    move(area.topLeft());
 }
 
 void TForm3::keyPressEvent(QKeyEvent *event)

@@ -169,6 +169,11 @@ private:
     // The working copy of an archive that could not be written back, moved where no clean-up
     // deletes it; the folder that now holds it, empty when no place could take it.
     QString keepSessionData();
+    // Along the top of the screen's free area, at the first show only: later shows keep the
+    // place the window has (restored, brought forward, moved by the user).
+    void placeOnce();
+
+    bool placed_ = false;
 };
 
 // The one main window of the run (set by its constructor, cleared by its destructor).

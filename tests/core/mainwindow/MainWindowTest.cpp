@@ -426,3 +426,23 @@ TEST(MainWindow, StatusPanelsShowTheirWholeTexts)
             << panel->text().toStdString();
     m.main.hide();
 }
+
+TEST(MainWindow, PlacedAtTheFirstShowOnlyAndKeptAcrossHideAndShow)
+{
+    Main m;
+    m.main.show();
+    const QRect area = m.main.screen()->availableGeometry();
+    EXPECT_EQ(m.main.frameGeometry().topLeft(), area.topLeft()); // the title bar on the screen
+    EXPECT_LE(m.main.frameGeometry().width(), area.width());
+
+    // Moved by the user, minimised and restored, or brought forward by a second start.
+    m.main.move(area.topLeft() + QPoint(30, 40));
+    const QRect kept = m.main.geometry();
+    m.main.hide();
+    m.main.show();
+    EXPECT_EQ(m.main.geometry(), kept);
+    m.main.showMinimized();
+    m.main.showNormal();
+    EXPECT_EQ(m.main.geometry(), kept);
+    m.main.hide();
+}
