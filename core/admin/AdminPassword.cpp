@@ -1,13 +1,11 @@
 #include "core/admin/AdminPassword.h"
 
+#include "core/admin/LoginWait.h"
 #include "platform/text/Cp1250.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
 
@@ -144,7 +142,7 @@ QString LegacyTransform(const QString &text)
 }
 
 TPasswordDelay::TPasswordDelay()
-    : sleeper_(&WaitWithoutInput)
+    : sleeper_(&WaitShowingTimeLeft)
 {
 }
 
@@ -155,28 +153,21 @@ TPasswordDelay::TPasswordDelay(Sleeper sleeper)
 
 int TPasswordDelay::DelayMs(int n)
 {
-    if (n < 1)
+    // The first wrong answer costs only the hash: a mistyped password is common.
+    if (n < 2)
         return 0;
     constexpr int First = 500;
     constexpr int Longest = 30000;
-    const int doublings = std::min(n - 1, 16);
+    const int doublings = std::min(n - 2, 16);
     return std::min(First << doublings, Longest);
 }
 
 void TPasswordDelay::Failed()
 {
     ++failures_;
-    if (sleeper_)
-        sleeper_(DelayMs(failures_));
-}
-
-void WaitWithoutInput(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 0, 20)));
-    }
+    const int delay = DelayMs(failures_);
+    if (sleeper_ && delay > 0)
+        sleeper_(delay);
 }
 
 } // namespace admin

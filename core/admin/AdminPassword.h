@@ -39,9 +39,9 @@ bool ConstantTimeEquals(QByteArrayView a, QByteArrayView b);
 // The old transform of a password into its stored text: deterministic for a given text.
 QString LegacyTransform(const QString &text);
 
-// The growing wait after wrong answers: 500 ms after the first, doubled after each further one
-// up to 30 s; a right answer starts again from the beginning. The sleeper does the waiting
-// (tests count it instead of waiting).
+// The growing wait after wrong answers: none after the first, 500 ms after the second, doubled
+// after each further one up to 30 s; a right answer starts again from the beginning. The
+// sleeper does the waiting, shown to the user (tests count it instead of waiting).
 class TPasswordDelay {
 public:
     using Sleeper = std::function<void(int ms)>;
@@ -62,8 +62,5 @@ private:
     Sleeper sleeper_;
     int failures_ = 0;
 };
-
-// Waits ms milliseconds, keeping the windows painted but taking no user input.
-void WaitWithoutInput(int ms);
 
 } // namespace admin

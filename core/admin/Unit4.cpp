@@ -615,7 +615,11 @@ bool TForm4::CheckAdminPassword(const QString &Answer)
     if (!Form1)
         return false;
     const QString stored = halmexset::ReadPasswordValue(*Form1);
-    const admin::PasswordMatch match = admin::MatchPassword(Answer, stored);
+    admin::PasswordMatch match;
+    {
+        ui::WaitCursor wait; // the slow hash
+        match = admin::MatchPassword(Answer, stored);
+    }
     if (match == admin::PasswordMatch::No) {
         PasswordDelay.Failed();
         return false;

@@ -1,8 +1,13 @@
 #include "core/admin/AdminPassword.h"
+#include "core/admin/LoginWait.h"
+#include "core/ui/Unit7.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -106,19 +111,45 @@ TEST(AdminPassword, WrongAnswersWaitLongerEachTimeUpToALimit)
 {
     QList<int> waited;
     admin::TPasswordDelay delay([&](int ms) { waited.append(ms); });
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 10; ++i)
         delay.Failed();
+    // The first wrong answer waits for nothing but the hash.
     EXPECT_EQ(waited, QList<int>({500, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000}));
+    EXPECT_EQ(admin::TPasswordDelay::DelayMs(1), 0);
     EXPECT_EQ(admin::TPasswordDelay::DelayMs(1000), 30000);
     delay.Succeeded();
     EXPECT_EQ(delay.Failures(), 0);
     delay.Failed();
+    delay.Failed();
     EXPECT_EQ(waited.last(), 500);
+}
 
-    // The real wait takes its time without blocking the event loop.
+TEST(AdminPassword, TheWaitShowsTheTimeLeftUnderTheWaitCursor)
+{
+    struct Case { qint64 msLeft; const char *text; };
+    const Case cases[] = {{30000, "Parola incorecta. Asteptati 30 s..."}, {1001, "Parola incorecta. Asteptati 2 s..."},
+                          {1000, "Parola incorecta. Asteptati 1 s..."}, {1, "Parola incorecta. Asteptati 1 s..."}};
+    for (const Case &c : cases)
+        EXPECT_EQ(admin::LoginWaitText(c.msLeft), QString::fromLatin1(c.text)) << c.msLeft;
+
+    TContor contor;
+    QStringList seen;
+    bool waitCursor = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (contor.isVisible())
+            seen.append(contor.Descr->text());
+        waitCursor = waitCursor || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
+    probe.start(10);
     QElapsedTimer clock;
     clock.start();
-    admin::WaitWithoutInput(40);
-    EXPECT_GE(clock.elapsed(), 40);
+    admin::WaitShowingTimeLeft(1300);
+    EXPECT_GE(clock.elapsed(), 1300);
     EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_TRUE(seen.contains("Parola incorecta. Asteptati 2 s...")) << seen.join('|').toStdString();
+    EXPECT_TRUE(seen.contains("Parola incorecta. Asteptati 1 s..."));
+    EXPECT_FALSE(contor.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

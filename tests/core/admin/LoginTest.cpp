@@ -69,10 +69,12 @@ TEST(AdminLogin, AnswersAndTheirRights)
     EXPECT_EQ(login(QStringLiteral("gresit")), Answer::WrongPassword);
     EXPECT_EQ(login(QStringLiteral("Corect")), Answer::WrongPassword);
     EXPECT_EQ(login(QStringLiteral("corect ")), Answer::WrongPassword);
-    EXPECT_EQ(a.waits, QList<int>({500, 1000, 2000}));
+    EXPECT_EQ(a.waits, QList<int>({500, 1000})); // the first wrong answer costs only the hash
     EXPECT_EQ(login(QStringLiteral("corect")), Answer::FullRights);
     EXPECT_EQ(login(QStringLiteral("x")), Answer::WrongPassword);
-    EXPECT_EQ(a.waits.last(), 500); // a right answer starts the waits again
+    EXPECT_EQ(a.waits.size(), 2); // a right answer starts the waits again
+    EXPECT_EQ(login(QStringLiteral("x")), Answer::WrongPassword);
+    EXPECT_EQ(a.waits.last(), 500);
 }
 
 TEST(AdminLogin, OldStoredFormIsTakenOnceAndStoredHashed)
