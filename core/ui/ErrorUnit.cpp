@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 TErori *Erori = nullptr;
 
 namespace {
@@ -165,6 +167,21 @@ void TErori::applyKind(int kind)
     }
 }
 
+void TErori::fitBody()
+{
+    constexpr qreal SmallestPoints = 7;
+    QFont font = this->font();
+    const QStringList lines = EroText->text().split(QLatin1Char('\n'));
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](const QString &line) { return metrics.horizontalAdvance(line) <= EroText->width(); });
+    };
+    while (!fits() && font.pointSizeF() - 0.5 >= SmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    EroText->setFont(font);
+}
+
 void TErori::placeButtons(int buttons)
 {
     // Visible buttons stand in the order Da, Nu, Renunt, OK.
@@ -186,6 +203,7 @@ int TErori::Mesaj(const QString &Title, const QString &Text, int Kind, int Butto
 {
     Label1->setText(Title);
     EroText->setText(displayText(Text));
+    fitBody();
     applyKind(Kind);
     placeButtons(Buttons);
     if ((Buttons & (Da | Nu | OK | Renunt)) == 0)

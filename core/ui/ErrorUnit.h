@@ -72,6 +72,9 @@ public Q_SLOTS:
 private:
     void applyKind(int kind);
     void placeButtons(int buttons);
+    // The body's font, smaller where a line of the text would not fit the body's width, so the
+    // label breaks lines only where the text does.
+    void fitBody();
 
     AnswerHook answerHook_;
 };

@@ -141,3 +141,20 @@ TEST(ErrorUnit, EscapeAndTheCloseBoxGiveCancelEvenWithOnlyYesNo)
 }
 
 } // namespace
+
+TEST(ErrorUnit, TheBodyBreaksLinesOnlyWhereTheTextDoes)
+{
+    TErori box;
+    TScriptedAnswers answers(box, {6, 6});
+    const QString restore = QStringLiteral("Prin preluarea datelor dintr-o salvare anterioara,\rse sterg datele curente si sunt "
+                                           "inlocuite cu cele din salvare!\rContinuam operatiunea?");
+    box.Mesaj(QStringLiteral("Incarcare date"), restore, TErori::Warning, TErori::Da | TErori::Nu);
+    const QFontMetrics metrics(box.EroText->font());
+    for (const QString &line : box.EroText->text().split('\n'))
+        EXPECT_LE(metrics.horizontalAdvance(line), box.EroText->width()) << line.toStdString();
+    EXPECT_LE(3 * metrics.lineSpacing(), box.EroText->height());
+
+    // A short text keeps the box's own font.
+    box.Mesaj(QStringLiteral("Salvare"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
+    EXPECT_EQ(box.EroText->font().pointSizeF(), box.font().pointSizeF());
+}
