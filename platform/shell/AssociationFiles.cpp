@@ -80,17 +80,19 @@ AssociationFiles associationFiles(const Association &association, const QString 
         "</mime-info>\n")
         .arg(xmlEscaped(files.mimeType), xmlEscaped(ext)).toUtf8();
 
+    // The program's menu entry, which also opens the archives.
     QString entry = QStringLiteral("[Desktop Entry]\n"
                                    "Type=Application\n"
                                    "Name=Halmex\n"
-                                   "Comment=Deschide o salvare Halmex\n");
+                                   "GenericName=Registrul agricol\n"
+                                   "Comment=Registrul agricol al primariei; deschide si salvarile Halmex\n");
     entry += QStringLiteral("Exec=") + desktopValue(desktopExecArgument(QDir::toNativeSeparators(association.programPath)))
              + QStringLiteral(" %f\n");
     if (!association.iconPath.isEmpty())
         entry += QStringLiteral("Icon=") + desktopValue(association.iconPath) + QLatin1Char('\n');
     entry += QStringLiteral("MimeType=") + files.mimeType + QStringLiteral(";\n"
-             "Terminal=false\n"
-             "NoDisplay=true\n");
+             "Categories=Office;\n"
+             "Terminal=false\n");
     files.desktopEntry = entry.toUtf8();
     return files;
 }

@@ -66,6 +66,10 @@ TEST(ShellAssociation, FilesNameTheProgramAndTheType)
     EXPECT_TRUE(entry.contains("\nIcon=/opt/Halmex 2/ico1.ico\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-halmex-hbk;\n"));
     EXPECT_TRUE(entry.contains("\nType=Application\n"));
+    // A visible menu entry of its own, not only the archives' handler.
+    EXPECT_TRUE(entry.contains("\nName=Halmex\n"));
+    EXPECT_TRUE(entry.contains("\nCategories=Office;\n"));
+    EXPECT_FALSE(entry.contains("NoDisplay"));
     const QString mime = QString::fromUtf8(files.mimePackage);
     EXPECT_TRUE(mime.contains("<mime-type type=\"application/x-halmex-hbk\">"));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.hbk\"/>"));
