@@ -4,6 +4,7 @@
 #include "core/startup/SingleInstance.h"
 #include "core/startup/StartSequence.h"
 #include "core/startup/StartupFolders.h"
+#include "core/ui/QtTranslation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halmex"));
+    const ui::QtTranslation qtTexts;
 
     startup::StartOptions options;
     options.programFolder = startup::defaultProgramFolder();

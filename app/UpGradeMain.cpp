@@ -1,3 +1,4 @@
+#include "core/ui/QtTranslation.h"
 #include "platform/signature/PackageSignature.h"
 #include "updater/SingleInstance.h"
 #include "updater/UpdaterProgram.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("UpGrade"));
+    const ui::QtTranslation qtTexts;
     // No display name: the platform would append it to every caption.
     // Only the program decides when it ends; its windows come and go.
     QApplication::setQuitOnLastWindowClosed(false);

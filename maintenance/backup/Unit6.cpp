@@ -6,6 +6,8 @@
 #include "maintenance/backup/RemoteBackupGate.h"
 
 #include "core/Unit1.h"
+#include "core/admin/AdminFolders.h"
+#include "core/admin/Unit4.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/GradientPanel.h"
 #include "core/ui/Unit7.h"
@@ -353,8 +355,20 @@ void TForm21::FormKeyDown(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QString TForm21::ArchiveFolder()
+{
+    const QString saveFolder = Form4 ? Form4->Options().saveFolder : QString();
+    if (!saveFolder.isEmpty() && QFileInfo(saveFolder).isDir())
+        return saveFolder;
+    for (const QString &root : admin::DefaultFolderRoots())
+        if (QFileInfo(root).isDir())
+            return root;
+    return QDir::homePath();
+}
+
 QString TForm21::chooseFile(QFileDialog *dialog)
 {
+    dialog->setDirectory(ArchiveFolder());
     if (chooser_)
         return chooser_(dialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

@@ -82,6 +82,8 @@ protected:
 private:
     void FormKeyDown(QKeyEvent *event);
     QString chooseFile(QFileDialog *dialog);
+    // Where the archive dialogs open: the save folder, else the user's documents or home folder.
+    static QString ArchiveFolder();
     // Tells which data file could not be copied: the save was not made.
     void showCopyFailure(const QString &file);
 

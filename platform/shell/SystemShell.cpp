@@ -83,7 +83,9 @@ bool SystemShell::startProgram(const QString &program, const QStringList &argume
 
 std::optional<QString> SystemShell::pickFolder(const QString &title, const QString &startFolder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, title, startFolder);
+    // With no folder to start from, the user's home rather than the process's current folder.
+    const QString chosen =
+        QFileDialog::getExistingDirectory(nullptr, title, startFolder.isEmpty() ? QDir::homePath() : startFolder);
     if (chosen.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(chosen);

@@ -1,5 +1,7 @@
 #include "tests/maintenance/backup/BackupFixture.h"
 
+#include "core/admin/Unit4.h"
+#include "core/settings/MachineSettings.h"
 #include "maintenance/archive/HbkArchive.h"
 #include "tests/support/TestSupport.h"
 
@@ -125,3 +127,33 @@ TEST_F(BackupWindow, RemoteButtonSaysTheServiceIsNotThereYet)
 }
 
 } // namespace
+
+TEST_F(BackupWindow, ArchiveDialogsOpenInTheSaveFolder)
+{
+    QStringList folders;
+    form21.SetFileChooser([&](QFileDialog *dialog) {
+        folders.append(dialog->directory().absolutePath());
+        return QString();
+    });
+    const auto openBoth = [&] {
+        answer({TErori::ResultDa});
+        form21.SaveDate();
+        form21.LoadDate();
+    };
+    // Before the administration window exists: the user's documents or home folder, never the
+    // folder the program was started from.
+    openBoth();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_NE(folders[0], QDir::currentPath());
+    EXPECT_TRUE(folders[0] == QDir::homePath() || folders[0].startsWith(QDir::homePath() + "/")) << folders[0].toStdString();
+
+    form1.WindowsFolder = path("windows");
+    form1.WriteMachineSetting(settings::kvx::CaleSalvari, path("Salvari"));
+    ASSERT_TRUE(QDir().mkpath(path("Salvari")));
+    TForm4 admin;
+    admin.DefaultFolderRoots = {};
+    admin.LoadSettings();
+    folders.clear();
+    openBoth();
+    EXPECT_EQ(folders, QStringList({path("Salvari"), path("Salvari")}));
+}
