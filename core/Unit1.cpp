@@ -1,7 +1,7 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #include "core/Unit1.h"
 
-#include "core/ui/BorderIcons.h"
+#include "core/ui/WindowManager.h"
 #include "core/ui/ProductName.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // TViewUp, the updater's status window "Actualizare RA".
 #include "updater/ViewUpU.h"
 
-#include "core/ui/BorderIcons.h"
+#include "core/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -23,10 +23,11 @@ QFont titleFont(const QFont &base)
 
 } // namespace
 
-TBalloonHint::TBalloonHint(QWidget *parent)
+TBalloonHint::TBalloonHint(QWidget *parent, bool translucent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , translucent_(translucent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, translucent_);
     setAttribute(Qt::WA_ShowWithoutActivating);
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
@@ -65,6 +66,8 @@ void TBalloonHint::ShowBalloon(const QString &title, const QString &text, Icon i
     const int left = qBound(area.left(), tip.x() - TailOffset, qMax(area.left(), area.right() - width));
     const int top = tailUp_ ? tip.y() : tip.y() - Tail - bodyHeight;
     setGeometry(left, top, width, bodyHeight + Tail);
+    if (!translucent_)
+        setMask(QRegion(shape().toFillPolygon().toPolygon()));
 
     setWindowOpacity(animation_ > 0 ? 0.0 : 1.0);
     show();
@@ -83,22 +86,28 @@ void TBalloonHint::fadeStep()
         fadeTimer_.stop();
 }
 
-void TBalloonHint::paintEvent(QPaintEvent *)
+QPainterPath TBalloonHint::shape() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(body_).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    const QPoint local = mapFromGlobal(tip_);
+    // The tip in the window's coordinates, from the geometry just set (not yet the window's
+    // position on a platform that moves it later).
+    const QPoint local = tip_ - geometry().topLeft();
     const qreal tailBase = tailUp_ ? body_.top() + 1 : body_.bottom() - 1;
     QPolygonF tail;
     tail << QPointF(local.x() - 6, tailBase) << QPointF(local) << QPointF(local.x() + 6, tailBase);
     QPainterPath tailPath;
     tailPath.addPolygon(tail);
-    path = path.united(tailPath);
+    return path.united(tailPath);
+}
+
+void TBalloonHint::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, translucent_);
     painter.setPen(QColor(118, 118, 118));
     painter.setBrush(QColor(255, 255, 225));
-    painter.drawPath(path);
+    painter.drawPath(shape());
 
     painter.drawPixmap(Margin, titleRect_.top(), picture_);
     painter.setPen(Qt::black);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+
+#include "core/ui/WindowManager.h"
 
 // A balloon hint pointing with its tail at a spot of the screen: an icon, a bold title and a
 // word-wrapped text. It fades in, hides itself after its duration, and hides at a click.
@@ -13,7 +16,9 @@ class TBalloonHint : public QWidget {
 public:
     enum class Icon { Error, Warning, Information };
 
-    explicit TBalloonHint(QWidget *parent = nullptr);
+    // Translucent: the balloon's corners and the sides of its tail are see-through; else the
+    // window is cut to the balloon's shape and drawn opaque (a desktop without compositing).
+    explicit TBalloonHint(QWidget *parent = nullptr, bool translucent = ui::TranslucentWindowsDrawn());
 
     // Shows the balloon with its tail tip at tip (global coordinates), the text wrapped to width.
     void ShowBalloon(const QString &title, const QString &text, Icon icon, QPoint tip, int width = 300);
@@ -34,6 +39,8 @@ protected:
 
 private:
     void fadeStep();
+    // The balloon and its tail, in the window's coordinates.
+    QPainterPath shape() const;
 
     QString title_;
     QString text_;
@@ -48,4 +55,5 @@ private:
     QRect body_;
     QRect titleRect_;
     QRect textRect_;
+    bool translucent_ = true;
 };

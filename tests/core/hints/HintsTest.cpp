@@ -61,3 +61,26 @@ TEST_F(Hints, AClickHidesTheBalloon)
 }
 
 } // namespace
+
+TEST_F(Hints, WithoutTranslucencyTheBalloonIsOpaqueAndCutToItsShape)
+{
+    const QPoint tip = field->mapToGlobal(field->rect().center());
+    struct Case { bool translucent; };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.translucent);
+        TBalloonHint balloon(nullptr, c.translucent);
+        balloon.SetAnimationSpeed(0);
+        balloon.ShowBalloon(QStringLiteral("Problema !"), QStringLiteral("CNP gresit!"), TBalloonHint::Icon::Error, tip);
+        EXPECT_EQ(balloon.testAttribute(Qt::WA_TranslucentBackground), c.translucent);
+        if (c.translucent) {
+            EXPECT_TRUE(balloon.mask().isEmpty());
+            continue;
+        }
+        // No see-through corner left to be drawn black: the window ends where the balloon does.
+        const QPoint tail = tip - balloon.geometry().topLeft();
+        EXPECT_TRUE(balloon.mask().contains(tail + QPoint(0, 2)) || balloon.mask().contains(tail - QPoint(0, 2)));
+        EXPECT_TRUE(balloon.mask().contains(balloon.rect().center()));
+        EXPECT_FALSE(balloon.mask().contains(QPoint(0, 0)));
+        EXPECT_FALSE(balloon.mask().contains(balloon.rect().bottomRight()));
+    }
+}
