@@ -90,8 +90,7 @@ QPainterPath TBalloonHint::shape() const
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(body_).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    // The tip in the window's coordinates, from the geometry just set (not yet the window's
-    // position on a platform that moves it later).
+    // The tip in the window's own coordinates, from the geometry just set.
     const QPoint local = tip_ - geometry().topLeft();
     const qreal tailBase = tailUp_ ? body_.top() + 1 : body_.bottom() - 1;
     QPolygonF tail;
