@@ -32,7 +32,9 @@
 //     INDEX on a .dbf are accepted and change nothing, since the layer keeps its own indexes.
 //
 // What a statement writes is in the file when it returns and is seen by the next statement of
-// any process. A statement that fails (a value that does not fit its column, a lock that cannot
+// any process; inside a transaction, changed records (not new ones) reach the file before the
+// next statement that names their table, or at the commit, so that the journals of many tables
+// are flushed at once. A statement that fails (a value that does not fit its column, a lock that cannot
 // be had) leaves every table as it was before it. A statement that changes a record checks that
 // nobody changed it meanwhile under the same lock as its write, so no update is lost.
 //
