@@ -163,6 +163,23 @@ public:
     // names and files that cannot be opened are left alone.
     static void ClearMdxFlag(const QString &TableFile);
 
+    // ---- Schema upgrade (core/upgrade/) ----
+    // Brings the tables of DataFolder to the current shapes, keeping their data: the steps of the
+    // older versions (by Versiune20 of Halmex.set, written once they all ran through) and the
+    // steps that probe the tables. A table that another workstation holds is widened at a later
+    // start. Errors are platform::Error.
+    void UpgradeDatabase();
+
+    // ---- Index rebuild and pack (core/upkeep/) ----
+    // The production-index flag and .mdx of every indexed table dropped.
+    void DropIndexes() const;
+    // Behind the progress window: every indexed table's foreign index dropped and the IDID index
+    // built; a table that cannot be indexed is passed over.
+    void RebuildIndexes() const;
+    // Removes the records marked deleted; the table is taken for itself. An error (another
+    // workstation holding the table among them) is a platform::Error to the caller.
+    void PackTable(const QString &TableFile) const;
+
     // ---- Modification log (core/log/) ----
     QString LogTableFile() const; // <DataFolder>/Log.dbf
     // Appends one Log row: a new IDLOG, today, the time, the role number (empty for actions on

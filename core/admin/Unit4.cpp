@@ -4,7 +4,6 @@
 #include "core/Unit1.h"
 #include "core/admin/AdminCodes.h"
 #include "core/admin/AdminFolders.h"
-#include "core/admin/NotAvailable.h"
 #include "core/admin/Unit5.h"
 #include "core/settings/MachineSettings.h"
 #include "core/settings/RegisterSettings.h"
@@ -297,11 +296,10 @@ void TForm4::SaveSettings()
     halmexset::WriteIdentityAndOptions(*Form1, values);
     refreshOptions();
     if (Indexare->isChecked() != indexareLoaded_) {
-        const std::function<void()> &change = Indexare->isChecked() ? Calls.rebuildIndexes : Calls.dropIndexes;
-        if (change)
-            change();
+        if (Indexare->isChecked())
+            Form1->RebuildIndexes();
         else
-            ShowNotAvailable(QStringLiteral("Indexarea tabelelor"), NameGender::Feminine);
+            Form1->DropIndexes();
         indexareLoaded_ = Indexare->isChecked();
     }
 }

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,14 +16,6 @@ class QLineEdit;
 class QPushButton;
 class TForm5;
 class TSirutaF;
-
-// What the administration window calls in folders built after core. app/ sets each one; one
-// left empty is a part of the program not in this build, and the user is told so.
-struct TAdminCalls {
-    // The index rebuild and drop of the tables, when Indexare is switched.
-    std::function<void()> rebuildIndexes;
-    std::function<void()> dropIndexes;
-};
 
 // The administration window "Administrare program": the identity of the administrative unit
 // whose register this is, three options, the administrator password and three folders. The
@@ -80,8 +71,6 @@ public:
     // PBKDF2 iterations of a newly stored password.
     int PasswordIterations = admin::DefaultPasswordIterations;
     admin::TPasswordDelay PasswordDelay;
-    // Its calls into later folders, set where the program makes its windows.
-    TAdminCalls Calls;
 
     QLabel *Label1 = nullptr; // "Judetul"
     QComboBox *JudetC = nullptr;

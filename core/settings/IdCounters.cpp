@@ -25,12 +25,17 @@ Currency currentId(const QString &settingsFile, const QString &name)
 
 Currency takeId(const QString &settingsFile, const QString &name)
 {
+    return takeIds(settingsFile, name, 1);
+}
+
+Currency takeIds(const QString &settingsFile, const QString &name, qint64 count)
+{
     if (settingsFile.isEmpty())
         throw platform::Error(QStringLiteral("Contorul %1 nu poate fi citit: folderul de date nu este stabilit!").arg(name));
     Currency taken;
     ini::update(settingsFile, [&](ini::IniDocument &doc) {
         taken = counterValue(doc.value(indexSection(), name));
-        doc.setValue(indexSection(), name, (taken + Currency::fromInt(1)).toText());
+        doc.setValue(indexSection(), name, (taken + Currency::fromInt(count)).toText());
         return true;
     });
     return taken;

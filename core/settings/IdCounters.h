@@ -20,6 +20,8 @@ Currency currentId(const QString &settingsFile, const QString &name);
 // Takes the next id: returns the counter's value and stores it plus one, under the file's lock,
 // so that workstations sharing the file never take the same id.
 Currency takeId(const QString &settingsFile, const QString &name);
+// Takes count consecutive ids at once in the same way; returns the first.
+Currency takeIds(const QString &settingsFile, const QString &name, qint64 count);
 
 // The counters reset at start from the largest id in use, in the order of the reset.
 struct CounterSource {

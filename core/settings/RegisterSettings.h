@@ -25,6 +25,11 @@ inline const QString SatuMare = QStringLiteral("SATUMARE");
 inline const QString Win = QStringLiteral("WIN");           // in INIT: the password's stored form
 inline const QString Ver = QStringLiteral("VER");           // in the product's section
 inline const QString LastCheck = QStringLiteral("LASTCHECK"); // day number of the last integrity check
+inline const QString LastIndex = QStringLiteral("LASTINDEX"); // day number of the last index rebuild
+inline const QString LastPack = QStringLiteral("LASTPACK");   // week number of the last weekly pack
+// The tables the last pack left because another workstation had them open ("CAP1,LOG"): packed
+// at the next start.
+inline const QString PackAmanat = QStringLiteral("PACKAMANAT");
 inline const QString SiAlte = QStringLiteral("SiAlte");       // recalculation counts other localities' land
 // The register editor's contract pages: only active contracts ("DA"), and active today ("DA") or in the year.
 inline const QString Cap15AFiltru1 = QStringLiteral("Cap15AFiltru1");

@@ -6,6 +6,8 @@
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/StandardError.h"
 #include "core/startup/StartupFolders.h"
+#include "core/helpers/Vocab.h"
+#include "core/upkeep/Upkeep.h"
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
 #include "platform/base/OwnTemp.h"
@@ -217,11 +219,30 @@ bool StartSequence::prepareDatabase()
     pump();
     form_.ExtractResources();
     pump();
+    upkeep::DailyIndexRebuild(form_, settings::halmexset::ReadConst(form_).indexare, QDate::currentDate());
+    pump();
+    form_.UpgradeDatabase();
+    pump();
     form_.TrimLog();
+    pump();
+    weeklyPack();
     pump();
     form_.ResetIdCounters();
     pump();
     return true;
+}
+
+void StartSequence::weeklyPack()
+{
+    if (form_.Bar1)
+        form_.Bar1->setMaximum(TableCount);
+    upkeep::WeeklyPack(
+        form_, QDateTime::currentDateTime(), [this] { status(QStringLiteral("Impachetare saptamanala ...")); },
+        [this] {
+            if (form_.Bar1)
+                form_.Bar1->setValue(form_.Bar1->value() + 1);
+            pump();
+        });
 }
 
 void StartSequence::showWorkMode()

@@ -68,7 +68,9 @@ public:
     bool handOverToInstaller(); // true: the installer runs, the program must end now
     void readCommandLine();     // archive mode, or the association
     void connectServer();
-    bool prepareDatabase(); // false: the user chose to stop rather than work on a damaged register
+    // Tables, resources, the daily index rebuild, the schema upgrade, the log's trim, the weekly
+    // pack and the id counters. False: the user chose to stop rather than work on a damaged register.
+    bool prepareDatabase();
     void showWorkMode();
     void startUpdater();
     void cleanUp();
@@ -80,6 +82,7 @@ public:
 
 private:
     void status(const QString &text);
+    void weeklyPack();
     void abandonArchive(const QString &workingFolder);
     void removeLeftoverTemps();
     bool acceptLostTables();

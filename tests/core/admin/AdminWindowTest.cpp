@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -453,27 +454,25 @@ TEST(AdminWindow, SaveAndCertificateFolders)
 TEST(AdminWindow, IndexOptionRebuildsOrDropsOnlyWhenSwitched)
 {
     Admin a;
+    a.form.CreateCap16Table(QDir(a.form.DataFolder).filePath(QStringLiteral("Cap16.dbf")));
+    const QString mdx = QDir(a.form.DataFolder).filePath(QStringLiteral("Cap16.mdx"));
     a.admin.LoadSettings();
-    QStringList done;
-    a.admin.Calls.rebuildIndexes = [&] { done << QStringLiteral("rebuild"); };
-    a.admin.Calls.dropIndexes = [&] { done << QStringLiteral("drop"); };
-    a.admin.SaveSettings();
+    ASSERT_TRUE(testsupport::writeFile(mdx, "index"));
+    a.admin.SaveSettings(); // unchanged: nothing happens to the indexes
+    EXPECT_TRUE(QFileInfo::exists(mdx));
+    // Ticked: rebuilt at once, which drops the foreign index.
     a.admin.Indexare->setChecked(true);
     a.admin.SaveSettings();
+    EXPECT_FALSE(QFileInfo::exists(mdx));
+    EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("INDEXARE")), QStringLiteral("DA"));
+    ASSERT_TRUE(testsupport::writeFile(mdx, "index"));
     a.admin.SaveSettings();
+    EXPECT_TRUE(QFileInfo::exists(mdx));
+    // Unticked: dropped at once.
     a.admin.Indexare->setChecked(false);
     a.admin.SaveSettings();
-    EXPECT_EQ(done, QStringList({QStringLiteral("rebuild"), QStringLiteral("drop")}));
+    EXPECT_FALSE(QFileInfo::exists(mdx));
     EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("INDEXARE")), QStringLiteral("NU"));
-
-    // Without the index service the option is stored and the user told it does nothing yet.
-    a.admin.Calls.rebuildIndexes = nullptr;
-    a.admin.Indexare->setChecked(true);
-    TScriptedAnswers answers(a.box);
-    a.admin.SaveSettings();
-    ASSERT_EQ(answers.shown().size(), 1);
-    EXPECT_EQ(answers.shown()[0].Kind, TErori::Information);
-    EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("INDEXARE")), QStringLiteral("DA"));
 }
 
 TEST(AdminWindow, PasswordChange)

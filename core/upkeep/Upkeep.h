@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TForm1;
+namespace sql {
+class Database;
+}
+
+// The index rebuild and the weekly pack that the start runs before the main window opens.
+namespace upkeep {
+
+// The tables indexed on IDID: every register table but Volume, Log and Adeverinte, in the
+// order of TableNames.
+const QStringList &IndexedTables();
+
+// The one place that renews the indexes of a table file: an index file of another program
+// (the production-index flag and the .mdx) is dropped, and the layer's own index on IDID is
+// built. Raises platform::Error when the table cannot be indexed.
+void RebuildTableIndexes(sql::Database *db, const QString &tableFile);
+// Drops the indexes of a table file: the production-index flag and the .mdx.
+void DropTableIndexes(const QString &tableFile);
+
+// Start step: with the indexing option on and LASTINDEX before today, the indexes are rebuilt
+// and today is stored in LASTINDEX. True when they were rebuilt.
+bool DailyIndexRebuild(const TForm1 &form, bool indexare, const QDate &today);
+
+// What the weekly pack did at one start.
+struct PackReport {
+    bool due = false;    // a new week: every register table was to be packed
+    QStringList packed;  // file names, in the order of TableNames
+    QStringList held;    // left for a later start: another workstation had them open
+};
+
+// Start step: in a week other than LASTPACK's, LASTPACK := this week and every register table is
+// packed; a table that another workstation holds is left, named in the log, and packed at the
+// next start (kept in PACKAMANAT until then), whether that start is due or not. begin runs once
+// before a due pack; step after each table of it. A table that cannot be packed for another
+// reason raises platform::Error.
+PackReport WeeklyPack(TForm1 &form, const QDateTime &now, const std::function<void()> &begin = {},
+                      const std::function<void()> &step = {});
+
+} // namespace upkeep

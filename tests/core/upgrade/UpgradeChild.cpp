@@ -1,0 +1,41 @@
+// Runs the schema upgrade or the weekly pack on a program folder in a process of its own, so that
+// a test can have it killed at a chosen step (HALMEX_KILL_AT):
+//   upgrade <program folder> | pack <program folder>
+#include "core/Unit1.h"
+#include "core/upkeep/Upkeep.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+
+#include <iostream>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 2)
+        return 2;
+    sql::Database db;
+    TForm1 form;
+    form.ProgramFolder = args[1];
+    form.DataFolder = form.LocalDataFolder = QDir(args[1]).filePath(QStringLiteral("Data"));
+    form.Db = &db;
+    try {
+        if (args[0] == u"upgrade")
+            form.UpgradeDatabase();
+        else if (args[0] == u"pack")
+            upkeep::WeeklyPack(form, QDateTime::currentDateTime());
+        else
+            return 2;
+    } catch (const platform::Error &e) {
+        std::cerr << e.message().toStdString() << std::endl;
+        form.Db = nullptr;
+        return 1;
+    }
+    form.Db = nullptr;
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "core/upkeep/Upkeep.h"
+
+#include "core/helpers/Vocab.h"
+#include "core/upkeep/UpkeepDates.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "tests/core/upkeep/TableFolder.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using upkeeptest::TableFolder;
+
+namespace {
+
+// A foreign index beside the table: the .mdx and the production-index flag set.
+void giveForeignIndex(const QString &tableFile)
+{
+    QFile f(tableFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(28);
+    f.write("\x01", 1);
+    f.close();
+    ASSERT_TRUE(testsupport::writeFile(tableFile.left(tableFile.size() - 4) + QStringLiteral(".mdx"), "index"));
+}
+
+bool hasForeignIndex(const QString &tableFile)
+{
+    return QFileInfo::exists(tableFile.left(tableFile.size() - 4) + QStringLiteral(".mdx"))
+           || dbf::Table::open(tableFile, dbf::OpenMode::ReadOnly).productionIndexFlag();
+}
+
+// Cap1 with one live and one deleted row.
+void addDeletedMember(TableFolder &f)
+{
+    dbf::Table cap1 = dbf::Table::open(f.table(QStringLiteral("Cap1")));
+    cap1.append({qint64(1), qint64(2020), qint64(1)});
+    cap1.setDeleted(cap1.append({qint64(2), qint64(2020), qint64(1)}));
+}
+
+qint64 cap1Records(const TableFolder &f)
+{
+    return dbf::Table::open(f.table(QStringLiteral("Cap1")), dbf::OpenMode::ReadOnly).recordCount();
+}
+
+} // namespace
+
+TEST(UpkeepDates, DaysFromTheSettingsEpochAndWeeksThatTurnOnSaturday)
+{
+    EXPECT_EQ(upkeep::DayNumber(QDate(1899, 12, 30)), 0);
+    EXPECT_EQ(upkeep::DayNumber(QDate(2026, 12, 29)), 46385);
+    const QDateTime friday(QDate(2026, 12, 25), QTime(23, 59, 59));
+    const QDateTime saturday(QDate(2026, 12, 26), QTime(0, 0, 1));
+    const QDateTime nextFriday(QDate(2027, 1, 1), QTime(12, 0));
+    EXPECT_EQ(upkeep::WeekNumber(saturday), upkeep::WeekNumber(friday) + 1);
+    EXPECT_EQ(upkeep::WeekNumber(nextFriday), upkeep::WeekNumber(saturday));
+    EXPECT_TRUE(upkeep::IsRebuildDue(Currency::fromInt(0), 46385));
+    EXPECT_FALSE(upkeep::IsRebuildDue(Currency::fromInt(46385), 46385));
+    EXPECT_FALSE(upkeep::IsRebuildDue(Currency::fromInt(46390), 46385)); // a clock set back
+    EXPECT_TRUE(upkeep::IsPackDue(Currency::fromInt(6626), 6627));
+    EXPECT_TRUE(upkeep::IsPackDue(Currency::fromInt(6630), 6627));
+    EXPECT_FALSE(upkeep::IsPackDue(Currency::fromUnits(66275000), 6627)); // whole part 6627
+}
+
+TEST(DailyIndexRebuild, OnceADayAndOnlyWithIndexingOn)
+{
+    TableFolder f;
+    const QString cap1 = f.table(QStringLiteral("Cap1"));
+    const QString volume = f.table(QStringLiteral("Volume"));
+    giveForeignIndex(cap1);
+    giveForeignIndex(volume);
+    const QDate today(2026, 12, 29);
+
+    // Indexing off: neither LASTINDEX nor the index files are touched.
+    EXPECT_FALSE(upkeep::DailyIndexRebuild(f.form, false, today));
+    EXPECT_TRUE(hasForeignIndex(cap1));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QString());
+
+    // On, LASTINDEX 0: the indexed tables lose the foreign index; Volume is not one of them.
+    EXPECT_TRUE(upkeep::DailyIndexRebuild(f.form, true, today));
+    EXPECT_FALSE(hasForeignIndex(cap1));
+    EXPECT_TRUE(hasForeignIndex(volume));
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QStringLiteral("46385"));
+
+    // A second start the same day does not rebuild; the next day does.
+    giveForeignIndex(cap1);
+    EXPECT_FALSE(upkeep::DailyIndexRebuild(f.form, true, today));
+    EXPECT_TRUE(hasForeignIndex(cap1));
+    EXPECT_TRUE(upkeep::DailyIndexRebuild(f.form, true, today.addDays(1)));
+    EXPECT_FALSE(hasForeignIndex(cap1));
+}
+
+TEST(DailyIndexRebuild, IndexedTablesAreTheThirtyBetweenVolumeAndLog)
+{
+    const QStringList &tables = upkeep::IndexedTables();
+    ASSERT_EQ(tables.size(), 30);
+    EXPECT_EQ(tables.first(), QStringLiteral("IDENTIFICARE"));
+    EXPECT_EQ(tables.last(), QStringLiteral("DECLARATII"));
+    EXPECT_FALSE(tables.contains(QStringLiteral("VOLUME")));
+    EXPECT_FALSE(tables.contains(QStringLiteral("LOG")));
+    EXPECT_FALSE(tables.contains(QStringLiteral("ADEVERINTE")));
+}
+
+TEST(DropIndexes, ClearsTheFlagAndDeletesTheMdxOfEveryIndexedTable)
+{
+    TableFolder f;
+    giveForeignIndex(f.table(QStringLiteral("Cap16")));
+    giveForeignIndex(f.table(QStringLiteral("Log")));
+    f.form.DropIndexes();
+    EXPECT_FALSE(hasForeignIndex(f.table(QStringLiteral("Cap16"))));
+    EXPECT_TRUE(hasForeignIndex(f.table(QStringLiteral("Log"))));
+}
+
+TEST(WeeklyPack, PacksEveryTableOncePerWeekNumber)
+{
+    TableFolder f;
+    addDeletedMember(f);
+    const QDateTime friday(QDate(2026, 12, 25), QTime(9, 0));
+    int begun = 0, steps = 0;
+    upkeep::PackReport report = upkeep::WeeklyPack(f.form, friday, [&] { ++begun; }, [&] { ++steps; });
+    EXPECT_TRUE(report.due);
+    EXPECT_EQ(report.packed.size(), TableCount);
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(steps, TableCount);
+    EXPECT_EQ(cap1Records(f), 1);
+    EXPECT_EQ(f.form.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("LASTPACK")).whole(),
+              upkeep::WeekNumber(friday));
+
+    // The same week: nothing; the Saturday after: all again.
+    addDeletedMember(f);
+    report = upkeep::WeeklyPack(f.form, friday.addSecs(3600));
+    EXPECT_FALSE(report.due);
+    EXPECT_TRUE(report.packed.isEmpty());
+    EXPECT_EQ(cap1Records(f), 3);
+    report = upkeep::WeeklyPack(f.form, QDateTime(QDate(2026, 12, 26), QTime(8, 0)));
+    EXPECT_TRUE(report.due);
+    EXPECT_EQ(cap1Records(f), 2);
+    EXPECT_TRUE(f.logActions().isEmpty());
+}
+
+TEST(WeeklyPack, ATableHeldElsewhereIsLoggedAndPackedAtTheNextStart)
+{
+    TableFolder f;
+    addDeletedMember(f);
+    const QDateTime now(QDate(2026, 12, 29), QTime(9, 0));
+    {
+        // Another workstation has Cap1 open: the start goes on without it.
+        const dbf::Table other = dbf::Table::open(f.table(QStringLiteral("Cap1")), dbf::OpenMode::ReadOnly);
+        const upkeep::PackReport report = upkeep::WeeklyPack(f.form, now);
+        EXPECT_EQ(report.held, QStringList{f.table(QStringLiteral("CAP1"))});
+        EXPECT_EQ(report.packed.size(), TableCount - 1);
+    }
+    EXPECT_EQ(cap1Records(f), 2);
+    EXPECT_EQ(f.logActions(), QStringList{QStringLiteral("Impachetare amanata: tabela CAP1.DBF este deschisa pe alt calculator.")});
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QStringLiteral("CAP1"));
+
+    // The next start of the same week packs only what was left.
+    const upkeep::PackReport later = upkeep::WeeklyPack(f.form, now.addSecs(600));
+    EXPECT_FALSE(later.due);
+    EXPECT_EQ(later.packed, QStringList{f.table(QStringLiteral("CAP1"))});
+    EXPECT_EQ(cap1Records(f), 1);
+    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QString());
+}
+
+TEST(PackTable, ATableHeldElsewhereIsAnError)
+{
+    TableFolder f;
+    addDeletedMember(f);
+    {
+        const dbf::Table other = dbf::Table::open(f.table(QStringLiteral("Cap1")), dbf::OpenMode::ReadOnly);
+        EXPECT_THROW(f.form.PackTable(f.table(QStringLiteral("Cap1"))), platform::Error);
+    }
+    f.form.PackTable(f.table(QStringLiteral("Cap1")));
+    EXPECT_EQ(cap1Records(f), 1);
+}
