@@ -124,6 +124,10 @@ TEST(StartSequence, LocalRunMakesTheFoldersAndStampsAndCleansUp)
     EXPECT_EQ(s.form.ReadMachineSetting("VER"), "1.0183");
     EXPECT_EQ(s.form.ReadSetting("86", "VER"), "1.0183");
     EXPECT_EQ(s.form.ReadSetting("INDEX", "IDLOG"), "1");
+    // The upgrade and the weekly pack ran; indexing is off, so no rebuild.
+    EXPECT_EQ(s.form.ReadSetting("INDEX", "Versiune20"), "183");
+    EXPECT_FALSE(s.form.ReadSetting("CONST", "LASTPACK").isEmpty());
+    EXPECT_EQ(s.form.ReadSetting("CONST", "LASTINDEX"), QString());
 
     // The archive type is registered, and the updater written out and started.
     ASSERT_EQ(s.requests("register").size(), 1);
