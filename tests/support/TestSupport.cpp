@@ -61,6 +61,18 @@ ProcessResult runProgram(const QString &program, const QStringList &args, int ti
     return result;
 }
 
+bool killedAt(const QString &childName, const QString &step, const QStringList &args)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HALMEX_KILL_AT"), step);
+    child.setProcessEnvironment(env);
+    child.start(QDir(qEnvironmentVariable("HALMEX_TEST_BIN")).filePath(childName), args);
+    if (!child.waitForFinished(60000))
+        return false;
+    return child.exitStatus() == QProcess::CrashExit || child.exitCode() == 137;
+}
+
 ProcessResult runPython(const QString &script, const QStringList &args, int timeoutMs)
 {
     QStringList all{QStringLiteral("-c"), script};

@@ -31,6 +31,10 @@ struct ProcessResult {
 ProcessResult runProgram(const QString &program, const QStringList &args,
                          int timeoutMs = 120000, const QByteArray &stdinData = {});
 
+// Runs a child program of the test binaries' folder (HALMEX_TEST_BIN) with HALMEX_KILL_AT set to
+// step; true when it died there.
+bool killedAt(const QString &childName, const QString &step, const QStringList &args);
+
 // Runs a Python script text with systemPython(); args follow the script.
 ProcessResult runPython(const QString &script, const QStringList &args = {}, int timeoutMs = 120000);
 

@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using dbf::Column;
@@ -60,14 +59,7 @@ QMap<qint64, QString> mentionTexts(const TableFolder &f)
 
 bool killedAt(const QString &step, const QStringList &args)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HALMEX_KILL_AT"), step);
-    child.setProcessEnvironment(env);
-    child.start(QDir(qEnvironmentVariable("HALMEX_TEST_BIN")).filePath(QStringLiteral("core_upgrade_child")), args);
-    if (!child.waitForFinished(60000))
-        return false;
-    return child.exitStatus() == QProcess::CrashExit || child.exitCode() == 137;
+    return testsupport::killedAt(QStringLiteral("core_upgrade_child"), step, args);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,17 +22,9 @@ using testsupport::writeFile;
 
 namespace {
 
-// Runs the child with the kill step; true when it died there.
 bool killedAt(const QString &step, const QStringList &args)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HALMEX_KILL_AT"), step);
-    child.setProcessEnvironment(env);
-    child.start(QDir(qEnvironmentVariable("HALMEX_TEST_BIN")).filePath(QStringLiteral("backup_kill_child")), args);
-    if (!child.waitForFinished(60000))
-        return false;
-    return child.exitStatus() == QProcess::CrashExit || child.exitCode() == 137;
+    return testsupport::killedAt(QStringLiteral("backup_kill_child"), step, args);
 }
 
 QMap<QString, QByteArray> filesOf(const QString &folder)
