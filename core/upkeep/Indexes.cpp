@@ -10,7 +10,7 @@
 #include "core/upkeep/UpkeepDates.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
-#include "platform/sql/Database.h"
+#include "platform/dbf/KeyIndex.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -23,16 +23,21 @@ const QStringList &IndexedTables()
     return tables;
 }
 
-void RebuildTableIndexes(sql::Database *db, const QString &tableFile)
+void RebuildTableIndexes(const QString &tableFile)
 {
-    DropTableIndexes(tableFile);
-    if (db)
-        db->execute(QStringLiteral("CREATE INDEX IDID ON %1 (IDID)").arg(sql::table(tableFile)));
+    TForm1::ClearMdxFlag(tableFile);
+    const QString real = dbf::findFile(tableFile);
+    if (real.isEmpty())
+        throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(tableFile));
+    dbf::keyindex::Rebuild(real);
 }
 
 void DropTableIndexes(const QString &tableFile)
 {
     TForm1::ClearMdxFlag(tableFile);
+    const QString real = dbf::findFile(tableFile);
+    if (!real.isEmpty())
+        dbf::keyindex::Remove(real);
 }
 
 bool DailyIndexRebuild(const TForm1 &form, bool indexare, const QDate &today)
@@ -66,7 +71,7 @@ void TForm1::RebuildIndexes() const
             Contor->Step();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         try {
-            upkeep::RebuildTableIndexes(Db, schema::tableFile(DataFolder, name));
+            upkeep::RebuildTableIndexes(schema::tableFile(DataFolder, name));
         } catch (const platform::Error &) {
             // A table that cannot be indexed now stays usable without its index.
         }

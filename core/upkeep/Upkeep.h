@@ -8,9 +8,6 @@
 #include <functional>
 
 class TForm1;
-namespace sql {
-class Database;
-}
 
 // The index rebuild and the weekly pack that the start runs before the main window opens.
 namespace upkeep {
@@ -20,10 +17,11 @@ namespace upkeep {
 const QStringList &IndexedTables();
 
 // The one place that renews the indexes of a table file: an index file of another program
-// (the production-index flag and the .mdx) is dropped, and the layer's own index on IDID is
-// built. Raises platform::Error when the table cannot be indexed.
-void RebuildTableIndexes(sql::Database *db, const QString &tableFile);
-// Drops the indexes of a table file: the production-index flag and the .mdx.
+// (the production-index flag and the .mdx) is dropped, and the layer's own index file (its key
+// indexes, IDID among them) is built anew. Raises platform::Error when the table cannot be indexed.
+void RebuildTableIndexes(const QString &tableFile);
+// Drops the indexes of a table file: the production-index flag, the .mdx and the layer's own
+// index file (which the layer builds again when the table is next used).
 void DropTableIndexes(const QString &tableFile);
 
 // Start step: with the indexing option on and LASTINDEX before today, the indexes are rebuilt

@@ -1,6 +1,7 @@
 #include "core/admin/Unit4.h"
 #include "core/hints/BalloonHint.h"
 #include "core/ui/ScriptedAnswers.h"
+#include "platform/dbf/KeyIndex.h"
 #include "platform/shell/RecordingShell.h"
 #include "tests/core/admin/AdminFixture.h"
 #include "tests/support/TestSupport.h"
@@ -460,10 +461,13 @@ TEST(AdminWindow, IndexOptionRebuildsOrDropsOnlyWhenSwitched)
     ASSERT_TRUE(testsupport::writeFile(mdx, "index"));
     a.admin.SaveSettings(); // unchanged: nothing happens to the indexes
     EXPECT_TRUE(QFileInfo::exists(mdx));
-    // Ticked: rebuilt at once, which drops the foreign index.
+    // Ticked: rebuilt at once: the foreign index goes, the layer's own is made.
+    const QString own = dbf::keyindex::indexOf(QDir(a.form.DataFolder).filePath(QStringLiteral("Cap16.dbf")));
+    QFile::remove(own);
     a.admin.Indexare->setChecked(true);
     a.admin.SaveSettings();
     EXPECT_FALSE(QFileInfo::exists(mdx));
+    EXPECT_TRUE(QFileInfo::exists(own));
     EXPECT_EQ(a.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("INDEXARE")), QStringLiteral("DA"));
     ASSERT_TRUE(testsupport::writeFile(mdx, "index"));
     a.admin.SaveSettings();

@@ -4,6 +4,7 @@
 #include "core/upkeep/UpkeepDates.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/dbf/KeyIndex.h"
 #include "tests/core/upkeep/TableFolder.h"
 #include "tests/support/TestSupport.h"
 
@@ -77,9 +78,12 @@ TEST(DailyIndexRebuild, OnceADayAndOnlyWithIndexingOn)
     EXPECT_TRUE(hasForeignIndex(cap1));
     EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QString());
 
-    // On, LASTINDEX 0: the indexed tables lose the foreign index; Volume is not one of them.
+    // On, LASTINDEX 0: the indexed tables lose the foreign index and get the layer's own;
+    // Volume is not one of them.
+    QFile::remove(dbf::keyindex::indexOf(cap1));
     EXPECT_TRUE(upkeep::DailyIndexRebuild(f.form, true, today));
     EXPECT_FALSE(hasForeignIndex(cap1));
+    EXPECT_TRUE(QFileInfo::exists(dbf::keyindex::indexOf(cap1)));
     EXPECT_TRUE(hasForeignIndex(volume));
     EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QStringLiteral("46385"));
 
@@ -107,8 +111,10 @@ TEST(DropIndexes, ClearsTheFlagAndDeletesTheMdxOfEveryIndexedTable)
     TableFolder f;
     giveForeignIndex(f.table(QStringLiteral("Cap16")));
     giveForeignIndex(f.table(QStringLiteral("Log")));
+    dbf::keyindex::Rebuild(f.table(QStringLiteral("Cap16")));
     f.form.DropIndexes();
     EXPECT_FALSE(hasForeignIndex(f.table(QStringLiteral("Cap16"))));
+    EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(f.table(QStringLiteral("Cap16")))));
     EXPECT_TRUE(hasForeignIndex(f.table(QStringLiteral("Log"))));
 }
 
