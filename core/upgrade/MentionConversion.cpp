@@ -5,6 +5,7 @@
 #include "core/schema/TableShapes.h"
 #include "core/settings/IdCounters.h"
 #include "core/upgrade/ColumnChanges.h"
+#include "core/mentions/MentionStore.h"
 #include "core/upgrade/MentionText.h"
 #include "core/upgrade/TableReplace.h"
 #include "core/upkeep/TableUse.h"
@@ -107,7 +108,7 @@ QList<OldMention> groupByMention(const QList<OldRow> &rows)
 void appendSlices(QList<QVariantList> &out, qint64 idid, const QDate &date, qint64 number, const QString &text)
 {
     qint64 piece = 0;
-    for (const QString &slice : SliceMention(text))
+    for (const QString &slice : mentions::Slices(text))
         out.append({idid, date, number, ++piece, slice});
 }
 

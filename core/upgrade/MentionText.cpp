@@ -1,14 +1,10 @@
 #include "core/upgrade/MentionText.h"
 
+#include "core/mentions/MentionStore.h"
+
 namespace upgrade {
 
 namespace {
-
-QString bodyOf(const QString &text)
-{
-    const qsizetype semicolon = text.indexOf(u';');
-    return semicolon < 0 ? text : text.mid(semicolon + 1);
-}
 
 QString escapedRtf(const QString &plain)
 {
@@ -32,29 +28,23 @@ QString escapedRtf(const QString &plain)
 
 } // namespace
 
-QStringList SliceMention(const QString &text)
+bool HasRtfBody(const QString &stored)
 {
-    QStringList slices;
-    for (qsizetype at = 0; at < text.size(); at += kMentionSlice)
-        slices << text.mid(at, kMentionSlice);
-    return slices;
-}
-
-bool HasRtfBody(const QString &text)
-{
-    return bodyOf(text).trimmed().startsWith(QStringLiteral("{\\rtf"), Qt::CaseInsensitive);
+    QString text;
+    mentions::SplitStored(stored, nullptr, &text);
+    return text.trimmed().startsWith(QStringLiteral("{\\rtf"), Qt::CaseInsensitive);
 }
 
 QString Layout2ToCurrent(const QString &text)
 {
     const qsizetype semicolon = text.indexOf(u';');
     const QString file = semicolon < 0 ? QString() : text.left(semicolon);
-    QString body = bodyOf(text);
+    QString body = semicolon < 0 ? text : text.mid(semicolon + 1);
     body.replace(u'~', u' ');
-    return file + u';'
-           + QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1048{\\fonttbl{\\f0\\fswiss\\fcharset0 "
-                            "Tahoma;}{\\f1\\fnil MS Sans Serif;}}\r\n\\viewkind4\\uc1\\pard\\lang1033\\f0\\fs16 ")
-           + escapedRtf(body.trimmed()) + QStringLiteral("\\lang1048\\f1 \\par }");
+    return mentions::StoredText(
+        file, QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1048{\\fonttbl{\\f0\\fswiss\\fcharset0 "
+                             "Tahoma;}{\\f1\\fnil MS Sans Serif;}}\r\n\\viewkind4\\uc1\\pard\\lang1033\\f0\\fs16 ")
+                  + escapedRtf(body.trimmed()) + QStringLiteral("\\lang1048\\f1 \\par }"));
 }
 
 } // namespace upgrade

@@ -4,18 +4,6 @@
 
 using namespace upgrade;
 
-TEST(MentionText, SlicesOf120WithTheirBlanks)
-{
-    const QString text = QString(119, u'a') + u' ' + QString(120, u'b') + QString(10, u'c');
-    const QStringList slices = SliceMention(text);
-    ASSERT_EQ(slices.size(), 3);
-    EXPECT_EQ(slices[0].size(), 120);
-    EXPECT_TRUE(slices[0].endsWith(u' '));
-    EXPECT_EQ(slices[1], QString(120, u'b'));
-    EXPECT_EQ(slices[2], QString(10, u'c'));
-    EXPECT_TRUE(SliceMention({}).isEmpty());
-}
-
 TEST(MentionText, RtfBodyIsToldAfterTheFirstSemicolon)
 {
     EXPECT_TRUE(HasRtfBody(QStringLiteral(";{\\rtf1\\ansi x}")));
@@ -40,6 +28,8 @@ TEST(MentionText, SecondLayoutBecomesFileAndRtf)
         {"fara fisier", u';' + header + QStringLiteral("fara fisier") + end},
         // Braces, backslashes and line breaks of the plain text stay text.
         {";a{b}\\c\r\nd", u';' + header + QStringLiteral("a\\{b\\}\\\\c\\par d") + end},
+        // Quotes become blanks, as in every stored mention.
+        {"f;\"a\" b's", QStringLiteral("f;") + header + QStringLiteral(" a  b s") + end},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Layout2ToCurrent(QString::fromLatin1(c.old)), c.current) << c.old;

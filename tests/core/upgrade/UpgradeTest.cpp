@@ -1,6 +1,7 @@
 #include "core/Unit1.h"
 
 #include "core/helpers/Vocab.h"
+#include "core/mentions/MentionStore.h"
 #include "core/upgrade/MentionText.h"
 #include "platform/base/OwnTemp.h"
 #include "tests/core/upkeep/TableFolder.h"
@@ -51,7 +52,7 @@ QMap<qint64, QString> mentionTexts(const TableFolder &f)
         return std::pair(a[2].toLongLong(), a[3].toLongLong()) < std::pair(b[2].toLongLong(), b[3].toLongLong());
     });
     for (const QVariantList &r : rows)
-        texts[r[2].toLongLong()] += r[4].toString().leftJustified(upgrade::kMentionSlice);
+        texts[r[2].toLongLong()] += r[4].toString().leftJustified(mentions::SliceWidth);
     for (QString &t : texts)
         t = t.trimmed();
     return texts;
@@ -147,7 +148,7 @@ TEST(UpgradeDatabase, SecondLayoutIsWrappedInRtfAndCurrentMentionsAreLeftAlone)
     f.form.SetId(kVersion, Currency::fromInt(0)); // a lost settings file reads as version 1
     const QString rtf = u';' + QStringLiteral("{\\rtf1\\ansi ") + QString(110, u'x') + QStringLiteral("    ")
                         + QStringLiteral("doi}");
-    const QStringList pieces = upgrade::SliceMention(rtf);
+    const QStringList pieces = mentions::Slices(rtf);
     ASSERT_EQ(pieces.size(), 2);
     const QDate march(2021, 3, 1), june(2022, 6, 15);
     QList<QVariantList> rows = {{qint64(3), june, qint64(11), qint64(1), pieces[0]},
