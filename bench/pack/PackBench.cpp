@@ -1,0 +1,138 @@
+// The weekly pack of every register table beside a plain copy of the same table files, on the
+// synthetic commune of bench/generator (by default 50000 households) or on a data folder given.
+//
+//   pack_bench [--households N | --data FOLDER] [--runs R]
+//
+// The pack is one sequential rewrite of each table beside itself, flushed to disk and renamed
+// over it, then its index file built again; the copy reads each file in blocks of 1 MB and writes
+// it into a scratch folder beside the data, flushed to disk too. Each is run R times (by default
+// 5), alternating, and the median is printed with the ratio of the two.
+#include "bench/generator/CommuneGenerator.h"
+#include "core/Unit1.h"
+#include "core/helpers/Vocab.h"
+#include "core/schema/TableShapes.h"
+#include "core/upkeep/Upkeep.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/FileIo.h"
+#include "platform/sql/Database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QStringList tableFiles(const QString &folder)
+{
+    QStringList files;
+    for (const QString &name : TableNames())
+        files << schema::tableFile(folder, name);
+    return files;
+}
+
+qint64 copyFile(const QString &from, const QString &to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("Nu pot citi %1").arg(from));
+    QFile::remove(to);
+    dbf::io::File out = dbf::io::File::createNew(to, nullptr);
+    if (!out.isOpen())
+        throw platform::Error(QStringLiteral("Nu pot scrie %1").arg(to));
+    qint64 at = 0;
+    QByteArray block(1 << 20, '\0');
+    for (;;) {
+        const qint64 got = in.read(block.data(), block.size());
+        if (got <= 0)
+            break;
+        if (!out.writeAt(at, block.constData(), got))
+            throw platform::Error(QStringLiteral("Nu pot scrie %1").arg(to));
+        at += got;
+    }
+    if (!out.sync())
+        throw platform::Error(QStringLiteral("Nu pot scrie %1").arg(to));
+    return at;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int households = 50000;
+    int runs = 5;
+    QString data;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == u"--households")
+            households = args[i + 1].toInt();
+        else if (args[i] == u"--data")
+            data = args[i + 1];
+        else if (args[i] == u"--runs")
+            runs = std::max(1, args[i + 1].toInt());
+    }
+    try {
+        QTemporaryDir scratch;
+        const QString root = scratch.path();
+        if (data.isEmpty()) {
+            data = QDir(root).filePath(QStringLiteral("Data"));
+            std::printf("generating a commune of %d households ...\n", households);
+            std::fflush(stdout);
+            generator::Options options;
+            options.folder = data;
+            options.households = households;
+            generator::generateCommune(options);
+        }
+        const QString copies = QDir(root).filePath(QStringLiteral("Copies"));
+        QDir().mkpath(copies);
+
+        sql::Database db(QDir(root).filePath(QStringLiteral("TmpSQL")));
+        TForm1 form;
+        form.DataFolder = form.LocalDataFolder = data;
+        form.ProgramFolder = root;
+        form.Db = &db;
+
+        qint64 bytes = 0;
+        for (const QString &file : tableFiles(data))
+            bytes += QFileInfo(file).size();
+        std::vector<double> copyTimes, packTimes;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            for (const QString &file : tableFiles(data))
+                copyFile(file, QDir(copies).filePath(QFileInfo(file).fileName()));
+            copyTimes.push_back(timer.nsecsElapsed() / 1e9);
+
+            form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("LASTPACK"), QStringLiteral("0"));
+            timer.restart();
+            const upkeep::PackReport report = upkeep::WeeklyPack(form, QDateTime::currentDateTime());
+            packTimes.push_back(timer.nsecsElapsed() / 1e9);
+            if (report.packed.size() != TableCount)
+                throw platform::Error(QStringLiteral("Impachetarea a lasat %1 tabele").arg(report.held.size()));
+        }
+        form.Db = nullptr;
+        const double copy = median(copyTimes), pack = median(packTimes);
+        std::printf("tables: %d files, %.1f MB\n", int(TableCount), bytes / 1048576.0);
+        std::printf("copy of the files (1 MB blocks, each flushed to disk): median %.3f s of %d runs\n", copy, runs);
+        std::printf("weekly pack (rewrite beside, flushed, renamed; index files built again): median %.3f s\n", pack);
+        std::printf("pack / copy: %.2f\n", pack / copy);
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
