@@ -8,6 +8,7 @@
 // it into a scratch folder beside the data, flushed to disk too. Each is run R times (by default
 // 5), alternating, and the median is printed with the ratio of the two.
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/Timing.h"
 #include "core/Unit1.h"
 #include "core/helpers/Vocab.h"
 #include "core/schema/TableShapes.h"
@@ -27,13 +28,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 QStringList tableFiles(const QString &folder)
 {
@@ -90,12 +84,7 @@ int main(int argc, char **argv)
         const QString root = scratch.path();
         if (data.isEmpty()) {
             data = QDir(root).filePath(QStringLiteral("Data"));
-            std::printf("generating a commune of %d households ...\n", households);
-            std::fflush(stdout);
-            generator::Options options;
-            options.folder = data;
-            options.households = households;
-            generator::generateCommune(options);
+            generator::GenerateForBench(data, households);
         }
         const QString copies = QDir(root).filePath(QStringLiteral("Copies"));
         QDir().mkpath(copies);
@@ -125,7 +114,7 @@ int main(int argc, char **argv)
                 throw platform::Error(QStringLiteral("Impachetarea a lasat %1 tabele").arg(report.held.size()));
         }
         form.Db = nullptr;
-        const double copy = median(copyTimes), pack = median(packTimes);
+        const double copy = benchsupport::Median(copyTimes), pack = benchsupport::Median(packTimes);
         std::printf("tables: %d files, %.1f MB\n", int(TableCount), bytes / 1048576.0);
         std::printf("copy of the files (1 MB blocks, each flushed to disk): median %.3f s of %d runs\n", copy, runs);
         std::printf("weekly pack (rewrite beside, flushed, renamed; index files built again): median %.3f s\n", pack);
