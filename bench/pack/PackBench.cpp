@@ -15,6 +15,7 @@
 #include "core/upkeep/Upkeep.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/FileIo.h"
+#include "platform/dbf/Files.h"
 #include "platform/sql/Database.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ QStringList tableFiles(const QString &folder)
 {
     QStringList files;
     for (const QString &name : TableNames())
-        files << schema::tableFile(folder, name);
+        files << dbf::findFile(schema::tableFile(folder, name));
     return files;
 }
 
