@@ -1,12 +1,13 @@
 #include "core/controls/DialogKit.h"
 
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +107,24 @@ QComboBox *FixedList(QWidget *parent, const QString &name, const QStringList &it
     return combo;
 }
 
+TNumericF *NumberField(QWidget *parent, const QString &name, int digits, int decimals)
+{
+    auto *field = new TNumericF(parent);
+    field->setObjectName(name);
+    field->MaskInt = digits;
+    field->MaskZec = decimals;
+    return field;
+}
+
+QDateEdit *DateField(QWidget *parent, const QString &name)
+{
+    auto *field = new QDateEdit(parent);
+    field->setObjectName(name);
+    field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    field->setCalendarPopup(true);
+    return field;
+}
+
 void AddRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field)
 {
     auto *label = new QLabel(caption, grid->parentWidget());
@@ -123,16 +142,35 @@ QLabel *FieldLabel(QWidget *parent, const QString &text, int x, int y)
 
 TNumericF *WholeNumberEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    TNumericF *edit = controls::NumberField(parent, name, 6, 0);
+    TNumericF *edit = NumberField(parent, name, 6, 0);
     edit->setGeometry(geometry);
     return edit;
 }
 
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *row)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    if (row)
+        row->addWidget(button);
+    return button;
+}
+
 QPushButton *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
 {
-    QPushButton *button = controls::Button(parent, name, caption);
+    QPushButton *button = Button(parent, name, caption);
     button->setGeometry(geometry);
     return button;
+}
+
+void AddMemoAndClose(QDialog &dialog, QBoxLayout *layout, QPushButton *&memo, QPushButton *&close, const QString &memoCaption)
+{
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+    memo = Button(&dialog, QStringLiteral("MemoBut"), memoCaption, row);
+    close = Button(&dialog, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"), row);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
 QString CleanField(QLineEdit *edit)

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QComboBox;
+class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -14,9 +16,9 @@ class QPushButton;
 class QWidget;
 class TNumericF;
 
-// What the register's dialogs share: the letter case a field is typed in, the fields, lists,
-// labels and buttons they make the same way, the keys by which Enter moves to the next control,
-// and the messages they show.
+// What the register's dialogs share, from the position and household dialogs to the record
+// dialogs: the letter case a field is typed in, the fields, lists, labels and buttons they make
+// the same way, the keys by which Enter moves to the next control, and the messages they show.
 namespace dialogkit {
 
 enum class LetterCase { AsTyped, Upper, Lower };
@@ -33,6 +35,10 @@ QLineEdit *TextField(QWidget *parent, const QString &name, int width, LetterCase
 QComboBox *SuggestionField(QWidget *parent, const QString &name, int width, LetterCase letterCase);
 // A fixed drop-down list, placed at the geometry when one is given.
 QComboBox *FixedList(QWidget *parent, const QString &name, const QStringList &items, const QRect &geometry = {});
+// A number of at most digits before the point and decimals after it.
+TNumericF *NumberField(QWidget *parent, const QString &name, int digits, int decimals);
+// A date typed "dd.MM.yyyy", with its calendar.
+QDateEdit *DateField(QWidget *parent, const QString &name);
 
 // Adds a caption and its field to the next row of the grid at the column pair.
 void AddRow(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field);
@@ -41,8 +47,13 @@ void AddRow(QGridLayout *grid, int row, int column, const QString &caption, QWid
 QLabel *FieldLabel(QWidget *parent, const QString &text, int x, int y);
 // A count or number of at most six digits, without decimals.
 TNumericF *WholeNumberEdit(QWidget *parent, const QString &name, const QRect &geometry);
-// The button does not take Enter as the dialog's default.
+// A button that Enter does not press, added to the row when one is given.
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *row = nullptr);
+// The same button at its place in a dialog of fixed geometry.
 QPushButton *DialogButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+// A row added to the layout: MemoBut with its caption, and CloseBut "&Renunt", which rejects the dialog.
+void AddMemoAndClose(QDialog &dialog, QBoxLayout *layout, QPushButton *&memo, QPushButton *&close,
+                     const QString &memoCaption = QStringLiteral("&Memoreaza"));
 
 // The text of a field without the characters the register never stores (TForm1::SqlSafe),
 // written back into the field.

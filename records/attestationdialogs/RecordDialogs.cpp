@@ -1,7 +1,6 @@
 #include "records/attestationdialogs/RecordDialogs.h"
 
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
@@ -12,13 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using household::LetterCase;
+using dialogkit::LetterCase;
 
 namespace {
 
 QLineEdit *upper(QWidget *parent, const QString &name, int width)
 {
-    return household::TextField(parent, name, width, LetterCase::Upper);
+    return dialogkit::TextField(parent, name, width, LetterCase::Upper);
 }
 
 QString numberText(double value)
@@ -44,8 +43,8 @@ TRecordDialog::TRecordDialog(records::RecordChapter chapter, const QString &name
     TitluF->setAlignment(Qt::AlignCenter);
     TitluF->setStyleSheet(QStringLiteral("font-weight: bold;"));
     TitluF->setGeometry(0, 8, 640, 22);
-    MemoBut = controls::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"));
-    CloseBut = controls::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
+    MemoBut = dialogkit::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"));
+    CloseBut = dialogkit::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"));
     connect(MemoBut, &QPushButton::clicked, this, &TRecordDialog::MemoButClick);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -103,7 +102,7 @@ records::RecordValues TRecordDialog::Values() const
         else if (auto *date = qobject_cast<QDateEdit *>(field))
             values.insert(column, date->date());
         else
-            values.insert(column, household::FieldText(field));
+            values.insert(column, dialogkit::FieldText(field));
     }
     return values;
 }
@@ -119,7 +118,7 @@ void TRecordDialog::SetValues(const records::RecordValues &values)
         else if (auto *combo = qobject_cast<QComboBox *>(field); combo && !combo->isEditable())
             combo->setCurrentIndex(combo->findText(value.toString().trimmed()));
         else
-            household::SetFieldText(field, value.toString().trimmed());
+            dialogkit::SetFieldText(field, value.toString().trimmed());
     }
 }
 
@@ -133,7 +132,7 @@ void TRecordDialog::clearFields()
         else if (auto *combo = qobject_cast<QComboBox *>(field); combo && !combo->isEditable())
             combo->setCurrentIndex(-1);
         else
-            household::SetFieldText(field, QString());
+            dialogkit::SetFieldText(field, QString());
     }
 }
 
@@ -155,9 +154,9 @@ void TRecordDialog::MemoButClick()
         if (auto *number = qobject_cast<TNumericF *>(field))
             number->setText(numberText(number->Value()));
         else if (auto *edit = qobject_cast<QLineEdit *>(field))
-            household::CleanField(edit);
+            dialogkit::CleanField(edit);
         else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable())
-            household::CleanField(combo);
+            dialogkit::CleanField(combo);
     }
     if (const std::optional<records::RecordProblem> problem = records::CheckRecord(chapter_, Values(), Today())) {
         QWidget *at = FieldOf(problem->column);
@@ -179,7 +178,7 @@ TAddAtestat::TAddAtestat(QWidget *parent)
 {
     placeSection(QStringLiteral("Aviz consultativ"));
     placeRow(QStringLiteral("Numarul"), AvizNr = upper(this, QStringLiteral("AvizNr"), 16));
-    placeRow(QStringLiteral("din data"), AvizData = controls::DateField(this, QStringLiteral("AvizData")));
+    placeRow(QStringLiteral("din data"), AvizData = dialogkit::DateField(this, QStringLiteral("AvizData")));
     placeSection(QStringLiteral("Produse pentru care se solicita atestatul"));
     QLineEdit **products[] = {&Prod1, &Prod2, &Prod3, &Prod4};
     for (int i = 0; i < 4; ++i)
@@ -187,11 +186,11 @@ TAddAtestat::TAddAtestat(QWidget *parent)
     placeSection(QStringLiteral("Atestat de producator"));
     placeRow(QStringLiteral("Numarul"), AtestNr = upper(this, QStringLiteral("AtestNr"), 16));
     placeRow(QStringLiteral("data eliberarii / vizarii semestriale"),
-                      AtestData = controls::DateField(this, QStringLiteral("AtestData")));
+                      AtestData = dialogkit::DateField(this, QStringLiteral("AtestData")));
     placeSection(QStringLiteral("Carnet de comercializare"));
     placeRow(QStringLiteral("Seria"), CARSeria = upper(this, QStringLiteral("CARSeria"), 10));
     placeRow(QStringLiteral("Numarul"), CARNr = upper(this, QStringLiteral("CARNr"), 32));
-    placeRow(QStringLiteral("Data eliberarii"), CARData = controls::DateField(this, QStringLiteral("CARData")));
+    placeRow(QStringLiteral("Data eliberarii"), CARData = dialogkit::DateField(this, QStringLiteral("CARData")));
     const QList<QPair<QString, QWidget *>> fields = {
         {"AVIZNR", AvizNr}, {"AVIZDATA", AvizData}, {"PROD1", Prod1},     {"PROD2", Prod2},  {"PROD3", Prod3},     {"PROD4", Prod4},
         {"ATESTNR", AtestNr}, {"ATESTDATA", AtestData}, {"CARSERIA", CARSeria}, {"CARNR", CARNr}, {"CARDATA", CARData},
@@ -216,20 +215,20 @@ TAddCap13::TAddCap13(QWidget *parent)
                     QStringLiteral("Cap.13 - Mentiuni proceduri succesorale"), parent)
 {
     placeSection(QStringLiteral("Date despre defunct"));
-    placeRow(QStringLiteral("Numele si prenumele"), NumeD = household::FixedList(this, QStringLiteral("NumeD"), {}));
-    placeRow(QStringLiteral("Data decesului"), DataD = controls::DateField(this, QStringLiteral("DataD")));
+    placeRow(QStringLiteral("Numele si prenumele"), NumeD = dialogkit::FixedList(this, QStringLiteral("NumeD"), {}));
+    placeRow(QStringLiteral("Data decesului"), DataD = dialogkit::DateField(this, QStringLiteral("DataD")));
     placeSection(QStringLiteral("Date despre succesibili"));
     // The columns hold 68 and 60 characters: the fields take no more.
     placeRow(QStringLiteral("Numele si prenumele"),
-                      NumeS = household::SuggestionField(this, QStringLiteral("NumeS"), 68, LetterCase::Upper));
+                      NumeS = dialogkit::SuggestionField(this, QStringLiteral("NumeS"), 68, LetterCase::Upper));
     placeRow(QStringLiteral("Localitatea de domiciliu"), LocS = upper(this, QStringLiteral("LocS"), 40));
     placeRow(QStringLiteral("Strada /Numarul"), StrNr = upper(this, QStringLiteral("StrNr"), 65));
     placeSection(QStringLiteral("Inregistrare mentiune"));
     placeRow(QStringLiteral("Numar inregistrare"),
-                      NrInreg = household::TextField(this, QStringLiteral("NrInreg"), 16, LetterCase::AsTyped));
-    placeRow(QStringLiteral("Data inregistrarii"), DataInreg = controls::DateField(this, QStringLiteral("DataInreg")));
+                      NrInreg = dialogkit::TextField(this, QStringLiteral("NrInreg"), 16, LetterCase::AsTyped));
+    placeRow(QStringLiteral("Data inregistrarii"), DataInreg = dialogkit::DateField(this, QStringLiteral("DataInreg")));
     placeRow(QStringLiteral("SPN/BIN de transmis"),
-                      SPN = household::SuggestionField(this, QStringLiteral("SPN"), 60, LetterCase::Upper));
+                      SPN = dialogkit::SuggestionField(this, QStringLiteral("SPN"), 60, LetterCase::Upper));
     const QList<QPair<QString, QWidget *>> fields = {
         {"NUMED", NumeD}, {"DATAD", DataD}, {"NUMES", NumeS}, {"LOCS", LocS},
         {"STRNR", StrNr}, {"NRINREG", NrInreg}, {"DATAINREG", DataInreg}, {"SPN", SPN},
@@ -283,17 +282,17 @@ TAddCap14::TAddCap14(QWidget *parent)
 {
     placeSection(QStringLiteral("Oferta de vanzare"));
     placeRow(QStringLiteral("Numarul"), NrO = upper(this, QStringLiteral("NrO"), 16));
-    placeRow(QStringLiteral("din data"), DataO = controls::DateField(this, QStringLiteral("DataO")));
-    placeRow(QStringLiteral("Suprafata (ha)"), Supraf = controls::NumberField(this, QStringLiteral("Supraf"), 8, 4));
+    placeRow(QStringLiteral("din data"), DataO = dialogkit::DateField(this, QStringLiteral("DataO")));
+    placeRow(QStringLiteral("Suprafata (ha)"), Supraf = dialogkit::NumberField(this, QStringLiteral("Supraf"), 8, 4));
     placeRow(QStringLiteral("Carte funciara numarul"), Carte = upper(this, QStringLiteral("Carte"), 30));
     placeSection(QStringLiteral("Aviz final MADR/DADR"));
     placeRow(QStringLiteral("Numarul"), NrAviz = upper(this, QStringLiteral("NrAviz"), 16));
-    placeRow(QStringLiteral("din data"), DataAviz = controls::DateField(this, QStringLiteral("DataAviz")));
+    placeRow(QStringLiteral("din data"), DataAviz = dialogkit::DateField(this, QStringLiteral("DataAviz")));
     placeSection(QStringLiteral("Adeverinta de vanzare libera"));
     placeRow(QStringLiteral("Numarul"), NrAdev = upper(this, QStringLiteral("NrAdev"), 16));
-    placeRow(QStringLiteral("din data"), DataAdev = controls::DateField(this, QStringLiteral("DataAdev")));
+    placeRow(QStringLiteral("din data"), DataAdev = dialogkit::DateField(this, QStringLiteral("DataAdev")));
     placeRow(QStringLiteral("Cumparator - nume si prenume"), NumeC = upper(this, QStringLiteral("NumeC"), 68));
-    placeRow(QStringLiteral("Pret (lei)"), Pret = controls::NumberField(this, QStringLiteral("Pret"), 8, 2));
+    placeRow(QStringLiteral("Pret (lei)"), Pret = dialogkit::NumberField(this, QStringLiteral("Pret"), 8, 2));
     const QList<QPair<QString, QWidget *>> fields = {
         {"NRO", NrO},       {"DATAO", DataO},       {"SUPRAF", Supraf}, {"CARTE", Carte},  {"NRAVIZ", NrAviz},
         {"DATAAVIZ", DataAviz}, {"NRADEV", NrAdev}, {"DATAADEV", DataAdev}, {"NUMEC", NumeC}, {"PRET", Pret},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "records/attestations/RecordChapters.h"
 
 #include <QDate>
@@ -18,7 +18,7 @@ class TNumericF;
 // What the three record dialogs share: the title line, "&Memoreaza" that checks the fields
 // (a failure is shown at its field and the dialog stays open), "&Renunt", Esc and Enter; the
 // OK result and the mode (add or modify). Every text is limited to its column's width.
-class TRecordDialog : public household::TKeyPreviewDialog {
+class TRecordDialog : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

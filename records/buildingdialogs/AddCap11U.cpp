@@ -2,7 +2,6 @@
 #include "records/buildingdialogs/AddCap11U.h"
 
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/buildings/BuildingCodes.h"
@@ -31,7 +30,7 @@ QString plainNumber(double value)
 TAddCap11::TAddCap11(QWidget *parent)
     : TKeyPreviewDialog(parent)
 {
-    using namespace household;
+    using namespace dialogkit;
     setObjectName(QStringLiteral("AddCap11"));
     setWindowTitle(QStringLiteral("Cap.11 - Constructii existente"));
     setWindowFlags(ui::FixedDialogFlags);
@@ -44,7 +43,7 @@ TAddCap11::TAddCap11(QWidget *parent)
 
     Adresa = SuggestionField(this, QStringLiteral("Adresa"), records::BuildingAddressWidth, LetterCase::AsTyped);
     Zona = FixedList(this, QStringLiteral("Zona"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    Supraf = controls::NumberField(this, QStringLiteral("Supraf"), 8, 2);
+    Supraf = dialogkit::NumberField(this, QStringLiteral("Supraf"), 8, 2);
     Tip1 = FixedList(this, QStringLiteral("Tip1"), records::ConstructionKinds());
     Tip1L = new QLabel(this);
     Tip1L->setObjectName(QStringLiteral("Tip1L"));
@@ -55,7 +54,7 @@ TAddCap11::TAddCap11(QWidget *parent)
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(40);
     }
-    AnulT = controls::NumberField(this, QStringLiteral("AnulT"), 4, 0);
+    AnulT = dialogkit::NumberField(this, QStringLiteral("AnulT"), 4, 0);
     Det = new QPlainTextEdit(this);
     Det->setObjectName(QStringLiteral("Det"));
     Det->setFixedHeight(60);
@@ -77,7 +76,7 @@ TAddCap11::TAddCap11(QWidget *parent)
     AddRow(grid, row++, 0, QStringLiteral("Anul terminarii"), AnulT);
     AddRow(grid, row++, 0, QStringLiteral("Observatii"), Det);
 
-    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
+    dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TAddCap11::MemoButClick);
     connect(Tip1, &QComboBox::currentIndexChanged, this, &TAddCap11::Tip1Change);
     ClearFields();
@@ -140,7 +139,7 @@ void TAddCap11::FillFrom(const records::Building &building, int year)
 
 records::BuildingFields TAddCap11::Fields() const
 {
-    return {household::FieldText(Adresa).trimmed(), Zona->currentText(),
+    return {dialogkit::FieldText(Adresa).trimmed(), Zona->currentText(),
             {Supraf->Value(), BuildingCode(), int(AnulT->Value())}, Det->toPlainText()};
 }
 
@@ -181,7 +180,7 @@ bool TAddCap11::checksPass()
     AnulT->setText(QString::number(std::trunc(AnulT->Value()), 'f', 0));
     if (AnulT->Value() > Year)
         return problem(QStringLiteral("Anul terminarii este incorect!"), AnulT);
-    household::CleanField(Adresa);
+    dialogkit::CleanField(Adresa);
     Det->setPlainText(TForm1::SqlSafe(Det->toPlainText()));
     return true;
 }

@@ -2,7 +2,7 @@
 
 // TAddCap11: the building dialog "Cap.11 - Constructii existente".
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "records/buildings/Buildings.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class TNumericF;
 
 // One building's fields for the year in work, with the checks of "&Memoreaza". Year is the
 // editor's year, the latest completion year accepted.
-class TAddCap11 : public household::TKeyPreviewDialog {
+class TAddCap11 : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

@@ -3,7 +3,6 @@
 
 #include "core/Unit1.h"
 #include "core/ui/WindowHelpers.h"
-#include "core/controls/DialogFields.h"
 #include "records/buildings/Buildings.h"
 
 #include <QDateEdit>
@@ -24,11 +23,11 @@ TMutaCon::TMutaCon(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Detalii despre instrainare"), this));
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    DataOut = controls::DateField(this, QStringLiteral("DataOut"));
-    Motiv = household::TextField(this, QStringLiteral("Motiv"), 120, household::LetterCase::AsTyped);
-    household::AddRow(grid, 0, 0, QStringLiteral("Data Mutarii"), DataOut);
-    household::AddRow(grid, 1, 0, QStringLiteral("Observatii"), Motiv);
-    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
+    DataOut = dialogkit::DateField(this, QStringLiteral("DataOut"));
+    Motiv = dialogkit::TextField(this, QStringLiteral("Motiv"), 120, dialogkit::LetterCase::AsTyped);
+    dialogkit::AddRow(grid, 0, 0, QStringLiteral("Data Mutarii"), DataOut);
+    dialogkit::AddRow(grid, 1, 0, QStringLiteral("Observatii"), Motiv);
+    dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TMutaCon::MemoButClick);
     PreviewKeys();
 }

@@ -2,7 +2,7 @@
 
 // TMutaCon: the building move dialog "Mutare Constructie".
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 
 #include <QDate>
 #include <QString>
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 
 // The date and the reason of a building's move. The date must lie in a register year.
-class TMutaCon : public household::TKeyPreviewDialog {
+class TMutaCon : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

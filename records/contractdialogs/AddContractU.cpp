@@ -3,7 +3,6 @@
 
 #include "records/contractdialogs/ContractFields.h"
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"
@@ -25,13 +24,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using household::LetterCase;
+using dialogkit::LetterCase;
 
 namespace {
 
 QComboBox *nameField(QWidget *parent, const QString &name)
 {
-    QComboBox *field = household::SuggestionField(parent, name, records::NameWidth, LetterCase::Upper);
+    QComboBox *field = dialogkit::SuggestionField(parent, name, records::NameWidth, LetterCase::Upper);
     field->setMinimumWidth(300);
     return field;
 }
@@ -56,12 +55,12 @@ TAddContract::TAddContract(QWidget *parent)
     const auto party = [&](QPushButton *&button, QLabel *&label, QComboBox *&names, const char *prefix) {
         auto *box = new QGroupBox(this);
         auto *grid = new QGridLayout(box);
-        button = controls::Button(box, QLatin1String(prefix) + QStringLiteral("B"), {});
+        button = dialogkit::Button(box, QLatin1String(prefix) + QStringLiteral("B"), {});
         label = contractdialogs::ValueLabel(box, QLatin1String(prefix) + QStringLiteral("L"));
         names = nameField(box, QLatin1String(prefix) + QStringLiteral("E"));
         grid->addWidget(button, 0, 0);
-        household::AddRow(grid, 0, 1, QStringLiteral("Gospodaria:"), label);
-        household::AddRow(grid, 1, 1, QStringLiteral("Titular de contract"), names);
+        dialogkit::AddRow(grid, 0, 1, QStringLiteral("Gospodaria:"), label);
+        dialogkit::AddRow(grid, 1, 1, QStringLiteral("Titular de contract"), names);
         layout->addWidget(box);
     };
     party(ArendatorB, ArendatorL, ArendatorE, "Arendator");
@@ -69,21 +68,21 @@ TAddContract::TAddContract(QWidget *parent)
 
     auto *contract = new QGroupBox(QStringLiteral("Contract"), this);
     auto *terms = new QGridLayout(contract);
-    NrCon = household::TextField(contract, QStringLiteral("NrCon"), records::NumberWidth, LetterCase::Upper);
+    NrCon = dialogkit::TextField(contract, QStringLiteral("NrCon"), records::NumberWidth, LetterCase::Upper);
     DataCon = contractdialogs::DateField(contract, QStringLiteral("DataCon"));
     Per0 = contractdialogs::DateField(contract, QStringLiteral("Per0"));
     Per1 = contractdialogs::DateField(contract, QStringLiteral("Per1"));
-    NrAni = controls::NumberField(contract, QStringLiteral("NrAni"), 2, 0);
-    household::AddRow(terms, 0, 0, QStringLiteral("Numarul"), NrCon);
-    household::AddRow(terms, 0, 2, QStringLiteral("din"), DataCon);
-    household::AddRow(terms, 1, 0, QStringLiteral("Perioada: de la"), Per0);
-    household::AddRow(terms, 1, 2, QStringLiteral("pana la"), Per1);
-    household::AddRow(terms, 2, 0, QStringLiteral("Durata ( ani )"), NrAni);
+    NrAni = dialogkit::NumberField(contract, QStringLiteral("NrAni"), 2, 0);
+    dialogkit::AddRow(terms, 0, 0, QStringLiteral("Numarul"), NrCon);
+    dialogkit::AddRow(terms, 0, 2, QStringLiteral("din"), DataCon);
+    dialogkit::AddRow(terms, 1, 0, QStringLiteral("Perioada: de la"), Per0);
+    dialogkit::AddRow(terms, 1, 2, QStringLiteral("pana la"), Per1);
+    dialogkit::AddRow(terms, 2, 0, QStringLiteral("Durata ( ani )"), NrAni);
     layout->addWidget(contract);
 
     auto *parcel = new QGroupBox(this);
     auto *parcelGrid = new QGridLayout(parcel);
-    ParcelaB = controls::Button(parcel, QStringLiteral("ParcelaB"), QStringLiteral("Alege Parcela"));
+    ParcelaB = dialogkit::Button(parcel, QStringLiteral("ParcelaB"), QStringLiteral("Alege Parcela"));
     Categ = contractdialogs::ValueLabel(parcel, QStringLiteral("Categ"));
     BlocF = contractdialogs::ValueLabel(parcel, QStringLiteral("BlocF"));
     NrTarla = contractdialogs::ValueLabel(parcel, QStringLiteral("NrTarla"));
@@ -91,20 +90,20 @@ TAddContract::TAddContract(QWidget *parent)
     NrParc = contractdialogs::ValueLabel(parcel, QStringLiteral("NrParc"));
     Supraf = contractdialogs::ValueLabel(parcel, QStringLiteral("Supraf"));
     parcelGrid->addWidget(ParcelaB, 0, 0);
-    household::AddRow(parcelGrid, 0, 1, QStringLiteral("Categoria"), Categ);
-    household::AddRow(parcelGrid, 1, 1, QStringLiteral("Bloc fizic"), BlocF);
-    household::AddRow(parcelGrid, 2, 1, QStringLiteral("Tarlaua"), NrTarla);
+    dialogkit::AddRow(parcelGrid, 0, 1, QStringLiteral("Categoria"), Categ);
+    dialogkit::AddRow(parcelGrid, 1, 1, QStringLiteral("Bloc fizic"), BlocF);
+    dialogkit::AddRow(parcelGrid, 2, 1, QStringLiteral("Tarlaua"), NrTarla);
     parcelGrid->addWidget(Tarla, 2, 3);
-    household::AddRow(parcelGrid, 3, 1, QStringLiteral("Parcela"), NrParc);
-    household::AddRow(parcelGrid, 4, 1, QStringLiteral("Suprafata (ha)"), Supraf);
+    dialogkit::AddRow(parcelGrid, 3, 1, QStringLiteral("Parcela"), NrParc);
+    dialogkit::AddRow(parcelGrid, 4, 1, QStringLiteral("Suprafata (ha)"), Supraf);
     layout->addWidget(parcel);
 
     auto *rent = new QGridLayout;
     RedeventaL = new QLabel(QStringLiteral("Redeventa"), this);
-    Redeventa = controls::NumberField(this, QStringLiteral("Redeventa"), 8, 2);
+    Redeventa = dialogkit::NumberField(this, QStringLiteral("Redeventa"), 8, 2);
     LeiL = new QLabel(QStringLiteral("lei."), this);
     MentiuniL = new QLabel(QStringLiteral("Observatii"), this);
-    Mentiuni = household::TextField(this, QStringLiteral("Mentiuni"), records::ContractRemarksWidth, LetterCase::AsTyped);
+    Mentiuni = dialogkit::TextField(this, QStringLiteral("Mentiuni"), records::ContractRemarksWidth, LetterCase::AsTyped);
     rent->addWidget(RedeventaL, 0, 0);
     rent->addWidget(Redeventa, 0, 1);
     rent->addWidget(LeiL, 0, 2);
@@ -112,7 +111,7 @@ TAddContract::TAddContract(QWidget *parent)
     rent->addWidget(Mentiuni, 1, 1, 1, 2);
     layout->addLayout(rent);
 
-    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
+    dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
 
     connect(MemoBut, &QPushButton::clicked, this, &TAddContract::MemoButClick);
     connect(ArendatorB, &QPushButton::clicked, this, &TAddContract::ArendatorBClick);
@@ -363,9 +362,9 @@ bool TAddContract::checksPass()
     };
     if (Taker < 0)
         return problem(QStringLiteral("Alegeti Arendasul!"), ArendasB);
-    if (household::CleanField(ArendatorE).isEmpty())
+    if (dialogkit::CleanField(ArendatorE).isEmpty())
         return problem(QStringLiteral("Lipseste numele Arendatorului!"), ArendatorE);
-    if (household::CleanField(ArendasE).isEmpty())
+    if (dialogkit::CleanField(ArendasE).isEmpty())
         return problem(QStringLiteral("Lipseste numele Arendasului!"), ArendasE);
     NrCon->setText(records::CleanContractNumber(NrCon->text()));
     if (NrCon->text().isEmpty())

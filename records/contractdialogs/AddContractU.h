@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/positions/RegisterStore.h"
 #include "records/contracts/Contracts.h"
 
@@ -24,7 +24,7 @@ bool FindWithPersonSearch(qint64 &idid, QString &name);
 // The contract dialog, "Cap.15 a)" (lease) or "Cap.15 b)" (concession): the giver and the taker
 // with their names as the contract writes them, number, date, period and years, the parcel of
 // the giver and, for a lease, the rent and remarks; its checks in their order on "&Memoreaza".
-class TAddContract : public household::TKeyPreviewDialog {
+class TAddContract : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "records/contractdialogs/ContractFields.h"
 
-#include "core/controls/DialogFields.h"
+#include "core/controls/DialogKit.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -9,7 +9,7 @@ namespace contractdialogs {
 
 QDateEdit *DateField(QWidget *parent, const QString &name)
 {
-    QDateEdit *field = controls::DateField(parent, name);
+    QDateEdit *field = dialogkit::DateField(parent, name);
     field->setMinimumDate(QDate(1900, 1, 1));
     return field;
 }

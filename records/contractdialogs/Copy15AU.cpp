@@ -2,7 +2,6 @@
 #include "records/contractdialogs/Copy15AU.h"
 
 #include "records/contractdialogs/ContractFields.h"
-#include "core/controls/DialogFields.h"
 #include "core/Unit1.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"
@@ -56,27 +55,27 @@ TCopy15A::TCopy15A(QWidget *parent)
     DataConOld = contractdialogs::ValueLabel(old, QStringLiteral("DATACON"));
     Per0Old = contractdialogs::ValueLabel(old, QStringLiteral("PER0"));
     Per1Old = contractdialogs::DateField(old, QStringLiteral("Per1Old"));
-    household::AddRow(oldGrid, 0, 0, QStringLiteral("Arendas:"), NumeOld);
-    household::AddRow(oldGrid, 1, 0, QStringLiteral("Numarul"), NrConOld);
-    household::AddRow(oldGrid, 1, 2, QStringLiteral("Data incheierii"), DataConOld);
-    household::AddRow(oldGrid, 2, 0, QStringLiteral("Valabil de la"), Per0Old);
-    household::AddRow(oldGrid, 2, 2, QStringLiteral("pana la"), Per1Old);
+    dialogkit::AddRow(oldGrid, 0, 0, QStringLiteral("Arendas:"), NumeOld);
+    dialogkit::AddRow(oldGrid, 1, 0, QStringLiteral("Numarul"), NrConOld);
+    dialogkit::AddRow(oldGrid, 1, 2, QStringLiteral("Data incheierii"), DataConOld);
+    dialogkit::AddRow(oldGrid, 2, 0, QStringLiteral("Valabil de la"), Per0Old);
+    dialogkit::AddRow(oldGrid, 2, 2, QStringLiteral("pana la"), Per1Old);
     layout->addWidget(old);
 
     auto *fresh = new QGroupBox(QStringLiteral("Contract nou"), this);
     auto *newGrid = new QGridLayout(fresh);
     NumeNew = contractdialogs::ValueLabel(fresh, QStringLiteral("NumeNew"));
-    SelArendasB = controls::Button(fresh, QStringLiteral("SelArendasB"), QStringLiteral("Alege Arendas"));
-    NrCon = household::TextField(fresh, QStringLiteral("NrCon"), records::NumberWidth, household::LetterCase::Upper);
+    SelArendasB = dialogkit::Button(fresh, QStringLiteral("SelArendasB"), QStringLiteral("Alege Arendas"));
+    NrCon = dialogkit::TextField(fresh, QStringLiteral("NrCon"), records::NumberWidth, dialogkit::LetterCase::Upper);
     DataCon = contractdialogs::DateField(fresh, QStringLiteral("DataCon"));
     Per0 = contractdialogs::DateField(fresh, QStringLiteral("Per0"));
     Per1 = contractdialogs::DateField(fresh, QStringLiteral("Per1"));
-    household::AddRow(newGrid, 0, 0, QStringLiteral("Arendas:"), NumeNew);
+    dialogkit::AddRow(newGrid, 0, 0, QStringLiteral("Arendas:"), NumeNew);
     newGrid->addWidget(SelArendasB, 0, 2);
-    household::AddRow(newGrid, 1, 0, QStringLiteral("Numarul"), NrCon);
-    household::AddRow(newGrid, 1, 2, QStringLiteral("Data incheierii"), DataCon);
-    household::AddRow(newGrid, 2, 0, QStringLiteral("Valabil de la"), Per0);
-    household::AddRow(newGrid, 2, 2, QStringLiteral("pana la"), Per1);
+    dialogkit::AddRow(newGrid, 1, 0, QStringLiteral("Numarul"), NrCon);
+    dialogkit::AddRow(newGrid, 1, 2, QStringLiteral("Data incheierii"), DataCon);
+    dialogkit::AddRow(newGrid, 2, 0, QStringLiteral("Valabil de la"), Per0);
+    dialogkit::AddRow(newGrid, 2, 2, QStringLiteral("pana la"), Per1);
     layout->addWidget(fresh);
 
     model_ = new QStandardItemModel(0, 8, this);
@@ -100,9 +99,9 @@ TCopy15A::TCopy15A(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    MemoBut = controls::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Copie Contractul"), buttons);
-    Button2 = controls::Button(this, QStringLiteral("Button2"), QStringLiteral("Sterge parcela"), buttons);
-    CloseBut = controls::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"), buttons);
+    MemoBut = dialogkit::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Copie Contractul"), buttons);
+    Button2 = dialogkit::Button(this, QStringLiteral("Button2"), QStringLiteral("Sterge parcela"), buttons);
+    CloseBut = dialogkit::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Renunt"), buttons);
     connect(MemoBut, &QPushButton::clicked, this, &TCopy15A::MemoButClick);
     connect(Button2, &QPushButton::clicked, this, &TCopy15A::Button2Click);
     connect(SelArendasB, &QPushButton::clicked, this, &TCopy15A::SelArendasBClick);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/positions/RegisterStore.h"
 
 #include <QDate>
@@ -19,7 +19,7 @@ class QTableView;
 // "Contract de arenda": a lease copied into a new contract, with a new number, date, period and
 // optionally a new lessee, and the old contract closed at a date the clerk confirms. The
 // parcels go through a work table, where "Sterge parcela" leaves one out of the copy.
-class TCopy15A : public household::TKeyPreviewDialog {
+class TCopy15A : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

@@ -2,7 +2,6 @@
 #include "records/contractdialogs/SelParcU.h"
 
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/parcels/ParcelRules.h"
@@ -31,7 +30,7 @@ TSelParc::TSelParc(QWidget *parent)
     auto *find = new QHBoxLayout;
     layout->addLayout(find);
     find->addWidget(new QLabel(QStringLiteral("Numar Parcela"), this));
-    NrParcFind = household::TextField(this, QStringLiteral("NrParcFind"), 64, household::LetterCase::Upper);
+    NrParcFind = dialogkit::TextField(this, QStringLiteral("NrParcFind"), 64, dialogkit::LetterCase::Upper);
     find->addWidget(NrParcFind);
     model_ = new QStandardItemModel(0, 8, this);
     model_->setHorizontalHeaderLabels({QStringLiteral("Rand"), QStringLiteral("Numar cadastral"), QStringLiteral("Bloc fizic"),
@@ -47,11 +46,11 @@ TSelParc::TSelParc(QWidget *parent)
     layout->addWidget(Grid);
     auto *under = new QGridLayout;
     layout->addLayout(under);
-    BlocFE = household::TextField(this, QStringLiteral("BlocFE"), 20, household::LetterCase::Upper);
-    Supraf = controls::NumberField(this, QStringLiteral("Supraf"), 8, 4);
-    household::AddRow(under, 0, 0, QStringLiteral("Bloc fizic"), BlocFE);
-    household::AddRow(under, 0, 2, QStringLiteral("Suprafata contractata (ha):"), Supraf);
-    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Am ales"));
+    BlocFE = dialogkit::TextField(this, QStringLiteral("BlocFE"), 20, dialogkit::LetterCase::Upper);
+    Supraf = dialogkit::NumberField(this, QStringLiteral("Supraf"), 8, 4);
+    dialogkit::AddRow(under, 0, 0, QStringLiteral("Bloc fizic"), BlocFE);
+    dialogkit::AddRow(under, 0, 2, QStringLiteral("Suprafata contractata (ha):"), Supraf);
+    dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Am ales"));
     connect(NrParcFind, &QLineEdit::textChanged, this, &TSelParc::NrParcFindChange);
     connect(MemoBut, &QPushButton::clicked, this, &TSelParc::MemoButClick);
     connect(Grid, &QTableView::doubleClicked, this, &TSelParc::MemoButClick);

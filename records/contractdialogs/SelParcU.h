@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "editor/positions/RegisterStore.h"
 #include "records/contracts/Contracts.h"
 #include "records/parcels/ParcelActions.h"
@@ -19,7 +19,7 @@ class TNumericF;
 
 // "Alegeti o parcela": a parcel of a household's year lying in the locality, for a contract,
 // with the contracted area (the parcel's by default) and its physical block, both correctable.
-class TSelParc : public household::TKeyPreviewDialog {
+class TSelParc : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

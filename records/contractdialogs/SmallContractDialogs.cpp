@@ -1,7 +1,6 @@
 // TSelData ("Alegeti data calcularii") and TSelCon ("Cautare Contract").
 #include "records/contractdialogs/SmallContractDialogs.h"
 
-#include "core/controls/DialogFields.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QDateEdit>
@@ -20,10 +19,10 @@ TSelData::TSelData(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Alegeti data calcularii"), this);
     layout->addWidget(Label1);
-    LaData = controls::DateField(this, QStringLiteral("LaData"));
+    LaData = dialogkit::DateField(this, QStringLiteral("LaData"));
     LaData->setDate(QDate::currentDate());
     layout->addWidget(LaData);
-    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Am ales"));
+    dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Am ales"));
     connect(MemoBut, &QPushButton::clicked, this, [this] {
         Ok = true;
         accept();
@@ -49,11 +48,11 @@ TSelCon::TSelCon(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    NrCon = household::TextField(this, QStringLiteral("NrCon"), 24, household::LetterCase::AsTyped);
-    BlocF = household::TextField(this, QStringLiteral("BlocF"), 20, household::LetterCase::Upper);
-    household::AddRow(grid, 0, 0, QStringLiteral("Numarul Contractului"), NrCon);
-    household::AddRow(grid, 1, 0, QStringLiteral("Bloc fizic"), BlocF);
-    controls::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Cauta"));
+    NrCon = dialogkit::TextField(this, QStringLiteral("NrCon"), 24, dialogkit::LetterCase::AsTyped);
+    BlocF = dialogkit::TextField(this, QStringLiteral("BlocF"), 20, dialogkit::LetterCase::Upper);
+    dialogkit::AddRow(grid, 0, 0, QStringLiteral("Numarul Contractului"), NrCon);
+    dialogkit::AddRow(grid, 1, 0, QStringLiteral("Bloc fizic"), BlocF);
+    dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut, QStringLiteral("&Cauta"));
     connect(MemoBut, &QPushButton::clicked, this, [this] {
         Ok = true;
         accept();

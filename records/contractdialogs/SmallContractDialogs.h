@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class QPushButton;
 
 // "Alegeti data calcularii": the reference date of chapter 3 from contracts. Made once, so the
 // picker keeps the date last chosen for the run.
-class TSelData : public household::TKeyPreviewDialog {
+class TSelData : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:
@@ -27,7 +27,7 @@ public:
 };
 
 // "Cautare Contract": a contract number and a physical block to look for on a contract page.
-class TSelCon : public household::TKeyPreviewDialog {
+class TSelCon : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

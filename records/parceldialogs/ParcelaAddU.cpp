@@ -2,7 +2,6 @@
 #include "records/parceldialogs/ParcelaAddU.h"
 
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/Vocab.h"
 #include "core/schema/TableShapes.h"
@@ -23,7 +22,7 @@
 
 #include <cmath>
 
-using household::LetterCase;
+using dialogkit::LetterCase;
 
 namespace {
 
@@ -46,7 +45,7 @@ QStringList lines(const QPlainTextEdit *memo)
 TParcelaAdd::TParcelaAdd(QWidget *parent)
     : TKeyPreviewDialog(parent)
 {
-    using namespace household;
+    using namespace dialogkit;
     setObjectName(QStringLiteral("ParcelaAdd"));
     setWindowTitle(QStringLiteral("Identificarea pe parcele"));
     setWindowFlags(ui::FixedDialogFlags);
@@ -57,7 +56,7 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    Rand = controls::NumberField(this, QStringLiteral("Rand"), 6, 0);
+    Rand = dialogkit::NumberField(this, QStringLiteral("Rand"), 6, 0);
     Act = SuggestionField(this, QStringLiteral("Act"), 45, LetterCase::Upper);
     NrAct = TextField(this, QStringLiteral("NrAct"), 15, LetterCase::Upper);
     DataElib = new QDateEdit(this);
@@ -76,9 +75,9 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
     Categ = FixedList(this, QStringLiteral("Categ"), LandCategories());
     InLoc = new QCheckBox(QStringLiteral("Situat in localitate"), this);
     InLoc->setObjectName(QStringLiteral("InLoc"));
-    Ha = controls::NumberField(this, QStringLiteral("Ha"), 6, 4);
-    Ari = controls::NumberField(this, QStringLiteral("Ari"), 8, 2);
-    mp = controls::NumberField(this, QStringLiteral("mp"), 10, 0);
+    Ha = dialogkit::NumberField(this, QStringLiteral("Ha"), 6, 4);
+    Ari = dialogkit::NumberField(this, QStringLiteral("Ari"), 8, 2);
+    mp = dialogkit::NumberField(this, QStringLiteral("mp"), 10, 0);
     VecN = TextField(this, QStringLiteral("VecN"), 60, LetterCase::Upper);
     VecS = TextField(this, QStringLiteral("VecS"), 60, LetterCase::Upper);
     VecE = TextField(this, QStringLiteral("VecE"), 60, LetterCase::Upper);
@@ -109,9 +108,9 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    MemoBut = controls::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), buttons);
-    Button1 = controls::Button(this, QStringLiteral("Button1"), QStringLiteral("&Goleste casutele"), buttons);
-    CloseBut = controls::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), buttons);
+    MemoBut = dialogkit::Button(this, QStringLiteral("MemoBut"), QStringLiteral("&Memoreaza"), buttons);
+    Button1 = dialogkit::Button(this, QStringLiteral("Button1"), QStringLiteral("&Goleste casutele"), buttons);
+    CloseBut = dialogkit::Button(this, QStringLiteral("CloseBut"), QStringLiteral("&Inchide"), buttons);
     connect(MemoBut, &QPushButton::clicked, this, &TParcelaAdd::MemoButClick);
     connect(Button1, &QPushButton::clicked, this, &TParcelaAdd::Button1Click);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
@@ -260,9 +259,9 @@ bool TParcelaAdd::checksPass()
     }
     Titulari->setPlainText(holders.join(u'\n'));
     for (QComboBox *combo : {Act, Tarla})
-        household::CleanField(combo);
+        dialogkit::CleanField(combo);
     for (QLineEdit *e : {NrAct, NrTarla, NrParc, NrCad, BlocF, VecN, VecS, VecE, VecV})
-        household::CleanField(e);
+        dialogkit::CleanField(e);
     if (records::JoinHolders(holders).size() > records::HoldersWidth)
         return problem(QStringLiteral("Titularii depasesc %1 de caractere!").arg(records::HoldersWidth), Titulari);
     if (Mentiuni->toPlainText().trimmed().size() > records::RemarksWidth)

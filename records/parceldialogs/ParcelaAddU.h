@@ -2,7 +2,7 @@
 
 // TParcelaAdd: the parcel dialog "Identificarea pe parcele".
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 #include "records/parcels/ParcelActions.h"
 
 #include <QString>
@@ -22,7 +22,7 @@ class TNumericF;
 // The parcel dialog "Identificarea pe parcele": one parcel's document, plot, numbers, category,
 // area and neighbours, with the checks of its code, its area and the register-wide duplicate
 // warning. Store and Year name the register and year the checks look in.
-class TParcelaAdd : public household::TKeyPreviewDialog {
+class TParcelaAdd : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

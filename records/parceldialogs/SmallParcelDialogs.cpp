@@ -2,7 +2,6 @@
 #include "records/parceldialogs/SmallParcelDialogs.h"
 
 #include "core/Unit1.h"
-#include "core/controls/DialogFields.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QGridLayout>
@@ -23,8 +22,8 @@ void layOut(QDialog &dialog, const QString &header, const QString &caption, QLin
         layout->addWidget(new QLabel(header, &dialog));
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    household::AddRow(grid, 0, 0, caption, field);
-    controls::AddMemoAndClose(dialog, layout, ok, cancel, okCaption);
+    dialogkit::AddRow(grid, 0, 0, caption, field);
+    dialogkit::AddMemoAndClose(dialog, layout, ok, cancel, okCaption);
 }
 
 } // namespace
@@ -35,7 +34,7 @@ TMutaParc::TMutaParc(QWidget *parent)
     setObjectName(QStringLiteral("MutaParc"));
     setWindowTitle(QStringLiteral("Mutare parcela"));
     setWindowFlags(ui::FixedDialogFlags);
-    Motiv = household::TextField(this, QStringLiteral("Motiv"), 160, household::LetterCase::AsTyped);
+    Motiv = dialogkit::TextField(this, QStringLiteral("Motiv"), 160, dialogkit::LetterCase::AsTyped);
     layOut(*this, QStringLiteral("Detalii despre transferul parcelei"), QStringLiteral("Detalii transfer"), Motiv, MemoBut,
            QStringLiteral("&Muta"), CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &QDialog::accept);
@@ -57,7 +56,7 @@ TSelParcela::TSelParcela(QWidget *parent)
     setObjectName(QStringLiteral("SelParcela"));
     setWindowTitle(QStringLiteral("Cautare Parcela"));
     setWindowFlags(ui::FixedDialogFlags);
-    NrParc = household::TextField(this, QStringLiteral("NrParc"), 64, household::LetterCase::Upper);
+    NrParc = dialogkit::TextField(this, QStringLiteral("NrParc"), 64, dialogkit::LetterCase::Upper);
     layOut(*this, {}, QStringLiteral("Numarul Parcelei"), NrParc, MemoBut, QStringLiteral("&Cauta"), CloseBut);
     connect(MemoBut, &QPushButton::clicked, this, &TSelParcela::MemoButClick);
     PreviewKeys();
@@ -73,7 +72,7 @@ bool TSelParcela::Execute()
 
 void TSelParcela::MemoButClick()
 {
-    if (household::CleanField(NrParc).isEmpty()) {
+    if (dialogkit::CleanField(NrParc).isEmpty()) {
         if (Form1)
             Form1->ShowProblem(QStringLiteral("Nu ati scris nimic!"), NrParc);
         return;

@@ -2,13 +2,13 @@
 
 // TMutaParc "Mutare parcela" and TSelParcela "Cautare Parcela", the parcel move and filter dialogs.
 
-#include "editor/household/DialogKit.h"
+#include "core/controls/DialogKit.h"
 
 class QLineEdit;
 class QPushButton;
 
 // "Mutare parcela": the reason a parcel moves to another household.
-class TMutaParc : public household::TKeyPreviewDialog {
+class TMutaParc : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:
@@ -22,7 +22,7 @@ public:
 };
 
 // "Cautare Parcela": the beginning of the parcel numbers the page shows.
-class TSelParcela : public household::TKeyPreviewDialog {
+class TSelParcela : public dialogkit::TKeyPreviewDialog {
     Q_OBJECT
 
 public:

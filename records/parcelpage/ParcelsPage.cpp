@@ -3,7 +3,7 @@
 
 #include "core/Unit1.h"
 #include "core/admin/NotAvailable.h"
-#include "core/controls/DialogFields.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ErrorUnit.h"
@@ -45,7 +45,7 @@ const QString RecalcTitle = QStringLiteral("Recalculare Cap.2a) si 3");
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
 {
-    QPushButton *b = controls::Button(parent, name, caption);
+    QPushButton *b = dialogkit::Button(parent, name, caption);
     b->setToolTip(hint);
     return b;
 }
