@@ -18,10 +18,15 @@ QString PositionLogText(LogAction action, const PositionRef &at)
            + at.volume + QStringLiteral(" loc.") + at.locality;
 }
 
+QString PersonAtPositionText(const QString &name, const PositionRef &at)
+{
+    return name + QStringLiteral(", loc.") + at.locality + QStringLiteral(" TIP ") + at.type + QStringLiteral(" vol.")
+           + at.volume + QStringLiteral(" poz.") + at.position;
+}
+
 QString MemberLogText(LogAction action, const QString &name, const PositionRef &at)
 {
-    return verb(action) + QStringLiteral(" persoana Cap.1: ") + name + QStringLiteral(", loc.") + at.locality
-           + QStringLiteral(" TIP ") + at.type + QStringLiteral(" vol.") + at.volume + QStringLiteral(" poz.") + at.position;
+    return verb(action) + QStringLiteral(" persoana Cap.1: ") + PersonAtPositionText(name, at);
 }
 
 QString ChapterCellLogPrefix(const PositionRef &at, const QString &rol)

@@ -1,15 +1,15 @@
 #include "editor/exports/Declarations.h"
 
 #include "core/Unit1.h"
+#include "core/log/LogTexts.h"
 #include "editor/positions/WholeAction.h"
 
 namespace exports {
 
 QString DeclarationLogText(const household::CurrentHousehold &h)
 {
-    return QStringLiteral("Modificare Declaratii ") + h.displayName + QStringLiteral(", loc.") + h.locality
-           + QStringLiteral(" TIP ") + QString::number(h.registerType) + QStringLiteral(" vol.") + h.volume
-           + QStringLiteral(" poz.") + h.position;
+    return QStringLiteral("Modificare Declaratii ")
+           + logbook::PersonAtPositionText(h.displayName, household::LogPositionOf(h));
 }
 
 QString SaveDeclaration(const household::Register &reg, const household::CurrentHousehold &h, const QString &text)

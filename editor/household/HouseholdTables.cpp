@@ -26,4 +26,9 @@ QString composeName(const QString &nume, const QString &init, const QString &pre
     return ascii::trim(name);
 }
 
+logbook::PositionRef LogPositionOf(const CurrentHousehold &h)
+{
+    return {h.locality, QString::number(h.registerType), h.volume, h.position};
+}
+
 } // namespace household

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log/LogTexts.h"
 #include "platform/sql/Database.h"
 
 #include <QString>
@@ -32,5 +33,8 @@ struct CurrentHousehold {
     QString displayName;                     // NUMEAF of the household list
     int year = 0;                            // the editor's year
 };
+
+// The household's position as the log texts name it.
+logbook::PositionRef LogPositionOf(const CurrentHousehold &h);
 
 } // namespace household

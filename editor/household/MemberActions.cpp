@@ -15,7 +15,7 @@ namespace {
 
 void log(const CurrentHousehold &h, logbook::LogAction action, const QString &name)
 {
-    Form1->WriteLog(h.rol, logbook::MemberLogText(action, name, {h.locality, QString::number(h.registerType), h.volume, h.position}));
+    Form1->WriteLog(h.rol, logbook::MemberLogText(action, name, LogPositionOf(h)));
 }
 
 HeadCopy headCopy(const CurrentHousehold &h)
