@@ -1,7 +1,7 @@
 #include "core/mainwindow/OwnReports.h"
 
-#include "core/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
+#include "core/resources/Resources.h"
 #include "core/schema/TableShapes.h"
 #include "core/ui/Unit7.h"
 #include "platform/base/Error.h"
@@ -60,8 +60,8 @@ std::pair<qint64, QString> SplitNumber(const QString &number)
 
 QString WriteTemplate(const QString &type, const QString &prefix, const QString &extension)
 {
-    const QString file = Form1 ? Form1->TempFileName(prefix, extension) : QString();
-    if (file.isEmpty() || !TForm1::ExtractResource(type, QStringLiteral("MODEL"), file))
+    const QString file = resources::TemplateCopy(type, prefix, extension);
+    if (file.isEmpty())
         throw TemplateNotWritten(type);
     return file;
 }

@@ -19,6 +19,14 @@ bool exists(const QString &type, const QString &name)
     return QFileInfo(resourcePath(type, name)).isFile();
 }
 
+QString TemplateCopy(const QString &type, const QString &prefix, const QString &extension)
+{
+    if (!Form1)
+        return {};
+    const QString file = Form1->TempFileName(prefix, extension);
+    return TForm1::ExtractResource(type, QStringLiteral("MODEL"), file) ? file : QString();
+}
+
 } // namespace resources
 
 bool TForm1::ExtractResource(const QString &resType, const QString &resName, const QString &fileName)

@@ -9,4 +9,8 @@ namespace resources {
 QString resourcePath(const QString &type, const QString &name);
 bool exists(const QString &type, const QString &name);
 
+// The template <type>/MODEL written to a numbered temp file named from prefix, ready to fill; empty
+// when it could not be written.
+QString TemplateCopy(const QString &type, const QString &prefix, const QString &extension = QStringLiteral(".xls"));
+
 } // namespace resources

@@ -1,19 +1,24 @@
 #include "editor/exports/ChapterExports.h"
 
-#include "core/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/resources/Resources.h"
 #include "editor/exports/ScratchTable.h"
 #include "editor/household/MemberRules.h"
 
 namespace exports {
 
-QString ExtractTemplate(const QString &type, const QString &prefix)
+void SaveListSheet(TExportXLSModel &filler, const QString &templateType, const QString &prefix, const SheetHeader &header,
+                   sql::Dataset &rows)
 {
-    if (!Form1)
-        return {};
-    const QString file = Form1->TempFileName(prefix, QStringLiteral(".xls"));
-    return TForm1::ExtractResource(type, QStringLiteral("MODEL"), file) ? file : QString();
+    if (!filler.OpenTemplate(resources::TemplateCopy(templateType, prefix)))
+        return;
+    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), header.locality);
+    filler.ReplaceMarker(QStringLiteral("#TIPUL"), header.registerType);
+    filler.ReplaceMarker(QStringLiteral("#VOLUMUL"), header.volume);
+    filler.ReplaceMarker(QStringLiteral("#POZITIA"), header.position);
+    filler.FillFromDataset(rows);
+    filler.SaveReport(true);
 }
 
 void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetHeader &header,
@@ -26,20 +31,13 @@ void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetH
         list.append({m.name(), m.rank, m.cnp, m.kinship, m.cod, household::LandText(m.land)});
     sql::Dataset rows = list.select(QStringLiteral("RAND"));
     rows.first();
-    if (!filler.OpenTemplate(ExtractTemplate(QStringLiteral("RAPC1"), QStringLiteral("RapC1"))))
-        return;
-    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), header.locality);
-    filler.ReplaceMarker(QStringLiteral("#TIPUL"), header.registerType);
-    filler.ReplaceMarker(QStringLiteral("#VOLUMUL"), header.volume);
-    filler.ReplaceMarker(QStringLiteral("#POZITIA"), header.position);
-    filler.FillFromDataset(rows);
-    filler.SaveReport(true);
+    SaveListSheet(filler, QStringLiteral("RAPC1"), QStringLiteral("RapC1"), header, rows);
 }
 
 void ExportChapterSheet(TExpXLSOLE &filler, bool useOffice, const QString &templateType, const QString &prefix,
                         const SheetHeader &header, const GridTexts &grid)
 {
-    if (!filler.OpenWorkbook(ExtractTemplate(templateType, prefix), useOffice))
+    if (!filler.OpenWorkbook(resources::TemplateCopy(templateType, prefix), useOffice))
         return;
     filler.ReplaceText(QStringLiteral("#LOCALITATEA"), header.locality);
     filler.ReplaceText(QStringLiteral("#TIP"), header.registerType);

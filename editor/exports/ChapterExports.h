@@ -17,9 +17,11 @@ struct SheetHeader {
     QString locality, registerType, volume, position, name;
 };
 
-// The template resource <type>/MODEL written to a temp file named from prefix; empty when it
-// could not be.
-QString ExtractTemplate(const QString &type, const QString &prefix);
+// A list sheet from its template: the header's markers written, then rows from the current one
+// on, saved as the next report of the program folder and opened. Nothing when the template
+// cannot be written.
+void SaveListSheet(TExportXLSModel &filler, const QString &templateType, const QString &prefix, const SheetHeader &header,
+                   sql::Dataset &rows);
 
 // RAPC1: one row per member in the order given, saved as the next report of the program folder.
 void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetHeader &header,

@@ -6,6 +6,7 @@
 #include "core/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/resources/Resources.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/ContractList.h"
@@ -309,9 +310,9 @@ void TEvidente::PrintC15AClick(bool lease)
     const qint64 id = list->idAt(selected);
     const editor::ContractTotals totals = editor::TotalsOf(data.rows);
     ui::RunShowingError([&] {
-        const QString temp = Form1->TempFileName(QStringLiteral("Cap15T"), QStringLiteral(".xls"));
-        if (temp.isEmpty() || !TForm1::ExtractResource(lease ? QStringLiteral("CAP15A") : QStringLiteral("CAP15B"),
-                                                        QStringLiteral("MODEL"), temp))
+        const QString temp =
+            resources::TemplateCopy(lease ? QStringLiteral("CAP15A") : QStringLiteral("CAP15B"), QStringLiteral("Cap15T"));
+        if (temp.isEmpty())
             throw platform::Error(QStringLiteral("Nu pot scrie modelul listei contractelor."));
         struct Remove {
             QString file;

@@ -22,14 +22,7 @@ void ExportParcelList(TExportXLSModel &filler, sql::Database &db, const exports:
     }
     sql::Dataset rows = list.select(QStringLiteral("RAND"));
     rows.first();
-    if (!filler.OpenTemplate(exports::ExtractTemplate(QStringLiteral("RAPC2B"), QStringLiteral("RapC2b"))))
-        return;
-    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), header.locality);
-    filler.ReplaceMarker(QStringLiteral("#TIPUL"), header.registerType);
-    filler.ReplaceMarker(QStringLiteral("#VOLUMUL"), header.volume);
-    filler.ReplaceMarker(QStringLiteral("#POZITIA"), header.position);
-    filler.FillFromDataset(rows);
-    filler.SaveReport(true);
+    exports::SaveListSheet(filler, QStringLiteral("RAPC2B"), QStringLiteral("RapC2b"), header, rows);
 }
 
 } // namespace records
