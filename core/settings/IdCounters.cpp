@@ -6,6 +6,8 @@
 #include "platform/base/Error.h"
 #include "platform/ini/IniFile.h"
 
+#include <algorithm>
+
 namespace settings {
 namespace {
 
@@ -13,6 +15,14 @@ Currency counterValue(const std::optional<QString> &stored)
 {
     const Currency value = numberOf(stored.value_or(QString()));
     return value == Currency() ? Currency::fromInt(1) : value;
+}
+
+// A counter that every start sets from its table's largest id.
+bool isResetAtStart(const QString &name)
+{
+    return std::any_of(kResetCounters.begin(), kResetCounters.end(), [&](const CounterSource &source) {
+        return name.compare(QLatin1String(source.counter), Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace
@@ -33,11 +43,18 @@ Currency takeIds(const QString &settingsFile, const QString &name, qint64 count)
     if (settingsFile.isEmpty())
         throw platform::Error(QStringLiteral("Contorul %1 nu poate fi citit: folderul de date nu este stabilit!").arg(name));
     Currency taken;
-    ini::update(settingsFile, [&](ini::IniDocument &doc) {
+    const auto take = [&](ini::IniDocument &doc) {
         taken = counterValue(doc.value(indexSection(), name));
         doc.setValue(indexSection(), name, (taken + Currency::fromInt(count)).toText());
         return true;
-    });
+    };
+    // A take lost to a power cut is harmless for a counter that the next start sets again from
+    // its table: every id whose row reached the table lies below it. Those takes are written in
+    // place without waiting for the disk; any other counter is written the durable way.
+    if (isResetAtStart(name))
+        ini::updateInPlace(settingsFile, take);
+    else
+        ini::update(settingsFile, take);
     return taken;
 }
 

@@ -18,7 +18,8 @@ inline QString indexSection() { return QStringLiteral("INDEX"); }
 Currency currentId(const QString &settingsFile, const QString &name);
 
 // Takes the next id: returns the counter's value and stores it plus one, under the file's lock,
-// so that workstations sharing the file never take the same id.
+// so that workstations sharing the file never take the same id. A counter of kResetCounters is
+// written in place, without waiting for the disk, while its length stays (ini::updateInPlace).
 Currency takeId(const QString &settingsFile, const QString &name);
 // Takes count consecutive ids at once in the same way; returns the first.
 Currency takeIds(const QString &settingsFile, const QString &name, qint64 count);

@@ -164,6 +164,31 @@ void writeAll(int fd, const QByteArray &data, const QString &path)
     }
 }
 
+// The smallest unit a disk writes whole; a change inside one is never torn by a power cut.
+constexpr qsizetype kSectorSize = 512;
+
+// Writes the bytes where next differs from current over the file, when they lie in one sector.
+// False when they do not, or the write failed: then the file is replaced as a whole.
+bool writeInPlace(int fd, const QByteArray &current, const QByteArray &next)
+{
+    qsizetype first = 0;
+    while (first < next.size() && next[first] == current[first])
+        ++first;
+    if (first == next.size())
+        return true;
+    qsizetype last = next.size() - 1;
+    while (next[last] == current[last])
+        --last;
+    if (first / kSectorSize != last / kSectorSize)
+        return false;
+    const qsizetype length = last - first + 1;
+    ssize_t n;
+    do
+        n = ::pwrite(fd, next.constData() + first, static_cast<size_t>(length), first);
+    while (n < 0 && errno == EINTR);
+    return n == length;
+}
+
 void syncFolder(const QByteArray &folder)
 {
     Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -174,7 +199,7 @@ void syncFolder(const QByteArray &folder)
 } // namespace
 
 void lockedRewrite(const QString &path,
-                   const std::function<std::optional<QByteArray>(const QByteArray &)> &edit)
+                   const std::function<std::optional<QByteArray>(const QByteArray &)> &edit, SameLength sameLength)
 {
     const QByteArray nativePath = QFile::encodeName(path);
     const QFileInfo info(path);
@@ -209,6 +234,9 @@ void lockedRewrite(const QString &path,
         dropIfOnlyLocked();
         return;
     }
+    if (sameLength == SameLength::InPlace && !current.isEmpty() && next->size() == current.size()
+        && writeInPlace(fd.get(), current, *next))
+        return;
 
     const QByteArray tmpPath = QFile::encodeName(platform::owntemp::nameBeside(path));
     Fd tmp(::open(tmpPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
@@ -235,9 +263,10 @@ void lockedRewrite(const QString &path,
 
 #else
 
-// Elsewhere: a lock file beside for the read-modify-write, and the system's atomic replace.
+// Elsewhere: a lock file beside for the read-modify-write, and the system's atomic replace, for
+// every change.
 void lockedRewrite(const QString &path,
-                   const std::function<std::optional<QByteArray>(const QByteArray &)> &edit)
+                   const std::function<std::optional<QByteArray>(const QByteArray &)> &edit, SameLength)
 {
     const QFileInfo info(path);
     if (!QFileInfo(info.absolutePath()).isDir())

@@ -19,14 +19,31 @@ QString read(const QString &path, const QString &section, const QString &key, co
     return load(path).value(section, key).value_or(defaultValue);
 }
 
+namespace {
+
+void rewrite(const QString &path, const std::function<bool(IniDocument &)> &edit, SameLength sameLength)
+{
+    lockedRewrite(
+        path,
+        [&](const QByteArray &bytes) -> std::optional<QByteArray> {
+            IniDocument doc = IniDocument::parse(bytes);
+            if (!edit(doc))
+                return std::nullopt;
+            return doc.toBytes();
+        },
+        sameLength);
+}
+
+} // namespace
+
 void update(const QString &path, const std::function<bool(IniDocument &)> &edit)
 {
-    lockedRewrite(path, [&](const QByteArray &bytes) -> std::optional<QByteArray> {
-        IniDocument doc = IniDocument::parse(bytes);
-        if (!edit(doc))
-            return std::nullopt;
-        return doc.toBytes();
-    });
+    rewrite(path, edit, SameLength::Replace);
+}
+
+void updateInPlace(const QString &path, const std::function<bool(IniDocument &)> &edit)
+{
+    rewrite(path, edit, SameLength::InPlace);
 }
 
 void write(const QString &path, const QString &section, const QString &key, const QString &value)

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace testsupport {
 
 QString fixturesDir()
@@ -95,6 +97,12 @@ QByteArray readFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+quint64 fileNumber(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
 }
 
 } // namespace testsupport

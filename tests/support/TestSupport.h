@@ -42,6 +42,9 @@ ProcessResult runPython(const QString &script, const QStringList &args = {}, int
 bool writeFile(const QString &path, const QByteArray &data);
 QByteArray readFile(const QString &path);
 
+// The number of the file the path names (0 when none): a file replaced by a rename gets another.
+quint64 fileNumber(const QString &path);
+
 } // namespace testsupport
 
 // Skips the current test with a reason when a Python module is missing.

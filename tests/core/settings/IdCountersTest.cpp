@@ -69,16 +69,19 @@ TEST(IdCounters, CurrentIdWritesNothing)
 TEST(IdCounters, TwoWorkstationsNeverTakeTheSameId)
 {
     DataFolder d;
-    d.form.SetId(QStringLiteral("IDID"), Currency::fromInt(100));
-    constexpr int kTakes = 1000;
+    // The counter passes 999 to 1000 on the way, so both ways of writing it meet.
+    const QByteArray before = "; the commune's settings\r\n[CONST]\r\nPRIMAR=POPESCU ION\r\nINDEXARE=DA\r\n"
+                              "[INDEX]\r\nIDVOL=12\r\nIDID=100\r\nIDLOG=5000\r\nNRADEV=33\r\n[INIT]\r\nWIN=1\r\n";
+    ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), before));
+    constexpr int kTakes = 2000;
     QProcess a, b;
     const QStringList args{d.form.SettingsFile(), QStringLiteral("IDID"), QString::number(kTakes)};
     a.start(takerChild(), args);
     b.start(takerChild(), args);
     ASSERT_TRUE(a.waitForStarted(10000)) << takerChild().toStdString();
     ASSERT_TRUE(b.waitForStarted(10000));
-    ASSERT_TRUE(a.waitForFinished(50000));
-    ASSERT_TRUE(b.waitForFinished(50000));
+    ASSERT_TRUE(a.waitForFinished(100000));
+    ASSERT_TRUE(b.waitForFinished(100000));
     ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
     ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
 
@@ -91,6 +94,43 @@ TEST(IdCounters, TwoWorkstationsNeverTakeTheSameId)
     }
     EXPECT_EQ(ids.size(), 2 * kTakes);
     EXPECT_EQ(d.index("IDID"), QString::number(100 + 2 * kTakes));
+    // Every other line as it was.
+    QByteArray after = before;
+    after.replace("IDID=100\r\n", "IDID=" + QByteArray::number(100 + 2 * kTakes) + "\r\n");
+    EXPECT_EQ(testsupport::readFile(d.form.SettingsFile()), after);
+}
+
+TEST(IdCounters, ATakeKeepingTheLengthOfACounterResetAtStartIsWrittenInPlace)
+{
+    struct Case {
+        const char *counter;
+        const char *stored;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"IDLOG", "998", true},
+        {"idid", "41", true},
+        {"IDLOG", "999", false},  // to 1000: the file's length changes
+        {"NRMENT", "", false},    // a new key
+        {"NRADEV", "5", false},   // not reset at start: a lost take would give a number twice
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.counter) + "=" + c.stored);
+        DataFolder d;
+        QByteArray text = "[CONST]\r\nSIRUTA=161954\r\n[INDEX]\r\nNRCONTRACT=77\r\n";
+        if (*c.stored)
+            text += QByteArray(c.counter) + "=" + c.stored + "\r\n";
+        text += "[INIT]\r\nWIN=1\r\n";
+        ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), text));
+        const quint64 file = testsupport::fileNumber(d.form.SettingsFile());
+        const qint64 stored = QByteArray(c.stored).toLongLong();
+        EXPECT_EQ(d.form.NextId(QString::fromLatin1(c.counter)), Currency::fromInt(std::max<qint64>(stored, 1)));
+        EXPECT_EQ(d.index(c.counter), QString::number(std::max<qint64>(stored, 1) + 1));
+        EXPECT_EQ(testsupport::fileNumber(d.form.SettingsFile()) == file, c.inPlace);
+        EXPECT_EQ(d.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("SIRUTA")), QStringLiteral("161954"));
+        EXPECT_EQ(d.index("NRCONTRACT"), QStringLiteral("77"));
+        EXPECT_EQ(d.form.ReadSetting(QStringLiteral("INIT"), QStringLiteral("WIN")), QStringLiteral("1"));
+    }
 }
 
 TEST(IdCounters, ResetSetsEveryCounterToTheLargestInUsePlusOne)

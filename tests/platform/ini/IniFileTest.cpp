@@ -126,3 +126,39 @@ TEST(IniFile, OversizedFileIsNoSettingsFile)
     EXPECT_THROW(ini::write(path, QStringLiteral("CONST"), QStringLiteral("COMUNA"), QStringLiteral("x")), platform::Error);
     EXPECT_EQ(QFileInfo(path).size(), huge.size());
 }
+
+TEST(IniFile, UpdateInPlaceOnlyForAChangeOfTheSameLengthInsideOneSector)
+{
+    // "IDLOG=1299" placed so that its digits "12" end one 512-byte sector and "99" begin the next.
+    const QByteArray padding = "; " + QByteArray(512 - 2 - 2 - 9 - 8, '-') + "\r\n";
+    struct Case {
+        const char *what;
+        QByteArray before;
+        const char *value;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"a digit changed", "[CONST]\r\nK=v\r\n[INDEX]\r\nIDLOG=1234\r\nIDID=7\r\n", "1235", true},
+        {"several digits changed", "[INDEX]\r\nIDLOG=1299\r\n[INIT]\r\nWIN=1", "1300", true},
+        {"a longer value", "[INDEX]\r\nIDLOG=999\r\n[CONST]\r\nK=v\r\n", "1000", false},
+        {"a shorter value", "[INDEX]\r\nIDLOG=1000\r\n", "999", false},
+        {"a change across a sector's end", padding + "[INDEX]\r\nIDLOG=1299\r\n", "1300", false},
+        {"the entry's line rebuilt", "[INDEX]\r\nIDLOG = 12\r\n", "13", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Halmex.set"));
+        ASSERT_TRUE(testsupport::writeFile(path, c.before));
+        ini::IniDocument expected = ini::IniDocument::parse(c.before);
+        expected.setValue(QStringLiteral("INDEX"), QStringLiteral("IDLOG"), QString::fromLatin1(c.value));
+        const quint64 before = testsupport::fileNumber(path);
+
+        ini::updateInPlace(path, [&](ini::IniDocument &doc) {
+            return doc.setValue(QStringLiteral("INDEX"), QStringLiteral("IDLOG"), QString::fromLatin1(c.value));
+        });
+        EXPECT_EQ(testsupport::readFile(path), expected.toBytes());
+        EXPECT_EQ(testsupport::fileNumber(path) == before, c.inPlace);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Halmex.set")});
+    }
+}
