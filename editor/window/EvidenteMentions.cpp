@@ -12,6 +12,7 @@
 #include "editor/mentions/MentiuniFrameU.h"
 #include "editor/mentions/ObsEditU.h"
 #include "editor/save/ChapterLogText.h"
+#include "editor/window/EvidenteRun.h"
 #include "platform/base/Error.h"
 #include "platform/rtf/RichBox.h"
 
@@ -31,16 +32,9 @@ namespace {
 const QString PageTitle = QStringLiteral("Cap. 16 - Mentiuni speciale");
 const QString FramePrefix = QStringLiteral("FrameMent");
 
-sql::Database &database()
-{
-    if (!Form1 || !Form1->Db)
-        throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
-    return *Form1->Db;
-}
-
 QString mentionTable()
 {
-    return mentions::TableFile(Form1 ? Form1->DataFolder : QString());
+    return mentions::TableFile(evidente::DataFolder());
 }
 
 } // namespace
@@ -154,7 +148,7 @@ bool TEvidente::SalvareGrila()
         Form1->WriteLog(rol, save::ChapterLogText(prefix, DBText[1]->text(), QStringLiteral(" CAP.16."), -1));
         StepBusy();
         mention.stored = mentions::StoredText(ObsEdit->FisierAtasat, ObsEdit->RichLinesToText());
-        mentions::WriteMention(database(), mentionTable(), mention, [this] {
+        mentions::WriteMention(evidente::Database(), mentionTable(), mention, [this] {
             QCoreApplication::processEvents();
             StepBusy();
         }, [] { QCoreApplication::processEvents(); });
@@ -178,7 +172,7 @@ void TEvidente::DelFrameTimeTimer()
         return;
     const qint64 number = name.mid(FramePrefix.size()).toLongLong();
     const qint64 idid = list_->rows().idid(currentRow_);
-    if (!ui::RunShowingError([&] { mentions::DeleteMention(database(), mentionTable(), idid, number); }))
+    if (!ui::RunShowingError([&] { mentions::DeleteMention(evidente::Database(), mentionTable(), idid, number); }))
         return;
     for (TMentiuniFrame *frame : MentionFrames())
         if (frame->objectName() == name)

@@ -1,0 +1,39 @@
+#include "editor/window/EvidenteRun.h"
+
+#include "core/Unit1.h"
+#include "editor/window/EvidenteU.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QCoreApplication>
+
+namespace evidente {
+
+QString DataFolder()
+{
+    return Form1 ? Form1->DataFolder : QString();
+}
+
+sql::Database &Database()
+{
+    if (!Form1 || !Form1->Db)
+        throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
+    return *Form1->Db;
+}
+
+void Pump()
+{
+    QCoreApplication::processEvents();
+}
+
+BusyScope::BusyScope(TEvidente &editor, int max) : editor_(editor)
+{
+    editor_.BeginBusy(max);
+}
+
+BusyScope::~BusyScope()
+{
+    editor_.EndBusy();
+}
+
+} // namespace evidente
