@@ -4,7 +4,8 @@
 // Native SQLite: one file, WAL journal, synchronous=FULL (each commit flushed, as ours is), an
 // index on (IDID, ANUL), statements prepared once, each save one transaction.
 #include "bench/chapter/ChapterSaveRun.h"
-#include "bench/native/NativeSqlite.h"
+#include "bench/support/NativeSqlite.h"
+#include "bench/support/Timing.h"
 
 #include "core/Unit1.h"
 #include "core/schema/TableShapes.h"
@@ -25,21 +26,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <vector>
 
 namespace chapterbench {
 
 namespace {
 constexpr int Year = 2022;
-
-
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 Result measure(const QString &rootFolder, const QString &data, int saves)
@@ -75,7 +67,7 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     TChapterSave save(env);
 
     // Ours: load the page, change one cell, save.
-    QList<double> ours;
+    std::vector<double> ours;
     TNiceGrid &grid = *grids.Grid(chapter.id);
     for (qint64 idid : ids) {
         const QList<QStringList> cells = editor::ReadChapterCells(db, data, chapter, idid, Year);
@@ -95,68 +87,69 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
         QElapsedTimer t;
         t.start();
         save.Save(edit);
-        ours.append(t.nsecsElapsed() / 1e6);
+        ours.push_back(t.nsecsElapsed() / 1e6);
     }
 
     // Native: the same rows copied into one SQLite file, then the same writes.
-    nativesql::Connection native(root.filePath(QStringLiteral("chapter-native.db")));
-    native.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    benchsupport::NativeDatabase native(root.filePath(QStringLiteral("chapter-native.db")));
+    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"));
     const QStringList columns = chapter.columnNames();
-    native.exec(QStringLiteral("CREATE TABLE Cap7 (IDID INTEGER, ANUL INTEGER, %1 INTEGER)").arg(columns.join(QStringLiteral(" INTEGER, "))));
-    native.exec(QStringLiteral("CREATE INDEX Cap7Key ON Cap7 (IDID, ANUL)"));
-    native.exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, DATAL TEXT, ORA TEXT, ROL TEXT, ACTIUNE TEXT, UTILIZATOR TEXT)"));
+    native.Exec(QStringLiteral("CREATE TABLE Cap7 (IDID INTEGER, ANUL INTEGER, %1 INTEGER)").arg(columns.join(QStringLiteral(" INTEGER, "))));
+    native.Exec(QStringLiteral("CREATE INDEX Cap7Key ON Cap7 (IDID, ANUL)"));
+    native.Exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, DATAL TEXT, ORA TEXT, ROL TEXT, ACTIUNE TEXT, UTILIZATOR TEXT)"));
     {
-        native.exec(QStringLiteral("BEGIN"));
-        sqlite3_stmt *insert = native.prepare(QStringLiteral("INSERT INTO Cap7 VALUES (?%1)").arg(QStringLiteral(", ?").repeated(columns.size() + 1)));
+        native.Exec(QStringLiteral("BEGIN"));
+        benchsupport::NativeStatement insert(
+            native.Handle(), QStringLiteral("INSERT INTO Cap7 VALUES (?%1)").arg(QStringLiteral(", ?").repeated(columns.size() + 1)));
         sql::Dataset all = db.select(QStringLiteral("SELECT IDID, ANUL, %1 FROM %2").arg(columns.join(QStringLiteral(", ")), sql::table(file)));
         for (all.first(); !all.eof(); all.next()) {
-            sqlite3_reset(insert);
+            insert.Reset();
             for (int i = 0; i < all.fieldCount(); ++i)
-                sqlite3_bind_int64(insert, i + 1, all.value(i).toLongLong());
-            native.check(sqlite3_step(insert));
+                sqlite3_bind_int64(insert.Handle(), i + 1, all.value(i).toLongLong());
+            insert.Step();
         }
-        sqlite3_finalize(insert);
-        native.exec(QStringLiteral("COMMIT"));
+        native.Exec(QStringLiteral("COMMIT"));
     }
     QStringList set;
     for (const QString &c : columns)
         set.append(c + QStringLiteral(" = ?"));
-    sqlite3_stmt *update = native.prepare(QStringLiteral("UPDATE Cap7 SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(QStringLiteral(", "))));
-    sqlite3_stmt *log = native.prepare(QStringLiteral("INSERT INTO Log VALUES (?, ?, ?, ?, ?, ?)"));
-    sqlite3_stmt *begin = native.prepare(QStringLiteral("BEGIN"));
-    sqlite3_stmt *commit = native.prepare(QStringLiteral("COMMIT"));
-    QList<double> nativeTimes;
+    benchsupport::NativeStatement update(native.Handle(),
+                                         QStringLiteral("UPDATE Cap7 SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(QStringLiteral(", "))));
+    benchsupport::NativeStatement log(native.Handle(), QStringLiteral("INSERT INTO Log VALUES (?, ?, ?, ?, ?, ?)"));
+    benchsupport::NativeStatement begin(native.Handle(), QStringLiteral("BEGIN"));
+    benchsupport::NativeStatement commit(native.Handle(), QStringLiteral("COMMIT"));
+    std::vector<double> nativeTimes;
     qint64 idlog = 1;
     const QByteArray action = QByteArrayLiteral("Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 1 : BENCH CAP.7, randul 3");
     for (qint64 idid : ids) {
         const QList<qint64> values = save::StoredValues(chapter, grid.CellModel());
         QElapsedTimer t;
         t.start();
-        sqlite3_reset(begin);
-        native.check(sqlite3_step(begin));
-        sqlite3_reset(update);
+        begin.Reset();
+        begin.Step();
+        update.Reset();
+        sqlite3_stmt *u = update.Handle();
         for (int i = 0; i < values.size(); ++i)
-            sqlite3_bind_int64(update, i + 1, values[i]);
-        sqlite3_bind_int64(update, int(values.size()) + 1, idid);
-        sqlite3_bind_int64(update, int(values.size()) + 2, Year);
-        native.check(sqlite3_step(update));
-        sqlite3_reset(log);
-        sqlite3_bind_int64(log, 1, idlog++);
+            sqlite3_bind_int64(u, i + 1, values[i]);
+        sqlite3_bind_int64(u, int(values.size()) + 1, idid);
+        sqlite3_bind_int64(u, int(values.size()) + 2, Year);
+        update.Step();
+        log.Reset();
+        sqlite3_stmt *l = log.Handle();
+        sqlite3_bind_int64(l, 1, idlog++);
         const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toUtf8();
         const QByteArray time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
-        sqlite3_bind_text(log, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(log, 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(log, 4, "1", 1, SQLITE_STATIC);
-        sqlite3_bind_text(log, 5, action.constData(), int(action.size()), SQLITE_STATIC);
-        sqlite3_bind_text(log, 6, "bench", 5, SQLITE_STATIC);
-        native.check(sqlite3_step(log));
-        sqlite3_reset(commit);
-        native.check(sqlite3_step(commit));
-        nativeTimes.append(t.nsecsElapsed() / 1e6);
+        sqlite3_bind_text(l, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(l, 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(l, 4, "1", 1, SQLITE_STATIC);
+        sqlite3_bind_text(l, 5, action.constData(), int(action.size()), SQLITE_STATIC);
+        sqlite3_bind_text(l, 6, "bench", 5, SQLITE_STATIC);
+        log.Step();
+        commit.Reset();
+        commit.Step();
+        nativeTimes.push_back(t.nsecsElapsed() / 1e6);
     }
-    for (sqlite3_stmt *st : {update, log, begin, commit})
-        sqlite3_finalize(st);
-    return {median(ours), median(nativeTimes)};
+    return {benchsupport::Median(ours), benchsupport::Median(nativeTimes)};
 }
 
 } // namespace chapterbench

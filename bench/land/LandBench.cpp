@@ -6,7 +6,8 @@
 // Native SQLite: one file, WAL journal, synchronous=NORMAL, every table of the register in it
 // (all years) with an index on its key, statements prepared once, the run one transaction.
 #include "bench/generator/CommuneGenerator.h"
-#include "bench/native/NativeSqlite.h"
+#include "bench/support/NativeSqlite.h"
+#include "bench/support/Timing.h"
 #include "core/Unit1.h"
 #include "core/schema/TableShapes.h"
 #include "editor/positions/RegisterStore.h"
@@ -19,7 +20,10 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -36,34 +40,34 @@ QStringList cap2aColumns()
 }
 
 // The table's columns copied from our register into native SQLite as whole numbers or texts.
-void copyTable(sql::Database &db, const QString &data, nativesql::Connection &native, const QString &name,
+void copyTable(sql::Database &db, const QString &data, benchsupport::NativeDatabase &native, const QString &name,
                const QStringList &columns, const QStringList &texts, const QString &key)
 {
     QStringList declared;
     for (const QString &c : columns)
         declared << c + (texts.contains(c) ? QStringLiteral(" TEXT") : QStringLiteral(" INTEGER"));
-    native.exec(QStringLiteral("CREATE TABLE %1 (%2); CREATE INDEX %1Key ON %1 (%3)").arg(name, declared.join(u','), key));
-    native.exec(QStringLiteral("BEGIN"));
-    nativesql::Statement insert(native, QStringLiteral("INSERT INTO %1 VALUES (?%2)")
+    native.Exec(QStringLiteral("CREATE TABLE %1 (%2); CREATE INDEX %1Key ON %1 (%3)").arg(name, declared.join(u','), key));
+    native.Exec(QStringLiteral("BEGIN"));
+    benchsupport::NativeStatement insert(native.Handle(), QStringLiteral("INSERT INTO %1 VALUES (?%2)")
                                             .arg(name, QStringLiteral(", ?").repeated(columns.size() - 1)));
     sql::Dataset rows = db.select(QStringLiteral("SELECT %1 FROM %2")
                                       .arg(columns.join(QStringLiteral(", ")), sql::table(schema::tableFile(data, name))));
     for (rows.first(); !rows.eof(); rows.next()) {
-        insert.reset();
+        insert.Reset();
         for (int i = 0; i < columns.size(); ++i) {
             if (texts.contains(columns[i]))
-                insert.bind(i + 1, rows.value(i).toString().trimmed().toUtf8());
+                insert.Bind(i + 1, rows.value(i).toString().trimmed());
             else
-                insert.bind(i + 1, positions::wholeNumber(rows.value(i)));
+                insert.Bind(i + 1, qlonglong(positions::wholeNumber(rows.value(i))));
         }
-        insert.step();
+        insert.Step();
     }
-    native.exec(QStringLiteral("COMMIT"));
+    native.Exec(QStringLiteral("COMMIT"));
 }
 
 // The same work as RecalculateLand for a locality, on native SQLite: the chosen chapter 2a rows,
 // the parcels grouped by household, category and place, the rows rebuilt and written back.
-int nativeRecalculation(nativesql::Connection &native, const QString &locality)
+int nativeRecalculation(benchsupport::NativeDatabase &native, const QString &locality)
 {
     const QString chosen = QStringLiteral("FROM Cap2A A JOIN Identificare I ON I.IDID = A.IDID JOIN Volume V ON V.IDVOL = I.IDVOL "
                                           "WHERE A.ANUL = ?1 AND V.LOCALIT = ?2");
@@ -72,54 +76,54 @@ int nativeRecalculation(nativesql::Connection &native, const QString &locality)
     for (int n = 1; n <= 18; ++n)
         for (const char *f : {"TOT", "LOC", "INTRA", "EXTRA"})
             set << QLatin1String(f) + QString::number(n) + QStringLiteral(" = ?");
-    const QByteArray place = locality.toUtf8();
-    native.exec(QStringLiteral("BEGIN"));
-    nativesql::Statement log(native, QStringLiteral("INSERT INTO Log VALUES (?, 'Recalculare Cap.2a) si 3')"));
-    log.bind(1, 1);
-    log.step();
-    nativesql::Statement groups(native, QStringLiteral("SELECT B.IDID, B.CATEG, SUM(B.SUPIN), SUM(B.SUPEX) FROM Cap2B B "
+    
+    native.Exec(QStringLiteral("BEGIN"));
+    benchsupport::NativeStatement log(native.Handle(), QStringLiteral("INSERT INTO Log VALUES (?, 'Recalculare Cap.2a) si 3')"));
+    log.Bind(1, 1);
+    log.Step();
+    benchsupport::NativeStatement groups(native.Handle(), QStringLiteral("SELECT B.IDID, B.CATEG, SUM(B.SUPIN), SUM(B.SUPEX) FROM Cap2B B "
                                                        "WHERE B.ANUL = ?1 AND B.INLOC = 'DA' AND B.IDID IN (SELECT A.IDID %1) "
                                                        "GROUP BY B.IDID, B.CATEG, B.INLOC ORDER BY B.IDID, B.CATEG")
                                             .arg(chosen));
-    groups.bind(1, Year);
-    groups.bind(2, place);
+    groups.Bind(1, Year);
+    groups.Bind(2, locality);
     QHash<qint64, QList<records::ParcelSums>> sums;
-    while (groups.step()) {
-        sqlite3_stmt *g = groups.get();
+    while (groups.Step()) {
+        sqlite3_stmt *g = groups.Handle();
         sums[sqlite3_column_int64(g, 0)].append(
             {sqlite3_column_int64(g, 1), true, sqlite3_column_int64(g, 2), sqlite3_column_int64(g, 3)});
     }
-    nativesql::Statement rows(native, QStringLiteral("SELECT A.IDID, %1 %2 ORDER BY A.IDID")
+    benchsupport::NativeStatement rows(native.Handle(), QStringLiteral("SELECT A.IDID, %1 %2 ORDER BY A.IDID")
                                           .arg(QStringLiteral("A.") + columns.join(QStringLiteral(", A.")), chosen));
-    rows.bind(1, Year);
-    rows.bind(2, place);
-    nativesql::Statement cap2a(native, QStringLiteral("UPDATE Cap2A SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(u',')));
-    nativesql::Statement cap3(native, QStringLiteral("UPDATE Cap3 SET S1 = ?1, S17 = ?1 + S2 - S9 WHERE IDID = ?2 AND ANUL = ?3"));
+    rows.Bind(1, Year);
+    rows.Bind(2, locality);
+    benchsupport::NativeStatement cap2a(native.Handle(), QStringLiteral("UPDATE Cap2A SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(u',')));
+    benchsupport::NativeStatement cap3(native.Handle(), QStringLiteral("UPDATE Cap3 SET S1 = ?1, S17 = ?1 + S2 - S9 WHERE IDID = ?2 AND ANUL = ?3"));
     int households = 0;
-    while (rows.step()) {
-        sqlite3_stmt *r = rows.get();
+    while (rows.Step()) {
+        sqlite3_stmt *r = rows.Handle();
         const qint64 idid = sqlite3_column_int64(r, 0);
         records::Cap2aValues existing{};
         for (int f = 0; f < records::FamilyCount; ++f)
             for (int n = 1; n <= 18; ++n)
                 existing[f][n] = sqlite3_column_int64(r, 1 + f * 18 + (n - 1));
         const records::Cap2aValues v = records::RebuildCap2a(existing, sums.value(idid), false);
-        cap2a.reset();
+        cap2a.Reset();
         int k = 1;
         for (int n = 1; n <= 18; ++n)
             for (int f : {records::Tot, records::Loc, records::Intra, records::Extra})
-                cap2a.bind(k++, v[f][n]);
-        cap2a.bind(k++, idid);
-        cap2a.bind(k, Year);
-        cap2a.step();
-        cap3.reset();
-        cap3.bind(1, v[records::Loc][10]);
-        cap3.bind(2, idid);
-        cap3.bind(3, Year);
-        cap3.step();
+                cap2a.Bind(k++, v[f][n]);
+        cap2a.Bind(k++, idid);
+        cap2a.Bind(k, Year);
+        cap2a.Step();
+        cap3.Reset();
+        cap3.Bind(1, v[records::Loc][10]);
+        cap3.Bind(2, idid);
+        cap3.Bind(3, Year);
+        cap3.Step();
         ++households;
     }
-    native.exec(QStringLiteral("COMMIT"));
+    native.Exec(QStringLiteral("COMMIT"));
     return households;
 }
 
@@ -160,7 +164,7 @@ int main(int argc, char **argv)
         std::printf("locality %s, year %d: %d households, %lld parcels\n", qPrintable(locality), Year, chosen, parcels);
 
         // The first run also builds the key indexes of the tables the generator wrote.
-        QList<double> ours;
+        std::vector<double> ours;
         for (int i = 0; i <= runs; ++i) {
             QElapsedTimer t;
             t.start();
@@ -168,14 +172,15 @@ int main(int argc, char **argv)
             if (i == 0)
                 std::printf("first run, with the key indexes built: %.0f ms\n", t.nsecsElapsed() / 1e6);
             else
-                ours.append(t.nsecsElapsed() / 1e6);
+                ours.push_back(t.nsecsElapsed() / 1e6);
             if (report.households != chosen)
                 throw platform::Error(QStringLiteral("%1 gospodarii recalculate in loc de %2").arg(report.households).arg(chosen));
         }
 
         QElapsedTimer copied;
         copied.start();
-        nativesql::Connection native(root.filePath(QStringLiteral("native.db")));
+        benchsupport::NativeDatabase native(root.filePath(QStringLiteral("native.db")));
+        native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
         copyTable(db, data, native, QStringLiteral("Cap2B"),
                   {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("RAND"), QStringLiteral("CATEG"),
                    QStringLiteral("INLOC"), QStringLiteral("SUPIN"), QStringLiteral("SUPEX")},
@@ -191,20 +196,20 @@ int main(int argc, char **argv)
         copyTable(db, data, native, QStringLiteral("Volume"),
                   {QStringLiteral("IDVOL"), QStringLiteral("LOCALIT"), QStringLiteral("TIPRA"), QStringLiteral("VOLUM")},
                   {QStringLiteral("LOCALIT")}, QStringLiteral("IDVOL"));
-        native.exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, ACTIUNE TEXT)"));
+        native.Exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, ACTIUNE TEXT)"));
         std::printf("native copy made in %.1f s\n", copied.elapsed() / 1000.0);
 
-        QList<double> nativeTimes;
+        std::vector<double> nativeTimes;
         for (int i = 0; i <= runs; ++i) {
             QElapsedTimer t;
             t.start();
             const int done = nativeRecalculation(native, locality);
             if (i > 0)
-                nativeTimes.append(t.nsecsElapsed() / 1e6);
+                nativeTimes.push_back(t.nsecsElapsed() / 1e6);
             if (done != chosen)
                 throw platform::Error(QStringLiteral("SQLite: %1 gospodarii in loc de %2").arg(done).arg(chosen));
         }
-        const double a = nativesql::Median(ours), b = nativesql::Median(nativeTimes);
+        const double a = benchsupport::Median(ours), b = benchsupport::Median(nativeTimes);
         std::printf("recalculation of chapters 2a and 3: ours %.0f ms, native SQLite %.0f ms, ratio %.2fx (median of %d runs after the first)\n", a, b,
                     a / b, runs);
     } catch (const platform::Error &e) {

@@ -7,8 +7,8 @@
 // not flushed), as the layer writes a statement of one record without a flush; a transaction
 // runs with synchronous=FULL (the commit is flushed), as the layer flushes its journal and tables.
 #include "bench/chapter/ChapterSaveRun.h"
-#include "bench/native/NativeSqlite.h"
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeSqlite.h"
 #include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
@@ -29,61 +29,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kYear = 2022;
 
-
-void bind(sqlite3_stmt *st, int i, const QVariant &v)
-{
-    if (v.isNull()) {
-        sqlite3_bind_null(st, i);
-    } else if (v.typeId() == QMetaType::QString) {
-        const QByteArray u = v.toString().toUtf8();
-        sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    } else if (v.typeId() == QMetaType::QDate) {
-        const QByteArray u = v.toDate().toString(Qt::ISODate).toUtf8();
-        sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    } else if (v.typeId() == QMetaType::Double) {
-        sqlite3_bind_double(st, i, v.toDouble());
-    } else if (v.typeId() == QMetaType::Bool) {
-        sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
-    } else {
-        sqlite3_bind_int64(st, i, v.toLongLong());
-    }
-}
-
-// Runs a prepared statement; the rows are read into QVariants. Returns the rows.
-int runNative(nativesql::Connection &db, sqlite3_stmt *st, const QVariantList &params)
-{
-    sqlite3_reset(st);
-    for (int i = 0; i < params.size(); ++i)
-        bind(st, i + 1, params[i]);
-    int rows = 0;
-    int rc;
-    QList<QVariantList> all;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QVariantList row;
-        const int n = sqlite3_column_count(st);
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER: row.append(qlonglong(sqlite3_column_int64(st, c))); break;
-            case SQLITE_FLOAT: row.append(sqlite3_column_double(st, c)); break;
-            case SQLITE_TEXT:
-                row.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
-                                             sqlite3_column_bytes(st, c)));
-                break;
-            default: row.append(QVariant()); break;
-            }
-        }
-        all.append(std::move(row));
-        ++rows;
-    }
-    db.check(rc);
-    sqlite3_reset(st);
-    return rows;
-}
 
 QString nativeType(const dbf::Column &c)
 {
@@ -95,7 +46,7 @@ QString nativeType(const dbf::Column &c)
 }
 
 // The table's rows in a native table of its name, with the indexes the layer keeps.
-void copyToNative(nativesql::Connection &native, const QString &file)
+void copyToNative(benchsupport::NativeDatabase &native, const QString &file)
 {
     const dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
     const QString name = QFileInfo(file).completeBaseName();
@@ -104,26 +55,25 @@ void copyToNative(nativesql::Connection &native, const QString &file)
         defs.append(c.name + QLatin1Char(' ') + nativeType(c));
         marks.append(QStringLiteral("?"));
     }
-    native.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(u',')));
-    sqlite3_stmt *insert = native.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(u',')));
-    native.exec(QStringLiteral("BEGIN"));
+    native.Exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(u',')));
+    benchsupport::NativeStatement insert(native.Handle(), QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(u',')));
+    native.Exec(QStringLiteral("BEGIN"));
     t.scan([&](qint64, const char *raw) {
         if (dbf::Table::isDeleted(raw))
             return true;
-        sqlite3_reset(insert);
+        insert.Reset();
         for (int i = 0; i < t.columns().size(); ++i)
-            bind(insert, i + 1, t.decode(raw, i));
-        native.check(sqlite3_step(insert));
+            insert.Bind(i + 1, t.decode(raw, i));
+        insert.Step();
         return true;
     });
-    native.exec(QStringLiteral("COMMIT"));
-    sqlite3_finalize(insert);
+    native.Exec(QStringLiteral("COMMIT"));
     int n = 0;
     for (const dbf::keyindex::Definition &d : dbf::keyindex::definitionsFor(t.columns())) {
         QStringList cols;
         for (int c : d.columns)
             cols.append(t.columns()[c].name);
-        native.exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(name).arg(++n).arg(cols.join(u',')));
+        native.Exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(name).arg(++n).arg(cols.join(u',')));
     }
 }
 
@@ -165,8 +115,9 @@ Size measure(int households)
     for (int t = 1; t <= TableNames().indexOf(QStringLiteral("DECLARATII")); ++t)
         positionTables.append(TableNames().at(t));
 
-    auto nativeFile = std::make_unique<nativesql::Connection>(root.filePath(QStringLiteral("native.db")));
-    nativesql::Connection &native = *nativeFile;
+    auto nativeFile = std::make_unique<benchsupport::NativeDatabase>(root.filePath(QStringLiteral("native.db")));
+    benchsupport::NativeDatabase &native = *nativeFile;
+    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
     QStringList copied = positionTables;
     for (const QString &more : {QStringLiteral("CAP15A"), QStringLiteral("CAP15B"), QStringLiteral("VOLUME"), QStringLiteral("LOG")})
         if (!copied.contains(more, Qt::CaseInsensitive))
@@ -222,7 +173,7 @@ Size measure(int households)
     QRandomGenerator rng(7);
     auto ratio = [&](const QString &what, int runs, double aim, const QString &ours, const QString &nativeText,
                      const std::function<QVariantList(int)> &params, bool rows) {
-        sqlite3_stmt *st = native.prepare(nativeText);
+        benchsupport::NativeStatement st(native.Handle(), nativeText);
         const double d = seconds([&] {
             for (int i = 0; i < runs; ++i) {
                 if (rows)
@@ -233,9 +184,8 @@ Size measure(int households)
         });
         const double n = seconds([&] {
             for (int i = 0; i < runs; ++i)
-                runNative(native, st, params(i));
+                st.Run(params(i));
         });
-        sqlite3_finalize(st);
         out.ratios.append({what, 1000 * d / runs, 1000 * n / runs, aim});
     };
     auto nativeOf = [&](QString s) {
@@ -255,9 +205,8 @@ Size measure(int households)
             const QString statement = QStringLiteral("SELECT MAX(%1) FROM %2").arg(col, quoted(t));
             sql::Database fresh(root.filePath(QStringLiteral("engine1")));
             ours += seconds([&] { fresh.scalar(statement); });
-            sqlite3_stmt *st = native.prepare(nativeOf(statement));
-            theirs += seconds([&] { runNative(native, st, {}); });
-            sqlite3_finalize(st);
+            benchsupport::NativeStatement st(native.Handle(), nativeOf(statement));
+            theirs += seconds([&] { st.Run(); });
         }
         out.ratios.append({QStringLiteral("counter reset (MAX of 5 keys, fresh program)"), ours * 1000, theirs * 1000, 3});
     }
@@ -320,21 +269,19 @@ Size measure(int households)
                 tx.commit();
             }
         });
-        QList<sqlite3_stmt *> prepared;
+        std::vector<std::unique_ptr<benchsupport::NativeStatement>> prepared;
         for (const QString &s : std::as_const(statements))
-            prepared.append(native.prepare(nativeOf(s)));
-        native.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+            prepared.push_back(std::make_unique<benchsupport::NativeStatement>(native.Handle(), nativeOf(s)));
+        native.Exec(QStringLiteral("PRAGMA synchronous=FULL"));
         const double theirs = seconds([&] {
             for (int i = runs; i < 2 * runs; ++i) {
-                native.exec(QStringLiteral("BEGIN"));
-                for (sqlite3_stmt *st : std::as_const(prepared))
-                    runNative(native, st, {victims[i]});
-                native.exec(QStringLiteral("COMMIT"));
+                native.Exec(QStringLiteral("BEGIN"));
+                for (const auto &st : prepared)
+                    st->Run({victims[i]});
+                native.Exec(QStringLiteral("COMMIT"));
             }
         });
-        native.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        for (sqlite3_stmt *st : std::as_const(prepared))
-            sqlite3_finalize(st);
+        native.Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         out.ratios.append({QStringLiteral("transaction: a position delete (%1 DELETEs)").arg(statements.size()),
                            1000 * ours / runs, 1000 * theirs / runs, 3});
     }
