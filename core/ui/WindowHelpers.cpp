@@ -27,6 +27,18 @@ bool RunShowingError(const std::function<void()> &operation)
     }
 }
 
+BusyScope::BusyScope(const std::function<void(int max)> &begin, std::function<void()> end, int max) : end_(std::move(end))
+{
+    if (begin)
+        begin(max);
+}
+
+BusyScope::~BusyScope()
+{
+    if (end_)
+        end_();
+}
+
 WaitCursor::WaitCursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -23,6 +23,19 @@ int Mesaj(const QString &title, const QString &text, int kind, int buttons);
 // it ran through.
 bool RunShowingError(const std::function<void()> &operation);
 
+// A busy state for the life of a scope, ended also when the operation raises: begin(max) now and
+// end() when it goes, each only when set (the editor's busy panel, through its window's hooks).
+class BusyScope {
+public:
+    BusyScope(const std::function<void(int max)> &begin, std::function<void()> end, int max);
+    ~BusyScope();
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    std::function<void()> end_;
+};
+
 // The wait cursor over the whole program while alive.
 class WaitCursor {
 public:

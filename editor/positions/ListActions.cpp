@@ -4,6 +4,7 @@
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WindowHelpers.h"
 #include "editor/positions/ModiROLU.h"
 #include "editor/positions/RegisterStore.h"
 #include "editor/positions/VolAddU.h"
@@ -21,27 +22,6 @@ using dialogkit::Tell;
 
 namespace {
 
-// The busy panel for the life of an action, ended also when a statement fails.
-class BusyScope {
-public:
-    BusyScope(const ListHooks &hooks, int max)
-        : hooks_(hooks)
-    {
-        if (hooks_.beginBusy)
-            hooks_.beginBusy(max);
-    }
-    ~BusyScope()
-    {
-        if (hooks_.endBusy)
-            hooks_.endBusy();
-    }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    const ListHooks &hooks_;
-};
-
 void selectVolume(const ListHooks &hooks, const VolumeFields &volume)
 {
     if (hooks.selectVolumeFilter)
@@ -57,7 +37,7 @@ bool RunAddVolume(const RegisterStore &store, TVolAdd &dialog, const ListHooks &
         return false;
     const VolumeFields volume = dialog.Fields();
     {
-        BusyScope busy(hooks, 2);
+        ui::BusyScope busy(hooks.beginBusy, hooks.endBusy, 2);
         AddVolume(store, volume, DefaultEntryYear(store, 0, false));
     }
     selectVolume(hooks, volume);
@@ -77,7 +57,7 @@ bool RunModifyVolume(const RegisterStore &store, TVolAdd &dialog, const ListPage
         return false;
     const VolumeFields volume = dialog.Fields();
     {
-        BusyScope busy(hooks, 5);
+        ui::BusyScope busy(hooks.beginBusy, hooks.endBusy, 5);
         ModifyVolume(store, page.current.volume, volume, dialog.RenumC->isChecked());
     }
     selectVolume(hooks, volume);
@@ -95,7 +75,7 @@ bool RunDeleteVolume(const RegisterStore &store, const ListPage &page, const Lis
              TErori::Warning)
         || !Confirmed(title, QStringLiteral("ATENTIE !\rIl stergem de tot de tot !!\rSigur continuam ?"), TErori::Warning))
         return false;
-    BusyScope busy(hooks, 25);
+    ui::BusyScope busy(hooks.beginBusy, hooks.endBusy, 25);
     DeleteVolume(store, page.current.volume);
     return true;
 }
@@ -124,7 +104,7 @@ std::optional<QString> RunAddPosition(const RegisterStore &store, TModiROL &dial
     if (!dialog.ExecutePositionDialog(store, QStringLiteral("Adaugare pozitie"), QStringLiteral("-1"),
                                       volume->fields.nrfile, true, volume->idVol))
         return std::nullopt;
-    BusyScope busy(hooks, 2);
+    ui::BusyScope busy(hooks.beginBusy, hooks.endBusy, 2);
     const NewPosition position{volume->idVol,
                                static_cast<qint64>(dialog.PozitiaE->Value()),
                                static_cast<qint64>(dialog.PagE->Value()),
@@ -158,7 +138,7 @@ bool RunModifyPosition(const RegisterStore &store, TModiROL &dialog, const ListP
     const VolumeFields target{dialog.LocalitC->currentText(), dialog.TipRAC->currentText().toInt(), {},
                               dialog.VolumC->currentText().toLongLong(), 0};
     {
-        BusyScope busy(hooks, 2);
+        ui::BusyScope busy(hooks.beginBusy, hooks.endBusy, 2);
         const VolumeRow volume = FindVolume(store, target.localit, target.tipra, target.volum)
                                      .value_or(VolumeRow{dialog.TargetVolumeId, target});
         PositionChange change{dialog.ROLE->text(),
@@ -190,7 +170,7 @@ Deleted RunDeletePosition(const RegisterStore &store, const ListPage &page, cons
              TErori::Confirmation))
         return Deleted::Nothing;
     const bool renumber = Confirmed(title, QStringLiteral("Dupa stergere, renumerotam pozitiile urmatoare?"), TErori::Confirmation);
-    BusyScope busy(hooks, 30);
+    ui::BusyScope busy(hooks.beginBusy, hooks.endBusy, 30);
     DeletePosition(store, row, renumber);
     return Deleted::Position;
 }
@@ -207,9 +187,10 @@ bool RunRenumberLocality(const RegisterStore &store, const ListPage &page, const
         Tell(title, QStringLiteral("Nu aveti ce renumerota!"), TErori::Error);
         return false;
     }
-    std::optional<BusyScope> busy;
-    const RenumberResult result = RenumberLocality(store, page.locality, page.type.toInt(), page.volume.toLongLong(),
-                                                   [&](int positions) { busy.emplace(hooks, positions); });
+    std::optional<ui::BusyScope> busy;
+    const RenumberResult result =
+        RenumberLocality(store, page.locality, page.type.toInt(), page.volume.toLongLong(),
+                         [&](int positions) { busy.emplace(hooks.beginBusy, hooks.endBusy, positions); });
     busy.reset();
     if (result.missing > 0) {
         Tell(title,

@@ -26,14 +26,9 @@ void Pump()
     QCoreApplication::processEvents();
 }
 
-BusyScope::BusyScope(TEvidente &editor, int max) : editor_(editor)
+BusyScope::BusyScope(TEvidente &editor, int max)
+    : ui::BusyScope([&editor](int steps) { editor.BeginBusy(steps); }, [&editor] { editor.EndBusy(); }, max)
 {
-    editor_.BeginBusy(max);
-}
-
-BusyScope::~BusyScope()
-{
-    editor_.EndBusy();
 }
 
 } // namespace evidente

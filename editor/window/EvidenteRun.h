@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/WindowHelpers.h"
+
 #include <QString>
 
 class TEvidente;
@@ -19,16 +21,9 @@ sql::Database &Database();
 // Lets the window answer its messages in the middle of a long operation.
 void Pump();
 
-// Ends the busy state however the load ends.
-class BusyScope {
-public:
+// The editor's busy state, ended however the load ends.
+struct BusyScope : ui::BusyScope {
     BusyScope(TEvidente &editor, int max);
-    ~BusyScope();
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    TEvidente &editor_;
 };
 
 } // namespace evidente

@@ -30,26 +30,6 @@ namespace {
 using editor::BuildingButton;
 using editor::BuildingButtonRun;
 
-// The editor's busy panel for the length of a scope.
-class Busy {
-public:
-    Busy(const BuildingButtonRun &run, int max) : run_(run)
-    {
-        if (run_.beginBusy)
-            run_.beginBusy(max);
-    }
-    ~Busy()
-    {
-        if (run_.endBusy)
-            run_.endBusy();
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    const BuildingButtonRun &run_;
-};
-
 // A temp file deleted when the scope ends.
 struct TempFile {
     QString path;
@@ -100,7 +80,7 @@ std::optional<qint64> addOrModify(const BuildingButtonRun &run, const positions:
     }
     if (!dialog.Execute(adding ? QStringLiteral("Adaugare Constructie") : QStringLiteral("Modificare constructie")))
         return std::nullopt;
-    Busy busy(run, 3);
+    ui::BusyScope busy(run.beginBusy, run.endBusy, 3);
     if (adding)
         return AddBuilding(store, h, year, dialog.Fields());
     ModifyBuilding(store, h, year, building->rand, dialog.Fields());
@@ -114,7 +94,7 @@ std::optional<qint64> removeBuilding(const BuildingButtonRun &run, const positio
         return std::nullopt;
     Removal removal;
     {
-        Busy busy(run, 2);
+        ui::BusyScope busy(run.beginBusy, run.endBusy, 2);
         removal = DeleteBuilding(store, householdOf(run), run.household.year, code);
     }
     if (removal == Removal::Annulled)
@@ -167,7 +147,7 @@ std::optional<qint64> move(const BuildingButtonRun &run, const positions::Regist
         return std::nullopt;
     BuildingMove moved;
     {
-        Busy busy(run, 2);
+        ui::BusyScope busy(run.beginBusy, run.endBusy, 2);
         moved = MoveBuilding(store, householdOf(run), to, run.household.year, building.rand, dialog.DataOut->date(),
                              dialog.Motiv->text());
     }
@@ -186,7 +166,7 @@ std::optional<qint64> choosePhoto(const BuildingButtonRun &run, const positions:
     const QString path = QDir::toNativeSeparators(pickFile(run.parent, QStringLiteral("Alegeti o poza"), QString()));
     if (path.isEmpty())
         return std::nullopt;
-    Busy busy(run, 2);
+    ui::BusyScope busy(run.beginBusy, run.endBusy, 2);
     ChooseBuildingPhoto(store, householdOf(run), code, path);
     return run.displayRow;
 }
@@ -242,13 +222,13 @@ std::optional<qint64> showPhoto(const BuildingButtonRun &run, const positions::R
     const QString newPath = QDir::toNativeSeparators(chosen.absoluteFilePath());
     if (!confirmed(QStringLiteral("Modificare Director Poza"),
                    QStringLiteral("Doriti sa schimbam Directorul ") + oldFolder + QStringLiteral(" peste tot?"))) {
-        Busy busy(run, 1);
+        ui::BusyScope busy(run.beginBusy, run.endBusy, 1);
         RepointBuildingPhoto(store, run.household.idid, building.rand, newPath);
         return run.displayRow;
     }
     int tooLong = 0;
     {
-        Busy busy(run, 10);
+        ui::BusyScope busy(run.beginBusy, run.endBusy, 10);
         RepointBuildingFolder(store, oldFolder, QDir::toNativeSeparators(chosen.absolutePath()), &tooLong);
     }
     QString text = QStringLiteral("Fisierele au fost redirectionate.");
