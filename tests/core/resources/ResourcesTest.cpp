@@ -124,3 +124,15 @@ TEST(Resources, ModelNamedInAnotherCaseIsKept)
     EXPECT_FALSE(QFile::exists(f.data("Adv.rtf")));
     EXPECT_EQ(testsupport::readFile(f.data("ADV.RTF")), QByteArray("from windows"));
 }
+
+TEST(Resources, TemplateCopyIsANumberedTempFileOrEmpty)
+{
+    Folders f;
+    const QString copy = resources::TemplateCopy(QStringLiteral("ANEXA1"), QStringLiteral("Anexa1"), QStringLiteral(".rtf"));
+    EXPECT_EQ(copy, f.root.filePath(QStringLiteral("program/Temp/TmpRA/Anexa10.rtf")));
+    ASSERT_FALSE(resource("ANEXA1", "MODEL").isEmpty());
+    EXPECT_EQ(testsupport::readFile(copy), resource("ANEXA1", "MODEL"));
+    EXPECT_TRUE(resources::TemplateCopy(QStringLiteral("NOSUCH"), QStringLiteral("X")).isEmpty());
+    f.form.ProgramFolder.clear(); // no temp folder to write in
+    EXPECT_TRUE(resources::TemplateCopy(QStringLiteral("ANEXA1"), QStringLiteral("Anexa1"), QStringLiteral(".rtf")).isEmpty());
+}
