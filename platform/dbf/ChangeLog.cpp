@@ -73,12 +73,13 @@ void append(const QString &tablePath, const ChangeStamp &before, const ChangeSta
         put(entry, quint64(r), 4);
     put(entry, checksum(entry.constData(), entry.size()), 8);
 
-    QFile log(logOf(tablePath));
-    if (log.size() > kStartAnewBytes)
-        log.resize(0);
     // A log that cannot be written only costs the readers a pass over the table.
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write(entry);
+    io::File log = io::File::openAppending(logOf(tablePath), nullptr);
+    if (!log.isOpen())
+        return;
+    if (log.size() > kStartAnewBytes)
+        log.truncate(0);
+    log.append(entry.constData(), entry.size());
 }
 
 std::optional<QList<qint64>> changedBetween(const QString &tablePath, const ChangeStamp &from, const ChangeStamp &to,

@@ -107,7 +107,7 @@ File &File::operator=(File &&other) noexcept
     return *this;
 }
 
-File File::open(const QString &path, bool writable, QString *errorText)
+File File::open(const QString &path, bool writable, QString *errorText, FileInfo *opened)
 {
     File f;
     const QByteArray name = nativePath(path);
@@ -127,6 +127,8 @@ File File::open(const QString &path, bool writable, QString *errorText)
             *errorText = QStringLiteral("nu este un fisier");
         return File();
     }
+    if (opened)
+        *opened = infoOf(info);
     f.writable_ = writable;
     return f;
 }
@@ -135,6 +137,23 @@ File File::createNew(const QString &path, QString *errorText)
 {
     File f;
     f.fd_ = ::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f.fd_ < 0) {
+        if (errorText)
+            *errorText = lastErrorText();
+        return File();
+    }
+    f.writable_ = true;
+    return f;
+}
+
+File File::openAppending(const QString &path, QString *errorText)
+{
+    File f;
+    for (;;) {
+        f.fd_ = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        if (f.fd_ >= 0 || errno != EINTR)
+            break;
+    }
     if (f.fd_ < 0) {
         if (errorText)
             *errorText = lastErrorText();
@@ -175,6 +194,22 @@ bool File::writeAt(qint64 offset, const void *data, qint64 len)
     qint64 done = 0;
     while (done < len) {
         const ssize_t n = ::pwrite(fd_, in + done, size_t(len - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool File::append(const void *data, qint64 len)
+{
+    const char *in = static_cast<const char *>(data);
+    qint64 done = 0;
+    while (done < len) {
+        const ssize_t n = ::write(fd_, in + done, size_t(len - done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

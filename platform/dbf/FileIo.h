@@ -28,9 +28,12 @@ public:
     File(const File &) = delete;
     File &operator=(const File &) = delete;
 
-    // Both return an unopened File and set errorText on failure.
-    static File open(const QString &path, bool writable, QString *errorText);
+    // Both return an unopened File and set errorText on failure. open() gives what it learned
+    // of the file in opened, when asked.
+    static File open(const QString &path, bool writable, QString *errorText, FileInfo *opened = nullptr);
     static File createNew(const QString &path, QString *errorText);
+    // For writing at the end only (made when missing).
+    static File openAppending(const QString &path, QString *errorText);
 
     bool isOpen() const { return fd_ >= 0; }
     bool writable() const { return writable_; }
@@ -40,6 +43,7 @@ public:
     // -1 on error.
     qint64 readAt(qint64 offset, void *buffer, qint64 len) const;
     bool writeAt(qint64 offset, const void *data, qint64 len);
+    bool append(const void *data, qint64 len); // at the end, whoever else appends
     bool sync();
     bool truncate(qint64 size);
     bool info(FileInfo *info) const;

@@ -40,8 +40,9 @@ const char *const kSingleKeys[] = {"IDVOL", "CNP", "CNP1", "ROL", "IDLOG", "ID12
 
 int columnNamed(const Columns &columns, const char *name)
 {
+    const QLatin1String wanted(name);
     for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (columns[i].name.size() == wanted.size() && columns[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

@@ -13,8 +13,10 @@
 #include "platform/dbf/Messages.h"
 #include "platform/dbf/Stamp.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QTime>
 
 #include <cstring>
 
@@ -48,7 +50,22 @@ private:
     const std::function<void(const char *, qint64)> &write_;
     QByteArray block_;
 };
+// The local date, asked of the system again only when a midnight passed since the last look
+// (asking for it reads the time zone anew at every write).
+QDate Today()
+{
+    thread_local QDate today;
+    thread_local qint64 endsAt = 0;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (today.isNull() || now >= endsAt || now < endsAt - 2 * 86400) {
+        today = QDate::currentDate();
+        endsAt = QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    }
+    return today;
+}
+
 constexpr int kOpenAttempts = 20;
+constexpr qint64 kFirstHeaderRead = 4096;
 
 // A file beside the table that is removed unless it was renamed over the table.
 struct TempBeside {
@@ -64,6 +81,23 @@ struct TempBeside {
 
 } // namespace
 
+// A header's field list as parsed, with the bytes it was parsed from.
+struct ParsedHeader {
+    QByteArray bytes; // the whole header; the prefix's counts and dates aside, what the list rests on
+    header::Layout layout;
+    bool sameHeader(const QByteArray &other) const
+    {
+        if (other.size() != bytes.size() || other.size() < header::kPrefixSize)
+            return false;
+        const header::Prefix a = header::readPrefix(bytes.constData()), b = header::readPrefix(other.constData());
+        return a.version == b.version && a.headerLength == b.headerLength && a.recordLength == b.recordLength
+               && a.encrypted == b.encrypted
+               && std::memcmp(bytes.constData() + header::kPrefixSize, other.constData() + header::kPrefixSize,
+                              size_t(bytes.size() - header::kPrefixSize))
+                      == 0;
+    }
+};
+
 struct Table::Impl {
     QString path;
     OpenMode mode = OpenMode::ReadOnly;
@@ -71,8 +105,12 @@ struct Table::Impl {
     header::Layout layout;
     qint64 count = 0;
     ChangeStamp stamp;
-    QHash<QString, int> index;
+    quint64 fileId = 0;              // of the descriptor, which never changes
+    mutable QHash<QString, int> index; // by name, made at the first look-up
     bool mdxSettled = false;
+    QByteArray headerBytes;          // as last read whole
+    mutable HeaderShape shape;       // made of them when asked
+    HeaderShape known;               // a field list read before, taken when the bytes match
 
     int recordLength() const { return layout.prefix.recordLength; }
     int headerLength() const { return layout.prefix.headerLength; }
@@ -108,13 +146,18 @@ struct Table::Impl {
     void load()
     {
         QByteArray bytes;
+        io::FileInfo info;
         {
             lockOrThrow(locks::kHeader, 1, false);
             io::RangeLock held(file, locks::kHeader, 1);
-            const qint64 size = file.size();
+            info = statOrThrow();
+            const qint64 size = info.size;
             if (size < header::kPrefixSize)
                 throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet (%1 octeti)").arg(size)));
-            bytes = readPrefixBytes();
+            // Most headers come whole with the prefix in one read.
+            bytes.resize(qMin<qint64>(size, kFirstHeaderRead));
+            if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size())
+                throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet")));
             const header::Prefix p = header::readPrefix(bytes.constData());
             const int minimum = header::minimumHeaderLength(p.version);
             if (minimum == 0)
@@ -127,15 +170,24 @@ struct Table::Impl {
             if (p.headerLength > size)
                 throw platform::Error(msg::damaged(
                     path, QStringLiteral("antetul (%1 octeti) depaseste fisierul (%2 octeti)").arg(p.headerLength).arg(size)));
+            const qint64 had = bytes.size();
             bytes.resize(p.headerLength);
-            if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size())
+            if (p.headerLength > had
+                && file.readAt(had, bytes.data() + had, p.headerLength - had) != p.headerLength - had)
                 throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet")));
         }
-        layout = header::parse(bytes, path);
+        const header::Prefix p = header::readPrefix(bytes.constData());
+        if (known && known->sameHeader(bytes)) {
+            const header::Prefix keep = p;
+            layout = known->layout;
+            layout.prefix = keep;
+            shape = known;
+        } else {
+            layout = header::parse(bytes, path);
+            shape.reset();
+        }
+        headerBytes = std::move(bytes);
         index.clear();
-        for (int i = 0; i < layout.columns.size(); ++i)
-            index.insert(layout.columns[i].name, i);
-        const io::FileInfo info = statOrThrow();
         header::checkRecordsFit(layout.prefix, info.size, path);
         count = layout.prefix.count;
         stamp = stampOf(layout.prefix, info);
@@ -149,9 +201,11 @@ struct Table::Impl {
         mode = openMode;
         for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
             QString error;
-            file = io::File::open(path, mode != OpenMode::ReadOnly, &error);
+            io::FileInfo opened;
+            file = io::File::open(path, mode != OpenMode::ReadOnly, &error, &opened);
             if (!file.isOpen())
                 throw platform::Error(msg::cannotOpen(path, error));
+            fileId = opened.id;
             if (mode == OpenMode::Exclusive) {
                 if (!file.tryLock(locks::kInUse, 1, true))
                     throw platform::Error(msg::heldByOthers(path));
@@ -159,7 +213,7 @@ struct Table::Impl {
                 throw platform::Error(msg::heldExclusively(path));
             }
             io::FileInfo onDisk;
-            if (io::infoOfPath(path, &onDisk) && onDisk.id == statOrThrow().id) {
+            if (io::infoOfPath(path, &onDisk) && onDisk.id == fileId) {
                 load();
                 return;
             }
@@ -174,7 +228,7 @@ struct Table::Impl {
             throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela este deschisa doar pentru citire")));
         // A file put in place of ours (or deleted) would swallow the write unseen.
         io::FileInfo onDisk;
-        if (!io::infoOfPath(path, &onDisk) || onDisk.id != statOrThrow().id)
+        if (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId)
             throw platform::Error(msg::cannotWrite(
                 path, QStringLiteral("fisierul a fost inlocuit sau sters intre timp; tabela trebuie deschisa din nou")));
         settleMdx();
@@ -220,7 +274,7 @@ struct Table::Impl {
     void commitPrefix(const QByteArray &before, QByteArray after, qint64 newCount)
     {
         const header::Prefix old = header::readPrefix(before.constData());
-        header::writeDate(after.data(), QDate::currentDate());
+        header::writeDate(after.data(), Today());
         header::writeCounter(after.data(), old.counter + 1);
         if (newCount >= 0)
             header::writeCount(after.data(), quint32(newCount));
@@ -320,6 +374,7 @@ struct Table::Impl {
             throw platform::Error(msg::cannotWrite(path, error));
         temp.committed = true;
         file = std::move(out);
+        fileId = statOrThrow().id;
         load();
     }
 };
@@ -331,13 +386,27 @@ Table::~Table() = default;
 
 Table Table::open(const QString &path, OpenMode mode)
 {
+    return open(path, mode, nullptr);
+}
+
+Table Table::open(const QString &path, OpenMode mode, const HeaderShape &known)
+{
     const QString real = findFile(path);
     if (real.isEmpty())
         throw platform::Error(msg::cannotOpen(path, QStringLiteral("fisierul nu exista")));
     journal::recoverIfLeft(real);
     auto impl = std::make_unique<Impl>();
+    impl->known = known;
     impl->openFile(real, mode);
+    impl->known.reset();
     return Table(std::move(impl));
+}
+
+HeaderShape Table::shape() const
+{
+    if (!d->shape)
+        d->shape = std::make_shared<const ParsedHeader>(ParsedHeader{d->headerBytes, d->layout});
+    return d->shape;
 }
 
 Table Table::create(const QString &path, const Columns &columns)
@@ -369,7 +438,13 @@ bool Table::isOpen() const { return d != nullptr; }
 QString Table::path() const { return d->path; }
 OpenMode Table::mode() const { return d->mode; }
 const Columns &Table::columns() const { return d->layout.columns; }
-int Table::columnIndex(const QString &name) const { return d->index.value(name.toUpper(), -1); }
+int Table::columnIndex(const QString &name) const
+{
+    if (d->index.isEmpty())
+        for (int i = 0; i < d->layout.columns.size(); ++i)
+            d->index.insert(d->layout.columns.at(i).name, i);
+    return d->index.value(name.toUpper(), -1);
+}
 int Table::recordLength() const { return d->recordLength(); }
 int Table::headerLength() const { return d->headerLength(); }
 int Table::version() const { return d->layout.prefix.version; }
@@ -383,7 +458,7 @@ bool Table::refresh()
     io::FileInfo onDisk;
     if (!io::infoOfPath(d->path, &onDisk))
         throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul nu mai exista")));
-    if (onDisk.id != d->statOrThrow().id) {
+    if (onDisk.id != d->fileId) {
         // Replaced by another file: read that one.
         auto fresh = std::make_unique<Impl>();
         fresh->openFile(d->path, d->mode);
@@ -469,7 +544,7 @@ void Table::scan(const std::function<bool(qint64, const char *)> &visit, qint64 
 
 QVariant Table::decode(const char *raw, int column) const
 {
-    return codec::decode(raw + d->layout.offsets[column], d->layout.columns[column]);
+    return codec::decode(raw + d->layout.offsets.at(column), d->layout.columns.at(column));
 }
 
 QByteArray Table::encode(const QVariantList &values, bool deleted) const { return d->encode(values, deleted); }
@@ -516,24 +591,22 @@ void Table::updateFields(qint64 recno, const QList<int> &columns, const QVariant
     for (int c : columns)
         if (c < 0 || c >= d->layout.columns.size())
             throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("campul %1 nu exista").arg(c + 1)));
-    // Encode first, so that a value that does not fit changes nothing.
-    QByteArray fields;
-    QList<int> at;
-    for (int i = 0; i < columns.size(); ++i) {
-        const Column &column = d->layout.columns[columns[i]];
-        at.append(int(fields.size()));
-        fields.append(QByteArray(column.width, ' '));
-        codec::encode(values[i], column, fields.data() + at.last(), d->path);
-    }
+    // Encode first (each field at its place in a record of its own), so that a value that does
+    // not fit changes nothing.
+    const Columns &all = d->layout.columns;
+    const QList<int> &offsets = d->layout.offsets;
+    QByteArray encoded(d->recordLength(), ' ');
+    for (int i = 0; i < columns.size(); ++i)
+        codec::encode(values[i], all.at(columns[i]), encoded.data() + offsets.at(columns[i]), d->path);
     {
         d->lockOrThrow(locks::kFirstRecord + recno, 1, true);
         io::RangeLock held(d->file, locks::kFirstRecord + recno, 1);
         QByteArray record(d->recordLength(), '\0');
         if (d->file.readAt(d->recordOffset(recno), record.data(), record.size()) != record.size())
             throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul s-a scurtat")));
-        for (int i = 0; i < columns.size(); ++i) {
-            const Column &column = d->layout.columns[columns[i]];
-            std::memcpy(record.data() + d->layout.offsets[columns[i]], fields.constData() + at[i], size_t(column.width));
+        for (int c : columns) {
+            const int from = offsets.at(c);
+            std::memcpy(record.data() + from, encoded.constData() + from, size_t(all.at(c).width));
         }
         d->writeRecordBytes(recno, record.constData(), record.size());
     }

@@ -70,6 +70,10 @@ struct Record {
     bool deleted = false;
 };
 
+// A header's field list as one handle parsed it (Table::shape), for opening the table again.
+struct ParsedHeader;
+using HeaderShape = std::shared_ptr<const ParsedHeader>;
+
 class Table {
 public:
     // Opens an existing table. The file name is matched without regard to case
@@ -78,6 +82,10 @@ public:
     // the index would no longer match), bytes after the end marker or a missing marker are
     // harmless, and a header record count larger than the file can hold is cut to what it holds.
     static Table open(const QString &path, OpenMode mode = OpenMode::ReadWrite);
+    // The same, taking the field list of `known` (the shape of an earlier handle of the file)
+    // as it stands when the header's field descriptors are byte for byte those it was read from.
+    static Table open(const QString &path, OpenMode mode, const HeaderShape &known);
+    HeaderShape shape() const;
 
     // Creates a new table (dBase IV style: version 0x03, language driver 0xC8 for
     // Windows-1250, no production index) and opens it for reading and writing. Fails when the

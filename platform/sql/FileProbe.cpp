@@ -9,9 +9,9 @@ FileProbe::FileProbe(const QString &path) : path_(path) {}
 void FileProbe::reopen()
 {
     entered_ = false;
-    file_ = dbf::io::File::open(path_, false, nullptr);
     dbf::io::FileInfo info;
-    id_ = file_.isOpen() && file_.info(&info) ? info.id : 0;
+    file_ = dbf::io::File::open(path_, false, nullptr, &info);
+    id_ = file_.isOpen() ? info.id : 0;
 }
 
 // Whether the descriptor is on the file the path names now (reopened when not).
@@ -29,7 +29,10 @@ QuickStamp FileProbe::read()
 {
     QuickStamp s;
     dbf::io::FileInfo info;
-    if (!current() || !file_.info(&info))
+    // Right after enter() found the path on the descriptor's file, a second look adds nothing.
+    const bool known = justEntered_ && entered_ && file_.isOpen();
+    justEntered_ = false;
+    if ((!known && !current()) || !file_.info(&info))
         return s;
     unsigned char header[20];
     if (file_.readAt(0, header, sizeof header) != qint64(sizeof header))
@@ -51,8 +54,11 @@ bool FileProbe::enter(int waitMs)
 {
     if (entered_)
         return true;
+    justEntered_ = false;
+    // The lock is taken on the descriptor held, then the path is looked at once: the file it
+    // names now is the one locked, or the descriptor moves to it and the lock is taken again.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (!current())
+        if (!file_.isOpen() && !current())
             return true; // no file: the caller reports it
         const bool got = waitMs > 0 ? file_.lock(dbf::locks::kWriter, 1, false, waitMs)
                                     : file_.tryLock(dbf::locks::kWriter, 1, false);
@@ -60,9 +66,16 @@ bool FileProbe::enter(int waitMs)
             return false;
         entered_ = true;
         dbf::io::FileInfo onDisk;
-        if (dbf::io::infoOfPath(path_, &onDisk) && onDisk.id == id_)
+        if (!dbf::io::infoOfPath(path_, &onDisk)) {
+            leave();
+            return true; // gone: the caller reports it
+        }
+        if (onDisk.id == id_) {
+            justEntered_ = true;
             return true;
-        leave(); // replaced while the lock was taken
+        }
+        leave(); // replaced: take the lock on the file the path names now
+        reopen();
     }
     return true;
 }
@@ -72,6 +85,7 @@ void FileProbe::leave()
     if (entered_ && file_.isOpen())
         file_.unlock(dbf::locks::kWriter, 1);
     entered_ = false;
+    justEntered_ = false;
 }
 
 } // namespace sql

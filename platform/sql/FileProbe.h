@@ -47,6 +47,8 @@ private:
     dbf::io::File file_;
     quint64 id_ = 0;
     bool entered_ = false;
+    bool justEntered_ = false; // the path was looked at when the lock was taken
+
 };
 
 } // namespace sql

@@ -306,6 +306,7 @@ bool TableSources::refreshLayout(TableSource &table)
 void TableSources::create(TableSource &table, const dbf::Table &handle)
 {
     table.columns = handle.columns();
+    table.shape = handle.shape();
     table.headerLength = handle.headerLength();
     table.recordLength = handle.recordLength();
     table.offsets.clear();
@@ -326,6 +327,7 @@ void TableSources::create(TableSource &table, const dbf::Table &handle)
 void TableSources::dropEngineTable(TableSource &table)
 {
     table.writer.reset();
+    table.shape.reset();
     table.pending.clear();
     table.index.forget();
     if (table.generation != 0)

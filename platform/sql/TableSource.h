@@ -47,6 +47,7 @@ struct TableSource {
     quint64 fileId = 0;        // device and inode
     quint64 generation = 0;    // changes when the engine table is made anew
     QByteArray header;         // the header as last read, to see a changed field list
+    dbf::HeaderShape shape;    // the field list as parsed, for the writer's open
     std::unique_ptr<FileProbe> probe;
     QuickStamp quick;          // the file as last looked at
     bool suspect = false;      // look at the file again at the next use, whatever the stamp

@@ -312,7 +312,7 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
         bool possible = true;
         for (int n = 0; n < count && n < 3; ++n)
             possible = possible
-                       && keyOfArgument(t.columns[defs[size_t(index)].columns[size_t(n)]], argv[n], &keys[n]);
+                       && keyOfArgument(t.columns.at(defs[size_t(index)].columns[size_t(n)]), argv[n], &keys[n]);
         if (possible) {
             c.index = index;
             std::copy(keys, keys + 3, c.keys);
@@ -442,7 +442,7 @@ int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)
         sqlite3_result_null(context);
         return SQLITE_OK;
     }
-    if (!fastResult(context, c.table->columns[i], c.raw + c.table->offsets[i]))
+    if (!fastResult(context, c.table->columns.at(i), c.raw + c.table->offsets.at(i)))
         resultOf(context, c.table->engineValue(c.raw, i));
     return SQLITE_OK;
 }
@@ -502,11 +502,13 @@ int update(sqlite3_vtab *base, int argc, sqlite3_value **argv, sqlite3_int64 *ne
         return SQLITE_OK;
     if (change.values.size() != columnCount)
         change.values = QVariantList(columnCount);
+    const bool firstUpdate = change.columns.isEmpty();
     for (int i = 0; i < columnCount && i + 2 < argc; ++i) {
         if (sqlite3_value_nochange(argv[i + 2]))
             continue;
         change.values[i] = valueOf(argv[i + 2]);
-        if (!inserted && !change.columns.contains(i))
+        // Only a second update of the record in the statement may name a column again.
+        if (!inserted && (firstUpdate || !change.columns.contains(i)))
             change.columns.append(i);
     }
     return SQLITE_OK;

@@ -55,7 +55,7 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
         table.writer->refresh();
         return *table.writer;
     }
-    opened = std::make_unique<dbf::Table>(dbf::Table::open(table.file, dbf::OpenMode::ReadWrite));
+    opened = std::make_unique<dbf::Table>(dbf::Table::open(table.file, dbf::OpenMode::ReadWrite, table.shape));
     return *opened;
 }
 
@@ -96,11 +96,20 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
                 if (w.old.size() != handle.recordLength())
                     w.old = handle.readRaw(w.recno);
                 if (change.op == PendingChange::Op::Update) {
-                    w.columns = change.columns;
+                    // Only the fields whose bytes change are written (at least one, so that the
+                    // write still counts as one for the change counter).
                     w.now = w.old;
-                    for (int c : std::as_const(w.columns)) {
-                        w.values.append(t.toFile(c, change.values.value(c)));
-                        dbf::codec::encode(w.values.last(), t.columns[c], w.now.data() + t.offsets[c], t.file);
+                    for (int c : change.columns) {
+                        const QVariant value = t.toFile(c, change.values.value(c));
+                        const int at = t.offsets.at(c);
+                        const dbf::Column &column = t.columns.at(c);
+                        char *field = w.now.data() + at;
+                        dbf::codec::encode(value, column, field, t.file);
+                        if (std::memcmp(field, w.old.constData() + at, size_t(column.width)) != 0
+                            || (w.columns.isEmpty() && c == change.columns.last())) {
+                            w.columns.append(c);
+                            w.values.append(value);
+                        }
                     }
                 }
             }

@@ -2,6 +2,7 @@
 #include "tests/platform/sql/SqlTestSupport.h"
 
 #include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
 #include "tests/support/TestSupport.h"
 
@@ -322,4 +323,37 @@ TEST(SqlSemantics, ManyColumnsInOneUpdate)
     ASSERT_EQ(row.fieldCount(), 244);
     EXPECT_EQ(row.value(QStringLiteral("SEMII121")).toInt(), 242);
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT SEMI5 FROM %1 WHERE ANUL = 2020").arg(t)).toInt(), 0 * 1);
+}
+
+// A write stores only the fields whose bytes change, yet every write moves the change counter
+// (other processes see it); a table widened by another program is written with its new fields.
+TEST(SqlSemantics, UpdatesOfUnchangedValuesAndOfAWidenedTable)
+{
+    People p;
+    p.add({1, QStringLiteral("Ana"), 5, QVariant(), QVariant()});
+    const QString file = p.path(QStringLiteral("Persoane.dbf"));
+    const quint32 before = dbf::readStamp(file).counter;
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET NUME = ?, SUP = ? WHERE IDID = 1").arg(p.t),
+                            {QStringLiteral("Ana"), 5}),
+              1);
+    const quint32 afterSame = dbf::readStamp(file).counter;
+    EXPECT_GT(afterSame, before);
+    sql::Database other;
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 1").arg(p.t)).toDouble(), 5.0);
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET NUME = ?, SUP = ? WHERE IDID = 1").arg(p.t),
+                            {QStringLiteral("Ana"), 7.25}),
+              1);
+    EXPECT_GT(dbf::readStamp(file).counter, afterSame);
+    sql::Dataset row = other.select(QStringLiteral("SELECT NUME, SUP FROM %1 WHERE IDID = 1").arg(p.t));
+    EXPECT_EQ(row.value(0).toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(row.value(1).toDouble(), 7.25);
+
+    other.execute(QStringLiteral("ALTER TABLE %1 ADD ROL CHAR(9)").arg(p.t));
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET ROL = ?, SUP = ? WHERE IDID = 1").arg(p.t),
+                            {QStringLiteral("R1"), 8}),
+              1);
+    sql::Dataset widened = other.select(QStringLiteral("SELECT NUME, SUP, ROL FROM %1 WHERE IDID = 1").arg(p.t));
+    EXPECT_EQ(widened.value(0).toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(widened.value(1).toDouble(), 8.0);
+    EXPECT_EQ(widened.value(2).toString(), QStringLiteral("R1"));
 }

@@ -1,0 +1,110 @@
+// One kind of statement of the local SQL layer repeated on a generated register, with nothing
+// else in the process, so that a profiler (perf, strace -c) sees only its cost.
+// Usage: sql_statement_bench <lookup|update2|update242|delete|save> [runs=2000] [data folder]
+// Without a folder (or with one holding no tables) a commune of 10,000 households is made first.
+#include "bench/chapter/ChapterSaveRun.h"
+#include "bench/generator/CommuneGenerator.h"
+#include "core/helpers/Vocab.h"
+#include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
+#include "platform/dbf/Table.h"
+#include "platform/sql/Database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kYear = 2022;
+constexpr int kHouseholds = 10000;
+
+int run(const QString &mode, int runs, const QString &root, const QString &data)
+{
+    auto file = [&](const QString &name) { return dbf::findFile(QDir(data).filePath(name + QStringLiteral(".dbf"))); };
+    auto quoted = [&](const QString &name) { return sql::table(file(name)); };
+    if (mode == QLatin1String("save")) {
+        const chapterbench::Result r = chapterbench::measure(root, data, runs);
+        std::printf("chapter-7 save: %.4f ms (native %.4f ms)\n", r.ours, r.native);
+        return 0;
+    }
+    sql::Database db(QDir(root).filePath(QStringLiteral("engine")));
+    QRandomGenerator rng(7);
+    auto id = [&] { return int(rng.bounded(kHouseholds)) + 1; };
+    std::function<void(int)> step;
+    QString statement;
+    QStringList statements;
+    if (mode == QLatin1String("lookup")) {
+        statement = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap4A")));
+        step = [&](int) { db.select(statement, {id(), kYear}); };
+    } else if (mode == QLatin1String("update2")) {
+        statement = QStringLiteral("UPDATE %1 SET TOT1 = ?, LOC1 = ? WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
+        step = [&](int i) { db.execute(statement, {i % 1000, i % 1000, id(), kYear}); };
+    } else if (mode == QLatin1String("update242")) {
+        QStringList sets;
+        const dbf::Columns columns = dbf::Table::open(file(QStringLiteral("Cap7")), dbf::OpenMode::ReadOnly).columns();
+        for (const dbf::Column &c : columns)
+            if (c.name != QLatin1String("IDID") && c.name != QLatin1String("ANUL"))
+                sets.append(c.name + QStringLiteral(" = ?"));
+        statement = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap7")), sets.join(u','));
+        const int count = int(sets.size());
+        step = [&, count](int i) {
+            QVariantList p;
+            for (int c = 0; c < count; ++c)
+                p.append((i + c) % 90);
+            p << id() << kYear;
+            db.execute(statement, p);
+        };
+    } else if (mode == QLatin1String("delete")) {
+        for (int t = 1; t <= TableNames().indexOf(QStringLiteral("DECLARATII")); ++t)
+            statements.append(QStringLiteral("DELETE FROM %1 WHERE IDID IN (?)").arg(quoted(TableNames().at(t))));
+        for (const QString &t : {QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})
+            statements.append(QStringLiteral("DELETE FROM %1 WHERE IDID2 IN (?)").arg(quoted(t)));
+        runs = qMin(runs, kHouseholds);
+        step = [&](int i) {
+            sql::Transaction tx(db);
+            for (const QString &s : std::as_const(statements))
+                db.execute(s, {kHouseholds - i});
+            tx.commit();
+        };
+    } else {
+        std::fprintf(stderr, "sql_statement_bench: unknown mode %s\n", qPrintable(mode));
+        return 2;
+    }
+    step(0); // the tables opened and their indexes read
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= runs; ++i)
+        step(i);
+    std::printf("%s: %.4f ms a run\n", qPrintable(mode), double(t.nsecsElapsed()) / 1e6 / runs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: sql_statement_bench <lookup|update2|update242|delete|save> [runs] [folder]\n");
+        return 2;
+    }
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 2000;
+    QTemporaryDir temp;
+    const QString root = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    const QString data = QDir(root).filePath(QStringLiteral("Data"));
+    try {
+        if (dbf::findFile(QDir(data).filePath(QStringLiteral("Cap7.dbf"))).isEmpty())
+            generator::GenerateForBench(data, kHouseholds);
+        return run(mode, runs, root, data);
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "sql_statement_bench: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
