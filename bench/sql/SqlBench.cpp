@@ -9,6 +9,7 @@
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeSqlite.h"
+#include "bench/support/Timing.h"
 #include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
@@ -195,22 +196,6 @@ Size measure(int households)
     };
     auto id = [&] { return int(rng.bounded(households)) + 1; };
 
-    // The start's id-counter reset: the largest key of each counter table.
-    {
-        const QStringList counters{QStringLiteral("Identificare:IDID"), QStringLiteral("Volume:IDVOL"),
-                                   QStringLiteral("Cap15A:ID15A"), QStringLiteral("Cap15B:ID15B"), QStringLiteral("Log:IDLOG")};
-        double ours = 0, theirs = 0;
-        for (const QString &c : counters) {
-            const QString t = c.section(u':', 0, 0), col = c.section(u':', 1, 1);
-            const QString statement = QStringLiteral("SELECT MAX(%1) FROM %2").arg(col, quoted(t));
-            sql::Database fresh(root.filePath(QStringLiteral("engine1")));
-            ours += seconds([&] { fresh.scalar(statement); });
-            benchsupport::NativeStatement st(native.Handle(), nativeOf(statement));
-            theirs += seconds([&] { st.Run(); });
-        }
-        out.ratios.append({QStringLiteral("counter reset (MAX of 5 keys, fresh program)"), ours * 1000, theirs * 1000, 3});
-    }
-
     const QString cap4a = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap4A")));
     ratio(QStringLiteral("look-up: Cap4A row by IDID and ANUL"), 2000, 3, cap4a, nativeOf(cap4a),
           [&](int) { return QVariantList{id(), kYear}; }, true);
@@ -307,6 +292,36 @@ Size measure(int households)
                            1000 * plain / runs, 3});
     }
     nativeFile.reset();
+
+    // The start's id-counter reset: the largest key of each counter table, as a program that has
+    // just started runs it, its database opened outside the timing: ours a new Database (the
+    // first statement on each table), native SQLite a new connection to its closed file (whose
+    // first statement reads the schema), each statement compiled and run inside the timing. The
+    // median of several starts; shown first.
+    {
+        QStringList statements;
+        for (const QString &c : {QStringLiteral("Identificare:IDID"), QStringLiteral("Volume:IDVOL"),
+                                 QStringLiteral("Cap15A:ID15A"), QStringLiteral("Cap15B:ID15B"), QStringLiteral("Log:IDLOG")})
+            statements.append(QStringLiteral("SELECT MAX(%1) FROM %2").arg(c.section(u':', 1, 1), quoted(c.section(u':', 0, 0))));
+        QStringList nativeStatements;
+        for (const QString &s : std::as_const(statements))
+            nativeStatements.append(nativeOf(s));
+        std::vector<double> ours, theirs;
+        for (int start = 0; start < 9; ++start) {
+            sql::Database fresh(root.filePath(QStringLiteral("engine1")));
+            ours.push_back(seconds([&] {
+                for (const QString &s : std::as_const(statements))
+                    fresh.scalar(s);
+            }));
+            benchsupport::NativeDatabase started(root.filePath(QStringLiteral("native.db")));
+            theirs.push_back(seconds([&] {
+                for (const QString &s : std::as_const(nativeStatements))
+                    benchsupport::NativeStatement(started.Handle(), s).Run();
+            }));
+        }
+        out.ratios.prepend({QStringLiteral("counter reset (MAX of 5 keys, fresh program)"), benchsupport::Median(ours) * 1000,
+                           benchsupport::Median(theirs) * 1000, 3});
+    }
 
     const chapterbench::Result save = chapterbench::measure(root.path(), data, 200);
     out.ratios.append({QStringLiteral("chapter-7 save (242 columns and its log row, one transaction)"), save.ours, save.native, 3});

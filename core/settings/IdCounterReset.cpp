@@ -13,12 +13,21 @@ namespace settings {
 
 void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest)
 {
-    for (const CounterSource &source : kResetCounters) {
-        const QString tableFile =
-            QDir(dataFolder).filePath(QString::fromLatin1(source.table) + QStringLiteral(".dbf"));
-        const qint64 inUse = largest(tableFile, QString::fromLatin1(source.column));
-        writeNumber(settingsFile, indexSection(), QString::fromLatin1(source.counter), Currency::fromInt(inUse + 1));
+    // One write of the settings file for all the counters; those found before a table that
+    // fails are stored all the same.
+    QList<std::pair<QString, Currency>> found;
+    try {
+        for (const CounterSource &source : kResetCounters) {
+            const QString tableFile =
+                QDir(dataFolder).filePath(QString::fromLatin1(source.table) + QStringLiteral(".dbf"));
+            const qint64 inUse = largest(tableFile, QString::fromLatin1(source.column));
+            found.append({QString::fromLatin1(source.counter), Currency::fromInt(inUse + 1)});
+        }
+    } catch (const platform::Error &) {
+        writeNumbers(settingsFile, indexSection(), found);
+        throw;
     }
+    writeNumbers(settingsFile, indexSection(), found);
 }
 
 QStringList tablesLostFromTheirCounters(const QString &settingsFile, const QString &dataFolder)

@@ -46,17 +46,39 @@ Currency readNumber(const QString &file, const QString &section, const QString &
     return numberOf(readText(file, section, key));
 }
 
-void writeText(const QString &file, const QString &section, const QString &key, const QString &value)
+namespace {
+
+void requireFile(const QString &file, const QString &key)
 {
     if (file.isEmpty())
         throw platform::Error(QStringLiteral("Cheia %1 nu poate fi scrisa: folderul fisierului de setari nu este stabilit!")
                                   .arg(key));
+}
+
+} // namespace
+
+void writeText(const QString &file, const QString &section, const QString &key, const QString &value)
+{
+    requireFile(file, key);
     ini::write(file, section, key, value);
 }
 
 void writeNumber(const QString &file, const QString &section, const QString &key, Currency value)
 {
     writeText(file, section, key, value.toText());
+}
+
+void writeNumbers(const QString &file, const QString &section, const QList<std::pair<QString, Currency>> &values)
+{
+    if (values.isEmpty())
+        return;
+    requireFile(file, values.first().first);
+    ini::update(file, [&](ini::IniDocument &doc) {
+        bool changed = false;
+        for (const auto &[key, value] : values)
+            changed = doc.setValue(section, key, value.toText()) || changed;
+        return changed;
+    });
 }
 
 } // namespace settings

@@ -2,7 +2,10 @@
 
 #include "core/settings/Currency.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The three settings files and the way their values are read and written. The TForm1 helpers
 // of the settings files and the id counters are built on these.
@@ -29,5 +32,7 @@ Currency numberOf(const QString &text);
 // Writing raises platform::Error when the file cannot be written (also when its folder is not set).
 void writeText(const QString &file, const QString &section, const QString &key, const QString &value);
 void writeNumber(const QString &file, const QString &section, const QString &key, Currency value);
+// Several keys of one section in one write of the file (key, value).
+void writeNumbers(const QString &file, const QString &section, const QList<std::pair<QString, Currency>> &values);
 
 } // namespace settings
