@@ -588,6 +588,7 @@ Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableStat
         index_.close();
         return;
     }
+    tail_ = getI64(header + kTailAt); // moves only with a new build, which is a new file
     kept_ = true;
 }
 
@@ -608,8 +609,7 @@ void Upkeep::note(const std::vector<std::pair<qint64, QByteArray>> &records, con
     noted_.insert(noted_.end(), values.begin(), values.end());
     if (!active())
         return;
-    char header[kHeaderSize];
-    const qint64 tail = index_.readAt(0, header, kHeaderSize) == kHeaderSize ? getI64(header + kTailAt) : -1;
+    const qint64 tail = tail_;
     const qint64 stride = qint64(recordWidth_) * 8;
     const qint64 end = tail + qMax<qint64>(0, (index_.size() - tail) / stride) * stride;
     if (writtenAt_ < 0)

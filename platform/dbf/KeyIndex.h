@@ -135,6 +135,7 @@ private:
     io::File index_;
     bool kept_ = false;          // the file was current and took the keys
     qint64 writtenAt_ = -1;      // where the noted keys went in the file
+    qint64 tail_ = -1;           // where the file's changes begin
     std::vector<qint64> noted_;  // each record's number, then its keys
     Columns columns_;
     std::vector<Definition> definitions_;

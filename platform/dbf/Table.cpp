@@ -65,7 +65,7 @@ QDate Today()
 }
 
 constexpr int kOpenAttempts = 20;
-constexpr qint64 kFirstHeaderRead = 4096;
+constexpr qint64 kFirstHeaderRead = 8 * 1024 + 64; // 255 fields of 32 bytes and the prefix
 
 // A file beside the table that is removed unless it was renamed over the table.
 struct TempBeside {
@@ -111,6 +111,17 @@ struct Table::Impl {
     QByteArray headerBytes;          // as last read whole
     mutable HeaderShape shape;       // made of them when asked
     HeaderShape known;               // a field list read before, taken when the bytes match
+    bool holdBumps = false;          // record writes bump the header together (holdHeaderBumps)
+    quint32 pendingBumps = 0;        // record writes whose bump waits
+
+    ~Impl()
+    {
+        try {
+            flushBumps();
+        } catch (...) {
+            // The records are written; only the counter could not move on.
+        }
+    }
 
     int recordLength() const { return layout.prefix.recordLength; }
     int headerLength() const { return layout.prefix.headerLength; }
@@ -226,9 +237,10 @@ struct Table::Impl {
     {
         if (mode == OpenMode::ReadOnly)
             throw platform::Error(msg::cannotWrite(path, QStringLiteral("tabela este deschisa doar pentru citire")));
-        // A file put in place of ours (or deleted) would swallow the write unseen.
+        // A file put in place of ours (or deleted) would swallow the write unseen. Writes whose
+        // bumps wait together were looked at with the first of them.
         io::FileInfo onDisk;
-        if (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId)
+        if (pendingBumps == 0 && (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId))
             throw platform::Error(msg::cannotWrite(
                 path, QStringLiteral("fisierul a fost inlocuit sau sters intre timp; tabela trebuie deschisa din nou")));
         settleMdx();
@@ -271,11 +283,11 @@ struct Table::Impl {
     // Writes the new header prefix (the caller holds the header lock). The handle's stamp moves
     // on only when the header was as this handle last saw it, so that changes made by others
     // in between still show at the next refresh.
-    void commitPrefix(const QByteArray &before, QByteArray after, qint64 newCount)
+    void commitPrefix(const QByteArray &before, QByteArray after, qint64 newCount, quint32 changes = 1)
     {
         const header::Prefix old = header::readPrefix(before.constData());
         header::writeDate(after.data(), Today());
-        header::writeCounter(after.data(), old.counter + 1);
+        header::writeCounter(after.data(), old.counter + changes);
         if (newCount >= 0)
             header::writeCount(after.data(), quint32(newCount));
         if (!file.writeAt(0, after.constData(), after.size()))
@@ -293,10 +305,22 @@ struct Table::Impl {
 
     void bumpHeader()
     {
+        ++pendingBumps;
+        if (!holdBumps)
+            flushBumps();
+    }
+
+    // The change counter moves on by one for each record write, in one header write.
+    void flushBumps()
+    {
+        if (pendingBumps == 0 || !file.isOpen())
+            return;
+        const quint32 changes = pendingBumps;
         lockOrThrow(locks::kHeader, 1, true);
         io::RangeLock held(file, locks::kHeader, 1);
         const QByteArray before = readPrefixBytes();
-        commitPrefix(before, before, -1);
+        pendingBumps = 0;
+        commitPrefix(before, before, -1, changes);
     }
 
     QByteArray encode(const QVariantList &values, bool deleted) const
@@ -328,6 +352,7 @@ struct Table::Impl {
 
     qint64 appendRecords(const QByteArray &records, qint64 n)
     {
+        flushBumps();
         requireWritable();
         lockOrThrow(locks::kHeader, 1, true);
         io::RangeLock held(file, locks::kHeader, 1);
@@ -433,7 +458,12 @@ Table Table::create(const QString &path, const Columns &columns)
     return open(path, OpenMode::ReadWrite);
 }
 
-void Table::close() { d.reset(); }
+void Table::close()
+{
+    if (d)
+        d->flushBumps();
+    d.reset();
+}
 bool Table::isOpen() const { return d != nullptr; }
 QString Table::path() const { return d->path; }
 OpenMode Table::mode() const { return d->mode; }
@@ -453,8 +483,13 @@ bool Table::productionIndexFlag() const { return d->layout.prefix.mdxFlag != 0; 
 QDate Table::lastUpdate() const { return header::dateOf(d->layout.prefix.dateBytes); }
 qint64 Table::recordCount() const { return d->count; }
 
+void Table::holdHeaderBumps() { d->holdBumps = true; }
+
+void Table::flushHeader() { d->flushBumps(); }
+
 bool Table::refresh()
 {
+    d->flushBumps();
     io::FileInfo onDisk;
     if (!io::infoOfPath(d->path, &onDisk))
         throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul nu mai exista")));
@@ -487,10 +522,15 @@ bool Table::refresh()
     return changed;
 }
 
-ChangeStamp Table::stamp() const { return d->stamp; }
+ChangeStamp Table::stamp() const
+{
+    d->flushBumps();
+    return d->stamp;
+}
 
 ChangeStamp Table::currentStamp() const
 {
+    d->flushBumps();
     io::FileInfo onDisk;
     if (!io::infoOfPath(d->path, &onDisk))
         return {};
@@ -628,6 +668,7 @@ void Table::setDeleted(qint64 recno, bool deleted)
 
 void Table::pack()
 {
+    d->flushBumps();
     d->requireExclusive();
     d->refreshCount();
     const bool hadIndex = d->layout.prefix.mdxFlag != 0;
@@ -661,6 +702,7 @@ void Table::pack()
 
 void Table::restructure(const Columns &newColumns)
 {
+    d->flushBumps();
     d->requireExclusive();
     header::validateNew(newColumns, d->path);
     d->refreshCount();

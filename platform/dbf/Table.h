@@ -147,6 +147,12 @@ public:
     // processes changing different fields of one record at once lose neither change.
     void updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values);
     void setDeleted(qint64 recno, bool deleted = true);
+    // From now on the header bumps of update/updateFields/setDeleted wait and are written
+    // together (the counter moving on by one for each) at flushHeader(), at stamp(),
+    // currentStamp() or refresh(), before an append, and when the handle closes; for a writer that
+    // holds the table's writer lock, so that nobody of the layer reads in between.
+    void holdHeaderBumps();
+    void flushHeader();
 
     // Exclusive handles only. Both build the new file beside the table, flush it and rename it
     // over the old one, so that a crash leaves either the old or the new table whole; the handle

@@ -237,8 +237,7 @@ void advance(Cursor &c)
                 return;
             }
             c.recno = c.records[c.next++];
-            c.one = t.readRecord(c.recno);
-            if (c.one.isEmpty())
+            if (c.recno < 0 || t.readRecords(c.recno, 1, c.one) != 1)
                 continue;
             c.raw = c.one.constData();
         }

@@ -56,6 +56,9 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
         return *table.writer;
     }
     opened = std::make_unique<dbf::Table>(dbf::Table::open(table.file, dbf::OpenMode::ReadWrite, table.shape));
+    // The table is held for writing: the records a statement changes move the header on in one
+    // write, when their stamp is taken for the change log.
+    opened->holdHeaderBumps();
     return *opened;
 }
 

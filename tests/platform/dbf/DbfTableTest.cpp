@@ -487,3 +487,45 @@ TEST_F(DbfTable, FindsFilesWithoutRegardToCase)
 }
 
 } // namespace
+
+// A writer that holds its header bumps moves the counter once for all its record writes, by as
+// many, before its stamp is read, before an append and when it closes; a field list known from an
+// earlier handle is taken only while the header's descriptors are the same.
+TEST_F(DbfTable, HeldHeaderBumpsAndAKnownFieldList)
+{
+    Table mine = Table::create(file("Log.dbf"), {Column::decimal("IDLOG", 10), Column::character("ACTIUNE", 20)});
+    mine.appendMany({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}, {3, QStringLiteral("c")}});
+    const quint32 start = dbf::readStamp(file("Log.dbf")).counter;
+    const dbf::HeaderShape shape = mine.shape();
+
+    Table held = Table::open(file("Log.dbf"), OpenMode::ReadWrite, shape);
+    held.holdHeaderBumps();
+    held.setDeleted(0);
+    held.updateFields(1, {1}, {QStringLiteral("x")});
+    EXPECT_EQ(dbf::readStamp(file("Log.dbf")).counter, start); // waiting
+    EXPECT_EQ(held.stamp().counter, start + 2);
+    EXPECT_EQ(dbf::readStamp(file("Log.dbf")), held.stamp());
+    held.setDeleted(2);
+    held.append({4, QStringLiteral("d")});
+    EXPECT_EQ(dbf::readStamp(file("Log.dbf")).counter, start + 4);
+    held.updateFields(3, {1}, {QStringLiteral("y")});
+    held.close();
+    EXPECT_EQ(dbf::readStamp(file("Log.dbf")).counter, start + 5);
+    Table check = Table::open(file("Log.dbf"), OpenMode::ReadOnly);
+    EXPECT_TRUE(check.read(0).deleted);
+    EXPECT_EQ(check.read(1).values[1].toString(), QStringLiteral("x"));
+    EXPECT_EQ(check.read(3).values[1].toString(), QStringLiteral("y"));
+    check.close();
+    mine.close();
+
+    // Restructured meanwhile: the list known before no longer holds.
+    {
+        Table exclusive = Table::open(file("Log.dbf"), OpenMode::Exclusive);
+        exclusive.restructure({Column::decimal("IDLOG", 10), Column::character("ACTIUNE", 20), Column::character("ROL", 9)});
+    }
+    Table again = Table::open(file("Log.dbf"), OpenMode::ReadWrite, shape);
+    EXPECT_EQ(again.columns().size(), 3);
+    EXPECT_EQ(again.columnIndex(QStringLiteral("rol")), 2);
+    again.updateFields(1, {2}, {QStringLiteral("R")});
+    EXPECT_EQ(again.read(1).values[2].toString(), QStringLiteral("R"));
+}
