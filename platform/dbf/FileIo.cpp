@@ -121,14 +121,18 @@ File File::open(const QString &path, bool writable, QString *errorText, FileInfo
             *errorText = lastErrorText();
         return File();
     }
-    struct ::stat info {};
-    if (::fstat(f.fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (errorText)
-            *errorText = QStringLiteral("nu este un fisier");
-        return File();
+    // A folder is refused by the open for writing itself; for reading, or when asked what
+    // was opened, the file is looked at.
+    if (!writable || opened) {
+        struct ::stat info {};
+        if (::fstat(f.fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            if (errorText)
+                *errorText = QStringLiteral("nu este un fisier");
+            return File();
+        }
+        if (opened)
+            *opened = infoOf(info);
     }
-    if (opened)
-        *opened = infoOf(info);
     f.writable_ = writable;
     return f;
 }
