@@ -23,13 +23,13 @@ QFileInfoList filesOf(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
-// The table store's own files beside the tables (rollback journals, their masters and change
-// logs) belong to no backup and are no data to move.
+// The table store's own files beside the tables (journals, their masters, the folder's redo log,
+// change logs and index files) belong to no backup and are no data to move.
 bool isTableStoreFile(const QFileInfo &info)
 {
     const QString suffix = info.suffix().toLower();
     return suffix == QLatin1String("hxj") || suffix == QLatin1String("hxm") || suffix == QLatin1String("hxc")
-           || suffix == QLatin1String("hxi");
+           || suffix == QLatin1String("hxi") || suffix == QLatin1String("hxr");
 }
 
 } // namespace

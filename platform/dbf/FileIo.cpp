@@ -226,6 +226,15 @@ bool File::append(const void *data, qint64 len)
 
 bool File::sync() { return ::fsync(fd_) == 0; }
 
+bool File::syncData()
+{
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+    return ::fdatasync(fd_) == 0;
+#else
+    return ::fsync(fd_) == 0;
+#endif
+}
+
 bool File::truncate(qint64 size)
 {
     for (;;) {

@@ -45,6 +45,8 @@ public:
     bool writeAt(qint64 offset, const void *data, qint64 len);
     bool append(const void *data, qint64 len); // at the end, whoever else appends
     bool sync();
+    // Flushes the data (and the size, when it grew) but not the times.
+    bool syncData();
     bool truncate(qint64 size);
     bool info(FileInfo *info) const;
     qint64 size() const;

@@ -144,6 +144,7 @@ bool isLayerFile(const QString &path)
 {
     return path.endsWith(kJournalSuffix, Qt::CaseInsensitive) || path.endsWith(kMasterSuffix, Qt::CaseInsensitive)
            || path.endsWith(QLatin1String(".hxc"), Qt::CaseInsensitive)
+           || path.endsWith(QLatin1String(".hxr"), Qt::CaseInsensitive)
            || path.endsWith(QLatin1String(".hxi"), Qt::CaseInsensitive);
 }
 

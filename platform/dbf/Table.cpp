@@ -8,6 +8,7 @@
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Journal.h"
+#include "platform/dbf/RedoLog.h"
 #include "platform/dbf/KeyIndex.h"
 #include "platform/dbf/Locks.h"
 #include "platform/dbf/Messages.h"
@@ -420,6 +421,7 @@ Table Table::open(const QString &path, OpenMode mode, const HeaderShape &known)
     if (real.isEmpty())
         throw platform::Error(msg::cannotOpen(path, QStringLiteral("fisierul nu exista")));
     journal::recoverIfLeft(real);
+    redo::settleFolderOf(real, locks::kWaitMs);
     auto impl = std::make_unique<Impl>();
     impl->known = known;
     impl->openFile(real, mode);

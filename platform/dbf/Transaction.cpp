@@ -9,7 +9,7 @@
 
 namespace dbf {
 
-Transaction::Transaction(bool journaled) : journaled_(journaled) {}
+Transaction::Transaction(bool journaled, redo::FolderLogs *logs) : journaled_(journaled), logs_(logs) {}
 
 Transaction::~Transaction()
 {
@@ -60,7 +60,19 @@ void Transaction::hold(const QString &tablePath)
             throw platform::Error(msg::busy(tablePath));
     }
     journal::settle(h->file, tablePath, true);
+    if (logs_)
+        if (redo::FolderLog *log = logs_->existing(tablePath))
+            if (!log->settle(locks::kWaitMs))
+                throw platform::Error(msg::busy(tablePath));
     held_.emplace(tablePath, std::move(h));
+}
+
+bool Transaction::nothingJournaled() const
+{
+    for (const auto &entry : held_)
+        if (entry.second->started)
+            return false;
+    return true;
 }
 
 bool Transaction::needsRecord(const QString &tablePath, qint64 recno) const
@@ -80,6 +92,11 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
         return;
     Held &h = held(tablePath);
     if (!h.started) {
+        // What the folder's redo log holds reaches the table's disk first: a later play-back
+        // of the log must never put back older bytes over what this transaction writes.
+        if (logs_)
+            if (redo::FolderLog *log = logs_->existing(tablePath); log && !log->empty())
+                log->checkpoint();
         QByteArray prefix(header::kPrefixSize, '\0');
         if (h.file.readAt(0, prefix.data(), prefix.size()) != prefix.size())
             throw platform::Error(msg::damaged(tablePath, QStringLiteral("antetul este incomplet")));

@@ -2,6 +2,7 @@
 
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Journal.h"
+#include "platform/dbf/RedoLog.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,7 +25,9 @@ namespace dbf {
 class Transaction {
 public:
     // journaled: false for a change that needs no journal (one record written at once).
-    explicit Transaction(bool journaled = true);
+    // logs: the redo logs of the folders (RedoLog.h), played back before a table is held and
+    // emptied before a table is written under a rollback journal.
+    explicit Transaction(bool journaled = true, redo::FolderLogs *logs = nullptr);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -45,6 +48,8 @@ public:
     void flushJournals();
     // Whether a record's old bytes must still be read for save().
     bool needsRecord(const QString &tablePath, qint64 recno) const;
+    // True while no table was written under a rollback journal.
+    bool nothingJournaled() const;
 
     void commit();
     void rollback();
@@ -66,6 +71,7 @@ private:
     void releaseAll();
 
     bool journaled_;
+    redo::FolderLogs *logs_;
     QString master_;
     std::map<QString, std::unique_ptr<Held>> held_;
 };

@@ -63,6 +63,7 @@ Database::Impl::Impl(const QString &workFolder)
     registerFunctions(db);
     sqlite3_set_authorizer(db, &Impl::onAuthorize, this);
     sources = std::make_unique<TableSources>(db);
+    sources->setLogs(&logs);
     registerFileTables(db, sources.get());
     sources->setOwnedByWriter([this](const QString &file) {
         return (tx_ && tx_->holds(file)) || (statementTx_ && statementTx_->holds(file));
@@ -323,7 +324,7 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
         if (!tx_)
-            own = std::make_unique<dbf::Transaction>(false);
+            own = std::make_unique<dbf::Transaction>(false, &logs);
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         QStringList targets = (*known)->targets;
         std::sort(targets.begin(), targets.end());
@@ -336,7 +337,7 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
         if (!tx_ && !own)
-            own = std::make_unique<dbf::Transaction>(false);
+            own = std::make_unique<dbf::Transaction>(false, &logs);
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         // The tables it writes are held before they are read, so that what it reads and what it
         // writes stand under one lock.
@@ -395,13 +396,15 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             own->setJournaled();
     }
     try {
-        writeBack(tx, tx_ != nullptr && !own);
+        writeBack(tx, true);
         if (own)
-            own->commit();
+            commitDeferred(*own, own->journaled());
     } catch (...) {
         sources->clearPending();
-        if (own)
+        if (own) {
+            deferred_.clear();
             undo(*own);
+        }
         throw;
     }
     return changed;
@@ -427,7 +430,7 @@ void Database::Impl::begin()
 {
     if (depth_++ > 0)
         return;
-    tx_ = std::make_unique<dbf::Transaction>(true);
+    tx_ = std::make_unique<dbf::Transaction>(true, &logs);
     aborted_ = false;
     ++batches_;
 }
@@ -448,8 +451,7 @@ void Database::Impl::commit()
     if (wasAborted)
         throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nimic din ea nu a fost scris."));
     try {
-        flushDeferred(*tx);
-        tx->commit();
+        commitDeferred(*tx, true);
     } catch (...) {
         deferred_.clear();
         undo(*tx);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dbf/RedoLog.h"
 #include "platform/dbf/Transaction.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/Engine.h"
@@ -66,6 +67,9 @@ struct Database::Impl {
     int batches_ = 0;
     void endBatch();
 
+    // The redo logs of the folders written (before the transactions: they outlive them).
+    dbf::redo::FolderLogs logs;
+
     // The explicit transaction: begin() nesting, and whether an inner one rolled it back.
     std::unique_ptr<dbf::Transaction> tx_;
     std::unique_ptr<dbf::Transaction> statementTx_; // a statement's own, outside tx_
@@ -76,6 +80,9 @@ struct Database::Impl {
     void rollback();
     // Writes the deferred changes of those files (all when empty).
     void flushDeferred(dbf::Transaction &tx, const QStringList &files = {});
+    // Ends the transaction with its deferred changes: through the folder's redo log (one flush
+    // when durable) while nothing of it was written yet, else flushed and committed.
+    void commitDeferred(dbf::Transaction &tx, bool durable);
     // Puts back what the transaction wrote and lets its tables go.
     void undo(dbf::Transaction &tx);
 
@@ -88,11 +95,13 @@ private:
     std::unique_ptr<Prepared> compile(const QString &statement);
     int runFileStatement(const text::FileStatement &s);
     // Writes what the statement gathered to the files: every value is checked before anything
-    // is written. mayDefer: inside a transaction, changed records (not new ones) wait in
-    // deferred_ until the commit or a statement that names their table (flushDeferred).
+    // is written. mayDefer: the changes wait in deferred_ until the commit or a statement that
+    // names their table (flushDeferred).
     struct PendingWrite;
     void writeBack(dbf::Transaction &tx, bool mayDefer);
-    void write(std::vector<PendingWrite> &tables, dbf::Transaction &tx);
+    // Writes to the tables; journaled: the old bytes go to the rollback journals first (not
+    // when the redo log already holds the change).
+    void write(std::vector<PendingWrite> &tables, dbf::Transaction &tx, bool journaled = true);
     std::vector<std::shared_ptr<PendingWrite>> deferred_;
     // Prepares a statement with every table it names in step at one moment; the tables stay
     // entered until the caller closes the scope.

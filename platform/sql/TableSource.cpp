@@ -222,6 +222,14 @@ TableSource &TableSources::use(const QString &file)
     if (!own && scoped_ && !wasEntered)
         entered_.append(file);
 
+    // A writer killed while it wrote its commit into the tables: the log puts them right first.
+    if (!own && logs_)
+        if (dbf::redo::FolderLog *log = logs_->existing(file); log && !log->settle(scoped_ ? 0 : dbf::locks::kWaitMs)) {
+            if (scoped_)
+                throw TableBusy{file};
+            throw platform::Error(dbf::msg::heldByWriter(file));
+        }
+
     // Unchanged since the last look, and no journal of a writer that died beside it (one that
     // died before it wrote this table leaves it as it was, but its journal is settled here too).
     if (table && !table->suspect && table->quick.valid && probe.read() == table->quick

@@ -2,6 +2,7 @@
 
 #include "platform/dbf/Column.h"
 #include "platform/dbf/KeyIndex.h"
+#include "platform/dbf/RedoLog.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/FileProbe.h"
 
@@ -85,6 +86,8 @@ public:
     // Whether the layer's own writer holds a table: such a table is used as it is.
     void setOwnedByWriter(std::function<bool(const QString &)> owned) { owned_ = std::move(owned); }
     bool ownedByWriter(const QString &file) const { return owned_ && owned_(file); }
+    // The redo logs whose unapplied changes are played back before a table is read.
+    void setLogs(dbf::redo::FolderLogs *logs) { logs_ = logs; }
 
     // Between openScope() and closeScope(), every table used stays entered (its writer lock
     // shared). leave() lets one go before it is held for writing.
@@ -115,6 +118,7 @@ private:
     bool enter(FileProbe &probe);
 
     std::function<bool(const QString &)> owned_;
+    dbf::redo::FolderLogs *logs_ = nullptr;
     bool scoped_ = false;
     QStringList entered_;
 

@@ -2,18 +2,18 @@
 #include "platform/sql/DatabaseImpl.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/KillPoint.h"
 #include "platform/dbf/ChangeLog.h"
 #include "platform/dbf/FieldCodec.h"
 #include "platform/dbf/KeyIndex.h"
+#include "platform/dbf/RedoLog.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 
 namespace sql {
-
-namespace {
-
-} // namespace
 
 // One record to write, its values for the file checked.
 struct RecordWrite {
@@ -118,20 +118,90 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
             }
             tw.writes.push_back(std::move(w));
         }
+        if (!tw.appended.isEmpty())
+            lastInsertRowid = next;
     }
 
     for (PendingWrite &tw : tables) {
         tw.table->pending.clear();
         tw.table->appended = 0;
     }
-    // Inside a transaction, changes of records are written at the commit or before a statement
-    // that reads their table, so that the journals of many tables go to disk at once.
-    if (mayDefer && std::all_of(tables.begin(), tables.end(), [](const PendingWrite &tw) { return tw.appended.isEmpty(); })) {
+    // Changes are written at the commit or before a statement that reads their table, so that
+    // one flush of the redo log lands all of them.
+    if (mayDefer) {
         for (PendingWrite &tw : tables)
             deferred_.push_back(std::make_shared<PendingWrite>(std::move(tw)));
         return;
     }
     write(tables, tx);
+}
+
+namespace {
+
+// What the redo log keeps of one table's writes: each record's bytes after.
+dbf::redo::TableChange changeOf(const TableSource &t, const dbf::Table &handle, const std::vector<RecordWrite> &writes)
+{
+    dbf::redo::TableChange c;
+    c.path = t.file;
+    c.fileId = t.fileId;
+    c.headerLength = handle.headerLength();
+    c.recordLength = handle.recordLength();
+    c.countAfter = handle.recordCount();
+    for (const RecordWrite &w : writes) {
+        switch (w.op) {
+        case PendingChange::Op::Insert:
+            c.records[w.recno] = w.now;
+            c.countAfter = qMax(c.countAfter, w.recno + 1);
+            break;
+        case PendingChange::Op::Update:
+            if (!w.columns.isEmpty())
+                c.records[w.recno] = w.now;
+            break;
+        case PendingChange::Op::Delete:
+            if (!w.old.isEmpty()) {
+                QByteArray deleted = w.old;
+                deleted[0] = '*';
+                c.records[w.recno] = deleted;
+            }
+            break;
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
+{
+    std::vector<PendingWrite> due;
+    for (auto &d : deferred_)
+        due.push_back(std::move(*d));
+    deferred_.clear();
+    QString folder;
+    bool oneFolder = true;
+    for (const PendingWrite &tw : due) {
+        const QString f = QFileInfo(tw.table->file).absolutePath();
+        oneFolder = oneFolder && (folder.isEmpty() || f == folder);
+        folder = f;
+    }
+    if (!due.empty() && oneFolder && tx.nothingJournaled()) {
+        std::vector<dbf::redo::TableChange> changes;
+        for (const PendingWrite &tw : due)
+            changes.push_back(changeOf(*tw.table, *tw.handle, tw.writes));
+        dbf::redo::FolderLog::Commit commit = logs.of(due.front().table->file).append(changes, durable);
+        // Committed: what cannot be written now is written from the log.
+        try {
+            write(due, tx, false);
+        } catch (const platform::Error &) {
+            for (const PendingWrite &tw : due)
+                tw.table->suspect = true;
+            commit.complete();
+        }
+        commit.done();
+    } else if (!due.empty()) {
+        write(due, tx);
+    }
+    tx.commit();
 }
 
 void Database::Impl::flushDeferred(dbf::Transaction &tx, const QStringList &files)
@@ -149,17 +219,19 @@ void Database::Impl::flushDeferred(dbf::Transaction &tx, const QStringList &file
         write(due, tx);
 }
 
-void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &tx)
+void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &tx, bool journaled)
 {
     // The old bytes go to the journals before anything is written, all flushed at once.
-    for (PendingWrite &tw : tables) {
-        std::map<qint64, QByteArray> old;
-        for (const RecordWrite &w : tw.writes)
-            if (w.op != PendingChange::Op::Insert && tx.needsRecord(tw.table->file, w.recno))
-                old.emplace(w.recno, w.old);
-        tx.save(tw.table->file, old, false);
+    if (journaled) {
+        for (PendingWrite &tw : tables) {
+            std::map<qint64, QByteArray> old;
+            for (const RecordWrite &w : tw.writes)
+                if (w.op != PendingChange::Op::Insert && tx.needsRecord(tw.table->file, w.recno))
+                    old.emplace(w.recno, w.old);
+            tx.save(tw.table->file, old, false);
+        }
+        tx.flushJournals();
     }
-    tx.flushJournals();
 
     for (PendingWrite &tw : tables) {
         TableSource &t = *tw.table;
@@ -212,6 +284,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
 
         if (firstAppended >= 0)
             lastInsertRowid = firstAppended + tw.appended.size();
+        platform::killPoint("table-written", QFileInfo(t.file).fileName());
         if (tw.opened && batches_ > 0)
             t.writer = std::move(tw.opened);
     }

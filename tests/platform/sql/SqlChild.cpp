@@ -9,8 +9,9 @@
 //   child <table> inc <times>             N := N + 1 on the row ID = 1, one UPDATE each time
 //   child <A> move <B> <C> <times> <seed> transactions moving 1 from a row of A to a new row of B,
 //                                         counted in C (times 0: without end); "go" once begun
-//   child <A> hold <B>                    a transaction that changes A and B, prints "held" and
-//                                         waits to be killed
+//   child <A> hold <B>                    a transaction that changes A and B and reads B back (so
+//                                         that B is written before the commit), prints "held"
+//                                         and waits to be killed
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
             db.execute(QStringLiteral("UPDATE %1 SET V = V - 5").arg(t));
             db.execute(QStringLiteral("UPDATE %1 SET V = V + 5").arg(b));
             db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (99, 0)").arg(b));
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(b));
             std::printf("held\n");
             std::fflush(stdout);
             for (;;)

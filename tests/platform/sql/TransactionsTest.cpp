@@ -47,9 +47,15 @@ struct Ledger : Folder {
         return out;
     }
 
+    // Journals and masters left, and the folder's redo log when it holds changes not yet in
+    // the tables.
     QStringList layerFiles() const
     {
-        return QDir(dir.path()).entryList({QStringLiteral("*.hxj"), QStringLiteral("*.hxm")}, QDir::Files);
+        QStringList out = QDir(dir.path()).entryList({QStringLiteral("*.hxj"), QStringLiteral("*.hxm")}, QDir::Files);
+        const QByteArray log = testsupport::readFile(path(QStringLiteral("halmex.hxr")));
+        if (log.size() >= 32 && log.mid(16, 8) != log.mid(24, 8))
+            out.append(QStringLiteral("halmex.hxr"));
+        return out;
     }
 
     // Sum of A and B, and the rows of B less the moves counted: kTotal and 0 whenever every
@@ -187,7 +193,6 @@ TEST(SqlTransactions, AKilledWriterLeavesEveryTableWhollyBeforeOrAfter)
     Ledger l;
     QRandomGenerator random(20261229);
     qint64 moves = 0;
-    int leftHalfDone = 0;
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         QProcess writer;
@@ -196,7 +201,8 @@ TEST(SqlTransactions, AKilledWriterLeavesEveryTableWhollyBeforeOrAfter)
         waitForLine(writer, "go");
         QThread::usleep(random.bounded(150000));
         kill9(writer);
-        leftHalfDone += l.layerFiles().isEmpty() ? 0 : 1;
+        // A kill falls inside a transaction nearly always (the writer does nothing else), but
+        // only seldom while its commit is written: the steps of a commit are each killed below.
         const auto [total, unmatched] = l.invariant(*l.db);
         ASSERT_EQ(total, Ledger::kTotal);
         ASSERT_EQ(unmatched, 0);
@@ -206,7 +212,39 @@ TEST(SqlTransactions, AKilledWriterLeavesEveryTableWhollyBeforeOrAfter)
         ASSERT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
     }
     EXPECT_GT(moves, 0);
-    EXPECT_GT(leftHalfDone, 10); // most kills fell inside a transaction
+}
+
+TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAfter)
+{
+    struct Case {
+        const char *step;
+        bool landed;
+    };
+    const Case cases[] = {
+        {"redo-before-commit", false},      // the entry written, the commit not
+        {"redo-after-commit", true},        // committed, no table written
+        {"table-written:Cap2b.dbf", true},  // some tables written
+        {"redo-before-applied", true},      // every table written, the log not told
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        Ledger l;
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALMEX_KILL_AT"), QString::fromLatin1(c.step));
+        writer.setProcessEnvironment(env);
+        writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("1"), QStringLiteral("3")});
+        ASSERT_TRUE(writer.waitForFinished(30000));
+        ASSERT_TRUE(writer.exitStatus() == QProcess::CrashExit || writer.exitCode() == 137)
+            << writer.readAllStandardError().toStdString();
+        // Another process reads first: it puts the tables as the log says.
+        const testsupport::ProcessResult r = testsupport::runProgram(child(), {l.b, QStringLiteral("sumv")}, 60000);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.out).trimmed(), c.landed ? QStringLiteral("1 1") : QStringLiteral("0 0"));
+        EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+        EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+        EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), c.landed ? 1 : 0);
+    }
 }
 
 TEST(SqlTransactions, AHotJournalIsPlayedBackByTheNextProcessThatOpensTheTable)

@@ -1,0 +1,511 @@
+#include "platform/dbf/RedoLog.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/KillPoint.h"
+#include "platform/dbf/Header.h"
+#include "platform/dbf/Locks.h"
+#include "platform/dbf/Messages.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSysInfo>
+
+#include <cstring>
+
+namespace dbf::redo {
+
+namespace {
+
+// Header: magic, version, salt, applied end, committed end, machine stamp.
+constexpr char kMagic[4] = {'H', 'X', 'R', '1'};
+constexpr char kEntryMagic[4] = {'H', 'X', 'R', 'E'};
+constexpr qint64 kHeaderSize = 64;
+constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24, kMachineAt = 32;
+constexpr qint64 kEntryHead = 4 + 8 + 4 + 8; // magic, salt, payload length, checksum
+constexpr qint64 kCheckpointPast = qint64(1) << 20;
+constexpr qint64 kShrinkPast = qint64(8) << 20;
+// Held while entries are appended, applied, played back or the log emptied.
+constexpr qint64 kLogLock = locks::kBase + 16;
+// Held shared by every program that has the log open; the last one takes it alone.
+constexpr qint64 kUsersLock = locks::kBase + 17;
+
+const QLatin1String kLogName("halmex.hxr");
+
+void putU(QByteArray &out, quint64 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+void setU(char *at, quint64 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        at[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+quint64 getU(const char *at, int bytes)
+{
+    quint64 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= quint64(static_cast<unsigned char>(at[i])) << (8 * i);
+    return v;
+}
+
+// FNV-1a: the same in every process and on every machine.
+quint64 fnv(const char *bytes, qsizetype length, quint64 h = 0xcbf29ce484222325ull)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        h ^= static_cast<unsigned char>(bytes[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+// This machine since its last start: entries it wrote are in its page cache until then.
+quint64 machineStamp()
+{
+    QByteArray boot;
+    QFile f(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (f.open(QIODevice::ReadOnly))
+        boot = f.readAll().trimmed();
+    if (boot.isEmpty())
+        return 0; // unknown: every lone opener plays the log back
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    return fnv(boot.constData(), boot.size(), fnv(host.constData(), host.size()));
+}
+
+QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
+{
+    QByteArray payload;
+    putU(payload, changes.size(), 4);
+    for (const TableChange &c : changes) {
+        const QByteArray name = QFileInfo(c.path).fileName().toUtf8();
+        putU(payload, quint64(name.size()), 2);
+        payload.append(name);
+        putU(payload, c.fileId, 8);
+        putU(payload, quint64(c.headerLength), 4);
+        putU(payload, quint64(c.recordLength), 4);
+        putU(payload, quint64(c.countAfter), 4);
+        putU(payload, c.records.size(), 4);
+        for (const auto &[recno, bytes] : c.records) {
+            putU(payload, quint64(recno), 4);
+            payload.append(bytes.left(c.recordLength));
+        }
+    }
+    QByteArray entry(kEntryMagic, 4);
+    putU(entry, salt, 8);
+    putU(entry, quint64(payload.size()), 4);
+    putU(entry, fnv(payload.constData(), payload.size()), 8);
+    entry.append(payload);
+    return entry;
+}
+
+// The entry at `at` of `bytes` (read from the log at offset `base`), or false when it is not a
+// whole entry of this salt.
+bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QString &folder,
+                 std::vector<TableChange> *changes, qsizetype *length)
+{
+    if (bytes.size() - at < kEntryHead || std::memcmp(bytes.constData() + at, kEntryMagic, 4) != 0
+        || getU(bytes.constData() + at + 4, 8) != salt)
+        return false;
+    const auto payloadLength = qsizetype(getU(bytes.constData() + at + 12, 4));
+    if (bytes.size() - at - kEntryHead < payloadLength)
+        return false;
+    const char *p = bytes.constData() + at + kEntryHead;
+    if (getU(bytes.constData() + at + 16, 8) != fnv(p, payloadLength))
+        return false;
+    const char *end = p + payloadLength;
+    auto take = [&](int n) -> quint64 {
+        if (end - p < n)
+            throw false;
+        const quint64 v = getU(p, n);
+        p += n;
+        return v;
+    };
+    try {
+        const quint64 tables = take(4);
+        for (quint64 t = 0; t < tables; ++t) {
+            TableChange c;
+            const auto nameLength = int(take(2));
+            if (end - p < nameLength)
+                return false;
+            c.path = folder + QLatin1Char('/') + QString::fromUtf8(p, nameLength);
+            p += nameLength;
+            c.fileId = take(8);
+            c.headerLength = int(take(4));
+            c.recordLength = int(take(4));
+            c.countAfter = qint64(take(4));
+            const quint64 records = take(4);
+            if (c.recordLength <= 0)
+                return false;
+            for (quint64 r = 0; r < records; ++r) {
+                const auto recno = qint64(take(4));
+                if (end - p < c.recordLength)
+                    return false;
+                c.records.emplace(recno, QByteArray(p, c.recordLength));
+                p += c.recordLength;
+            }
+            changes->push_back(std::move(c));
+        }
+    } catch (bool) {
+        return false;
+    }
+    *length = kEntryHead + payloadLength;
+    return true;
+}
+
+[[noreturn]] void failOn(const QString &path, const QString &what)
+{
+    throw platform::Error(msg::cannotWrite(path, what + QStringLiteral(": ") + io::lastErrorText()));
+}
+
+// Puts one table as the entry says; records already so are not written again, so a table
+// that needs nothing keeps its stamp.
+void playOnto(const TableChange &c)
+{
+    io::File table = io::File::open(c.path, true, nullptr);
+    io::FileInfo info;
+    if (!table.isOpen() || !table.info(&info) || info.id != c.fileId)
+        return; // gone, or another file put in its place since (a pack, a restore)
+    char prefix[header::kPrefixSize];
+    if (table.readAt(0, prefix, sizeof prefix) != qint64(sizeof prefix))
+        return;
+    const header::Prefix p = header::readPrefix(prefix);
+    if (p.headerLength != c.headerLength || p.recordLength != c.recordLength)
+        return;
+    bool changed = false;
+    QByteArray now(c.recordLength, '\0');
+    for (const auto &[recno, bytes] : c.records) {
+        const qint64 at = c.headerLength + recno * c.recordLength;
+        if (table.readAt(at, now.data(), now.size()) == now.size() && now == bytes)
+            continue;
+        if (!table.writeAt(at, bytes.constData(), bytes.size()))
+            failOn(c.path, QStringLiteral("modificarile din jurnal nu pot fi scrise"));
+        changed = true;
+    }
+    const qint64 end = c.headerLength + c.countAfter * c.recordLength;
+    if (c.countAfter > qint64(p.count)) {
+        const char marker = header::kEndMarker;
+        if (!table.writeAt(end, &marker, 1))
+            failOn(c.path, QStringLiteral("modificarile din jurnal nu pot fi scrise"));
+        changed = true;
+    }
+    if (changed || qint64(p.count) != c.countAfter) {
+        header::writeCount(prefix, quint32(c.countAfter));
+        header::writeCounter(prefix, p.counter + 1);
+        header::writeDate(prefix, QDate::currentDate());
+        if (!table.writeAt(0, prefix, sizeof prefix))
+            failOn(c.path, QStringLiteral("modificarile din jurnal nu pot fi scrise"));
+    }
+}
+
+} // namespace
+
+QString logOf(const QString &folder) { return QDir(folder).filePath(kLogName); }
+
+FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), path_(logOf(folder_))
+{
+    QString error;
+    for (int attempt = 0; attempt < 3 && !file_.isOpen(); ++attempt) {
+        file_ = io::File::open(path_, true, &error);
+        if (file_.isOpen())
+            break;
+        io::File made = io::File::createNew(path_, &error);
+        if (!made.isOpen())
+            continue; // made by another program meanwhile
+        QByteArray head(kMagic, 4);
+        putU(head, 1, 4);
+        putU(head, 1, 8);
+        putU(head, quint64(kHeaderSize), 8);
+        putU(head, quint64(kHeaderSize), 8);
+        head.resize(kHeaderSize, '\0');
+        if (!made.writeAt(0, head.constData(), head.size()) || !made.sync()) {
+            made.close();
+            io::removeFile(path_);
+            failOn(path_, QStringLiteral("jurnalul nu poate fi creat"));
+        }
+        io::syncFolderOf(path_);
+    }
+    if (!file_.isOpen())
+        throw platform::Error(msg::cannotOpen(path_, error));
+    char head[kHeaderSize];
+    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize || std::memcmp(head, kMagic, 4) != 0)
+        throw platform::Error(msg::damaged(path_, QStringLiteral("nu este un jurnal al programului")));
+
+    // Alone: what the log holds is played back, all of it when this machine's page cache may not
+    // have held it (another boot, another machine), then the log is emptied.
+    if (file_.tryLock(kUsersLock, 1, true)) {
+        lockLog(locks::kWaitMs);
+        const bool sameMachine = machineStamp() != 0 && getU(head + kMachineAt, 8) == machineStamp();
+        playBack(sameMachine ? appliedEnd() : kHeaderSize);
+        checkpointLocked();
+        unlockLog();
+    }
+    if (!file_.lock(kUsersLock, 1, false, locks::kWaitMs))
+        throw platform::Error(msg::heldByWriter(path_));
+}
+
+FolderLog::~FolderLog()
+{
+    // The last program to close the log empties it, so that the next start has nothing to do.
+    try {
+        if (file_.isOpen() && file_.tryLock(kUsersLock, 1, true) && !empty())
+            checkpoint();
+    } catch (...) {
+        // Left as it is: the next opener plays it back.
+    }
+}
+
+void FolderLog::lockLog(int waitMs)
+{
+    if (!tryLockLog(waitMs))
+        throw platform::Error(msg::heldByWriter(path_));
+}
+
+bool FolderLog::tryLockLog(int waitMs)
+{
+    return waitMs > 0 ? file_.lock(kLogLock, 1, true, waitMs) : file_.tryLock(kLogLock, 1, true);
+}
+
+void FolderLog::unlockLog() { file_.unlock(kLogLock, 1); }
+
+qint64 FolderLog::appliedEnd() const
+{
+    char v[8];
+    return file_.readAt(kAppliedAt, v, 8) == 8 ? qint64(getU(v, 8)) : kHeaderSize;
+}
+
+void FolderLog::setAppliedEnd(qint64 end)
+{
+    char v[8];
+    setU(v, quint64(end), 8);
+    if (!file_.writeAt(kAppliedAt, v, 8))
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+}
+
+bool FolderLog::empty() const
+{
+    char v[16];
+    return file_.readAt(kAppliedAt, v, 16) == 16 && getU(v, 8) == quint64(kHeaderSize)
+           && getU(v + 8, 8) == quint64(kHeaderSize);
+}
+
+bool FolderLog::settle(int waitMs)
+{
+    char v[16];
+    if (file_.readAt(kAppliedAt, v, 16) == 16 && getU(v, 8) == getU(v + 8, 8))
+        return true;
+    if (!tryLockLog(waitMs))
+        return false;
+    const qint64 from = appliedEnd();
+    try {
+        playBack(from);
+    } catch (...) {
+        unlockLog();
+        throw;
+    }
+    unlockLog();
+    return true;
+}
+
+void FolderLog::playBack(qint64 from)
+{
+    char head[kHeaderSize];
+    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
+        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    const quint64 salt = getU(head + kSaltAt, 8);
+    const qint64 committed = qint64(getU(head + kCommittedAt, 8));
+    if (from >= committed || from < kHeaderSize)
+        return;
+    QByteArray bytes(committed - from, '\0');
+    bytes.resize(qMax<qint64>(0, file_.readAt(from, bytes.data(), bytes.size())));
+    qsizetype at = 0;
+    for (;;) {
+        std::vector<TableChange> changes;
+        qsizetype length = 0;
+        if (!decodeEntry(bytes, at, salt, folder_, &changes, &length))
+            break; // the end, or an entry whose flush never ended: it was never committed
+        for (const TableChange &c : changes)
+            playOnto(c);
+        at += length;
+    }
+    const qint64 end = from + at;
+    char v[16];
+    setU(v, quint64(end), 8);
+    setU(v + 8, quint64(end), 8);
+    if (!file_.writeAt(kAppliedAt, v, 16))
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+}
+
+FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, bool durable)
+{
+    lockLog(locks::kWaitMs);
+    Commit commit;
+    commit.log_ = this;
+    // What a writer that is gone left comes first.
+    playBack(appliedEnd());
+    char head[kHeaderSize];
+    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
+        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    const qint64 at = qint64(getU(head + kCommittedAt, 8));
+    const QByteArray entry = encodeEntry(changes, getU(head + kSaltAt, 8));
+    if (!file_.writeAt(at, entry.constData(), entry.size()))
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+    setU(head + kCommittedAt, quint64(at + entry.size()), 8);
+    setU(head + kMachineAt, machineStamp(), 8);
+    platform::killPoint("redo-before-commit");
+    if (!file_.writeAt(0, head, kHeaderSize) || (durable && !file_.syncData())) {
+        // Not committed: the header goes back, so nobody plays the entry.
+        setU(head + kCommittedAt, quint64(at), 8);
+        file_.writeAt(0, head, kHeaderSize);
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+    }
+    platform::killPoint("redo-after-commit");
+    commit.start_ = at;
+    commit.end_ = at + entry.size();
+    return commit;
+}
+
+FolderLog::Commit::~Commit()
+{
+    if (!log_)
+        return;
+    // The tables were not all written (an error): they get what the log says, or the next
+    // opener puts them so.
+    try {
+        log_->playBack(start_);
+    } catch (...) {
+    }
+    log_->unlockLog();
+}
+
+FolderLog::Commit::Commit(Commit &&other) noexcept : log_(other.log_), start_(other.start_), end_(other.end_)
+{
+    other.log_ = nullptr;
+}
+
+void FolderLog::Commit::done()
+{
+    if (!log_)
+        return;
+    FolderLog *log = log_;
+    log_ = nullptr;
+    struct Unlock {
+        FolderLog *log;
+        ~Unlock() { log->unlockLog(); }
+    } unlock{log};
+    platform::killPoint("redo-before-applied");
+    log->setAppliedEnd(end_);
+    if (end_ > kCheckpointPast)
+        log->checkpointLocked();
+}
+
+void FolderLog::Commit::complete()
+{
+    if (!log_)
+        return;
+    log_->playBack(start_);
+    done();
+}
+
+void FolderLog::checkpoint()
+{
+    lockLog(locks::kWaitMs);
+    struct Unlock {
+        FolderLog *log;
+        ~Unlock() { log->unlockLog(); }
+    } unlock{this};
+    playBack(appliedEnd());
+    checkpointLocked();
+}
+
+void FolderLog::checkpointLocked()
+{
+    char head[kHeaderSize];
+    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
+        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    const qint64 committed = qint64(getU(head + kCommittedAt, 8));
+    if (committed <= kHeaderSize)
+        return;
+    // Every table the log names goes to disk before the log forgets it.
+    QByteArray bytes(committed - kHeaderSize, '\0');
+    bytes.resize(qMax<qint64>(0, file_.readAt(kHeaderSize, bytes.data(), bytes.size())));
+    QSet<QString> tables;
+    qsizetype at = 0;
+    for (;;) {
+        std::vector<TableChange> changes;
+        qsizetype length = 0;
+        if (!decodeEntry(bytes, at, getU(head + kSaltAt, 8), folder_, &changes, &length))
+            break;
+        for (const TableChange &c : changes)
+            tables.insert(c.path);
+        at += length;
+    }
+    std::vector<io::File> files;
+    for (const QString &t : std::as_const(tables))
+        if (io::File f = io::File::open(t, true, nullptr); f.isOpen())
+            files.push_back(std::move(f));
+    std::vector<std::function<bool()>> flushes;
+    for (io::File &f : files)
+        flushes.emplace_back([&f] { return f.sync(); });
+    if (io::flushAtOnce(flushes) >= 0)
+        failOn(path_, QStringLiteral("tabelele nu pot fi scrise pe disc"));
+    platform::killPoint("redo-checkpoint");
+    // A new salt: the entries left in the file are no longer read.
+    setU(head + kSaltAt, getU(head + kSaltAt, 8) + 1, 8);
+    setU(head + kAppliedAt, quint64(kHeaderSize), 8);
+    setU(head + kCommittedAt, quint64(kHeaderSize), 8);
+    if (!file_.writeAt(0, head, kHeaderSize))
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+    if (file_.size() > kShrinkPast)
+        file_.truncate(kHeaderSize);
+    if (!file_.syncData())
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+}
+
+FolderLogs::FolderLogs() = default;
+FolderLogs::~FolderLogs() = default;
+
+FolderLog &FolderLogs::of(const QString &tablePath)
+{
+    const QString folder = QFileInfo(tablePath).absolutePath();
+    std::unique_ptr<FolderLog> &log = logs_[folder];
+    if (!log)
+        log = std::make_unique<FolderLog>(folder);
+    return *log;
+}
+
+FolderLog *FolderLogs::existing(const QString &tablePath)
+{
+    const QString folder = QFileInfo(tablePath).absolutePath();
+    if (auto it = logs_.find(folder); it != logs_.end())
+        return it->second.get();
+    io::FileInfo info;
+    if (!io::infoOfPath(logOf(folder), &info))
+        return nullptr;
+    try {
+        return &of(tablePath);
+    } catch (const platform::Error &) {
+        logs_[folder] = nullptr;
+        return nullptr;
+    }
+}
+
+void settleFolderOf(const QString &tablePath, int waitMs)
+{
+    const QString path = logOf(QFileInfo(tablePath).absolutePath());
+    io::File file = io::File::open(path, true, nullptr);
+    if (!file.isOpen())
+        return;
+    char v[16];
+    if (file.readAt(kAppliedAt, v, 16) != 16 || getU(v, 8) == getU(v + 8, 8))
+        return;
+    file.close();
+    FolderLog log(QFileInfo(tablePath).absolutePath());
+    log.settle(waitMs);
+}
+
+} // namespace dbf::redo

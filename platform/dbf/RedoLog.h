@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/dbf/FileIo.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// The redo log of a data folder ("halmex.hxr"): every change our layer makes to the folder's
+// tables goes there first, so that a transaction costs one flush to disk however many tables
+// it changes.
+//
+// A commit appends one entry (the bytes after of every record it changed, new ones included, and
+// each table's record count) and flushes the log; that flush is the commit. Only then are the
+// tables written, without a flush of their own. Entries are appended and applied under the
+// log's lock, in order, by one writer at a time, and the log's header says how far they were
+// applied: what lies past that was left by a writer killed while applying (its table locks are
+// gone), and whoever next holds, enters or opens a table of the folder plays it back first.
+// A checkpoint flushes every table the log names and empties it: when it grows past a
+// megabyte, before a table is written another way (the rollback journals of Journal.h), and
+// when the last program closes it. After a power cut the tables may lack what only the log
+// holds: a program that finds the log written since another boot, or by another machine, and
+// nobody else using it, plays back all of it (a record already as the log says is not
+// written again, so a table that needs nothing keeps its stamp and index file).
+namespace dbf::redo {
+
+// One table's part of a change: the bytes after of each record changed or added, and the
+// record count after.
+struct TableChange {
+    QString path;       // the table's real path, in the log's folder
+    quint64 fileId = 0; // the file changed: one put in its place later is not played onto
+    int headerLength = 0;
+    int recordLength = 0;
+    qint64 countAfter = 0;
+    std::map<qint64, QByteArray> records;
+};
+
+QString logOf(const QString &folder);
+
+class FolderLog {
+public:
+    // Opens the log of the folder (made when missing) and plays back what it must.
+    explicit FolderLog(const QString &folder);
+    ~FolderLog();
+    FolderLog(const FolderLog &) = delete;
+    FolderLog &operator=(const FolderLog &) = delete;
+
+    const QString &folder() const { return folder_; }
+
+    // Plays back what a writer that is gone left unapplied. Waits up to waitMs for the writer
+    // applying now; false when it still applies (then a table it holds is not to be read).
+    bool settle(int waitMs);
+
+    // An entry in the log, its lock held until done() (or the end of the commit).
+    class Commit {
+    public:
+        Commit() = default;
+        ~Commit();
+        Commit(Commit &&other) noexcept;
+        Commit &operator=(Commit &&) = delete;
+        // The tables hold the entry: the log says so, and checkpoints when it grew large.
+        void done();
+        // After the tables could not all be written: writes them from the log, then done();
+        // an error when that fails too (the entry stays for the next opener to play back).
+        void complete();
+
+    private:
+        friend class FolderLog;
+        FolderLog *log_ = nullptr;
+        qint64 start_ = 0;
+        qint64 end_ = 0;
+    };
+
+    // Appends the changes (flushed to disk when durable) and returns with the log locked; the
+    // caller then writes the tables. An error (disk full) leaves the log as it was.
+    Commit append(const std::vector<TableChange> &changes, bool durable);
+
+    // Every table the log names flushed, and the log emptied (waits for the log's lock).
+    void checkpoint();
+    // True when the log holds no entry.
+    bool empty() const;
+
+private:
+    void lockLog(int waitMs);
+    bool tryLockLog(int waitMs);
+    void unlockLog();
+    qint64 appliedEnd() const;
+    void setAppliedEnd(qint64 end);
+    // Plays the entries from `from` to the end back (torn ones at the end are cut off).
+    void playBack(qint64 from);
+    void checkpointLocked();
+
+    QString folder_;
+    QString path_;
+    io::File file_;
+    qint64 size_ = 0; // as this process last wrote it
+};
+
+// The logs of the folders one database writes, each opened once.
+class FolderLogs {
+public:
+    FolderLogs();
+    ~FolderLogs();
+    FolderLogs(const FolderLogs &) = delete;
+    FolderLogs &operator=(const FolderLogs &) = delete;
+
+    FolderLog &of(const QString &tablePath);
+    // The log of the table's folder when one was opened or lies there, null otherwise (also
+    // when it cannot be opened for writing: a folder on read-only media has no writer).
+    FolderLog *existing(const QString &tablePath);
+
+private:
+    std::map<QString, std::unique_ptr<FolderLog>> logs_; // null: there but unusable
+};
+
+// For an opener of a table outside the SQL layer: plays back what the folder's log holds
+// unapplied, when there is a log.
+void settleFolderOf(const QString &tablePath, int waitMs);
+
+} // namespace dbf::redo
