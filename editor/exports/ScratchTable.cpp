@@ -2,7 +2,6 @@
 
 #include "core/Unit1.h"
 #include "platform/base/Error.h"
-#include "platform/dbf/ChangeLog.h"
 
 #include <QFile>
 #include <QStringList>
@@ -32,7 +31,6 @@ ScratchTable::~ScratchTable()
         // A work table left behind goes with the temp folder.
     }
     QFile::remove(file_);
-    QFile::remove(dbf::changelog::logOf(file_)); // the drop leaves the table's change log
 }
 
 void ScratchTable::append(const QVariantList &values)

@@ -17,7 +17,8 @@
 // belongs to a transaction that ended, and one made for another file than the one the path names
 // now (a table restored from a backup), are only removed.
 //
-// Journals, masters and change logs (ChangeLog.h) are never tables: they are not saved into
+// Journals, masters, the folders' redo logs (RedoLog.h), index files and the change logs of
+// older versions are never tables: they are not saved into
 // backups (isLayerFile).
 namespace dbf::journal {
 

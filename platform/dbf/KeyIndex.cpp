@@ -2,7 +2,6 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/OwnTemp.h"
-#include "platform/dbf/ChangeLog.h"
 #include "platform/dbf/FieldCodec.h"
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Messages.h"
@@ -310,7 +309,7 @@ void Rebuild(const QString &tablePath)
 void Remove(const QString &tablePath)
 {
     io::removeFile(indexOf(tablePath));
-    io::removeFile(changelog::logOf(tablePath));
+    io::removeFile(tablePath + QStringLiteral(".hxc")); // a change log of an older version
 }
 
 // Reader

@@ -206,7 +206,8 @@ void playOnto(const TableChange &c)
 
 QString logOf(const QString &folder) { return QDir(folder).filePath(kLogName); }
 
-FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), path_(logOf(folder_))
+FolderLog::FolderLog(const QString &folder)
+    : folder_(QDir::cleanPath(folder)), path_(logOf(folder_)), machine_(machineStamp())
 {
     QString error;
     for (int attempt = 0; attempt < 3 && !file_.isOpen(); ++attempt) {
@@ -239,7 +240,7 @@ FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), 
     // have held it (another boot, another machine), then the log is emptied.
     if (file_.tryLock(kUsersLock, 1, true)) {
         lockLog(locks::kWaitMs);
-        const bool sameMachine = machineStamp() != 0 && getU(head + kMachineAt, 8) == machineStamp();
+        const bool sameMachine = machine_ != 0 && getU(head + kMachineAt, 8) == machine_;
         playBack(sameMachine ? appliedEnd() : kHeaderSize);
         checkpointLocked();
         unlockLog();
@@ -345,17 +346,21 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     lockLog(locks::kWaitMs);
     Commit commit;
     commit.log_ = this;
-    // What a writer that is gone left comes first.
-    playBack(appliedEnd());
     char head[kHeaderSize];
     if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
         failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    // What a writer that is gone left comes first.
+    if (getU(head + kAppliedAt, 8) != getU(head + kCommittedAt, 8)) {
+        playBack(qint64(getU(head + kAppliedAt, 8)));
+        if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
+            failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    }
     const qint64 at = qint64(getU(head + kCommittedAt, 8));
     const QByteArray entry = encodeEntry(changes, getU(head + kSaltAt, 8));
     if (!file_.writeAt(at, entry.constData(), entry.size()))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     setU(head + kCommittedAt, quint64(at + entry.size()), 8);
-    setU(head + kMachineAt, machineStamp(), 8);
+    setU(head + kMachineAt, machine_, 8);
     platform::killPoint("redo-before-commit");
     if (!file_.writeAt(0, head, kHeaderSize) || (durable && !file_.syncData())) {
         // Not committed: the header goes back, so nobody plays the entry.

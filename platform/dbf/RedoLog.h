@@ -95,8 +95,8 @@ private:
 
     QString folder_;
     QString path_;
+    quint64 machine_; // this machine since its start
     io::File file_;
-    qint64 size_ = 0; // as this process last wrote it
 };
 
 // The logs of the folders one database writes, each opened once.
@@ -108,6 +108,8 @@ public:
     FolderLogs &operator=(const FolderLogs &) = delete;
 
     FolderLog &of(const QString &tablePath);
+    // Closes every log (the last user of one empties it), so that nothing of the folders stays open.
+    void closeAll() { logs_.clear(); }
     // The log of the table's folder when one was opened or lies there, null otherwise (also
     // when it cannot be opened for writing: a folder on read-only media has no writer).
     FolderLog *existing(const QString &tablePath);

@@ -591,6 +591,8 @@ void Database::releaseAll()
     if (d->tx_)
         d->flushDeferred(*d->tx_);
     d->sources->dropAll();
+    if (!d->tx_)
+        d->logs.closeAll();
 }
 
 } // namespace sql

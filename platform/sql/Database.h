@@ -89,6 +89,8 @@ public:
     // before the file is replaced by a copy. Never needed for correctness (a changed file is
     // always seen), only to free memory.
     void release(const QString &tableFile);
+    // All tables, and (outside a transaction) the folders' redo logs, so that no file of the
+    // folders stays open.
     void releaseAll();
 
 private:

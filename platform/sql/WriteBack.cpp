@@ -3,7 +3,6 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
-#include "platform/dbf/ChangeLog.h"
 #include "platform/dbf/FieldCodec.h"
 #include "platform/dbf/KeyIndex.h"
 #include "platform/dbf/RedoLog.h"
@@ -239,7 +238,6 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
 
         // The index file learns the new keys before the records are written, so that it never
         // misses one.
-        const dbf::ChangeStamp stampBefore = handle.stamp();
         const dbf::keyindex::TableState before = dbf::keyindex::stateOf(t.probe->file());
         dbf::keyindex::Upkeep upkeep(t.file, t.columns, before);
         std::vector<std::pair<qint64, QByteArray>> keyed;
@@ -269,12 +267,6 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
             upkeep.note(moved, t.offsets);
         }
 
-        // Readers elsewhere learn from the change log which records changed.
-        QList<qint64> records;
-        qint64 appendedAt = firstAppended;
-        for (const RecordWrite &w : tw.writes)
-            records.append(w.op == PendingChange::Op::Insert ? appendedAt++ : w.recno);
-        dbf::changelog::append(t.file, stampBefore, handle.stamp(), records);
         const dbf::keyindex::TableState after = dbf::keyindex::stateOf(t.probe->file());
         upkeep.done(after);
         // Nobody else wrote meanwhile (the table is held): the next statement takes it as it is.

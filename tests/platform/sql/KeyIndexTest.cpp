@@ -141,5 +141,4 @@ TEST(SqlKeyIndex, PackRebuildDropAndRemoveKeepTheIndexFileRight)
 
     k.db->execute(QStringLiteral("DROP TABLE %1").arg(k.t));
     EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(k.file)));
-    EXPECT_FALSE(QFileInfo::exists(k.file + QStringLiteral(".hxc")));
 }

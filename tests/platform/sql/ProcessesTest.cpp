@@ -97,17 +97,16 @@ TEST(SqlProcesses, ABatchWritesThroughAndLetsTheTableGoAtItsEnd)
     EXPECT_EQ(s.sup(5).toDouble(), 50.0);
 }
 
-TEST(SqlProcesses, ALoggedChangeAndAnUnloggedOneOfAnotherProgramAreBothSeen)
+TEST(SqlProcesses, AChangeOfAnotherDatabaseAndOneOfAnotherProgramAreBothSeen)
 {
     REQUIRE_PYTHON_MODULE("dbf");
     Shared s(50);
     sql::Database other;
     EXPECT_EQ(s.sup(7).toDouble(), 1.0);
-    // Another database's change: this one reads the record its change log names.
+    // Another database's change.
     other.execute(QStringLiteral("UPDATE %1 SET SUP = 2 WHERE IDID = 7").arg(s.t));
-    EXPECT_TRUE(QFileInfo::exists(s.file + QStringLiteral(".hxc")));
     EXPECT_EQ(s.sup(7).toDouble(), 2.0);
-    // Then another program changes a record without logging it: the whole table is read again.
+    // Then another program changes a record, keeping no index file.
     other.execute(QStringLiteral("UPDATE %1 SET SUP = 3 WHERE IDID = 8").arg(s.t));
     const testsupport::ProcessResult r = testsupport::runPython(QStringLiteral(R"(
 import sys, dbf
