@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <unistd.h>
 
 namespace generator {
 namespace {
@@ -471,6 +472,9 @@ Summary GenerateForBench(const QString &folder, int households)
     QElapsedTimer made;
     made.start();
     const Summary summary = generateCommune(options);
+    // On disk before anything is measured: the first flush of a measured commit must not write
+    // the whole register the generator just made.
+    ::sync();
     std::printf("%d households made in %.1f s\n", households, made.elapsed() / 1000.0);
     return summary;
 }

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kYear = 2022;
@@ -127,6 +129,7 @@ Size measure(int households)
         for (const QString &t : std::as_const(copied))
             copyToNative(native, file(t));
     });
+    ::sync(); // both sides start with nothing waiting to be written
     std::printf("native copy of %lld tables made in %.1f s\n", qlonglong(copied.size()), copyTime);
     std::fflush(stdout);
 

@@ -25,8 +25,8 @@ constexpr char kEntryMagic[4] = {'H', 'X', 'R', 'E'};
 constexpr qint64 kHeaderSize = 64;
 constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24, kMachineAt = 32;
 constexpr qint64 kEntryHead = 4 + 8 + 4 + 8; // magic, salt, payload length, checksum
-constexpr qint64 kCheckpointPast = qint64(1) << 20;
-constexpr qint64 kShrinkPast = qint64(8) << 20;
+constexpr qint64 kCheckpointPast = qint64(4) << 20;
+constexpr qint64 kShrinkPast = qint64(16) << 20;
 // Held while entries are appended, applied, played back or the log emptied.
 constexpr qint64 kLogLock = locks::kBase + 16;
 // Held shared by every program that has the log open; the last one takes it alone.

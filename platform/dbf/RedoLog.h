@@ -19,8 +19,8 @@
 // log's lock, in order, by one writer at a time, and the log's header says how far they were
 // applied: what lies past that was left by a writer killed while applying (its table locks are
 // gone), and whoever next holds, enters or opens a table of the folder plays it back first.
-// A checkpoint flushes every table the log names and empties it: when it grows past a
-// megabyte, before a table is written another way (the rollback journals of Journal.h), and
+// A checkpoint flushes every table the log names and empties it: when it grows past four
+// megabytes, before a table is written another way (the rollback journals of Journal.h), and
 // when the last program closes it. After a power cut the tables may lack what only the log
 // holds: a program that finds the log written since another boot, or by another machine, and
 // nobody else using it, plays back all of it (a record already as the log says is not
