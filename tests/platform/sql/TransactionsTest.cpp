@@ -273,7 +273,8 @@ TEST(SqlTransactions, AReaderNeverSeesATransactionHalfDone)
 {
     Ledger l;
     QProcess writer;
-    writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("150"), QStringLiteral("7")});
+    // Enough transactions that the reader looks many times while they run, however fast.
+    writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("1000"), QStringLiteral("7")});
     ASSERT_TRUE(writer.waitForStarted(10000));
     waitForLine(writer, "go");
     sql::Database reader;
@@ -287,7 +288,7 @@ TEST(SqlTransactions, AReaderNeverSeesATransactionHalfDone)
     }
     EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
     EXPECT_GT(looks, 10);
-    EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), 150);
+    EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), 1000);
 }
 
 TEST(SqlTransactions, TwoProcessesIncrementingOneFieldLoseNoUpdate)
