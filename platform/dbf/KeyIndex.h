@@ -64,7 +64,7 @@ void Rebuild(const QString &tablePath);
 // The same from an open handle (an exclusive one, after a pack or restructure); a folder that
 // takes no file is no error (each reader then builds its own).
 void RebuildFrom(const Table &handle);
-// Removes a table's index file (and its change log); the next use builds it again.
+// Removes a table's index file (and an older version's change log); the next use builds it again.
 void Remove(const QString &tablePath);
 
 // A process's view of a table's index file.

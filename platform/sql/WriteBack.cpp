@@ -56,7 +56,7 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
     }
     opened = std::make_unique<dbf::Table>(dbf::Table::open(table.file, dbf::OpenMode::ReadWrite, table.shape));
     // The table is held for writing: the records a statement changes move the header on in one
-    // write, when their stamp is taken for the change log.
+    // write, at the end of write().
     opened->holdHeaderBumps();
     return *opened;
 }
@@ -267,6 +267,8 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
             upkeep.note(moved, t.offsets);
         }
 
+        // The header moves on once for all the records written.
+        handle.flushHeader();
         const dbf::keyindex::TableState after = dbf::keyindex::stateOf(t.probe->file());
         upkeep.done(after);
         // Nobody else wrote meanwhile (the table is held): the next statement takes it as it is.
