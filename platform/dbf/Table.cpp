@@ -115,15 +115,6 @@ struct Table::Impl {
     bool holdBumps = false;          // record writes bump the header together (holdHeaderBumps)
     quint32 pendingBumps = 0;        // record writes whose bump waits
 
-    ~Impl()
-    {
-        try {
-            flushBumps();
-        } catch (...) {
-            // The records are written; only the counter could not move on.
-        }
-    }
-
     int recordLength() const { return layout.prefix.recordLength; }
     int headerLength() const { return layout.prefix.headerLength; }
     qint64 recordOffset(qint64 recno) const { return headerLength() + recno * recordLength(); }
@@ -460,12 +451,7 @@ Table Table::create(const QString &path, const Columns &columns)
     return open(path, OpenMode::ReadWrite);
 }
 
-void Table::close()
-{
-    if (d)
-        d->flushBumps();
-    d.reset();
-}
+void Table::close() { d.reset(); }
 bool Table::isOpen() const { return d != nullptr; }
 QString Table::path() const { return d->path; }
 OpenMode Table::mode() const { return d->mode; }
@@ -491,7 +477,7 @@ void Table::flushHeader() { d->flushBumps(); }
 
 bool Table::refresh()
 {
-    d->flushBumps();
+    d->pendingBumps = 0; // of a write that failed before its stamp: its transaction puts the header back
     io::FileInfo onDisk;
     if (!io::infoOfPath(d->path, &onDisk))
         throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul nu mai exista")));

@@ -148,9 +148,12 @@ public:
     void updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values);
     void setDeleted(qint64 recno, bool deleted = true);
     // From now on the header bumps of update/updateFields/setDeleted wait and are written
-    // together (the counter moving on by one for each) at flushHeader(), at stamp(),
-    // currentStamp() or refresh(), before an append, and when the handle closes; for a writer that
-    // holds the table's writer lock, so that nobody of the layer reads in between.
+    // together (the counter moving on by one for each) at flushHeader(), stamp() or
+    // currentStamp(), before an append, a pack or a restructure: for a writer that holds the
+    // table's writer lock, so that nobody of the layer reads in between, and takes the stamp
+    // after its writes. Bumps still waiting at refresh() or when the handle closes belong to a
+    // write that failed before its stamp was taken, whose transaction puts the header back:
+    // they are dropped.
     void holdHeaderBumps();
     void flushHeader();
 

@@ -489,7 +489,7 @@ TEST_F(DbfTable, FindsFilesWithoutRegardToCase)
 } // namespace
 
 // A writer that holds its header bumps moves the counter once for all its record writes, by as
-// many, before its stamp is read, before an append and when it closes; a field list known from an
+// many, before its stamp is read or an append; a field list known from an
 // earlier handle is taken only while the header's descriptors are the same.
 TEST_F(DbfTable, HeldHeaderBumpsAndAKnownFieldList)
 {
@@ -509,12 +509,16 @@ TEST_F(DbfTable, HeldHeaderBumpsAndAKnownFieldList)
     held.append({4, QStringLiteral("d")});
     EXPECT_EQ(dbf::readStamp(file("Log.dbf")).counter, start + 4);
     held.updateFields(3, {1}, {QStringLiteral("y")});
+    held.flushHeader();
+    EXPECT_EQ(dbf::readStamp(file("Log.dbf")).counter, start + 5);
+    held.setDeleted(3); // a write that fails before its stamp: its bump is dropped at the close
     held.close();
     EXPECT_EQ(dbf::readStamp(file("Log.dbf")).counter, start + 5);
     Table check = Table::open(file("Log.dbf"), OpenMode::ReadOnly);
     EXPECT_TRUE(check.read(0).deleted);
     EXPECT_EQ(check.read(1).values[1].toString(), QStringLiteral("x"));
     EXPECT_EQ(check.read(3).values[1].toString(), QStringLiteral("y"));
+    EXPECT_TRUE(check.read(3).deleted);
     check.close();
     mine.close();
 
