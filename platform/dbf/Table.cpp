@@ -157,8 +157,8 @@ struct Table::Impl {
             const qint64 size = info.size;
             if (size < header::kPrefixSize)
                 throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet (%1 octeti)").arg(size)));
-            // Most headers come whole with the prefix in one read.
-            bytes.resize(qMin<qint64>(size, kFirstHeaderRead));
+            // Most headers come whole with the prefix in one read (as long as before, when known).
+            bytes.resize(qMin<qint64>(size, known ? qMax<qint64>(known->bytes.size(), header::kPrefixSize) : kFirstHeaderRead));
             if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size())
                 throw platform::Error(msg::damaged(path, QStringLiteral("antetul este incomplet")));
             const header::Prefix p = header::readPrefix(bytes.constData());

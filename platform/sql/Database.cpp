@@ -47,8 +47,10 @@ Database::Impl::Impl(const QString &workFolder)
                                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         path = QFile::encodeName(workFile);
     }
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                        nullptr)
+    // The connection is this object's own and used by one thread at a time: the engine need not
+    // lock it at every call.
+    if (sqlite3_open_v2(path.constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         const QString why = db ? engine::lastError(db) : QStringLiteral("memorie insuficienta");
         sqlite3_close(db);
