@@ -90,9 +90,13 @@ QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
         putU(payload, quint64(c.recordLength), 4);
         putU(payload, quint64(c.countAfter), 4);
         putU(payload, c.records.size(), 4);
-        for (const auto &[recno, bytes] : c.records) {
+        for (const auto &[recno, r] : c.records) {
             putU(payload, quint64(recno), 4);
-            payload.append(bytes.left(c.recordLength));
+            const bool added = r.before.isEmpty();
+            putU(payload, added ? 0 : 1, 1);
+            if (!added)
+                payload.append(r.before.left(c.recordLength));
+            payload.append(r.after.left(c.recordLength));
         }
     }
     QByteArray entry(kEntryMagic, 4);
@@ -143,10 +147,17 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
                 return false;
             for (quint64 r = 0; r < records; ++r) {
                 const auto recno = qint64(take(4));
-                if (end - p < c.recordLength)
+                const bool hasBefore = take(1) != 0;
+                RecordChange change;
+                if (end - p < (hasBefore ? 2 : 1) * c.recordLength)
                     return false;
-                c.records.emplace(recno, QByteArray(p, c.recordLength));
+                if (hasBefore) {
+                    change.before = QByteArray(p, c.recordLength);
+                    p += c.recordLength;
+                }
+                change.after = QByteArray(p, c.recordLength);
                 p += c.recordLength;
+                c.records.emplace(recno, std::move(change));
             }
             changes->push_back(std::move(c));
         }
@@ -162,8 +173,8 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
     throw platform::Error(msg::cannotWrite(path, what + QStringLiteral(": ") + io::lastErrorText()));
 }
 
-// Puts one table as the entry says; records already so are not written again, so a table
-// that needs nothing keeps its stamp.
+// Puts one table as the entry says, record by record where the record is as the change found
+// it (see RedoLog.h).
 void playOnto(const TableChange &c)
 {
     io::File table = io::File::open(c.path, true, nullptr);
@@ -177,24 +188,30 @@ void playOnto(const TableChange &c)
     if (p.headerLength != c.headerLength || p.recordLength != c.recordLength)
         return;
     bool changed = false;
+    qint64 count = p.count;
     QByteArray now(c.recordLength, '\0');
-    for (const auto &[recno, bytes] : c.records) {
+    for (const auto &[recno, r] : c.records) {
         const qint64 at = c.headerLength + recno * c.recordLength;
-        if (table.readAt(at, now.data(), now.size()) == now.size() && now == bytes)
+        const bool read = recno < qint64(p.count) && table.readAt(at, now.data(), now.size()) == now.size();
+        if (read && now == r.after)
             continue;
-        if (!table.writeAt(at, bytes.constData(), bytes.size()))
+        // A record added by the change goes where no record is; a changed one only over what the
+        // change found.
+        if (r.before.isEmpty() ? recno < qint64(p.count) : (!read || now != r.before))
+            continue;
+        if (!table.writeAt(at, r.after.constData(), r.after.size()))
             failOn(c.path, QStringLiteral("modificarile din jurnal nu pot fi scrise"));
         changed = true;
+        if (r.before.isEmpty())
+            count = qMax(count, recno + 1);
     }
-    const qint64 end = c.headerLength + c.countAfter * c.recordLength;
-    if (c.countAfter > qint64(p.count)) {
+    if (count > qint64(p.count)) {
         const char marker = header::kEndMarker;
-        if (!table.writeAt(end, &marker, 1))
+        if (!table.writeAt(c.headerLength + count * c.recordLength, &marker, 1))
             failOn(c.path, QStringLiteral("modificarile din jurnal nu pot fi scrise"));
-        changed = true;
     }
-    if (changed || qint64(p.count) != c.countAfter) {
-        header::writeCount(prefix, quint32(c.countAfter));
+    if (changed) {
+        header::writeCount(prefix, quint32(count));
         header::writeCounter(prefix, p.counter + 1);
         header::writeDate(prefix, QDate::currentDate());
         if (!table.writeAt(0, prefix, sizeof prefix))

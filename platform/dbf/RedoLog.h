@@ -20,22 +20,29 @@
 // applied: what lies past that was left by a writer killed while applying (its table locks are
 // gone), and whoever next holds, enters or opens a table of the folder plays it back first.
 // A checkpoint flushes every table the log names and empties it: when it grows past four
-// megabytes, before a table is written another way (the rollback journals of Journal.h), and
-// when the last program closes it. After a power cut the tables may lack what only the log
-// holds: a program that finds the log written since another boot, or by another machine, and
-// nobody else using it, plays back all of it (a record already as the log says is not
-// written again, so a table that needs nothing keeps its stamp and index file).
+// megabytes, and when the last program closes it. After a power cut the tables may lack what
+// only the log holds: a program that finds the log written since another boot, or by another
+// machine, and nobody else using it, plays back all of it.
+// A record is played back only when it is as the change found it: one already as the change
+// left it is not written again (so a table that needs nothing keeps its stamp and index file),
+// and one that was written since, under a rollback journal or by another program, is left as
+// it is.
 namespace dbf::redo {
 
-// One table's part of a change: the bytes after of each record changed or added, and the
-// record count after.
+// A record as a change found it and as it left it (before empty: a record it added).
+struct RecordChange {
+    QByteArray before;
+    QByteArray after;
+};
+
+// One table's part of a change: each record changed or added, and the record count after.
 struct TableChange {
     QString path;       // the table's real path, in the log's folder
     quint64 fileId = 0; // the file changed: one put in its place later is not played onto
     int headerLength = 0;
     int recordLength = 0;
     qint64 countAfter = 0;
-    std::map<qint64, QByteArray> records;
+    std::map<qint64, RecordChange> records;
 };
 
 QString logOf(const QString &folder);

@@ -92,11 +92,6 @@ void Transaction::save(const QString &tablePath, const std::map<qint64, QByteArr
         return;
     Held &h = held(tablePath);
     if (!h.started) {
-        // What the folder's redo log holds reaches the table's disk first: a later play-back
-        // of the log must never put back older bytes over what this transaction writes.
-        if (logs_)
-            if (redo::FolderLog *log = logs_->existing(tablePath); log && !log->empty())
-                log->checkpoint();
         QByteArray prefix(header::kPrefixSize, '\0');
         if (h.file.readAt(0, prefix.data(), prefix.size()) != prefix.size())
             throw platform::Error(msg::damaged(tablePath, QStringLiteral("antetul este incomplet")));

@@ -25,8 +25,7 @@ namespace dbf {
 class Transaction {
 public:
     // journaled: false for a change that needs no journal (one record written at once).
-    // logs: the redo logs of the folders (RedoLog.h), played back before a table is held and
-    // emptied before a table is written under a rollback journal.
+    // logs: the redo logs of the folders (RedoLog.h), played back before a table is held.
     explicit Transaction(bool journaled = true, redo::FolderLogs *logs = nullptr);
     ~Transaction();
     Transaction(const Transaction &) = delete;

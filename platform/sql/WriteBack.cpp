@@ -149,18 +149,18 @@ dbf::redo::TableChange changeOf(const TableSource &t, const dbf::Table &handle, 
     for (const RecordWrite &w : writes) {
         switch (w.op) {
         case PendingChange::Op::Insert:
-            c.records[w.recno] = w.now;
+            c.records[w.recno] = {{}, w.now};
             c.countAfter = qMax(c.countAfter, w.recno + 1);
             break;
         case PendingChange::Op::Update:
             if (!w.columns.isEmpty())
-                c.records[w.recno] = w.now;
+                c.records[w.recno] = {w.old, w.now};
             break;
         case PendingChange::Op::Delete:
             if (!w.old.isEmpty()) {
                 QByteArray deleted = w.old;
                 deleted[0] = '*';
-                c.records[w.recno] = deleted;
+                c.records[w.recno] = {w.old, deleted};
             }
             break;
         }

@@ -306,3 +306,50 @@ TEST(SqlTransactions, TwoProcessesIncrementingOneFieldLoseNoUpdate)
     }
     EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), 2 * times);
 }
+
+TEST(SqlTransactions, APlayBackAfterAPowerCutPutsBackWhatWasLostAndLeavesWhatWasWrittenSince)
+{
+    REQUIRE_PYTHON_MODULE("dbf");
+    Ledger l;
+    const QString A = sql::table(l.a);
+    const QString logFile = l.path(QStringLiteral("halmex.hxr"));
+    const QByteArray tableBefore = testsupport::readFile(l.a);
+    {
+        sql::Transaction tx(*l.db);
+        l.db->execute(QStringLiteral("UPDATE %1 SET V = CASE ID WHEN 1 THEN 10 ELSE 20 END WHERE ID <= 2").arg(A));
+        l.db->execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(sql::table(l.c)));
+        tx.commit();
+    }
+    QByteArray log = testsupport::readFile(logFile);
+    ASSERT_GE(log.size(), 64) << str(QDir(l.dir.path()).entryList(QDir::Files).join(u' '));
+    l.db.reset(); // the last user empties the log
+    // The power cut: the log reached the disk, the table's writes did not (the file is the same
+    // one, put back as it was); the machine started anew; then another program changed row 2.
+    auto putInPlace = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    putInPlace(l.a, tableBefore);
+    const testsupport::ProcessResult r = testsupport::runPython(QStringLiteral(R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_WRITE)
+for rec in t:
+    if rec.id == 2:
+        with rec:
+            rec.v = 99
+t.close()
+)"),
+                                                                {l.a});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    log[32] = char(log[32] ^ 0x5A); // written at another boot
+    putInPlace(logFile, log);
+
+    sql::Database after;
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT V FROM %1 WHERE ID = 1").arg(A)).toInt(), 10);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT V FROM %1 WHERE ID = 2").arg(A)).toInt(), 99);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(A)).toInt(), Ledger::kRows);
+    const QByteArray emptied = testsupport::readFile(logFile);
+    EXPECT_EQ(emptied.mid(16, 8), emptied.mid(24, 8)); // nothing left to play back
+}
