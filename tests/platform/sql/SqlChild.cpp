@@ -8,7 +8,8 @@
 //   child <table> sumv                   prints the sum of V and the number of rows
 //   child <table> inc <times>             N := N + 1 on the row ID = 1, one UPDATE each time
 //   child <A> move <B> <C> <times> <seed> transactions moving 1 from a row of A to a new row of B,
-//                                         counted in C (times 0: without end); "go" once begun
+//                                         counted in C (times 0: without end); "go" once the
+//                                         first landed
 //   child <A> hold <B>                    a transaction that changes A and B and reads B back (so
 //                                         that B is written before the commit), prints "held"
 //                                         and waits to be killed
@@ -60,13 +61,13 @@ int main(int argc, char **argv)
             for (int i = 0; times == 0 || i < times; ++i) {
                 sql::Transaction tx(db);
                 db.execute(QStringLiteral("UPDATE %1 SET V = V - 1 WHERE ID = ?").arg(t), {random.bounded(rows) + 1});
+                db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, 1)").arg(b), {i});
+                db.execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(c));
+                tx.commit();
                 if (i == 0) {
                     std::printf("go\n");
                     std::fflush(stdout);
                 }
-                db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, 1)").arg(b), {i});
-                db.execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(c));
-                tx.commit();
             }
         } else if (command == QLatin1String("hold")) {
             const QString b = sql::table(a[3]);
