@@ -150,23 +150,6 @@ File File::createNew(const QString &path, QString *errorText)
     return f;
 }
 
-File File::openAppending(const QString &path, QString *errorText)
-{
-    File f;
-    for (;;) {
-        f.fd_ = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        if (f.fd_ >= 0 || errno != EINTR)
-            break;
-    }
-    if (f.fd_ < 0) {
-        if (errorText)
-            *errorText = lastErrorText();
-        return File();
-    }
-    f.writable_ = true;
-    return f;
-}
-
 void File::close()
 {
     if (fd_ >= 0)
@@ -198,22 +181,6 @@ bool File::writeAt(qint64 offset, const void *data, qint64 len)
     qint64 done = 0;
     while (done < len) {
         const ssize_t n = ::pwrite(fd_, in + done, size_t(len - done), off_t(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-bool File::append(const void *data, qint64 len)
-{
-    const char *in = static_cast<const char *>(data);
-    qint64 done = 0;
-    while (done < len) {
-        const ssize_t n = ::write(fd_, in + done, size_t(len - done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -32,8 +32,6 @@ public:
     // of the file in opened, when asked.
     static File open(const QString &path, bool writable, QString *errorText, FileInfo *opened = nullptr);
     static File createNew(const QString &path, QString *errorText);
-    // For writing at the end only (made when missing).
-    static File openAppending(const QString &path, QString *errorText);
 
     bool isOpen() const { return fd_ >= 0; }
     bool writable() const { return writable_; }
@@ -43,7 +41,6 @@ public:
     // -1 on error.
     qint64 readAt(qint64 offset, void *buffer, qint64 len) const;
     bool writeAt(qint64 offset, const void *data, qint64 len);
-    bool append(const void *data, qint64 len); // at the end, whoever else appends
     bool sync();
     // Flushes the data (and the size, when it grew) but not the times.
     bool syncData();
