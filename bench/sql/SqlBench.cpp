@@ -352,9 +352,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("\nnative SQLite: WAL; a statement alone with synchronous=NORMAL (its commit not flushed), a\n"
-                "transaction with synchronous=FULL (its commit flushed). Local SQL: a statement of one record\n"
-                "written without a flush; a statement of several records and a transaction flush their journals\n"
-                "before the first change and the tables at the commit.\n");
+                "transaction with synchronous=FULL (its commit flushed). Local SQL: every change goes through\n"
+                "the folder's redo log; a statement alone is not flushed, a transaction (and a statement of\n"
+                "several records) flushes the log once at its commit; the log's checkpoints flush the tables.\n");
     bool allMet = true;
     for (const Size &s : std::as_const(results)) {
         std::printf("\n%d households\n", s.households);

@@ -403,16 +403,16 @@ Table::~Table() = default;
 
 Table Table::open(const QString &path, OpenMode mode)
 {
-    return open(path, mode, nullptr);
-}
-
-Table Table::open(const QString &path, OpenMode mode, const HeaderShape &known)
-{
     const QString real = findFile(path);
     if (real.isEmpty())
         throw platform::Error(msg::cannotOpen(path, QStringLiteral("fisierul nu exista")));
     journal::recoverIfLeft(real);
     redo::settleFolderOf(real, locks::kWaitMs);
+    return openHeld(real, mode, nullptr);
+}
+
+Table Table::openHeld(const QString &real, OpenMode mode, const HeaderShape &known)
+{
     auto impl = std::make_unique<Impl>();
     impl->known = known;
     impl->openFile(real, mode);

@@ -82,9 +82,11 @@ public:
     // the index would no longer match), bytes after the end marker or a missing marker are
     // harmless, and a header record count larger than the file can hold is cut to what it holds.
     static Table open(const QString &path, OpenMode mode = OpenMode::ReadWrite);
-    // The same, taking the field list of `known` (the shape of an earlier handle of the file)
-    // as it stands when the header's field descriptors are byte for byte those it was read from.
-    static Table open(const QString &path, OpenMode mode, const HeaderShape &known);
+    // The same for the holder of the table's writer lock, who played back what a writer that
+    // is gone left before it took the lock (real: the file's path as it is on disk), taking the field list of `known` (the shape of an
+    // earlier handle of the file) as it stands when the header's field descriptors are byte for
+    // byte those it was read from.
+    static Table openHeld(const QString &real, OpenMode mode, const HeaderShape &known);
     HeaderShape shape() const;
 
     // Creates a new table (dBase IV style: version 0x03, language driver 0xC8 for

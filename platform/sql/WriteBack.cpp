@@ -54,7 +54,8 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
         table.writer->refresh();
         return *table.writer;
     }
-    opened = std::make_unique<dbf::Table>(dbf::Table::open(table.file, dbf::OpenMode::ReadWrite, table.shape));
+    // Held: its hold played back what a writer that is gone left.
+    opened = std::make_unique<dbf::Table>(dbf::Table::openHeld(table.file, dbf::OpenMode::ReadWrite, table.shape));
     // The table is held for writing: the records a statement changes move the header on in one
     // write, at the end of write().
     opened->holdHeaderBumps();

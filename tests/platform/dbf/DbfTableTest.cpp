@@ -498,7 +498,7 @@ TEST_F(DbfTable, HeldHeaderBumpsAndAKnownFieldList)
     const quint32 start = dbf::readStamp(file("Log.dbf")).counter;
     const dbf::HeaderShape shape = mine.shape();
 
-    Table held = Table::open(file("Log.dbf"), OpenMode::ReadWrite, shape);
+    Table held = Table::openHeld(file("Log.dbf"), OpenMode::ReadWrite, shape);
     held.holdHeaderBumps();
     held.setDeleted(0);
     held.updateFields(1, {1}, {QStringLiteral("x")});
@@ -527,7 +527,7 @@ TEST_F(DbfTable, HeldHeaderBumpsAndAKnownFieldList)
         Table exclusive = Table::open(file("Log.dbf"), OpenMode::Exclusive);
         exclusive.restructure({Column::decimal("IDLOG", 10), Column::character("ACTIUNE", 20), Column::character("ROL", 9)});
     }
-    Table again = Table::open(file("Log.dbf"), OpenMode::ReadWrite, shape);
+    Table again = Table::openHeld(file("Log.dbf"), OpenMode::ReadWrite, shape);
     EXPECT_EQ(again.columns().size(), 3);
     EXPECT_EQ(again.columnIndex(QStringLiteral("rol")), 2);
     again.updateFields(1, {2}, {QStringLiteral("R")});
