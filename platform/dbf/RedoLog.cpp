@@ -64,6 +64,18 @@ quint64 fnv(const char *bytes, qsizetype length, quint64 h = 0xcbf29ce484222325u
     return h;
 }
 
+// The entries' checksum: FNV-1a over little-endian 64-bit words, eight times fewer steps.
+quint64 entrySum(const char *bytes, qsizetype length)
+{
+    quint64 h = 0xcbf29ce484222325ull;
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        h ^= getU(bytes + i, 8);
+        h *= 0x100000001b3ull;
+    }
+    return fnv(bytes + i, length - i, h);
+}
+
 // This machine since its last start: entries it wrote are in its page cache until then.
 quint64 machineStamp()
 {
@@ -79,38 +91,42 @@ quint64 machineStamp()
 
 QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
 {
-    QByteArray payload;
-    putU(payload, changes.size(), 4);
+    qsizetype size = kEntryHead + 4;
+    for (const TableChange &c : changes)
+        size += 64 + qsizetype(c.records.size()) * (5 + 2 * qsizetype(c.recordLength));
+    QByteArray entry(kEntryMagic, 4);
+    entry.reserve(size);
+    putU(entry, salt, 8);
+    entry.append(kEntryHead - 12, '\0'); // length and checksum, once the payload is known
+    putU(entry, changes.size(), 4);
     for (const TableChange &c : changes) {
         const QByteArray name = QFileInfo(c.path).fileName().toUtf8();
-        putU(payload, quint64(name.size()), 2);
-        payload.append(name);
-        putU(payload, c.fileId, 8);
-        putU(payload, quint64(c.headerLength), 4);
-        putU(payload, quint64(c.recordLength), 4);
-        putU(payload, quint64(c.countAfter), 4);
-        putU(payload, c.records.size(), 4);
+        putU(entry, quint64(name.size()), 2);
+        entry.append(name);
+        putU(entry, c.fileId, 8);
+        putU(entry, quint64(c.headerLength), 4);
+        putU(entry, quint64(c.recordLength), 4);
+        putU(entry, quint64(c.countAfter), 4);
+        putU(entry, c.records.size(), 4);
         for (const auto &[recno, r] : c.records) {
-            putU(payload, quint64(recno), 4);
+            putU(entry, quint64(recno), 4);
             const bool added = r.before.isEmpty();
-            putU(payload, added ? 0 : 1, 1);
+            putU(entry, added ? 0 : 1, 1);
             if (!added)
-                payload.append(r.before.left(c.recordLength));
-            payload.append(r.after.left(c.recordLength));
+                entry.append(r.before.left(c.recordLength));
+            entry.append(r.after.left(c.recordLength));
         }
     }
-    QByteArray entry(kEntryMagic, 4);
-    putU(entry, salt, 8);
-    putU(entry, quint64(payload.size()), 4);
-    putU(entry, fnv(payload.constData(), payload.size()), 8);
-    entry.append(payload);
+    const qsizetype payloadLength = entry.size() - kEntryHead;
+    setU(entry.data() + 12, quint64(payloadLength), 4);
+    setU(entry.data() + 16, entrySum(entry.constData() + kEntryHead, payloadLength), 8);
     return entry;
 }
 
-// The entry at `at` of `bytes` (read from the log at offset `base`), or false when it is not a
-// whole entry of this salt.
+// The entry at `at` of `bytes`, or false when it is not a whole entry of this salt. Without
+// records: the tables only (their records are skipped, not copied).
 bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QString &folder,
-                 std::vector<TableChange> *changes, qsizetype *length)
+                 std::vector<TableChange> *changes, qsizetype *length, bool withRecords = true)
 {
     if (bytes.size() - at < kEntryHead || std::memcmp(bytes.constData() + at, kEntryMagic, 4) != 0
         || getU(bytes.constData() + at + 4, 8) != salt)
@@ -119,7 +135,7 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
     if (bytes.size() - at - kEntryHead < payloadLength)
         return false;
     const char *p = bytes.constData() + at + kEntryHead;
-    if (getU(bytes.constData() + at + 16, 8) != fnv(p, payloadLength))
+    if (getU(bytes.constData() + at + 16, 8) != entrySum(p, payloadLength))
         return false;
     const char *end = p + payloadLength;
     auto take = [&](int n) -> quint64 {
@@ -151,6 +167,10 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
                 RecordChange change;
                 if (end - p < (hasBefore ? 2 : 1) * c.recordLength)
                     return false;
+                if (!withRecords) {
+                    p += (hasBefore ? 2 : 1) * c.recordLength;
+                    continue;
+                }
                 if (hasBefore) {
                     change.before = QByteArray(p, c.recordLength);
                     p += c.recordLength;
@@ -460,7 +480,7 @@ void FolderLog::checkpointLocked()
     for (;;) {
         std::vector<TableChange> changes;
         qsizetype length = 0;
-        if (!decodeEntry(bytes, at, getU(head + kSaltAt, 8), folder_, &changes, &length))
+        if (!decodeEntry(bytes, at, getU(head + kSaltAt, 8), folder_, &changes, &length, false))
             break;
         for (const TableChange &c : changes)
             tables.insert(c.path);
