@@ -8,10 +8,8 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSysInfo>
 
 #include <cstring>
 
@@ -19,11 +17,11 @@ namespace dbf::redo {
 
 namespace {
 
-// Header: magic, version, salt, applied end, committed end, machine stamp.
+// Header: magic, version, salt, applied end, committed end; the rest reserved.
 constexpr char kMagic[4] = {'H', 'X', 'R', '1'};
 constexpr char kEntryMagic[4] = {'H', 'X', 'R', 'E'};
 constexpr qint64 kHeaderSize = 64;
-constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24, kMachineAt = 32;
+constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24;
 constexpr qint64 kEntryHead = 4 + 8 + 4 + 8; // magic, salt, payload length, checksum
 constexpr qint64 kCheckpointPast = qint64(4) << 20;
 constexpr qint64 kShrinkPast = qint64(16) << 20;
@@ -74,19 +72,6 @@ quint64 entrySum(const char *bytes, qsizetype length)
         h *= 0x100000001b3ull;
     }
     return fnv(bytes + i, length - i, h);
-}
-
-// This machine since its last start: entries it wrote are in its page cache until then.
-quint64 machineStamp()
-{
-    QByteArray boot;
-    QFile f(QStringLiteral("/proc/sys/kernel/random/boot_id"));
-    if (f.open(QIODevice::ReadOnly))
-        boot = f.readAll().trimmed();
-    if (boot.isEmpty())
-        return 0; // unknown: every lone opener plays the log back
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    return fnv(boot.constData(), boot.size(), fnv(host.constData(), host.size()));
 }
 
 QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
@@ -243,8 +228,7 @@ void playOnto(const TableChange &c)
 
 QString logOf(const QString &folder) { return QDir(folder).filePath(kLogName); }
 
-FolderLog::FolderLog(const QString &folder)
-    : folder_(QDir::cleanPath(folder)), path_(logOf(folder_)), machine_(machineStamp())
+FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), path_(logOf(folder_))
 {
     QString error;
     for (int attempt = 0; attempt < 3 && !file_.isOpen(); ++attempt) {
@@ -273,12 +257,12 @@ FolderLog::FolderLog(const QString &folder)
     if (file_.readAt(0, head, kHeaderSize) != kHeaderSize || std::memcmp(head, kMagic, 4) != 0)
         throw platform::Error(msg::damaged(path_, QStringLiteral("nu este un jurnal al programului")));
 
-    // Alone: what the log holds is played back, all of it when this machine's page cache may not
-    // have held it (another boot, another machine), then the log is emptied.
+    // Alone, with entries left: the last program ended without emptying the log (a kill, a
+    // crash, a power cut that may have taken table writes the log holds), so all of it is played
+    // back, then the log is emptied.
     if (file_.tryLock(kUsersLock, 1, true)) {
         lockLog(locks::kWaitMs);
-        const bool sameMachine = machine_ != 0 && getU(head + kMachineAt, 8) == machine_;
-        playBack(sameMachine ? appliedEnd() : kHeaderSize);
+        playBack(kHeaderSize);
         checkpointLocked();
         unlockLog();
     }
@@ -397,7 +381,6 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     if (!file_.writeAt(at, entry.constData(), entry.size()))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     setU(head + kCommittedAt, quint64(at + entry.size()), 8);
-    setU(head + kMachineAt, machine_, 8);
     platform::killPoint("redo-before-commit");
     if (!file_.writeAt(0, head, kHeaderSize) || (durable && !file_.syncData())) {
         // Not committed: the header goes back, so nobody plays the entry.

@@ -20,9 +20,9 @@
 // applied: what lies past that was left by a writer killed while applying (its table locks are
 // gone), and whoever next holds, enters or opens a table of the folder plays it back first.
 // A checkpoint flushes every table the log names and empties it: when it grows past four
-// megabytes, and when the last program closes it. After a power cut the tables may lack what
-// only the log holds: a program that finds the log written since another boot, or by another
-// machine, and nobody else using it, plays back all of it.
+// megabytes, and when the last program closes it. A program that opens the log alone and finds
+// entries left (the last one ended without emptying it: a kill, a crash, a power cut that may
+// have taken table writes only the log holds) plays back all of them.
 // A record is played back only when it is as the change found it: one already as the change
 // left it is not written again (so a table that needs nothing keeps its stamp and index file),
 // and one that was written since, under a rollback journal or by another program, is left as
@@ -102,7 +102,6 @@ private:
 
     QString folder_;
     QString path_;
-    quint64 machine_; // this machine since its start
     io::File file_;
 };
 

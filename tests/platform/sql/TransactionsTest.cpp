@@ -324,7 +324,7 @@ TEST(SqlTransactions, APlayBackAfterAPowerCutPutsBackWhatWasLostAndLeavesWhatWas
     ASSERT_GE(log.size(), 64) << str(QDir(l.dir.path()).entryList(QDir::Files).join(u' '));
     l.db.reset(); // the last user empties the log
     // The power cut: the log reached the disk, the table's writes did not (the file is the same
-    // one, put back as it was); the machine started anew; then another program changed row 2.
+    // one, put back as it was), and the log was not emptied; then another program changed row 2.
     auto putInPlace = [](const QString &path, const QByteArray &bytes) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -343,7 +343,6 @@ t.close()
 )"),
                                                                 {l.a});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    log[32] = char(log[32] ^ 0x5A); // written at another boot
     putInPlace(logFile, log);
 
     sql::Database after;
