@@ -25,6 +25,9 @@ constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24;
 constexpr qint64 kEntryHead = 4 + 8 + 4 + 8; // magic, salt, payload length, checksum
 constexpr qint64 kCheckpointPast = qint64(4) << 20;
 constexpr qint64 kShrinkPast = qint64(16) << 20;
+// The log grows by whole chunks of zeros, so that a commit overwrites blocks the file already
+// has and its flush writes no change of the file's size.
+constexpr qint64 kGrowBy = qint64(256) << 10;
 // Held while entries are appended, applied, played back or the log emptied.
 constexpr qint64 kLogLock = locks::kBase + 16;
 // Held shared by every program that has the log open; the last one takes it alone.
@@ -378,6 +381,13 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     }
     const qint64 at = qint64(getU(head + kCommittedAt, 8));
     const QByteArray entry = encodeEntry(changes, getU(head + kSaltAt, 8));
+    if (at + entry.size() > allocated_ && at + entry.size() > (allocated_ = file_.size())) {
+        const qint64 grown = (at + entry.size() + kGrowBy - 1) / kGrowBy * kGrowBy;
+        const QByteArray zeros(grown - allocated_, '\0');
+        if (!file_.writeAt(allocated_, zeros.constData(), zeros.size()))
+            failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+        allocated_ = grown;
+    }
     if (!file_.writeAt(at, entry.constData(), entry.size()))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     setU(head + kCommittedAt, quint64(at + entry.size()), 8);
@@ -485,8 +495,8 @@ void FolderLog::checkpointLocked()
     setU(head + kCommittedAt, quint64(kHeaderSize), 8);
     if (!file_.writeAt(0, head, kHeaderSize))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
-    if (file_.size() > kShrinkPast)
-        file_.truncate(kHeaderSize);
+    if (file_.size() > kShrinkPast && file_.truncate(kHeaderSize))
+        allocated_ = kHeaderSize;
     if (!file_.syncData())
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
 }

@@ -103,6 +103,7 @@ private:
     QString folder_;
     QString path_;
     io::File file_;
+    qint64 allocated_ = 0; // the file's length as last known: blocks to write into
 };
 
 // The logs of the folders one database writes, each opened once.
