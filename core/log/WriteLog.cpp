@@ -8,9 +8,8 @@
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QTime>
 
 namespace {
 
@@ -49,11 +48,13 @@ void TForm1::WriteLog(const QString &rol, const QString &action)
     const QString statement = QStringLiteral("INSERT INTO %1 (IDLOG, DATAL, ORA, ROL, ACTIUNE, UTILIZATOR) "
                                              "VALUES (?, ?, ?, ?, ?, ?)")
                                   .arg(sql::table(logFile));
-    // The values are taken once: a retry stores the same row with the same id.
+    // The values are taken once: a retry stores the same row with the same id. One reading of the
+    // clock gives both the date and the time (and looks up the time zone once).
+    const QDateTime now = QDateTime::currentDateTime();
     const QVariantList values{
         NextId(QStringLiteral("IDLOG")).whole(),
-        QDate::currentDate(),
-        QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+        now.date(),
+        now.time().toString(QStringLiteral("HH:mm:ss")),
         SqlSafe(rol),
         SqlSafe(action).left(logbook::kActionWidth),
         SqlSafe(UserLabel).left(logbook::kUserWidth),

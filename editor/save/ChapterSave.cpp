@@ -59,6 +59,17 @@ void TChapterSave::ensureLogTable()
     logChecked_ = true;
 }
 
+const TChapterSave::Statements &TChapterSave::statementsOf(const chapters::ChapterInfo &chapter)
+{
+    std::optional<Statements> &made = statements_[std::size_t(chapter.id)];
+    const QString folder = env_.dataFolder();
+    if (!made || made->dataFolder != folder) {
+        const QString file = schema::tableFile(folder, chapter.tableName());
+        made = Statements{folder, file, save::SelectStatement(chapter, file), save::UpdateStatement(chapter, file)};
+    }
+    return *made;
+}
+
 bool TChapterSave::Save(const ChapterEdit &edit)
 {
     grids::GridCells *grid = env_.grid ? env_.grid(edit.chapter) : nullptr;
@@ -94,7 +105,7 @@ bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
 {
     const chapters::ChapterInfo &chapter = chapters::info(edit.chapter);
     sql::Database &db = env_.database();
-    const QString file = schema::tableFile(env_.dataFolder(), chapter.tableName());
+    const Statements &statements = statementsOf(chapter);
     const QVariantList key{edit.idid.toLongLong(), edit.year.toInt()};
     ensureLogTable();
 
@@ -104,11 +115,11 @@ bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
     const QList<qint64> typed = save::StoredValues(chapter, grid);
 
     sql::Transaction transaction(db);
-    sql::Dataset rows = db.select(save::SelectStatement(chapter, file), key);
+    sql::Dataset rows = db.select(statements.select, key);
     QList<qint64> current(typed.size(), 0);
     if (rows.isEmpty()) {
         // A position without its year row: it gets its zero row, and the edit goes into it.
-        db.execute(save::ZeroRowStatement(chapter, file), key);
+        db.execute(save::ZeroRowStatement(chapter, statements.file), key);
     } else {
         for (int i = 0; i < current.size(); ++i)
             current[i] = rows.value(i).toLongLong();
@@ -132,7 +143,7 @@ bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
     for (qint64 v : values)
         params.append(v);
     params += key;
-    db.execute(save::UpdateStatement(chapter, file), params);
+    db.execute(statements.update, params);
     if (env_.writeLog) {
         const QString prefix = env_.logPrefix ? env_.logPrefix(edit) : QString();
         env_.writeLog(edit.rol, save::ChapterLogText(prefix, edit.householdName, QString::fromLatin1(chapter.logSuffix),

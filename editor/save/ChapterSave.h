@@ -55,10 +55,19 @@ private:
         QString year;
         QList<qint64> values;
     };
+    // The table file of a chapter and its statements, made once for the data folder.
+    struct Statements {
+        QString dataFolder;
+        QString file;
+        QString select;
+        QString update;
+    };
     bool store(const ChapterEdit &edit, grids::GridCells &grid);
     void ensureLogTable();
+    const Statements &statementsOf(const chapters::ChapterInfo &chapter);
 
     Environment env_;
     std::array<std::optional<Baseline>, chapters::ChapterCount> baselines_;
+    std::array<std::optional<Statements>, chapters::ChapterCount> statements_;
     bool logChecked_ = false;
 };
