@@ -68,7 +68,10 @@ void TForm1::WriteLog(const QString &rol, const QString &action)
         logbook::addRoleColumnWhenMissing(db, logFile);
         db.execute(statement, values);
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Inside a transaction the tables stay held until its commit: no event (a timer's save) runs
+    // meanwhile, and the caller lets the messages through once it has committed.
+    if (!db.inTransaction())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TForm1::TrimLog()
