@@ -61,6 +61,7 @@ private:
         QString file;
         QString select;
         QString update;
+        QString guardedUpdate;
     };
     bool store(const ChapterEdit &edit, grids::GridCells &grid);
     void ensureLogTable();

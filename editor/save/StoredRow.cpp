@@ -47,6 +47,14 @@ QString UpdateStatement(const chapters::ChapterInfo &chapter, const QString &tab
         .arg(sql::table(tableFile), set.join(QStringLiteral(", ")));
 }
 
+QString GuardedUpdateStatement(const chapters::ChapterInfo &chapter, const QString &tableFile)
+{
+    QStringList unchanged;
+    for (const QString &column : chapter.columnNames())
+        unchanged.append(QStringLiteral("COALESCE(%1, 0) = ?").arg(column));
+    return UpdateStatement(chapter, tableFile) + QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND "));
+}
+
 QString ZeroRowStatement(const chapters::ChapterInfo &chapter, const QString &tableFile)
 {
     const QStringList columns = chapter.columnNames();

@@ -18,6 +18,9 @@ QList<qint64> StoredValues(const chapters::ChapterInfo &chapter, const grids::Gr
 QString SelectStatement(const chapters::ChapterInfo &chapter, const QString &tableFile);
 // UPDATE of every stored column; binds the values in order, then IDID, ANUL.
 QString UpdateStatement(const chapters::ChapterInfo &chapter, const QString &tableFile);
+// The same UPDATE, made only while the row still holds the values expected (a blank field counts
+// as 0); binds the values in order, IDID, ANUL, then the expected values in order.
+QString GuardedUpdateStatement(const chapters::ChapterInfo &chapter, const QString &tableFile);
 // INSERT of the household's all-zero year row; binds IDID, ANUL.
 QString ZeroRowStatement(const chapters::ChapterInfo &chapter, const QString &tableFile);
 
