@@ -654,6 +654,41 @@ void Table::setDeleted(qint64 recno, bool deleted)
     d->bumpHeader();
 }
 
+void Table::setDeleted(const std::vector<qint64> &recnos, bool deleted)
+{
+    if (recnos.empty())
+        return;
+    d->requireWritable();
+    const char mark = deleted ? '*' : ' ';
+    const qint64 len = d->recordLength();
+    QByteArray run;
+    for (size_t i = 0; i < recnos.size();) {
+        size_t n = 1;
+        while (i + n < recnos.size() && recnos[i + n] == recnos[i] + qint64(n))
+            ++n;
+        const qint64 first = recnos[i];
+        d->ensureRecord(first);
+        d->ensureRecord(first + qint64(n) - 1);
+        {
+            d->lockOrThrow(locks::kFirstRecord + first, qint64(n), true);
+            io::RangeLock held(d->file, locks::kFirstRecord + first, qint64(n));
+            if (n == 1) {
+                d->writeRecordBytes(first, &mark, 1);
+            } else {
+                run.resize(qsizetype(n) * len);
+                if (d->file.readAt(d->recordOffset(first), run.data(), run.size()) != run.size())
+                    throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul s-a scurtat")));
+                for (size_t k = 0; k < n; ++k)
+                    run[qsizetype(k) * len] = mark;
+                d->writeRecordBytes(first, run.constData(), run.size());
+            }
+        }
+        d->pendingBumps += quint32(n) - 1;
+        d->bumpHeader();
+        i += n;
+    }
+}
+
 void Table::pack()
 {
     d->flushBumps();

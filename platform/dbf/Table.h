@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // dBase tables: one .dbf file per table.
 //
@@ -149,6 +150,9 @@ public:
     // processes changing different fields of one record at once lose neither change.
     void updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values);
     void setDeleted(qint64 recno, bool deleted = true);
+    // The same for records of ascending numbers: each run of neighbours under one lock, read and
+    // written whole (the counter still moves on by one for each record).
+    void setDeleted(const std::vector<qint64> &recnos, bool deleted = true);
     // From now on the header bumps of update/updateFields/setDeleted wait and are written
     // together (the counter moving on by one for each) at flushHeader(), stamp() or
     // currentStamp(), before an append, a pack or a restructure: for a writer that holds the

@@ -74,7 +74,7 @@ Database::Impl::Impl(const QString &workFolder)
 
 Database::Impl::~Impl()
 {
-    deferred_.clear();
+    dropDeferred();
     if (tx_) {
         try {
             tx_->rollback();
@@ -404,7 +404,7 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
     } catch (...) {
         sources->clearPending();
         if (own) {
-            deferred_.clear();
+            dropDeferred();
             undo(*own);
         }
         throw;
@@ -455,7 +455,7 @@ void Database::Impl::commit()
     try {
         commitDeferred(*tx, true);
     } catch (...) {
-        deferred_.clear();
+        dropDeferred();
         undo(*tx);
         throw;
     }
@@ -465,7 +465,7 @@ void Database::Impl::rollback()
 {
     if (depth_ == 0)
         return;
-    deferred_.clear(); // never written
+    dropDeferred(); // never written
     if (tx_ && !aborted_) {
         aborted_ = true;
         try {

@@ -80,6 +80,8 @@ struct Database::Impl {
     void rollback();
     // Writes the deferred changes of those files (all when empty).
     void flushDeferred(dbf::Transaction &tx, const QStringList &files = {});
+    // Forgets the deferred changes, never written.
+    void dropDeferred();
     // Ends the transaction with its deferred changes: through the folder's redo log (one flush
     // when durable) while nothing of it was written yet, else flushed and committed.
     void commitDeferred(dbf::Transaction &tx, bool durable);

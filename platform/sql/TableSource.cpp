@@ -46,14 +46,20 @@ quint32 u32At(const char *p)
 
 } // namespace
 
-QByteArray TableSource::readRecord(qint64 recno) const
+std::vector<QByteArray> TableSource::readRecordsOf(const std::vector<qint64> &recnos) const
 {
-    if (recno < 0 || recno >= recordCount)
-        return {};
-    QByteArray raw(recordLength, '\0');
-    if (probe->file().readAt(headerLength + recno * recordLength, raw.data(), recordLength) != recordLength)
-        return {};
-    return raw;
+    std::vector<QByteArray> out(recnos.size());
+    QByteArray block;
+    for (size_t i = 0; i < recnos.size();) {
+        size_t run = 1;
+        while (i + run < recnos.size() && recnos[i + run] == recnos[i] + qint64(run))
+            ++run;
+        const qint64 got = recnos[i] < 0 ? 0 : readRecords(recnos[i], qint64(run), block);
+        for (size_t k = 0; k < run && qint64(k) < got; ++k)
+            out[i + k] = block.mid(qsizetype(k) * recordLength, recordLength);
+        i += run;
+    }
+    return out;
 }
 
 qint64 TableSource::readRecords(qint64 first, qint64 count, QByteArray &buffer) const
@@ -64,7 +70,10 @@ qint64 TableSource::readRecords(qint64 first, qint64 count, QByteArray &buffer) 
     if (buffer.size() < count * recordLength)
         buffer.resize(count * recordLength);
     const qint64 got = probe->file().readAt(headerLength + first * recordLength, buffer.data(), count * recordLength);
-    return got < 0 ? 0 : got / recordLength;
+    const qint64 records = got < 0 ? 0 : got / recordLength;
+    for (auto it = keptBack.lower_bound(first); it != keptBack.end() && it->first < first + records; ++it)
+        std::memcpy(buffer.data() + (it->first - first) * recordLength, it->second.constData(), size_t(recordLength));
+    return records;
 }
 
 QVariant TableSource::engineValue(const char *raw, int column) const
@@ -337,6 +346,7 @@ void TableSources::dropEngineTable(TableSource &table)
     table.writer.reset();
     table.shape.reset();
     table.pending.clear();
+    table.keptBack.clear();
     table.index.forget();
     if (table.generation != 0)
         sqlite3_exec(db_, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(text::quoted(table.file)).toUtf8().constData(),
@@ -368,6 +378,12 @@ void TableSources::closeWriters()
 {
     for (auto &entry : tables_)
         entry.second->writer.reset();
+}
+
+void TableSources::clearKeptBack()
+{
+    for (auto &entry : tables_)
+        entry.second->keptBack.clear();
 }
 
 void TableSources::clearPending()

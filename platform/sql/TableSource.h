@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 
@@ -57,9 +58,13 @@ struct TableSource {
 
     std::map<qint64, PendingChange> pending; // of the running statement
     qint64 appended = 0;                     // new records among them
+    // Records the transaction changed and keeps back until its commit, as they will be: the
+    // reads below see them, so that a later statement of the transaction needs no write first.
+    std::map<qint64, QByteArray> keptBack;
 
-    // Reads one record's bytes (empty when there is none).
-    QByteArray readRecord(qint64 recno) const;
+    // Reads the records of ascending numbers, neighbours at once, as the transaction has them
+    // (an empty one for each not there).
+    std::vector<QByteArray> readRecordsOf(const std::vector<qint64> &recnos) const;
     // Reads `count` records from `first` into buffer; the number read.
     qint64 readRecords(qint64 first, qint64 count, QByteArray &buffer) const;
     // The engine value of a field of raw record bytes (blank -> null, date -> ISO text).
@@ -109,6 +114,8 @@ public:
     void closeWriters();
     // Forgets what the running statement gathered.
     void clearPending();
+    // Forgets every change kept back (TableSource::keptBack).
+    void clearKeptBack();
 
 private:
     // Reads the header again; false when the field list changed (the table is made anew).

@@ -32,6 +32,7 @@ constexpr int kCountShift = 8, kCountBits = 0x7;
 constexpr int kDescending = 1 << 12;
 
 constexpr qint64 kScanRecords = 512; // read at once by a scan
+constexpr qint64 kRunRecords = 64;   // neighbours read at once by a look-up
 
 struct Cursor : sqlite3_vtab_cursor {
     TableSource *table = nullptr;
@@ -40,10 +41,9 @@ struct Cursor : sqlite3_vtab_cursor {
     size_t next = 0;
     qint64 recno = -1;
     bool eof = true;
-    QByteArray block;            // the records read at once by a scan
+    QByteArray block;            // the records read at once (a scan's block, a look-up's run)
     qint64 blockFirst = 0;
     qint64 blockCount = 0;
-    QByteArray one;              // the record found by a look-up
     const char *raw = nullptr;
     // A look-up in key order fetches a few records first (MAX and MIN stop at the first).
     int index = -1;
@@ -237,9 +237,20 @@ void advance(Cursor &c)
                 return;
             }
             c.recno = c.records[c.next++];
-            if (c.recno < 0 || t.readRecords(c.recno, 1, c.one) != 1)
+            if (c.recno < 0)
                 continue;
-            c.raw = c.one.constData();
+            if (c.recno < c.blockFirst || c.recno >= c.blockFirst + c.blockCount) {
+                // The records of one key mostly lie side by side: a run of them is read at once.
+                qint64 run = 1;
+                while (run < kRunRecords && c.next - 1 + size_t(run) < c.records.size()
+                       && c.records[c.next - 1 + size_t(run)] == c.recno + run)
+                    ++run;
+                c.blockFirst = c.recno;
+                c.blockCount = t.readRecords(c.recno, run, c.block);
+                if (c.blockCount == 0)
+                    continue;
+            }
+            c.raw = c.block.constData() + (c.recno - c.blockFirst) * t.recordLength;
         }
         if (c.raw[0] != '*')
             return;

@@ -30,6 +30,7 @@ struct Database::Impl::PendingWrite {
     dbf::Table *handle = nullptr;
     std::vector<RecordWrite> writes;
     QList<QVariantList> appended;
+    bool keptBack = false; // its records are in the table's keptBack, seen by later reads
 };
 
 namespace {
@@ -44,6 +45,15 @@ bool changesKey(const TableSource &t, const RecordWrite &w)
                 != 0)
                 return true;
     return false;
+}
+
+// Whether later reads of the transaction can see the writes through TableSource::keptBack:
+// no record added and no key moved, so the record numbers and the index stay as they are.
+bool seenThroughKeptBack(const TableSource &t, const std::vector<RecordWrite> &writes)
+{
+    return std::all_of(writes.begin(), writes.end(), [&](const RecordWrite &w) {
+        return w.op == PendingChange::Op::Delete || (w.op == PendingChange::Op::Update && !changesKey(t, w));
+    });
 }
 
 } // namespace
@@ -83,6 +93,14 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
         dbf::Table &handle = *tw.handle;
         const int columnCount = int(t.columns.size());
         qint64 next = handle.recordCount();
+        // The records before, neighbours read at once (through the reading descriptor: the table
+        // is held, nobody writes it meanwhile).
+        std::vector<qint64> changed;
+        for (const auto &[rowid, change] : t.pending)
+            if (change.op != PendingChange::Op::Insert && rowid - 1 >= 0 && rowid - 1 < handle.recordCount())
+                changed.push_back(rowid - 1);
+        const std::vector<QByteArray> before = t.readRecordsOf(changed);
+        size_t beforeAt = 0;
         for (const auto &[rowid, change] : t.pending) {
             RecordWrite w{rowid - 1, change.op, {}, {}, {}, {}};
             if (change.op == PendingChange::Op::Insert) {
@@ -94,8 +112,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
             } else {
                 if (w.recno < 0 || w.recno >= handle.recordCount())
                     continue;
-                // Through the reading descriptor: the table is held, nobody writes it meanwhile.
-                w.old = t.readRecord(w.recno);
+                w.old = before[beforeAt++];
                 if (w.old.size() != handle.recordLength())
                     w.old = handle.readRaw(w.recno);
                 if (change.op == PendingChange::Op::Update) {
@@ -129,8 +146,21 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
     // Changes are written at the commit or before a statement that reads their table, so that
     // one flush of the redo log lands all of them.
     if (mayDefer) {
-        for (PendingWrite &tw : tables)
+        for (PendingWrite &tw : tables) {
+            TableSource &t = *tw.table;
+            tw.keptBack = seenThroughKeptBack(t, tw.writes);
+            if (tw.keptBack)
+                for (const RecordWrite &w : tw.writes) {
+                    if (w.op == PendingChange::Op::Delete && !w.old.isEmpty()) {
+                        QByteArray deleted = w.old;
+                        deleted[0] = '*';
+                        t.keptBack[w.recno] = std::move(deleted);
+                    } else if (w.op == PendingChange::Op::Update && !w.columns.isEmpty()) {
+                        t.keptBack[w.recno] = w.now;
+                    }
+                }
             deferred_.push_back(std::make_shared<PendingWrite>(std::move(tw)));
+        }
         return;
     }
     write(tables, tx);
@@ -171,6 +201,13 @@ dbf::redo::TableChange changeOf(const TableSource &t, const dbf::Table &handle, 
 
 } // namespace
 
+void Database::Impl::dropDeferred()
+{
+    deferred_.clear();
+    if (sources)
+        sources->clearKeptBack();
+}
+
 void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
 {
     std::vector<PendingWrite> due;
@@ -206,9 +243,18 @@ void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
 
 void Database::Impl::flushDeferred(dbf::Transaction &tx, const QStringList &files)
 {
+    // A table whose kept-back changes the reads see waits for the commit; the others are written
+    // first, with every change kept back for them.
+    const bool all = files.isEmpty();
+    QStringList dueFiles;
+    for (const auto &d : deferred_)
+        if (!all && files.contains(d->table->file) && !d->keptBack && !dueFiles.contains(d->table->file))
+            dueFiles.append(d->table->file);
+    if (!all && dueFiles.isEmpty())
+        return;
     std::vector<PendingWrite> due;
     for (auto it = deferred_.begin(); it != deferred_.end();) {
-        if (files.isEmpty() || files.contains((*it)->table->file)) {
+        if (all || dueFiles.contains((*it)->table->file)) {
             due.push_back(std::move(**it));
             it = deferred_.erase(it);
         } else {
@@ -248,12 +294,14 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         upkeep.note(keyed, t.offsets);
 
         qint64 firstAppended = -1;
+        std::vector<qint64> deleted;
         for (const RecordWrite &w : tw.writes) {
             if (w.op == PendingChange::Op::Update && !w.columns.isEmpty())
                 handle.updateFields(w.recno, w.columns, w.values);
             else if (w.op == PendingChange::Op::Delete)
-                handle.setDeleted(w.recno, true);
+                deleted.push_back(w.recno);
         }
+        handle.setDeleted(deleted, true);
         if (!tw.appended.isEmpty()) {
             firstAppended = handle.appendMany(tw.appended);
             // Another program appended meanwhile: the records got other numbers.
@@ -276,6 +324,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         t.index.advance(before, after, upkeep);
         t.recordCount = handle.recordCount();
         t.quick = t.probe->read();
+        t.keptBack.clear();
 
         if (firstAppended >= 0)
             lastInsertRowid = firstAppended + tw.appended.size();

@@ -367,6 +367,28 @@ TEST_F(DbfTable, UpdatesDeletesAndPacksInPlace)
     EXPECT_EQ(files, QStringList{QStringLiteral("Cap2B.dbf")});
 }
 
+TEST_F(DbfTable, MarksSeveralRecordsAtOnceChangingOnlyTheirMarks)
+{
+    Table t = Table::create(file("Cap2B.dbf"), sampleColumns());
+    for (int i = 0; i < 8; ++i)
+        t.append({qint64(i), QStringLiteral("r%1").arg(i), i * 0.5});
+    const QByteArray before = testsupport::readFile(file("Cap2B.dbf"));
+    const quint32 counter = t.stamp().counter;
+    t.setDeleted(std::vector<qint64>{1, 2, 3, 5, 7});
+    const QByteArray after = testsupport::readFile(file("Cap2B.dbf"));
+    ASSERT_EQ(after.size(), before.size());
+    for (qint64 r = 0; r < 8; ++r) {
+        const qint64 at = t.headerLength() + r * t.recordLength();
+        EXPECT_EQ(t.read(r).deleted, r == 1 || r == 2 || r == 3 || r == 5 || r == 7) << r;
+        EXPECT_EQ(after.mid(at + 1, t.recordLength() - 1), before.mid(at + 1, t.recordLength() - 1)) << r;
+    }
+    EXPECT_EQ(t.stamp().counter, counter + 5);
+    t.setDeleted(std::vector<qint64>{2, 3}, false);
+    EXPECT_FALSE(t.read(2).deleted);
+    EXPECT_FALSE(t.read(3).deleted);
+    EXPECT_TRUE(errorOf([&] { t.setDeleted(std::vector<qint64>{7, 8}); }).contains(QStringLiteral("inregistrarea 9")));
+}
+
 TEST_F(DbfTable, RestructureKeepsDataAddsColumnsAndWidensText)
 {
     {

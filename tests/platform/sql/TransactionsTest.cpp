@@ -136,6 +136,48 @@ TEST(SqlTransactions, AnErrorAtAnyStatementLeavesEveryFileAsItWas)
     EXPECT_TRUE(l.layerFiles().isEmpty());
 }
 
+// A table changed earlier in the transaction is read as the transaction has it, without a write
+// under a journal before the commit.
+TEST(SqlTransactions, LaterStatementsReadTheChangesKeptBackForTheCommit)
+{
+    Ledger l;
+    const QString A = sql::table(l.a);
+    auto count = [&] { return l.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(A)).toInt(); };
+    auto sum = [&] { return l.db->scalar(QStringLiteral("SELECT SUM(V) FROM %1").arg(A)).toLongLong(); };
+    auto journals = [&] { return QDir(l.dir.path()).entryList({QStringLiteral("*.hxj"), QStringLiteral("*.hxm")}, QDir::Files); };
+    const std::vector<std::string> before = l.bytes();
+    auto run = [&] {
+        l.db->execute(QStringLiteral("UPDATE %1 SET V = V - 10 WHERE ID <= 4").arg(A));
+        l.db->execute(QStringLiteral("DELETE FROM %1 WHERE ID = 3").arg(A));
+        // Row 3 is gone already: 4 and 5 go, 4 as the update left it.
+        EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT SUM(V) FROM %1 WHERE ID BETWEEN 3 AND 5").arg(A)).toInt(), 1990);
+        EXPECT_EQ(l.db->execute(QStringLiteral("DELETE FROM %1 WHERE ID BETWEEN 3 AND 5").arg(A)), 2);
+        l.db->execute(QStringLiteral("UPDATE %1 SET V = V + 1 WHERE ID = 1").arg(A));
+        EXPECT_EQ(count(), Ledger::kRows - 3);
+        EXPECT_EQ(sum(), Ledger::kTotal - 3000 - 20 + 1);
+        EXPECT_TRUE(journals().isEmpty()) << str(journals().join(u' '));
+        // A row added after them: the earlier changes are written first, then it is seen too.
+        l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (99, 5)").arg(A));
+        EXPECT_EQ(count(), Ledger::kRows - 2);
+        EXPECT_EQ(sum(), Ledger::kTotal - 3000 - 20 + 1 + 5);
+    };
+    {
+        sql::Transaction tx(*l.db);
+        run();
+    }
+    EXPECT_EQ(l.bytes(), before);
+    EXPECT_EQ(count(), Ledger::kRows);
+    {
+        sql::Transaction tx(*l.db);
+        run();
+        tx.commit();
+    }
+    EXPECT_TRUE(l.layerFiles().isEmpty());
+    sql::Database other(l.dir.filePath(QStringLiteral("engine2")));
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUM(V) FROM %1").arg(A)).toLongLong(), Ledger::kTotal - 3000 - 20 + 1 + 5);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID BETWEEN 3 AND 5").arg(A)).toInt(), 0);
+}
+
 TEST(SqlTransactions, AnInnerTransactionJoinsTheOuterOne)
 {
     Ledger l;
