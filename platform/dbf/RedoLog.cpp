@@ -35,6 +35,10 @@ constexpr qint64 kUsersLock = locks::kBase + 17;
 
 const QLatin1String kLogName("halmex.hxr");
 
+// How an entry keeps a record: added (its bytes after), changed (before and after), or only its
+// deleted mark changed (the mark before and after).
+enum RecordKind { kAdded = 0, kChanged = 1, kMarked = 2 };
+
 void putU(QByteArray &out, quint64 v, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -98,11 +102,12 @@ QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
         putU(entry, c.records.size(), 4);
         for (const auto &[recno, r] : c.records) {
             putU(entry, quint64(recno), 4);
-            const bool added = r.before.isEmpty();
-            putU(entry, added ? 0 : 1, 1);
-            if (!added)
-                entry.append(r.before.left(c.recordLength));
-            entry.append(r.after.left(c.recordLength));
+            const int kind = r.before.isEmpty() ? kAdded : r.after.size() == 1 ? kMarked : kChanged;
+            putU(entry, quint64(kind), 1);
+            const qsizetype length = kind == kMarked ? 1 : c.recordLength;
+            if (kind != kAdded)
+                entry.append(r.before.left(length));
+            entry.append(r.after.left(length));
         }
     }
     const qsizetype payloadLength = entry.size() - kEntryHead;
@@ -151,20 +156,24 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
                 return false;
             for (quint64 r = 0; r < records; ++r) {
                 const auto recno = qint64(take(4));
-                const bool hasBefore = take(1) != 0;
-                RecordChange change;
-                if (end - p < (hasBefore ? 2 : 1) * c.recordLength)
+                const auto kind = int(take(1));
+                if (kind != kAdded && kind != kChanged && kind != kMarked)
+                    return false;
+                const qsizetype length = kind == kMarked ? 1 : c.recordLength;
+                const qsizetype stored = (kind == kAdded ? 1 : 2) * length;
+                if (end - p < stored)
                     return false;
                 if (!withRecords) {
-                    p += (hasBefore ? 2 : 1) * c.recordLength;
+                    p += stored;
                     continue;
                 }
-                if (hasBefore) {
-                    change.before = QByteArray(p, c.recordLength);
-                    p += c.recordLength;
+                RecordChange change;
+                if (kind != kAdded) {
+                    change.before = QByteArray(p, length);
+                    p += length;
                 }
-                change.after = QByteArray(p, c.recordLength);
-                p += c.recordLength;
+                change.after = QByteArray(p, length);
+                p += length;
                 c.records.emplace(recno, std::move(change));
             }
             changes->push_back(std::move(c));
@@ -197,9 +206,10 @@ void playOnto(const TableChange &c)
         return;
     bool changed = false;
     qint64 count = p.count;
-    QByteArray now(c.recordLength, '\0');
+    QByteArray now;
     for (const auto &[recno, r] : c.records) {
         const qint64 at = c.headerLength + recno * c.recordLength;
+        now.resize(r.after.size()); // the whole record, or its deleted mark
         const bool read = recno < qint64(p.count) && table.readAt(at, now.data(), now.size()) == now.size();
         if (read && now == r.after)
             continue;

@@ -29,7 +29,8 @@
 // it is.
 namespace dbf::redo {
 
-// A record as a change found it and as it left it (before empty: a record it added).
+// A record as a change found it and as it left it (before empty: a record it added; one byte
+// each: only the deleted mark changed).
 struct RecordChange {
     QByteArray before;
     QByteArray after;

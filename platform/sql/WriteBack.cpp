@@ -188,11 +188,8 @@ dbf::redo::TableChange changeOf(const TableSource &t, const dbf::Table &handle, 
                 c.records[w.recno] = {w.old, w.now};
             break;
         case PendingChange::Op::Delete:
-            if (!w.old.isEmpty()) {
-                QByteArray deleted = w.old;
-                deleted[0] = '*';
-                c.records[w.recno] = {w.old, deleted};
-            }
+            if (!w.old.isEmpty())
+                c.records[w.recno] = {w.old.left(1), QByteArrayLiteral("*")};
             break;
         }
     }

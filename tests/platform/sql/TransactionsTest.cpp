@@ -359,6 +359,7 @@ TEST(SqlTransactions, APlayBackAfterAPowerCutPutsBackWhatWasLostAndLeavesWhatWas
     {
         sql::Transaction tx(*l.db);
         l.db->execute(QStringLiteral("UPDATE %1 SET V = CASE ID WHEN 1 THEN 10 ELSE 20 END WHERE ID <= 2").arg(A));
+        l.db->execute(QStringLiteral("DELETE FROM %1 WHERE ID = 3").arg(A));
         l.db->execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(sql::table(l.c)));
         tx.commit();
     }
@@ -390,7 +391,8 @@ t.close()
     sql::Database after;
     EXPECT_EQ(after.scalar(QStringLiteral("SELECT V FROM %1 WHERE ID = 1").arg(A)).toInt(), 10);
     EXPECT_EQ(after.scalar(QStringLiteral("SELECT V FROM %1 WHERE ID = 2").arg(A)).toInt(), 99);
-    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(A)).toInt(), Ledger::kRows);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = 3").arg(A)).toInt(), 0);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(A)).toInt(), Ledger::kRows - 1);
     const QByteArray emptied = testsupport::readFile(logFile);
     EXPECT_EQ(emptied.mid(16, 8), emptied.mid(24, 8)); // nothing left to play back
 }
