@@ -237,6 +237,17 @@ void playOnto(const TableChange &c)
     }
 }
 
+QByteArray emptyHeader()
+{
+    QByteArray head(kMagic, 4);
+    putU(head, 1, 4);
+    putU(head, 1, 8);
+    putU(head, quint64(kHeaderSize), 8);
+    putU(head, quint64(kHeaderSize), 8);
+    head.resize(kHeaderSize, '\0');
+    return head;
+}
+
 } // namespace
 
 QString logOf(const QString &folder) { return QDir(folder).filePath(kLogName); }
@@ -251,12 +262,7 @@ FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), 
         io::File made = io::File::createNew(path_, &error);
         if (!made.isOpen())
             continue; // made by another program meanwhile
-        QByteArray head(kMagic, 4);
-        putU(head, 1, 4);
-        putU(head, 1, 8);
-        putU(head, quint64(kHeaderSize), 8);
-        putU(head, quint64(kHeaderSize), 8);
-        head.resize(kHeaderSize, '\0');
+        const QByteArray head = emptyHeader();
         if (!made.writeAt(0, head.constData(), head.size()) || !made.sync()) {
             made.close();
             io::removeFile(path_);
@@ -267,8 +273,15 @@ FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), 
     if (!file_.isOpen())
         throw platform::Error(msg::cannotOpen(path_, error));
     char head[kHeaderSize];
-    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize || std::memcmp(head, kMagic, 4) != 0)
+    if (const qint64 got = file_.readAt(0, head, kHeaderSize); got >= 0 && got < kHeaderSize) {
+        // Its maker ended before it wrote the header: it never held an entry.
+        const QByteArray fresh = emptyHeader();
+        if (!file_.writeAt(0, fresh.constData(), fresh.size()) || !file_.sync())
+            failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+        std::memcpy(head, fresh.constData(), kHeaderSize);
+    } else if (got < 0 || std::memcmp(head, kMagic, 4) != 0) {
         throw platform::Error(msg::damaged(path_, QStringLiteral("nu este un jurnal al programului")));
+    }
 
     // Alone, with entries left: the last program ended without emptying the log (a kill, a
     // crash, a power cut that may have taken table writes the log holds), so all of it is played

@@ -396,3 +396,15 @@ t.close()
     const QByteArray emptied = testsupport::readFile(logFile);
     EXPECT_EQ(emptied.mid(16, 8), emptied.mid(24, 8)); // nothing left to play back
 }
+
+TEST(SqlTransactions, ALogWhoseMakerDiedBeforeItsHeaderIsTakenAsEmpty)
+{
+    Folder f;
+    const QString t = f.table(QStringLiteral("Cap2a.dbf"));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), V DECIMAL(6,0))").arg(t));
+    f.db.reset();
+    ASSERT_TRUE(testsupport::writeFile(f.path(QStringLiteral("halmex.hxr")), QByteArray()));
+    sql::Database db;
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 5)").arg(t)), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT V FROM %1").arg(t)).toInt(), 5);
+}
