@@ -35,6 +35,9 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes = {10000, 50000};
     try {
+        std::printf("native SQLite: WAL, synchronous=FULL (each commit flushed, as ours flushes its redo log);\n"
+                    "both sides start a save %d ms after the previous one began (ours loads the page in between)\n",
+                    chapterbench::kPaceMs);
         QList<double> ratios;
         QList<double> figures;
         for (int households : sizes) {

@@ -2,7 +2,8 @@
 // against native SQLite doing the same UPDATE and INSERT on a copy of the same rows.
 //
 // Native SQLite: one file, WAL journal, synchronous=FULL (each commit flushed, as ours is), an
-// index on (IDID, ANUL), statements prepared once, each save one transaction.
+// index on (IDID, ANUL), statements prepared once, each save one transaction. On both sides the
+// saves start kPaceMs apart, the page being loaded in between on ours.
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
@@ -69,6 +70,7 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     // Ours: load the page, change one cell, save.
     std::vector<double> ours;
     TNiceGrid &grid = *grids.Grid(chapter.id);
+    benchsupport::Pacer ourPace(kPaceMs);
     for (qint64 idid : ids) {
         const QList<QStringList> cells = editor::ReadChapterCells(db, data, chapter, idid, Year);
         for (int r = 0; r < cells.size(); ++r)
@@ -84,6 +86,7 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
         edit.chapter = chapter.id;
         edit.column = 2;
         edit.row = 3;
+        ourPace.WaitTurn();
         QElapsedTimer t;
         t.start();
         save.Save(edit);
@@ -121,8 +124,10 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     std::vector<double> nativeTimes;
     qint64 idlog = 1;
     const QByteArray action = QByteArrayLiteral("Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 1 : BENCH CAP.7, randul 3");
+    benchsupport::Pacer nativePace(kPaceMs);
     for (qint64 idid : ids) {
         const QList<qint64> values = save::StoredValues(chapter, grid.CellModel());
+        nativePace.WaitTurn();
         QElapsedTimer t;
         t.start();
         begin.Reset();

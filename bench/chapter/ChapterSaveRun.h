@@ -5,6 +5,9 @@
 // The chapter-7 save on a generated commune against native SQLite (ChapterSaveRun.cpp).
 namespace chapterbench {
 
+// Both sides start a save this many milliseconds after the previous one began.
+constexpr int kPaceMs = 5;
+
 struct Result {
     double ours = 0;   // median ms per save
     double native = 0;

@@ -354,7 +354,9 @@ int main(int argc, char **argv)
     std::printf("\nnative SQLite: WAL; a statement alone with synchronous=NORMAL (its commit not flushed), a\n"
                 "transaction with synchronous=FULL (its commit flushed). Local SQL: every change goes through\n"
                 "the folder's redo log; a statement alone is not flushed, a transaction (and a statement of\n"
-                "several records) flushes the log once at its commit; the log's checkpoints flush the tables.\n");
+                "several records) flushes the log once at its commit; the log's checkpoints flush the tables.\n"
+                "The chapter-7 saves start %d ms apart on both sides (ours loads the page in between).\n",
+                chapterbench::kPaceMs);
     bool allMet = true;
     for (const Size &s : std::as_const(results)) {
         std::printf("\n%d households\n", s.households);
