@@ -267,6 +267,7 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
         {"redo-after-commit", true},        // committed, no table written
         {"table-written:Cap2b.dbf", true},  // some tables written
         {"redo-before-applied", true},      // every table written, the log not told
+        {"redo-checkpoint", true},          // the last user's checkpoint: tables flushed, log not emptied
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.step);
