@@ -4,8 +4,6 @@
 #include "core/admin/Unit4.h"
 #include "core/admin/Unit5.h"
 #include "core/desktop/SelStopU.h"
-#include "core/fillers/xls/ExpXLSOLEU.h"
-#include "core/fillers/xls/ExportXLSU.h"
 #include "core/mainwindow/DataNSelU.h"
 #include "core/mainwindow/SelLocalitU.h"
 #include "core/mainwindow/SelPerU.h"
@@ -34,10 +32,8 @@ struct HalmexWindows {
     TForm21 form21;
     TContor contor;
     TErori erori;
-    TExportXLSModel exportXlsModel;
     TSirutaF siruta;
     TSelStop selStop;
-    TExpXLSOLE expXlsOle;
     TEvidente evidente;
     TRecalcSelect recalcSelect;
     TPreluareMod preluareMod;

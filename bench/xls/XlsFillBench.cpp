@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     for (int records = 2500; records <= maxRecords; records *= 2) {
         sql::Dataset ds = db.select(QStringLiteral("SELECT * FROM %1 LIMIT ?").arg(table), {records});
         {
-            TExportXLSModel filler;
+            TExportXLSModel filler(form.ProgramFolder);
             filler.OpenTemplate(model);
             QElapsedTimer t;
             t.start();
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
             std::printf("%-28s %8d %10.1f\n", "  save", records, double(t.nsecsElapsed()) / 1e6);
         }
         {
-            TExpXLSOLE filler;
+            TExpXLSOLE filler([&] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
             filler.OpenWorkbook(model, false);
             QElapsedTimer t;
             t.start();

@@ -15,11 +15,12 @@ namespace {
 // Runs the report with the place of the run and the progress window's text, its errors shown.
 void RunReport(const QString &progressText, const std::function<void(const mainwindow::ReportPlace &)> &report)
 {
-    if (!Form1 || !Form1->Db || !ExpXLSOLE)
+    if (!Form1 || !Form1->Db)
         return;
     ui::RunShowingError([&] {
         ui::ProgressWindow progress(progressText);
-        report({*Form1->Db, Form1->DataFolder, *ExpXLSOLE});
+        TExpXLSOLE filler([] { return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
+        report({*Form1->Db, Form1->DataFolder, filler});
     });
 }
 

@@ -303,7 +303,7 @@ void TEvidente::ContractSearchClick(bool lease)
 void TEvidente::PrintC15AClick(bool lease)
 {
     PageData &data = lease ? s15a_ : s15b_;
-    if (!data.rows.isOpen() || data.rows.recordCount() == 0 || !Form1 || !ExportXLSModel)
+    if (!data.rows.isOpen() || data.rows.recordCount() == 0 || !Form1)
         return;
     const int selected = SelectedContractRow(lease);
     const editor::ContractListModel *list = lease ? S15AList : S15BList;
@@ -318,14 +318,15 @@ void TEvidente::PrintC15AClick(bool lease)
             QString file;
             ~Remove() { QFile::remove(file); }
         } remove{temp};
-        if (!ExportXLSModel->OpenTemplate(temp))
+        TExportXLSModel filler(Form1->ProgramFolder);
+        if (!filler.OpenTemplate(temp))
             throw platform::Error(QStringLiteral("Nu pot deschide modelul listei contractelor."));
         data.rows.first();
-        ExportXLSModel->FillFromDataset(data.rows);
-        ExportXLSModel->ReplaceMarker(QStringLiteral("%TOTDAT"), totals.given);
-        ExportXLSModel->ReplaceMarker(QStringLiteral("%TOTPRIM"), totals.received);
+        filler.FillFromDataset(data.rows);
+        filler.ReplaceMarker(QStringLiteral("%TOTDAT"), totals.given);
+        filler.ReplaceMarker(QStringLiteral("%TOTPRIM"), totals.received);
         data.rows.first();
-        ExportXLSModel->SaveReport(true);
+        filler.SaveReport(true);
     });
     const int row = list->rowOfId(id);
     if (row >= 0)

@@ -72,23 +72,30 @@ bool cuOffice()
     return Form4 && Form4->Options().cuOffice;
 }
 
+// Each workbook of the editor is filled into a new temp file of the program.
+QString xlsTempName()
+{
+    return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls"));
+}
+
 } // namespace
 
 void TEvidente::Button1Click()
 {
     const household::CurrentHousehold h = Household();
-    if (!h.idid || !Form1 || !Form1->Db || !ExportXLSModel)
+    if (!h.idid || !Form1 || !Form1->Db)
         return;
     ui::RunShowingError([&] {
         const household::Register reg{Form1->Db, Form1->DataFolder};
-        exports::ExportMembersSheet(*ExportXLSModel, *Form1->Db, sheetHeader(*this),
+        TExportXLSModel filler(Form1->ProgramFolder);
+        exports::ExportMembersSheet(filler, *Form1->Db, sheetHeader(*this),
                                     household::LoadMembers({reg, h.idid, h.year}));
     });
 }
 
 void TEvidente::exportChapter(const QString &gridName, const QString &templateType, const QString &prefix)
 {
-    if (currentRow_ < 0 || !ExpXLSOLE)
+    if (currentRow_ < 0 || !Form1)
         return;
     exports::GridTexts texts;
     if (const TNiceGrid *grid = Grids ? Grids->FindGrid(gridName) : nullptr) {
@@ -97,8 +104,10 @@ void TEvidente::exportChapter(const QString &gridName, const QString &templateTy
             texts.ares << grid->Cells(3, r);
         }
     }
-    ui::RunShowingError(
-        [&] { exports::ExportChapterSheet(*ExpXLSOLE, cuOffice(), templateType, prefix, sheetHeader(*this), texts); });
+    ui::RunShowingError([&] {
+        TExpXLSOLE filler(xlsTempName);
+        exports::ExportChapterSheet(filler, cuOffice(), templateType, prefix, sheetHeader(*this), texts);
+    });
 }
 
 void TEvidente::ListCap3Click()
@@ -113,7 +122,7 @@ void TEvidente::ListCap4aClick()
 
 void TEvidente::ExportP()
 {
-    if (CurrentPage != 1 || !Form1 || !Form1->Db || !ExpXLSOLE)
+    if (CurrentPage != 1 || !Form1 || !Form1->Db)
         return;
     if (list_->rowCount() == 0) {
         ui::Mesaj(QStringLiteral("Opis"), QStringLiteral("\rNu aveti ce nicio pozitie!"), TErori::Error, TErori::OK);
@@ -126,7 +135,8 @@ void TEvidente::ExportP()
     const QString model = QDir(Form1->DataFolder).filePath(QStringLiteral("Opis.xls"));
     const exports::OpisOrder order = opisOrd_->Ord2->isChecked() ? exports::OpisOrder::Name : exports::OpisOrder::Position;
     ui::RunShowingError([&] {
-        if (!exports::ExportVolumeIndex(*ExpXLSOLE, cuOffice(), model, *Form1->Db, {HeaderText(2), HeaderText(3), HeaderText(4)},
+        TExpXLSOLE filler(xlsTempName);
+        if (!exports::ExportVolumeIndex(filler, cuOffice(), model, *Form1->Db, {HeaderText(2), HeaderText(3), HeaderText(4)},
                                         list_->rows(), order))
             ui::Mesaj(QStringLiteral("Opis"), QStringLiteral("\rNu gasesc modelul ") + model + u'!', TErori::Error, TErori::OK);
     });

@@ -98,9 +98,10 @@ void DeleteRecord(int chapter, qint64 id)
 void ExportAttestations(TEvidente &editor)
 {
     const qint64 idid = editor.Household().idid;
-    if (!idid || !ExportXLSModel)
+    if (!idid)
         return;
-    records::ExportCap12(*ExportXLSModel, database(), Form1->DataFolder, Form1->TempFileName(QStringLiteral("Cap12"), QStringLiteral(".xls")),
+    TExportXLSModel filler(Form1->ProgramFolder);
+    records::ExportCap12(filler, database(), Form1->DataFolder, Form1->TempFileName(QStringLiteral("Cap12"), QStringLiteral(".xls")),
                          idid);
 }
 

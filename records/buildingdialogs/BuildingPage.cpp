@@ -111,11 +111,12 @@ void print(const BuildingButtonRun &run, const positions::RegisterStore &store)
         error(QStringLiteral("Tiparire Cap.11"), QStringLiteral("Nu aveti nicio constructie!"));
         return;
     }
-    if (!Form1 || !ExportXLSModel)
+    if (!Form1)
         throw platform::Error(QStringLiteral("Nu pot deschide modelul Cap.11!"));
     const TempFile model{Form1->TempFileName(QStringLiteral("AljC11"), QStringLiteral(".xls"))};
+    TExportXLSModel filler(Form1->ProgramFolder);
     if (model.path.isEmpty() || !TForm1::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model.path)
-        || !WriteBuildingSheet(*ExportXLSModel, model.path, buildings, BuildingSheetDescription(householdOf(run))))
+        || !WriteBuildingSheet(filler, model.path, buildings, BuildingSheetDescription(householdOf(run))))
         throw platform::Error(QStringLiteral("Nu pot scrie modelul Cap.11 in ") + QDir::toNativeSeparators(model.path)
                               + QStringLiteral(" !"));
 }

@@ -26,9 +26,9 @@ QString PrintMentionList(const MentionListHeader &header)
     rtf.AddPair(QStringLiteral("#NUME"), header.name);
     rtf.AddRtfPair(QStringLiteral("[Mentiuni]"), Cap16RemarksText(*Form1->Db, Form1->DataFolder, header.idid));
     rtf.AppendBody(1);
-    rtf.Finish();
+    const QString written = rtf.Finish();
     rtf.OpenResult();
-    return rtf.RTFDest;
+    return written;
 }
 
 } // namespace records

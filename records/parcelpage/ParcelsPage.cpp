@@ -446,11 +446,12 @@ void TParcelsPage::Button2Click()
             Form1->ShowProblem(QStringLiteral("Nu aveti ce Tipari!"), SMDBGrid2);
         return;
     }
-    if (!ExportXLSModel || !Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Db)
         return;
     const records::Household h = household();
     ui::RunShowingError([&] {
-        records::ExportParcelList(*ExportXLSModel, *Form1->Db, {h.locality, h.registerType, h.volume, h.position, h.name},
+        TExportXLSModel filler(Form1->ProgramFolder);
+        records::ExportParcelList(filler, *Form1->Db, {h.locality, h.registerType, h.volume, h.position, h.name},
                                   model_->parcels());
     });
 }

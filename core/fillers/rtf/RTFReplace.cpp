@@ -149,11 +149,6 @@ private:
 
 } // namespace
 
-TRTFReplace::TRTFReplace(QObject *owner)
-    : QObject(owner)
-{
-}
-
 TRTFReplace::~TRTFReplace()
 {
     dropWorkingCopy();
@@ -442,11 +437,12 @@ void TRTFReplace::AppendPageBreak()
     ClearPairs();
 }
 
-void TRTFReplace::Finish()
+QString TRTFReplace::Finish()
 {
     appendLines({QByteArrayLiteral("}")});
     ClearPairs();
     dropWorkingCopy();
+    return RTFDest;
 }
 
 void TRTFReplace::OpenResult(bool UseWord)

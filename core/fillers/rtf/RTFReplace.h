@@ -2,12 +2,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <functional>
 
-// Makes a document from an RTF model by plain text substitution, line by line. The model's
+// Makes one document at a time from an RTF model by plain text substitution, line by line. The model's
 // header (up to its first "\pard") starts the document; then groups of placeholder/value pairs
 // are added and the model's body is appended with them, once per group. A placeholder added
 // several times in a row repeats the body line that holds it, once per value (lists).
@@ -18,12 +17,12 @@
 //
 // Files are Windows-1250 text with CR LF line ends. The output is closed after every
 // operation, so a stopped document holds what was appended so far.
-class TRTFReplace : public QObject {
-    Q_OBJECT
-
+class TRTFReplace {
 public:
-    explicit TRTFReplace(QObject *owner = nullptr);
-    ~TRTFReplace() override;
+    TRTFReplace() = default;
+    ~TRTFReplace();
+    TRTFReplace(const TRTFReplace &) = delete;
+    TRTFReplace &operator=(const TRTFReplace &) = delete;
 
     QString RTFSursa; // the model
     QString RTFDest;  // the output
@@ -60,8 +59,9 @@ public:
     void AppendBody(int Copies);
     // Appends a page break and clears the pairs.
     void AppendPageBreak();
-    // Appends the document's closing brace, clears the pairs, deletes the working copy.
-    void Finish();
+    // Appends the document's closing brace, clears the pairs, deletes the working copy; the
+    // file written (RTFDest).
+    QString Finish();
     // Opens RTFDest with the desktop when it names a folder and exists; nothing otherwise. The
     // desktop's handler for RTF is the word processor, so UseWord changes nothing.
     void OpenResult(bool UseWord = false);

@@ -1,24 +1,13 @@
 #include "core/fillers/xls/ExpXLSOLEU.h"
 
-#include "core/Unit1.h"
 #include "core/fillers/xls/RecordRow.h"
 #include "platform/shell/Shell.h"
 
 #include <QFileInfo>
 
-TExpXLSOLE *ExpXLSOLE = nullptr;
-
-TExpXLSOLE::TExpXLSOLE(QObject *parent) : QObject(parent)
+TExpXLSOLE::TExpXLSOLE(std::function<QString()> tempName) : tempName_(std::move(tempName))
 {
     XLS1.AllowOverwritingFiles = false;
-    if (!ExpXLSOLE)
-        ExpXLSOLE = this;
-}
-
-TExpXLSOLE::~TExpXLSOLE()
-{
-    if (ExpXLSOLE == this)
-        ExpXLSOLE = nullptr;
 }
 
 bool TExpXLSOLE::AutomationAvailable()
@@ -31,7 +20,7 @@ bool TExpXLSOLE::OpenWorkbook(const QString &templateFile, bool useOffice)
 {
     if (templateFile.isEmpty() || !QFileInfo(templateFile).isFile())
         return false;
-    TempName = Form1 ? Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")) : QString();
+    TempName = tempName_ ? tempName_() : QString();
     UseOffice = useOffice && AutomationAvailable();
     XCell.close();
     XCell.open(templateFile);
@@ -98,7 +87,7 @@ void TExpXLSOLE::FillFromQuery(sql::Dataset &query)
     xlsfill::processPendingMessages();
 }
 
-void TExpXLSOLE::FinishWorkbook(bool show)
+QString TExpXLSOLE::FinishWorkbook(bool show)
 {
     try {
         XCell.save(TempName);
@@ -109,4 +98,5 @@ void TExpXLSOLE::FinishWorkbook(bool show)
     XCell.close();
     if (show)
         shell::desktop().open(TempName);
+    return TempName;
 }

@@ -3,21 +3,21 @@
 #include "core/fillers/xls/WorkbookAccess.h"
 #include "platform/sql/Dataset.h"
 
-#include <QObject>
 #include <QString>
 #include <QVariant>
 
-// The xls filler that either drives the spreadsheet program or fills through the xls layer, as
-// the caller chooses when it opens the template. The spreadsheet program cannot be driven on
-// this system, so every workbook is filled through the xls layer. The result is the temp file
-// TempName ("XLSTmp<n>.xls" under the program's temp folder). Created once at start and never
-// shown; reached through ExpXLSOLE.
-class TExpXLSOLE : public QObject {
-    Q_OBJECT
+#include <functional>
 
+// The xls filler of one document that either drives the spreadsheet program or fills through
+// the xls layer, as the caller chooses when it opens the template. The spreadsheet program
+// cannot be driven on this system, so every workbook is filled through the xls layer. The result
+// is the temp file TempName, named by the caller's namer at each opening ("XLSTmp<n>.xls" under
+// the program's temp folder).
+class TExpXLSOLE {
 public:
-    explicit TExpXLSOLE(QObject *parent = nullptr);
-    ~TExpXLSOLE() override;
+    explicit TExpXLSOLE(std::function<QString()> tempName);
+    TExpXLSOLE(const TExpXLSOLE &) = delete;
+    TExpXLSOLE &operator=(const TExpXLSOLE &) = delete;
 
     XlsAdapter XLS1;            // set not to overwrite existing files
     WorkbookAccess XCell{XLS1}; // the open workbook
@@ -32,10 +32,12 @@ public:
     void ReplaceText(const QString &marker, const QVariant &value);
     void CopyRowDown(int row, int count);
     void FillFromQuery(sql::Dataset &query);
-    void FinishWorkbook(bool show);
+    // Saves the workbook into TempName and closes it; the file written.
+    QString FinishWorkbook(bool show);
 
     // True when the spreadsheet program can be driven through automation.
     static bool AutomationAvailable();
-};
 
-extern TExpXLSOLE *ExpXLSOLE;
+private:
+    std::function<QString()> tempName_;
+};

@@ -1,6 +1,5 @@
 #include "core/fillers/xls/ExportXLSU.h"
 
-#include "core/Unit1.h"
 #include "core/fillers/xls/RecordRow.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/Shell.h"
@@ -10,19 +9,9 @@
 
 #include <cmath>
 
-TExportXLSModel *ExportXLSModel = nullptr;
-
-TExportXLSModel::TExportXLSModel(QObject *parent) : QObject(parent)
+TExportXLSModel::TExportXLSModel(QString reportFolder) : reportFolder_(std::move(reportFolder))
 {
     XLS1.AllowOverwritingFiles = false;
-    if (!ExportXLSModel)
-        ExportXLSModel = this;
-}
-
-TExportXLSModel::~TExportXLSModel()
-{
-    if (ExportXLSModel == this)
-        ExportXLSModel = nullptr;
 }
 
 bool TExportXLSModel::OpenTemplate(const QString &fileName)
@@ -114,15 +103,15 @@ QString TExportXLSModel::NextReportName(const QString &folder)
     return QString();
 }
 
-void TExportXLSModel::SaveReport(bool open)
+QString TExportXLSModel::SaveReport(bool open)
 {
     if (!Opened)
-        return;
-    LastReport = NextReportName(Form1 ? Form1->ProgramFolder : QString());
+        return {};
+    LastReport = NextReportName(reportFolder_);
     if (LastReport.isEmpty()) {
         XCell.close();
         Opened = false;
-        return;
+        return {};
     }
     try {
         XCell.save(LastReport);
@@ -135,6 +124,7 @@ void TExportXLSModel::SaveReport(bool open)
     Opened = false;
     if (open)
         OpenLastReport();
+    return LastReport;
 }
 
 void TExportXLSModel::OpenLastReport()

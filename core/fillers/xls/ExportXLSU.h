@@ -3,19 +3,16 @@
 #include "core/fillers/xls/WorkbookAccess.h"
 #include "platform/sql/Dataset.h"
 
-#include <QObject>
 #include <QString>
 
-// The xls template filler: opens a template, replaces whole-cell markers, expands the record
-// row marked "#DBF" once per record of a dataset and saves the result as the next free
-// "Rap<N>.xls" of the program folder. Created once at start and never shown; reached through
-// ExportXLSModel.
-class TExportXLSModel : public QObject {
-    Q_OBJECT
-
+// The xls template filler of one document: opens a template, replaces whole-cell markers,
+// expands the record row marked "#DBF" once per record of a dataset and saves the result as the
+// next free "Rap<N>.xls" of the report folder (the program folder).
+class TExportXLSModel {
 public:
-    explicit TExportXLSModel(QObject *parent = nullptr);
-    ~TExportXLSModel() override;
+    explicit TExportXLSModel(QString reportFolder);
+    TExportXLSModel(const TExportXLSModel &) = delete;
+    TExportXLSModel &operator=(const TExportXLSModel &) = delete;
 
     XlsAdapter XLS1;                // set not to overwrite existing files
     WorkbookAccess XCell{XLS1};     // the open workbook
@@ -33,13 +30,13 @@ public:
     void ReplaceMarkerNumber(const QString &marker, double value);
     void DuplicateTemplateRow(int row);
     void FillFromDataset(sql::Dataset &dataSet);
-    void SaveReport(bool open);
+    // Saves and closes the open workbook; the file written (empty when nothing was open).
+    QString SaveReport(bool open);
     void OpenLastReport();
     // The first of Folder/Rap0.xls ... Rap100.xls that is absent or could be deleted.
     static QString NextReportName(const QString &folder);
 
 private:
+    QString reportFolder_;
     template <typename F> void forMarker(const QString &marker, F write);
 };
-
-extern TExportXLSModel *ExportXLSModel;

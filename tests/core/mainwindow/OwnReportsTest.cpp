@@ -19,7 +19,7 @@ struct Reports {
     QTemporaryDir root;
     sql::Database db{root.filePath("TmpSQL")};
     TForm1 form;
-    TExpXLSOLE filler;
+    TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
     mainwindow::ReportPlace place{db, QString(), filler};

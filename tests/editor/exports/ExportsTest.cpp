@@ -45,7 +45,7 @@ TEST(EditorExports, MembersSheetListsTheRanksInOrder)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     Exports f;
-    TExportXLSModel filler;
+    TExportXLSModel filler(f.form.ProgramFolder);
     household::Member m;
     QList<household::Member> members;
     for (const auto &[rank, name] : {std::pair{1, "POPESCU"}, std::pair{2, "IONESCU"}, std::pair{5, "STAN"}}) {
@@ -79,7 +79,7 @@ TEST(EditorExports, ChapterSheetsTakeTheGridTextsEachMarkerInItsPlace)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     Exports f;
-    TExpXLSOLE filler;
+    TExpXLSOLE filler([&] { return f.form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
     const QString script = QStringLiteral(R"(
 s = book.sheet_by_index(0)
 print(book.nsheets, s.name, '|'.join(s.cell_value(r, 0) for r in range(5)))

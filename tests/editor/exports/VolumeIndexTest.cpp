@@ -23,7 +23,7 @@ constexpr int Year = 2023;
 struct VolumeIndex : HouseholdFixture {
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
-    TExpXLSOLE filler;
+    TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
     QString model = QDir(form.DataFolder).filePath(QStringLiteral("Opis.xls"));
     editor::HouseholdRows rows;
 

@@ -129,7 +129,7 @@ TEST(RecordChapters, TheAttestationSheetReadByXlrd)
     Records r;
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
-    TExportXLSModel filler;
+    TExportXLSModel filler(r.form.ProgramFolder);
     records::InsertRecord(r.db, r.data, RecordChapter::Attestations, 3, 2,
                           values({{"AVIZNR", "AV2"}, {"AVIZDATA", QDate(2021, 4, 5)}, {"PROD1", "LAPTE"}, {"ATESTNR", ""},
                                   {"ATESTDATA", QDate(2021, 4, 6)}, {"CARSERIA", "S"}, {"CARNR", "7"}, {"CARDATA", QDate(2021, 4, 7)}}));

@@ -2,7 +2,6 @@
 // wires them.
 #include "records/contractdialogs/ContractPages.h"
 
-#include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/logic/ContractList.h"
 #include "editor/positions/ProgramStore.h"
@@ -18,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +37,6 @@ namespace {
 //   X1 A gives 1 ha, ends 01.01.2021; X2 B gives 0.5 ha, ends 02.01.2021;
 //   X3 A gives 2 ha from 31.12.2021; X4 A gives 0.25 ha from 01.01.2022.
 struct Pages : CommuneEditor {
-    TExportXLSModel filler;
     ContractDialogs dialogs;
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
@@ -159,9 +158,11 @@ TEST(ContractPages, TheExportHoldsTheRowsShownAndTheSelectionStays)
     });
     for (const auto &m : answers.shown())
         ADD_FAILURE() << m.Text.toStdString();
-    ASSERT_FALSE(p.filler.LastReport.isEmpty());
-    EXPECT_EQ(p.shell.requests.last().path, p.filler.LastReport);
-    EXPECT_EQ(xlstest::xlrd(p.filler.LastReport, QStringLiteral(R"(
+    // The report the window's filler saved is the one it opened.
+    ASSERT_FALSE(p.shell.requests.isEmpty());
+    const QString report = p.shell.requests.last().path;
+    EXPECT_TRUE(QFileInfo(report).fileName().startsWith(QStringLiteral("Rap"))) << report.toStdString();
+    EXPECT_EQ(xlstest::xlrd(report, QStringLiteral(R"(
 s = book.sheet_by_index(0)
 for r in range(4, s.nrows):
     print(s.cell_value(r, 0), s.cell_value(r, 2), s.cell_value(r, 6), s.cell_value(r, 7), s.cell_value(r, 8))

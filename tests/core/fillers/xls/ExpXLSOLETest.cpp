@@ -23,7 +23,7 @@ protected:
         s.setFormula(6, 3, QStringLiteral("SUM(C3:C4)"));
         return saveTemplate(book);
     }
-    TExpXLSOLE filler;
+    TExpXLSOLE filler{[this] { return xlsTempName(); }};
 };
 
 TEST_F(ExpXLSOLE_, FillsThroughTheWorkbookLayerWhenAutomationIsAsked)

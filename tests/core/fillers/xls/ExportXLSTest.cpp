@@ -7,7 +7,7 @@ using xls::ValueType;
 
 class ExportXLS : public FillerTest {
 protected:
-    TExportXLSModel filler;
+    TExportXLSModel filler{dir_.path()};
 };
 
 TEST_F(ExportXLS, FillsTheMembersSheetAndSavesTheNextReport)

@@ -65,6 +65,8 @@ protected:
     }
 
     QString programFile(const QString &name) const { return dir_.filePath(name); }
+    // The temp names of the program, as the windows give them to the filler.
+    QString xlsTempName() const { return form_->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }
 
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> form_;

@@ -49,7 +49,7 @@ TEST_F(OfficeFill, TheirTemplateFilledByBothFillers)
                                                "3,\"Popescu Ştefan\",,0.00,\n"
                                                ",\"Total\",1.75,3.50,");
 
-    TExpXLSOLE ole;
+    TExpXLSOLE ole([this] { return xlsTempName(); });
     ASSERT_TRUE(ole.OpenWorkbook(model, false));
     ole.ReplaceText(QStringLiteral("#LOCALITATEA"), QStringLiteral("Ştefăneşti"));
     ole.ReplaceText(QStringLiteral("#VOLUMUL"), 12);
@@ -61,7 +61,7 @@ TEST_F(OfficeFill, TheirTemplateFilledByBothFillers)
     EXPECT_EQ(csv(ole.TempName).toStdString(), expectedCsv.arg(QStringLiteral("Ştefăneşti"), QStringLiteral(" 12 ")).toStdString());
 
     // The whole-cell filler leaves markers inside longer texts, but trims around whole ones.
-    TExportXLSModel model2;
+    TExportXLSModel model2(dir_.path());
     ASSERT_TRUE(model2.OpenTemplate(model));
     model2.ReplaceMarker(QStringLiteral("#VOLUMUL"), QStringLiteral("12"));
     sql::Dataset q2 = query();
