@@ -1,6 +1,7 @@
 #include "core/fillers/xls/ExportXLSU.h"
 
 #include "core/fillers/xls/RecordRow.h"
+#include "platform/base/Error.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/Shell.h"
 
@@ -111,7 +112,9 @@ QString TExportXLSModel::SaveReport(bool open)
     if (LastReport.isEmpty()) {
         XCell.close();
         Opened = false;
-        return {};
+        throw platform::Error(QStringLiteral("Nu pot salva raportul: fisierele Rap0.xls ... Rap100.xls din %1 sunt toate "
+                                             "in utilizare.\rInchideti unul dintre ele si reincercati!")
+                                  .arg(QDir::toNativeSeparators(reportFolder_)));
     }
     try {
         XCell.save(LastReport);

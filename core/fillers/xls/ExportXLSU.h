@@ -30,7 +30,9 @@ public:
     void ReplaceMarkerNumber(const QString &marker, double value);
     void DuplicateTemplateRow(int row);
     void FillFromDataset(sql::Dataset &dataSet);
-    // Saves and closes the open workbook; the file written (empty when nothing was open).
+    // Saves and closes the open workbook; the file written (empty when nothing was open). When
+    // every report name is held by another program, the workbook is closed unsaved and
+    // platform::Error says so.
     QString SaveReport(bool open);
     void OpenLastReport();
     // The first of Folder/Rap0.xls ... Rap100.xls that is absent or could be deleted.

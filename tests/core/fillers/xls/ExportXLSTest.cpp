@@ -123,7 +123,7 @@ TEST_F(ExportXLS, ReportNamesSkipFilesInUse)
     EXPECT_NO_THROW(xls::Workbook::open(filler.LastReport));
     EXPECT_TRUE(shell_.requests.isEmpty());
 
-    // Every name held: closed unsaved, nothing opened.
+    // Every name held: closed unsaved, nothing opened, and the clerk is told why.
     std::vector<std::unique_ptr<shell::InUseLock>> locks;
     for (int n = 0; n <= 100; ++n) {
         const QString name = programFile(QStringLiteral("Rap%1.xls").arg(n));
@@ -131,7 +131,13 @@ TEST_F(ExportXLS, ReportNamesSkipFilesInUse)
         locks.push_back(std::make_unique<shell::InUseLock>(name));
     }
     ASSERT_TRUE(filler.OpenTemplate(model));
-    filler.SaveReport(true);
+    try {
+        filler.SaveReport(true);
+        ADD_FAILURE() << "saved with every name held";
+    } catch (const platform::Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Rap100.xls"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(dir_.path()))) << error.message().toStdString();
+    }
     EXPECT_TRUE(filler.LastReport.isEmpty());
     EXPECT_FALSE(filler.Opened);
     EXPECT_FALSE(filler.XCell.isOpen());
