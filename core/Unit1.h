@@ -91,7 +91,7 @@ public:
     QString CurrentIdText(const QString &name) const;
     void SetId(const QString &name, Currency value) const;
     void WriteIndexText(const QString &name, const QString &value) const;
-    void ResetIdCounters() const; // each counter := the largest id in use + 1
+    void ResetIdCounters() const; // each counter raised to the largest id in use + 1, never lowered
 
     // ---- Formatting, validation and choice-list helpers (core/helpers/) ----
     // Texts (core/helpers/Texts.cpp); only a-z and A-Z change case.

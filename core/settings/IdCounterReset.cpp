@@ -13,9 +13,11 @@ namespace settings {
 
 void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest)
 {
-    // One write of the settings file for all the counters; those found before a table that
-    // fails are stored all the same.
+    // The tables are read outside the settings file's lock (a read may wait on a table's writer,
+    // who may be taking an id). A counter only ever rises, so a largest id read a moment early
+    // can never bring it below an id another workstation has taken meanwhile.
     QList<std::pair<QString, Currency>> found;
+    // Those found before a table that fails are raised all the same.
     try {
         for (const CounterSource &source : kResetCounters) {
             const QString tableFile =
@@ -24,10 +26,10 @@ void resetCounters(const QString &settingsFile, const QString &dataFolder, const
             found.append({QString::fromLatin1(source.counter), Currency::fromInt(inUse + 1)});
         }
     } catch (const platform::Error &) {
-        writeNumbers(settingsFile, indexSection(), found);
+        raiseCounters(settingsFile, found);
         throw;
     }
-    writeNumbers(settingsFile, indexSection(), found);
+    raiseCounters(settingsFile, found);
 }
 
 QStringList tablesLostFromTheirCounters(const QString &settingsFile, const QString &dataFolder)

@@ -58,6 +58,24 @@ Currency takeIds(const QString &settingsFile, const QString &name, qint64 count)
     return taken;
 }
 
+void raiseCounters(const QString &settingsFile, const QList<std::pair<QString, Currency>> &atLeast)
+{
+    if (atLeast.isEmpty())
+        return;
+    if (settingsFile.isEmpty())
+        throw platform::Error(
+            QStringLiteral("Contorul %1 nu poate fi scris: folderul de date nu este stabilit!").arg(atLeast.first().first));
+    ini::update(settingsFile, [&](ini::IniDocument &doc) {
+        bool changed = false;
+        for (const auto &[name, value] : atLeast) {
+            const std::optional<QString> stored = doc.value(indexSection(), name);
+            if (!stored || value > counterValue(stored))
+                changed = doc.setValue(indexSection(), name, value.toText()) || changed;
+        }
+        return changed;
+    });
+}
+
 } // namespace settings
 
 Currency TForm1::NextId(const QString &name) const

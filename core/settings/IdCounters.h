@@ -2,11 +2,13 @@
 
 #include "core/settings/Currency.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <utility>
 
 // The record-id counters of section INDEX of Halmex.set. A missing counter, or one holding 0,
 // counts as 1; the stored value is the id the next take returns.
@@ -23,6 +25,10 @@ Currency currentId(const QString &settingsFile, const QString &name);
 Currency takeId(const QString &settingsFile, const QString &name);
 // Takes count consecutive ids at once in the same way; returns the first.
 Currency takeIds(const QString &settingsFile, const QString &name, qint64 count);
+
+// Raises each counter (name, value) to at least value under the file's lock, in one write;
+// never lowers one, so an id a workstation has taken is never handed out again.
+void raiseCounters(const QString &settingsFile, const QList<std::pair<QString, Currency>> &atLeast);
 
 // The counters reset at start from the largest id in use, in the order of the reset.
 struct CounterSource {
@@ -47,7 +53,8 @@ constexpr std::array<CounterSource, 11> kResetCounters = {{
 // The largest value of a column over a table file; 0 for an empty table.
 using LargestInUse = std::function<qint64(const QString &tableFile, const QString &column)>;
 
-// Sets each counter of kResetCounters, in order, to the largest id in use + 1, whatever it held.
+// Raises each counter of kResetCounters, in order, to the largest id in use + 1 (raiseCounters):
+// above every id whose row reached its table, also one whose take a power cut lost.
 void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest);
 
 // The register tables that had rows, by their counters (ids were handed out), and whose files

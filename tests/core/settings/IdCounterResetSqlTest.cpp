@@ -4,8 +4,13 @@
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,13 @@ void makeTables(const QString &folder, const QHash<QString, QList<qint64>> &ids)
     }
 }
 
+QString child(const char *name)
+{
+    const QString dir = qEnvironmentVariableIsEmpty("HALMEX_TEST_BIN") ? QCoreApplication::applicationDirPath()
+                                                                      : qEnvironmentVariable("HALMEX_TEST_BIN");
+    return QDir(dir).filePath(QLatin1String(name));
+}
+
 } // namespace
 
 TEST(IdCounterReset, CountersFollowTheTables)
@@ -40,6 +52,11 @@ TEST(IdCounterReset, CountersFollowTheTables)
     form.SetId(QStringLiteral("IDID"), Currency::fromInt(400));
     form.SetId(QStringLiteral("IDLOG"), Currency::fromInt(77));
 
+    form.ResetIdCounters();
+    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("400")); // never lowered
+    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("77"));
+    form.SetId(QStringLiteral("IDID"), Currency::fromInt(9));
+    form.SetId(QStringLiteral("IDLOG"), Currency::fromInt(0));
     form.ResetIdCounters();
     EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("251"));
     EXPECT_EQ(form.CurrentIdText(QStringLiteral("NRMENT")), QStringLiteral("6"));
@@ -138,4 +155,66 @@ TEST(IdCounterReset, ATableWithThousandsOfFieldsIsRefusedInAShortMessage)
     EXPECT_TRUE(message.contains(QStringLiteral("Volume.dbf"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("255"))) << message.toStdString();
     EXPECT_LT(message.size(), 400) << message.toStdString();
+}
+
+TEST(IdCounterReset, StartsAmongWorkstationsTakingIdsNeverHandAnIdOutTwice)
+{
+    QTemporaryDir root;
+    const QString data = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(data);
+    makeTables(data, {{QStringLiteral("Identificare"), {1, 2, 3}}, {QStringLiteral("Cap15A"), {1}}});
+    const QString settingsFile = QDir(data).filePath(QStringLiteral("Halmex.set"));
+    {
+        QFile f(settingsFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[INDEX]\r\nIDID=4\r\nID15A=2\r\n");
+    }
+    const QString stop = root.filePath(QStringLiteral("stop"));
+
+    // Two workstations take household ids and two contract ids, each writing its row a moment
+    // after its take, while a fifth starts the program over and over.
+    struct Taker {
+        const char *counter;
+        const char *table;
+    };
+    const Taker takers[] = {{"IDID", "Identificare"}, {"IDID", "Identificare"}, {"ID15A", "Cap15A"}, {"ID15A", "Cap15A"}};
+    constexpr int kTakes = 150;
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const Taker &t : takers) {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->start(child("core_settings_id_taker_child"),
+                              {settingsFile, QLatin1String(t.counter), QString::number(kTakes),
+                               QDir(data).filePath(QLatin1String(t.table) + QStringLiteral(".dbf")),
+                               QLatin1String(t.counter), root.filePath(QStringLiteral("Sql%1").arg(running.size()))});
+    }
+    QProcess starter;
+    starter.start(child("core_settings_id_starter_child"), {data, root.filePath(QStringLiteral("SqlStart")), stop});
+    for (const auto &p : running) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(starter.waitForFinished(60000));
+    ASSERT_EQ(starter.exitCode(), 0) << starter.readAllStandardError().toStdString();
+    EXPECT_GT(starter.readAllStandardOutput().trimmed().toInt(), 5); // it did start meanwhile
+
+    sql::Database db(root.filePath(QStringLiteral("SqlCheck")));
+    for (const char *table : {"Identificare", "Cap15A"}) {
+        const QString file = QDir(data).filePath(QLatin1String(table) + QStringLiteral(".dbf"));
+        const QString column = QLatin1String(table) == QLatin1String("Cap15A") ? QStringLiteral("ID15A") : QStringLiteral("IDID");
+        sql::Dataset twice = db.select(
+            QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING COUNT(*) > 1").arg(column, sql::table(file)));
+        twice.first();
+        EXPECT_TRUE(twice.eof()) << table << ": id " << twice.value(column).toString().toStdString() << " twice";
+    }
+    // Each workstation saw its counter only rise.
+    for (const auto &p : running) {
+        qint64 previous = 0;
+        for (const QByteArray &line : p->readAllStandardOutput().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            EXPECT_GT(line.toLongLong(), previous);
+            previous = line.toLongLong();
+        }
+    }
 }

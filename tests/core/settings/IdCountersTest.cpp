@@ -133,7 +133,7 @@ TEST(IdCounters, ATakeKeepingTheLengthOfACounterResetAtStartIsWrittenInPlace)
     }
 }
 
-TEST(IdCounters, ResetSetsEveryCounterToTheLargestInUsePlusOne)
+TEST(IdCounters, ResetRaisesEveryCounterToTheLargestInUsePlusOneAndLowersNone)
 {
     DataFolder d;
     ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), "[INDEX]\r\nIDID=400\r\nIDLOG=17\r\nNRADEV=33\r\n"));
@@ -146,9 +146,9 @@ TEST(IdCounters, ResetSetsEveryCounterToTheLargestInUsePlusOne)
     EXPECT_EQ(asked, (QStringList{"Volume.dbf.IDVOL", "Identificare.dbf.IDID", "Adeverinte.dbf.IDADEV",
                                   "AdevElib.dbf.IDADEVEL", "Cap15A.dbf.ID15A", "Cap15B.dbf.ID15B", "Cap16.dbf.NRMENT",
                                   "Cap12.dbf.ID12", "Cap13.dbf.ID13", "Cap14.dbf.ID14", "Log.dbf.IDLOG"}));
-    EXPECT_EQ(d.index("IDID"), QStringLiteral("251")); // lowered from 400
+    EXPECT_EQ(d.index("IDID"), QStringLiteral("400")); // not lowered to 251
     EXPECT_EQ(d.index("ID15A"), QStringLiteral("8"));
-    EXPECT_EQ(d.index("IDLOG"), QStringLiteral("1"));  // an empty Log
+    EXPECT_EQ(d.index("IDLOG"), QStringLiteral("17")); // an empty Log
     EXPECT_EQ(d.index("IDVOL"), QStringLiteral("1"));
     EXPECT_EQ(d.index("NRADEV"), QStringLiteral("33")); // not a reset counter
 }
