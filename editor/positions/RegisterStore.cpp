@@ -15,6 +15,11 @@ QString RegisterStore::table(const QString &name) const
     return sql::table(schema::tableFile(dataFolder, name));
 }
 
+void RegisterStore::lockForWrite(const QString &name) const
+{
+    db.lockForWrite({schema::tableFile(dataFolder, name)});
+}
+
 QString RegisterStore::nextId(const QString &counter) const
 {
     return settings::takeId(settings::fileInFolder(dataFolder, settings::databaseFileName()), counter).toText();

@@ -27,6 +27,9 @@ struct RegisterStore {
 
     // The quoted table of a register table of the data folder, for a statement.
     QString table(const QString &name) const;
+    // Takes a register table for writing for the rest of the transaction open on db, so that a
+    // largest + 1 key chosen after it stays free until the commit.
+    void lockForWrite(const QString &name) const;
     // Takes the next id of a counter of the data folder's Halmex.set, as text.
     QString nextId(const QString &counter) const;
     void log(const QString &rol, const QString &action) const;

@@ -481,6 +481,18 @@ void Database::Impl::rollback()
     endBatch();
 }
 
+void Database::Impl::lockForWrite(const QStringList &files)
+{
+    if (!tx_)
+        throw platform::Error(QStringLiteral("Nu este deschisa nicio tranzactie."));
+    QStringList real;
+    for (const QString &f : files)
+        real.append(resolve(f));
+    std::sort(real.begin(), real.end());
+    for (const QString &f : std::as_const(real))
+        tx_->hold(f);
+}
+
 void Database::Impl::endBatch()
 {
     if (--batches_ == 0)
@@ -578,6 +590,7 @@ void Database::begin() { d->begin(); }
 void Database::commit() { d->commit(); }
 void Database::rollback() { d->rollback(); }
 bool Database::inTransaction() const { return d->depth_ > 0; }
+void Database::lockForWrite(const QStringList &tableFiles) { d->lockForWrite(tableFiles); }
 
 void Database::release(const QString &tableFile)
 {

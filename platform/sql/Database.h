@@ -4,6 +4,7 @@
 #include "platform/sql/Dataset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -85,6 +86,11 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    // Takes the tables for writing at once, for the rest of the transaction (in order), so that
+    // what the statements after read of them, e.g. a largest key, stays as read until the commit.
+    // An error outside a transaction.
+    void lockForWrite(const QStringList &tableFiles);
+
     // Drops what the database keeps of a table (its engine table and its index in memory), e.g.
     // before the file is replaced by a copy. Never needed for correctness (a changed file is
     // always seen), only to free memory.
@@ -127,6 +133,7 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     void commit();
+    void lockForWrite(const QStringList &tableFiles) { db_.lockForWrite(tableFiles); }
 
 private:
     Database &db_;

@@ -78,6 +78,7 @@ struct Database::Impl {
     void begin();
     void commit();
     void rollback();
+    void lockForWrite(const QStringList &files);
     // Writes the deferred changes of those files (all when empty).
     void flushDeferred(dbf::Transaction &tx, const QStringList &files = {});
     // Forgets the deferred changes, never written.

@@ -43,6 +43,8 @@ BuildingMove MoveBuilding(const positions::RegisterStore &store, const Household
     BuildingMove moved;
     bool oldShortened = false, newShortened = false;
     positions::asWholeAction(store.db, [&] {
+        // The copy's code is chosen under the table's writer lock, held until the move lands.
+        store.lockForWrite(QStringLiteral("Cap11"));
         const std::optional<Building> building = ReadBuilding(store, from.idid, code);
         if (!building)
             throw platform::Error(QStringLiteral("Constructia nu mai exista!"));

@@ -98,7 +98,9 @@ qint64 AddBuilding(const positions::RegisterStore &store, const Household &house
     QVariantList values;
     qint64 code = 0;
     positions::asWholeAction(store.db, [&] {
-        // After the largest code, so that no code is taken twice even when the codes left a gap.
+        // After the largest code, so that no code is taken twice even when the codes left a gap;
+        // chosen under the table's writer lock, held until the row lands.
+        store.lockForWrite(QStringLiteral("Cap11"));
         const QVariant last = store.db.scalar(QStringLiteral("SELECT MAX(RAND) FROM %1 WHERE IDID = ?").arg(table),
                                               {household.idid});
         code = last.isNull() ? 1 : positions::wholeNumber(last) + 3;

@@ -200,24 +200,28 @@ qint64 MoveParcel(const positions::RegisterStore &store, const Household &from, 
     if (from.idid == to.idid)
         throw platform::Error(QStringLiteral("Alegeti o alta gospodarie, nu tot asta!"));
     const QString table = store.table(QStringLiteral("Cap2B"));
-    const QString remarks =
-        store.db.scalar(QStringLiteral("SELECT MENTIUNI FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
-                        {from.idid, year, code})
-            .toString();
-    const QString newRemarks = RemarksAfterMove(remarks, TForm1::SqlSafe(reason));
-    if (newRemarks.size() > RemarksWidth)
-        throw platform::Error(
-            QStringLiteral("Mentiunile parcelei cu motivul mutarii depasesc %1 de caractere!").arg(RemarksWidth));
-    const qint64 newCode = ProposedCode(ParcelCodes(store, to.idid, year));
-    store.log(from.rol, QStringLiteral("Mutare Parcela Cap.2 b) ") + from.logPart() + QStringLiteral(" Rand ")
-                            + QString::number(code) + QStringLiteral(" la ") + to.logPart() + QStringLiteral(" Rand ")
-                            + QString::number(newCode));
+    qint64 newCode = 0;
     positions::asWholeAction(store.db, [&] {
+        // The new code is chosen under the table's writer lock, held until the move lands, so
+        // that no other move or add into the household can take it meanwhile.
+        store.lockForWrite(QStringLiteral("Cap2B"));
+        const QString remarks =
+            store.db.scalar(QStringLiteral("SELECT MENTIUNI FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
+                            {from.idid, year, code})
+                .toString();
+        const QString newRemarks = RemarksAfterMove(remarks, TForm1::SqlSafe(reason));
+        if (newRemarks.size() > RemarksWidth)
+            throw platform::Error(
+                QStringLiteral("Mentiunile parcelei cu motivul mutarii depasesc %1 de caractere!").arg(RemarksWidth));
+        newCode = ProposedCode(ParcelCodes(store, to.idid, year));
         store.db.execute(
             QStringLiteral("UPDATE %1 SET IDID = ?, RAND = ?, MENTIUNI = ? WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
             {to.idid, newCode, newRemarks, from.idid, year, code});
         moveQueryKeys(store, "Fisiere", from.idid, year, code, to.idid, newCode);
     });
+    store.log(from.rol, QStringLiteral("Mutare Parcela Cap.2 b) ") + from.logPart() + QStringLiteral(" Rand ")
+                            + QString::number(code) + QStringLiteral(" la ") + to.logPart() + QStringLiteral(" Rand ")
+                            + QString::number(newCode));
     return newCode;
 }
 

@@ -5,7 +5,11 @@
 #include "records/parcels/ParcelRules.h"
 #include "tests/records/parcels/ParcelFixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 
 #include <functional>
 
@@ -181,6 +185,39 @@ TEST(ParcelActions, MoveRefusesTheSameHouseholdAndTooLongRemarks)
     EXPECT_EQ(r.codes(1), QList<qint64>{3});
     EXPECT_TRUE(r.logRows.isEmpty());
     EXPECT_EQ(RemarksAfterMove({}, QStringLiteral("motiv")), u"motiv");
+}
+
+TEST(ParcelActions, TwoWorkstationsMovingParcelsIntoOneHouseholdNeverGiveTwoTheSameCode)
+{
+    parcelstest::Register r;
+    r.addHousehold(1, 4);
+    r.addHousehold(2, 5);
+    r.addHousehold(3, 6);
+    constexpr int kParcels = 25;
+    {
+        sql::Transaction tx(r.db);
+        for (qint64 code = 1; code <= kParcels; ++code)
+            for (qint64 idid : {1, 2})
+                r.addParcel(idid, code);
+        r.addParcel(3, 1);
+        tx.commit();
+    }
+    const QString dir = qEnvironmentVariableIsEmpty("HALMEX_TEST_BIN") ? QCoreApplication::applicationDirPath()
+                                                                      : qEnvironmentVariable("HALMEX_TEST_BIN");
+    QProcess a, b;
+    for (QProcess *p : {&a, &b})
+        p->start(QDir(dir).filePath(QStringLiteral("records_parcels_mover_child")),
+                 {r.dataFolder(), p == &a ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("3"),
+                  QString::number(Year)});
+    for (QProcess *p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    const QList<qint64> codes = r.codes(3);
+    EXPECT_EQ(codes.size(), 2 * kParcels + 1);
+    EXPECT_EQ(QSet<qint64>(codes.begin(), codes.end()).size(), codes.size()) << "a code taken twice";
+    EXPECT_TRUE(r.codes(1).isEmpty());
+    EXPECT_TRUE(r.codes(2).isEmpty());
 }
 
 TEST(ParcelActions, AFailedStatementLeavesTheParcelsAsTheyWere)
