@@ -19,8 +19,8 @@
 #include "maintenance/backup/Unit6.h"
 #include "records/buildingdialogs/AddCap11U.h"
 #include "records/buildingdialogs/MutaConU.h"
-#include "records/attestationdialogs/AttestationPages.h"
-#include "records/contractdialogs/ContractPages.h"
+#include "records/attestationdialogs/RecordChapterPage.h"
+#include "records/contractdialogs/ContractsPage.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
 // destroyed in the reverse order.

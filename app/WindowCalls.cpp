@@ -1,11 +1,11 @@
 #include "app/HalmexWindows.h"
 
-#include "editor/positions/ProgramStore.h"
 #include "maintenance/backup/RemoteBackupGate.h"
-#include "records/attestationdialogs/AttestationPages.h"
-#include "records/buildingdialogs/BuildingPage.h"
+#include "records/attestationdialogs/RecordChapterPage.h"
+#include "records/buildingdialogs/BuildingsPage.h"
+#include "records/contractdialogs/ContractsPage.h"
 #include "records/contracts/Contracts.h"
-#include "records/mentions/MentionList.h"
+#include "records/mentions/MentionsPage.h"
 #include "records/parcelpage/ParcelsPage.h"
 
 void SetWindowCalls(HalmexWindows &w)
@@ -24,26 +24,17 @@ void SetWindowCalls(HalmexWindows &w)
     };
 
     TEditorCalls &editor = w.evidente.Calls;
-    ContractDialogs &contracts = w.contractDialogs;
-    editor.editContract = [&w, &contracts](bool lease, qint64 id) {
-        return contractpages::EditContract(contracts, w.evidente, lease, id);
+    editor.recordPage = [&w](editor::PageKind kind, TPageHost &host, QWidget *page) -> TRecordPage * {
+        switch (kind) {
+        case editor::PageKind::Parcels: return new TParcelsPage(host, page);
+        case editor::PageKind::Buildings: return new TBuildingsPage(host, {w.addCap11, w.mutaCon}, page);
+        case editor::PageKind::Leases: return new TContractsPage(host, true, w.contractDialogs, page);
+        case editor::PageKind::Concessions: return new TContractsPage(host, false, w.contractDialogs, page);
+        case editor::PageKind::Attestations: return new TRecordChapterPage(host, 12, w.recordDialogs, page);
+        case editor::PageKind::Successions: return new TRecordChapterPage(host, 13, w.recordDialogs, page);
+        case editor::PageKind::Preemptions: return new TRecordChapterPage(host, 14, w.recordDialogs, page);
+        case editor::PageKind::Mentions: return new TMentionsPage(host, page);
+        default: return nullptr;
+        }
     };
-    editor.deleteContract = [&w](bool lease, qint64 id) { return contractpages::DeleteContract(w.evidente, lease, id); };
-    editor.contractsToCap3 = [&w, &contracts](bool lease, std::optional<qint64> partner) {
-        contractpages::ContractsToCap3(contracts, w.evidente, lease, partner);
-    };
-    editor.copyLease = [&w, &contracts](qint64 id) { return contractpages::CopyLease(contracts, w.evidente, id); };
-    editor.searchContract = [&contracts](QString &number, QString &block) {
-        return contractpages::SearchContract(contracts, number, block);
-    };
-    editor.buildingButton = [&w](const editor::BuildingButtonRun &run) {
-        return records::RunBuildingButton(run, positions::ProgramStore(run.stepBusy), {w.addCap11, w.mutaCon});
-    };
-    editor.printMentions = [](const TEditorCalls::MentionListHeader &h) {
-        records::PrintMentionList({h.locality, h.registerType, h.volume, h.position, h.name, h.idid});
-    };
-    editor.parcelsPage = [](TEvidente &e, QWidget *page) -> TRecordPage * { return new TParcelsPage(e, page); };
-    editor.editRecord = [&w](int chapter, qint64 id) { return recordpages::EditRecord(w.recordDialogs, w.evidente, chapter, id); };
-    editor.deleteRecord = [](int chapter, qint64 id) { recordpages::DeleteRecord(chapter, id); };
-    editor.exportAttestations = [&w] { recordpages::ExportAttestations(w.evidente); };
 }

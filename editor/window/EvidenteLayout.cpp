@@ -11,11 +11,9 @@
 #include "editor/logic/ChapterButtons.h"
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
-#include "editor/logic/ContractList.h"
 #include "editor/logic/MemberLines.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -24,8 +22,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -175,11 +171,6 @@ void TEvidente::buildPages()
         if (grid)
             grid->setModel(data.model);
     };
-    const auto panel = [](const QString &name, QWidget *page) {
-        QFrame *p = makePanel(name, page);
-        page->layout()->addWidget(p);
-        return p;
-    };
 
     buildListPage();
 
@@ -214,60 +205,6 @@ void TEvidente::buildPages()
     SMDBGrid1 = MembersPage->SMDBGrid1;
     Panel6 = MembersPage->Panel6;
     connect(MembersPage, &TMembersPage::HouseholdChanged, this, [this] { reopenOn(list_->rows().idid(currentRow_)); });
-
-    // Record pages.
-    Grid11 = makeRecordGrid(QStringLiteral("Grid11"), P[21]);
-    model(s11_, Grid11);
-    Panel14 = panel(QStringLiteral("Panel14"), P[21]);
-    buildBuildingsPage();
-    SMDBGrid6 = makeRecordGrid(QStringLiteral("SMDBGrid6"), P[6]);
-    model(s12_, SMDBGrid6);
-    Panel17 = panel(QStringLiteral("Panel17"), P[6]);
-    SMDBGrid7 = makeRecordGrid(QStringLiteral("SMDBGrid7"), P[22]);
-    model(s13_, SMDBGrid7);
-    Panel12 = panel(QStringLiteral("Panel12"), P[22]);
-    SMDBGrid8 = makeRecordGrid(QStringLiteral("SMDBGrid8"), P[26]);
-    model(s14_, SMDBGrid8);
-    Panel18 = panel(QStringLiteral("Panel18"), P[26]);
-
-    const auto contractPage = [&](int n, const QString &grid, PageData &data, QFrame *&buttons, const QString &box,
-                                  QCheckBox *&active, QRadioButton *&today, QRadioButton *&year, const QString &suffix) {
-        QTableView *view = makeRecordGrid(grid, P[n]);
-        model(data, view);
-        buttons = panel(QStringLiteral("Panel%1").arg(n == 24 ? 15 : 16), P[n]);
-        auto *row = new QHBoxLayout;
-        active = new QCheckBox(box, P[n]);
-        active->setObjectName(QStringLiteral("Cap15%1Neexpirate").arg(suffix));
-        today = new QRadioButton(QStringLiteral("Astazi"), P[n]);
-        today->setObjectName(QStringLiteral("Cap15%1NeAzi").arg(suffix));
-        year = new QRadioButton(QStringLiteral("In anul curent"), P[n]);
-        year->setObjectName(QStringLiteral("Cap15%1NeAn").arg(suffix));
-        year->setChecked(true);
-        row->addWidget(active);
-        row->addWidget(today);
-        row->addWidget(year);
-        row->addStretch(1);
-        qobject_cast<QVBoxLayout *>(P[n]->layout())->addLayout(row);
-    };
-    contractPage(24, QStringLiteral("SMDBGrid4"), s15a_, Panel15, QStringLiteral("Arata doar contractele active: "),
-                 Cap15ANeexpirate, Cap15ANeAzi, Cap15ANeAn, QStringLiteral("A"));
-    contractPage(25, QStringLiteral("SMDBGrid5"), s15b_, Panel16, QStringLiteral("Arata doar contractele active"),
-                 Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn, QStringLiteral("B"));
-    SMDBGrid4 = P[24]->findChild<QTableView *>(QStringLiteral("SMDBGrid4"));
-    SMDBGrid5 = P[25]->findChild<QTableView *>(QStringLiteral("SMDBGrid5"));
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Cap15ANeexpirate, Cap15ANeAzi, Cap15ANeAn})
-        connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15ANeexpirateClick);
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn})
-        connect(b, &QAbstractButton::clicked, this, &TEvidente::Cap15BNeexpirateClick);
-    buildContractPages();
-    buildRecordPages();
-
-    // P23: the mentions.
-    ScrollBox1 = new QScrollArea(P[23]);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    P[23]->layout()->addWidget(ScrollBox1);
-    Cap16But = makeButton(QStringLiteral("Cap16But"), QStringLiteral("Mentiune noua"), QString(), P[23]);
-    P[23]->layout()->addWidget(Cap16But);
 
     // The fixed chapters.
     Grids = new TChapterGrids(this, [this](const QString &text) { ShowEditorError(text); });

@@ -150,7 +150,7 @@ void TEvidente::FiltruCombo(QComboBox *source)
     FlushPendingSave();
     ++ListRefreshCount;
     {
-        evidente::BusyScope busy(*this, 2);
+        TPageBusy busy(*this, 2);
         ui::RunShowingError([this, source] {
             if (source == LocalitC) {
                 TipRAC->clear();
@@ -200,7 +200,7 @@ void TEvidente::SelectVolumeFilter(const QString &locality, const QString &regis
 {
     ListRefreshCount = 1;
     {
-        evidente::BusyScope busy(*this, 3);
+        TPageBusy busy(*this, 3);
         ui::RunShowingError([&] {
             const auto refill = [](QComboBox *combo, const QStringList &items, const QString &wanted) {
                 const QSignalBlocker quiet(combo);

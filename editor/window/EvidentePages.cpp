@@ -17,8 +17,8 @@
 #include "editor/logic/ChapterButtons.h"
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
-#include "editor/logic/ContractList.h"
 #include "editor/logic/MemberLines.h"
+#include "editor/logic/RecordPages.h"
 #include "editor/positions/RegisterStore.h"
 #include "editor/save/Cap3Totals.h"
 #include "editor/save/ChapterSave.h"
@@ -27,7 +27,6 @@
 #include "platform/sql/Database.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
@@ -61,42 +60,14 @@ void TEvidente::CloseChapterPage()
     ++pageSerial_;
     if (CurrentPage <= 1)
         return;
-    const auto close = [](PageData &data) {
-        data.rows.close();
-        data.model->clear();
-    };
-    switch (CurrentPage) {
-    case 2: close(declX_); break;
-    case 5:
-        if (ParcelsPage)
-            ParcelsPage->ClosePage();
-        break;
-    case 6:
-        close(s12_);
-        recordsOpened(6);
-        break;
-    case 21:
-        close(s11_);
-        if (!BuildingTempTable.isEmpty()) {
-            QFile::remove(BuildingTempTable);
-            BuildingTempTable.clear();
-        }
-        break;
-    case 22:
-        close(s13_);
-        recordsOpened(22);
-        break;
-    case 23:
-        freeMentionFrames();
-        LoadedMentions.clear();
-        break;
-    case 24: close(s15a_); break;
-    case 25: close(s15b_); break;
-    case 26:
-        close(s14_);
-        recordsOpened(26);
-        break;
-    default: break;
+    if (TRecordPage *page = RecordPages[CurrentPage]) {
+        page->ClosePage();
+        CurrentPage = 0;
+        return;
+    }
+    if (CurrentPage == 2) {
+        declX_.rows.close();
+        declX_.model->clear();
     }
     CurrentPage = 0;
 }
@@ -127,9 +98,21 @@ void TEvidente::LoadChapterPage(int pageNumber)
     evidente::Pump();
 }
 
+bool TEvidente::ReloadPage()
+{
+    const int page = CurrentPage;
+    if (page < 1)
+        return false;
+    CloseChapterPage();
+    LoadChapterPage(page);
+    return CurrentPage == page;
+}
+
 bool TEvidente::loadPage(int page, qint64 idid)
 {
     const quint64 serial = pageSerial_;
+    if (TRecordPage *content = RecordPages[page])
+        return content->LoadPage() && stillLoading(serial);
     using editor::PageKind;
     switch (editor::KindOfPage(page)) {
     case PageKind::List:
@@ -137,7 +120,7 @@ bool TEvidente::loadPage(int page, qint64 idid)
             reopenOn(idid);
         return true;
     case PageKind::Identification: {
-        evidente::BusyScope busy(*this, 2);
+        TPageBusy busy(*this, 2);
         const editor::PageQuery q = editor::DeclarationQuery(evidente::DataFolder(), idid, year_);
         sql::Dataset decl = evidente::Database().select(q.statement, q.params);
         decl.first();
@@ -156,34 +139,16 @@ bool TEvidente::loadPage(int page, qint64 idid)
     case PageKind::FixedChapter:
         return loadFixedChapter(page, idid, serial);
     case PageKind::Parcels:
-        return loadParcels() && stillLoading(serial);
     case PageKind::Buildings:
-        return loadBuildings(idid, serial);
-    case PageKind::Mentions:
-        return loadMentions(idid, serial);
     case PageKind::Attestations:
     case PageKind::Successions:
     case PageKind::Preemptions:
     case PageKind::Leases:
     case PageKind::Concessions:
-        return loadRecordList(page, idid, serial);
+    case PageKind::Mentions:
+        showPageNotice(page);
+        return true;
     }
-    return true;
-}
-
-bool TEvidente::loadDataset(sql::Dataset &target, editor::DatasetTableModel &model, const editor::PageQuery &query,
-                            quint64 serial)
-{
-    sql::Dataset rows = evidente::Database().select(query.statement, query.params);
-    if (!query.filter.isEmpty()) {
-        rows.setFilter(query.filter);
-        rows.setFiltered(true);
-    }
-    StepBusy();
-    if (!stillLoading(serial))
-        return false;
-    target = std::move(rows);
-    model.load(target);
     return true;
 }
 
@@ -192,7 +157,7 @@ bool TEvidente::loadFixedChapter(int page, qint64 idid, quint64 serial)
     const chapters::ChapterInfo *chapter = chapters::findByPage(page);
     if (!chapter)
         return true;
-    evidente::BusyScope busy(*this, 2);
+    TPageBusy busy(*this, 2);
     const QList<QStringList> cells = editor::ReadChapterCells(evidente::Database(), evidente::DataFolder(), *chapter, idid, year_);
     StepBusy();
     if (!stillLoading(serial))
@@ -208,89 +173,39 @@ bool TEvidente::loadFixedChapter(int page, qint64 idid, quint64 serial)
     return stillLoading(serial);
 }
 
-bool TEvidente::loadRecordList(int page, qint64 idid, quint64 serial)
+void TEvidente::makeRecordPages()
 {
-    struct Source {
-        const char *table;
-        const char *id;
-        PageData *data;
-    };
-    const Source source = page == 6    ? Source{"Cap12", "ID12", &s12_}
-                          : page == 22 ? Source{"Cap13", "ID13", &s13_}
-                          : page == 26 ? Source{"Cap14", "ID14", &s14_}
-                          : page == 24 ? Source{"Cap15A", "ID15A", &s15a_}
-                                       : Source{"Cap15B", "ID15B", &s15b_};
-    evidente::BusyScope busy(*this, 2);
-    const bool contracts = page == 24 || page == 25;
-    editor::PageQuery q = contracts ? editor::ContractListQuery(evidente::DataFolder(), page == 24, idid)
-                                    : editor::RecordListQuery(evidente::DataFolder(), QLatin1String(source.table),
-                                                              QLatin1String(source.id), idid);
-    if (contracts)
-        q.filter = page == 24 ? Cap15AActiveFilter() : Cap15BActiveFilter();
-    if (!loadDataset(source.data->rows, *source.data->model, q, serial))
-        return false;
-    if (contracts)
-        contractsOpened(page == 24);
-    else
-        recordsOpened(page);
-    return true;
+    if (!Calls.recordPage)
+        return;
+    for (const editor::ChapterButton &b : editor::ChapterButtons()) {
+        using editor::PageKind;
+        if (RecordPages[b.number] || b.kind == PageKind::List || b.kind == PageKind::Identification
+            || b.kind == PageKind::Members || b.kind == PageKind::FixedChapter)
+            continue;
+        if (TRecordPage *page = Calls.recordPage(b.kind, *this, P[b.number])) {
+            RecordPages[b.number] = page;
+            P[b.number]->layout()->addWidget(page);
+        }
+    }
 }
 
-bool TEvidente::loadBuildings(qint64 idid, quint64 serial)
+void TEvidente::showPageNotice(int page)
 {
-    evidente::BusyScope busy(*this, 2);
-    const editor::PageQuery q = editor::BuildingsQuery(evidente::DataFolder(), idid);
-    sql::Dataset cap11 = evidente::Database().select(q.statement, q.params);
-    StepBusy();
-    if (!stillLoading(serial))
-        return false;
-    BuildingTempTable = Form1 ? Form1->TempFileName(QStringLiteral("Cap11Tmp"), QStringLiteral(".dbf")) : QString();
-    if (BuildingTempTable.isEmpty())
-        throw platform::Error(QStringLiteral("Nu pot crea tabela temporara a constructiilor."));
-    editor::WriteBuildingTable(evidente::Database(), BuildingTempTable, editor::BuildingDisplayRows(cap11));
-    StepBusy();
-    if (!stillLoading(serial))
-        return false;
-    s11_.rows = evidente::Database().select(QStringLiteral("SELECT * FROM %1 ORDER BY RAND").arg(sql::table(BuildingTempTable)));
-    s11_.model->load(s11_.rows);
-    // The column of the year in work stands out.
-    const int yearColumn = s11_.rows.fieldIndex(QStringLiteral("VALOARE%1").arg(year_ - 2019));
-    for (int k = 1; k <= 5; ++k) {
-        const int c = s11_.rows.fieldIndex(QStringLiteral("VALOARE%1").arg(k));
-        s11_.model->setColumnBackground(c, c == yearColumn ? QColor(255, 255, 187) : QColor(253, 251, 242));
+    if (PageNotice[page])
+        return;
+    // What the page's content is called in the notice.
+    using editor::PageKind;
+    QString what;
+    switch (editor::KindOfPage(page)) {
+    case PageKind::Parcels: what = QStringLiteral("Evidenta parcelelor"); break;
+    case PageKind::Buildings: what = QStringLiteral("Lucrul cu constructiile"); break;
+    case PageKind::Leases:
+    case PageKind::Concessions: what = QStringLiteral("Lucrul cu contractele"); break;
+    case PageKind::Mentions: what = QStringLiteral("Lucrul cu mentiunile speciale"); break;
+    default: what = QStringLiteral("Lucrul cu inregistrarile"); break;
     }
-    S11AfterOpen();
-    return true;
-}
-
-bool TEvidente::loadMentions(qint64 idid, quint64 serial)
-{
-    evidente::BusyScope busy(*this, 2);
-    const editor::PageQuery q = editor::MentionsQuery(evidente::DataFolder(), idid);
-    sql::Dataset slices = evidente::Database().select(q.statement, q.params);
-    QList<editor::Mention> mentions = editor::JoinMentionSlices(slices);
-    StepBusy();
-    if (!stillLoading(serial))
-        return false;
-    LoadedMentions = std::move(mentions);
-    showMentionFrames();
-    return true;
-}
-
-bool TEvidente::loadParcels()
-{
-    if (!ParcelsPage && Calls.parcelsPage) {
-        ParcelsPage = Calls.parcelsPage(*this, P[5]);
-        P[5]->layout()->addWidget(ParcelsPage);
-    }
-    if (ParcelsPage) {
-        ParcelsPage->LoadPage();
-        return true;
-    }
-    if (!PageNotice[5]) {
-        PageNotice[5] = new QLabel(NotAvailableText(QStringLiteral("Evidenta parcelelor"), NameGender::Feminine).trimmed(), P[5]);
-        PageNotice[5]->setWordWrap(true);
-        P[5]->layout()->addWidget(PageNotice[5]);
-    }
-    return true;
+    const NameGender gender = editor::KindOfPage(page) == PageKind::Parcels ? NameGender::Feminine : NameGender::Masculine;
+    PageNotice[page] = new QLabel(NotAvailableText(what, gender).trimmed(), P[page]);
+    PageNotice[page]->setWordWrap(true);
+    P[page]->layout()->addWidget(PageNotice[page]);
 }

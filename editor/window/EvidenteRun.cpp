@@ -1,7 +1,6 @@
 #include "editor/window/EvidenteRun.h"
 
 #include "core/Unit1.h"
-#include "editor/window/EvidenteU.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -24,11 +23,6 @@ sql::Database &Database()
 void Pump()
 {
     QCoreApplication::processEvents();
-}
-
-BusyScope::BusyScope(TEvidente &editor, int max)
-    : ui::BusyScope([&editor](int steps) { editor.BeginBusy(steps); }, [&editor] { editor.EndBusy(); }, max)
-{
 }
 
 } // namespace evidente

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "core/ui/WindowHelpers.h"
-
 #include <QString>
-
-class TEvidente;
 
 namespace sql {
 class Database;
 }
 
-// What the register editor's files reach of the run: the data folder, the database, the pause
-// for messages, and the busy state kept over a load.
+// What the register editor's files reach of the run: the data folder, the database, and the pause
+// for messages.
 namespace evidente {
 
 // The data folder of the run; empty before the main form exists.
@@ -20,10 +16,5 @@ QString DataFolder();
 sql::Database &Database();
 // Lets the window answer its messages in the middle of a long operation.
 void Pump();
-
-// The editor's busy state, ended however the load ends.
-struct BusyScope : ui::BusyScope {
-    BusyScope(TEvidente &editor, int max);
-};
 
 } // namespace evidente

@@ -20,7 +20,6 @@
 #include "editor/logic/ChapterButtons.h"
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
-#include "editor/logic/ContractList.h"
 #include "editor/logic/MemberLines.h"
 #include "editor/positions/ListActions.h"
 #include "editor/positions/ModiROLU.h"
@@ -34,7 +33,6 @@
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -43,7 +41,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -57,11 +54,6 @@ TEvidente *Evidente = nullptr;
 namespace {
 
 namespace hs = settings::halmexset;
-
-bool readOnlyUser()
-{
-    return Form1 && Form1->ReadOnlyUser != 0;
-}
 
 } // namespace
 
@@ -101,10 +93,6 @@ TEvidente::TEvidente(QWidget *parent)
     body->addLayout(right, 1);
 
     wireChapterSave();
-    DelFrameTime = new QTimer(this);
-    DelFrameTime->setInterval(10);
-    DelFrameTime->setSingleShot(true);
-    wireMentionsPage();
 
     // The household dialogs, one each for the run, unless the program made them already.
     if (!ModiIdentif)
@@ -191,6 +179,7 @@ void TEvidente::ShowRegisterEditor(const QString &locality, const QString &regis
 {
     year_ = yearInWork();
     Anul->setText(QString::number(year_));
+    makeRecordPages();
     ApplyReadOnlyMode();
     listQuery_ = editor::HouseholdListQuery(evidente::DataFolder(), year_);
 
@@ -227,47 +216,22 @@ void TEvidente::ShowRegisterEditor(const QString &locality, const QString &regis
     But1Click();
     if (!locality.isEmpty())
         showPosition(locality, registerType, volume, position);
-    readContractFilters();
+    for (TRecordPage *page : RecordPages)
+        if (page)
+            page->EditorOpened();
 
     exec();
 
     CloseChapterPage();
+    for (TRecordPage *page : RecordPages)
+        if (page)
+            page->EditorClosed();
     list_->reset({});
     currentRow_ = -1;
     ListaMembriM->clear();
     updateHeader();
     sx_.reset();
     tx_.close();
-    writeContractFilters();
-}
-
-void TEvidente::readContractFilters()
-{
-    if (!Form1)
-        return;
-    const auto read = [](const QString &key) { return Form1->ReadSetting(hs::Const, key) == hs::Yes; };
-    const auto set = [](QCheckBox *box, QRadioButton *today, QRadioButton *year, bool active, bool isToday) {
-        const QSignalBlocker b1(box), b2(today), b3(year);
-        box->setChecked(active);
-        (isToday ? today : year)->setChecked(true);
-        today->setVisible(active);
-        year->setVisible(active);
-    };
-    set(Cap15ANeexpirate, Cap15ANeAzi, Cap15ANeAn, read(hs::Cap15AFiltru1), read(hs::Cap15AFiltru2));
-    set(Cap15BNeexpirate, Cap15BNeAzi, Cap15BNeAn, read(hs::Cap15BFiltru1), read(hs::Cap15BFiltru2));
-}
-
-void TEvidente::writeContractFilters()
-{
-    if (!Form1)
-        return;
-    ui::RunShowingError([this] {
-        const auto yesNo = [](bool on) { return on ? hs::Yes : hs::No; };
-        Form1->WriteSetting(hs::Const, hs::Cap15AFiltru1, yesNo(Cap15ANeexpirate->isChecked()));
-        Form1->WriteSetting(hs::Const, hs::Cap15AFiltru2, yesNo(Cap15ANeAzi->isChecked()));
-        Form1->WriteSetting(hs::Const, hs::Cap15BFiltru1, yesNo(Cap15BNeexpirate->isChecked()));
-        Form1->WriteSetting(hs::Const, hs::Cap15BFiltru2, yesNo(Cap15BNeAzi->isChecked()));
-    });
 }
 
 void TEvidente::keyPressEvent(QKeyEvent *event)
@@ -323,21 +287,27 @@ void TEvidente::EndBusy()
 
 // ---- Read-only mode ----
 
+bool TEvidente::ReadOnlyUser() const
+{
+    return Form1 && Form1->ReadOnlyUser != 0;
+}
+
 void TEvidente::ApplyReadOnlyMode()
 {
-    const bool r = readOnlyUser();
+    const bool r = ReadOnlyUser();
     for (QWidget *w : std::initializer_list<QWidget *>{AddVolB, ModiVolB, DelVolB, RenumB, ExportB, AddPozB, ModiPozB, DelPozB,
-                                                       Panel5, ModiDeclB, Panel6,
-                                                       Panel14, Panel17, Panel12, Panel18, Panel15, Panel16})
+                                                       Panel5, ModiDeclB, Panel6})
         w->setVisible(!r);
     for (TNiceGrid *grid : ChapterGrids)
         grid->SetReadOnly(r);
-    Cap16But->setEnabled(!r);
+    for (TRecordPage *page : RecordPages)
+        if (page)
+            page->ApplyReadOnly(r);
 }
 
 bool TEvidente::RefuseReadOnly(const QString &title)
 {
-    if (!readOnlyUser())
+    if (!ReadOnlyUser())
         return false;
     ui::Mesaj(title, QStringLiteral("\rNu aveti dreptul sa modificati datele!"), TErori::Error, TErori::OK);
     return true;
@@ -352,26 +322,6 @@ bool TEvidente::DeleteVolumeRow(const QString &idVol)
 }
 
 // ---- Contract filters, position buttons, error strip ----
-
-void TEvidente::Cap15ANeexpirateClick()
-{
-    Cap15ANeAzi->setVisible(Cap15ANeexpirate->isChecked());
-    Cap15ANeAn->setVisible(Cap15ANeexpirate->isChecked());
-    if (CurrentPage == 24) {
-        CloseChapterPage();
-        But1Click();
-    }
-}
-
-void TEvidente::Cap15BNeexpirateClick()
-{
-    Cap15BNeAzi->setVisible(Cap15BNeexpirate->isChecked());
-    Cap15BNeAn->setVisible(Cap15BNeexpirate->isChecked());
-    if (CurrentPage == 25) {
-        CloseChapterPage();
-        But1Click();
-    }
-}
 
 void TEvidente::Button4Click()
 {

@@ -11,10 +11,8 @@
 #include "editor/dialogs/RecalcSelectU.h"
 #include "editor/household/OmFindU.h"
 #include "editor/positions/ProgramStore.h"
-#include "editor/window/EvidenteU.h"
 #include "records/parceldialogs/ParcelaAddU.h"
 #include "records/parceldialogs/SmallParcelDialogs.h"
-#include "records/parcelpage/PageSupport.h"
 #include "records/parcelpage/ParcelList.h"
 #include "records/parcelpage/ParcelTableModel.h"
 #include "records/parcels/LandFromParcels.h"
@@ -74,20 +72,15 @@ qint64 neighbourCode(const QList<records::Parcel> &shown, int row)
     return shown.at(row + 1 < shown.size() ? row + 1 : row - 1).rand;
 }
 
+bool confirmed(const QString &title, const QString &text)
+{
+    return dialogkit::Confirmed(title, text, TErori::Confirmation);
+}
+
 } // namespace
 
-bool parcelpage::ReadOnlyUser()
-{
-    return Form1 && Form1->ReadOnlyUser != 0;
-}
-
-bool parcelpage::Confirmed(const QString &title, const QString &text)
-{
-    return ui::Mesaj(title, text, TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa;
-}
-
-TParcelsPage::TParcelsPage(TEvidente &editor, QWidget *parent)
-    : TRecordPage(parent), editor_(editor)
+TParcelsPage::TParcelsPage(TPageHost &host, QWidget *parent)
+    : TRecordPage(parent), host_(host)
 {
     setObjectName(QStringLiteral("ParcelsPage"));
     PickFile = [this](const QString &title, const QString &startFile) {
@@ -208,11 +201,12 @@ void TParcelsPage::buildButtons()
 
 // ---- Loading and the current parcel ----
 
-void TParcelsPage::LoadPage()
+bool TParcelsPage::LoadPage()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{Panel11, Renum, Button2, AddPoza, DelPoza})
-        w->setVisible(!parcelpage::ReadOnlyUser());
+        w->setVisible(!host_.ReadOnlyUser());
     reload(-1);
+    return true;
 }
 
 void TParcelsPage::ClosePage()
@@ -240,13 +234,13 @@ std::optional<records::Parcel> TParcelsPage::CurrentParcel() const
 
 records::Household TParcelsPage::household() const
 {
-    const household::CurrentHousehold h = editor_.Household();
+    const household::CurrentHousehold h = host_.Household();
     return {h.idid, h.rol, h.locality, QString::number(h.registerType), h.volume, h.position, h.displayName};
 }
 
 int TParcelsPage::year() const
 {
-    return editor_.YearText().toInt();
+    return host_.Year();
 }
 
 void TParcelsPage::reload(qint64 code)
@@ -328,7 +322,7 @@ void TParcelsPage::editFromGrid()
 
 void TParcelsPage::change(const QString &title, const std::function<void()> &action)
 {
-    if (editor_.RefuseReadOnly(title))
+    if (host_.RefuseReadOnly(title))
         return;
     ui::RunShowingError(action);
 }
@@ -343,18 +337,18 @@ void TParcelsPage::AddparcClick()
             return;
         Addparc->setEnabled(false);
         const auto enable = qScopeGuard([this] { Addparc->setEnabled(true); });
-        const positions::RegisterStore store = positions::ProgramStore([this] { editor_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
         ParcelaAdd->Store.emplace(store);
         ParcelaAdd->Year = year();
         ParcelaAdd->FillChoices();
         ParcelaAdd->ClearFields(ParcelaAdd->LastHousehold() == h.idid);
         const QList<qint64> codes = records::ParcelCodes(store, h.idid, year());
         if (!ParcelaAdd->ExecuteParcelDialog(true, h.idid, QString::number(records::ProposedCode(codes)),
-                                             records::CodesText(codes), editor_.MemberLines()))
+                                             records::CodesText(codes), host_.MemberLines()))
             return;
         const records::Parcel parcel = ParcelaAdd->ParcelValues();
         {
-            parcelpage::Busy busy(editor_, 1);
+            TPageBusy busy(host_, 1);
             records::AddParcel(store, h, year(), parcel);
         }
         reload(parcel.rand);
@@ -370,7 +364,7 @@ void TParcelsPage::EditParcClick()
         const records::Household h = household();
         EditParc->setEnabled(false);
         const auto enable = qScopeGuard([this] { EditParc->setEnabled(model_->rowCount() > 0); });
-        const positions::RegisterStore store = positions::ProgramStore([this] { editor_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
         ParcelaAdd->Store.emplace(store);
         ParcelaAdd->Year = year();
         ParcelaAdd->FillChoices();
@@ -378,11 +372,11 @@ void TParcelsPage::EditParcClick()
         QList<qint64> others = records::ParcelCodes(store, h.idid, year());
         others.removeAll(current->rand);
         if (!ParcelaAdd->ExecuteParcelDialog(false, h.idid, QString::number(current->rand), records::CodesText(others),
-                                             editor_.MemberLines()))
+                                             host_.MemberLines()))
             return;
         const records::Parcel parcel = ParcelaAdd->ParcelValues();
         {
-            parcelpage::Busy busy(editor_, 1);
+            TPageBusy busy(host_, 1);
             records::ModifyParcel(store, h, year(), current->rand, parcel);
         }
         reload(parcel.rand);
@@ -394,12 +388,12 @@ void TParcelsPage::DelParcClick()
     change(QStringLiteral("Stergere Parcela"), [this] {
         const std::optional<records::Parcel> current = CurrentParcel();
         if (!current
-            || !parcelpage::Confirmed(QStringLiteral("Stergere Parcela"),
+            || !confirmed(QStringLiteral("Stergere Parcela"),
                           QStringLiteral("Doriti sa stergeti parcela de la randul ") + QString::number(current->rand) + u'?'))
             return;
         const qint64 next = neighbourCode(Parcels(), model_->rowOfCode(current->rand));
         {
-            parcelpage::Busy busy(editor_, 8);
+            TPageBusy busy(host_, 8);
             records::DeleteParcel(positions::ProgramStore(), household(), year(), current->rand);
             reload(next ? next : -1);
         }
@@ -410,11 +404,11 @@ void TParcelsPage::DelParcClick()
 void TParcelsPage::RenumClick()
 {
     change(QStringLiteral("Renumerotare Cod rand"), [this] {
-        if (!parcelpage::Confirmed(QStringLiteral("Renumerotare Cod rand"), QStringLiteral("\rDoriti sa renumerotam Cod rand?")))
+        if (!confirmed(QStringLiteral("Renumerotare Cod rand"), QStringLiteral("\rDoriti sa renumerotam Cod rand?")))
             return;
         {
-            parcelpage::Busy busy(editor_, int(all_.size()));
-            records::RenumberParcels(positions::ProgramStore([this] { editor_.StepBusy(); }), household(), year(),
+            TPageBusy busy(host_, int(all_.size()));
+            records::RenumberParcels(positions::ProgramStore([this] { host_.StepBusy(); }), household(), year(),
                                      qint64(ParcelaAdd->Rand->Value()));
         }
         reload(-1);
@@ -468,7 +462,7 @@ void TParcelsPage::MoveParcClick()
             return;
         }
         const records::Household from = household();
-        const positions::RegisterStore store = positions::ProgramStore([this] { editor_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
         ui::Mesaj(title, QStringLiteral("Alegeti pozitia la care ducem parcela!"), TErori::Information, TErori::OK);
         OmFind->Reg = {&store.db, store.dataFolder};
         OmFind->DoarCapi->setChecked(true);
@@ -485,7 +479,7 @@ void TParcelsPage::MoveParcClick()
                                + QStringLiteral(" Poz.") + from.position + u'-' + from.name))
             return;
         const qint64 next = neighbourCode(Parcels(), model_->rowOfCode(current->rand));
-        parcelpage::Busy busy(editor_, 2);
+        TPageBusy busy(host_, 2);
         records::MoveParcel(store, from, to, year(), current->rand, MutaParc->Motiv->text());
         reload(next);
     });
@@ -509,18 +503,18 @@ void TParcelsPage::RecalcButClick()
         const records::LandChoice choice{chosen(RecalcSelect->Localit), chosen(RecalcSelect->Tip),
                                          chosen(RecalcSelect->Volum), chosen(RecalcSelect->Poz),
                                          RecalcSelect->SiAlte->isChecked()};
-        const positions::RegisterStore store = positions::ProgramStore([this] { editor_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
         const int count = records::CountLandHouseholds(store, year(), choice);
         if (count == 0) {
             ui::Mesaj(RecalcTitle, QStringLiteral("Nu exista nicio gospodarie cu aceste conditii!"), TErori::Error, TErori::OK);
             return;
         }
         if (count > 1
-            && !parcelpage::Confirmed(RecalcTitle, QStringLiteral("Exista %1 gospodarii cu aceste conditii.\rLe recalculam ?").arg(count)))
+            && !confirmed(RecalcTitle, QStringLiteral("Exista %1 gospodarii cu aceste conditii.\rLe recalculam ?").arg(count)))
             return;
         records::LandReport report;
         {
-            parcelpage::Busy busy(editor_, count);
+            TPageBusy busy(host_, count);
             report = records::RecalculateLand(store, year(), choice, h.rol);
         }
         QString text = QStringLiteral("Recalcularea s-a incheiat cu succes!");

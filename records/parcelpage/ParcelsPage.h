@@ -2,7 +2,8 @@
 
 // TParcelsPage: page P5 of the register editor, the parcels of chapter 2b.
 
-#include "editor/window/RecordPage.h"
+#include "editor/logic/PageHost.h"
+#include "editor/logic/RecordPage.h"
 #include "records/parcels/ParcelActions.h"
 
 #include <functional>
@@ -14,7 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class QToolButton;
-class TEvidente;
 class TMutaParc;
 class TParcelTableModel;
 class TParcelaAdd;
@@ -23,17 +23,17 @@ class TSelParcela;
 // "Cap. 2 b) - Identificarea pe parcele a terenurilor aflate in proprietate": the current
 // household's parcels of the editor's year with the current parcel's remarks, holders, neighbours
 // and photo, and the buttons that add, modify, delete, renumber, move, filter and print them,
-// choose, remove and show their photos, and rebuild chapters 2a and 3 from them. The editor gives
+// choose, remove and show their photos, and rebuild chapters 2a and 3 from them. The host gives
 // the household, the year, the busy panel and the read-only refusal; every change asks that
 // refusal first, whatever controls show.
 class TParcelsPage : public TRecordPage {
     Q_OBJECT
 
 public:
-    explicit TParcelsPage(TEvidente &editor, QWidget *parent = nullptr);
+    explicit TParcelsPage(TPageHost &host, QWidget *parent = nullptr);
     ~TParcelsPage() override;
 
-    void LoadPage() override;
+    bool LoadPage() override;
     void ClosePage() override;
 
     // The parcels shown (with the filter in force) and the current one.
@@ -89,7 +89,7 @@ private:
     void editFromGrid();
     void repointPhoto(const records::Parcel &parcel, const QString &stored);
 
-    TEvidente &editor_;
+    TPageHost &host_;
     TParcelTableModel *model_ = nullptr;
     QList<records::Parcel> all_; // every parcel of the household and year
     QString filter_;

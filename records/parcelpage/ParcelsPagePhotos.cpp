@@ -1,11 +1,11 @@
 // TParcelsPage: page P5 of the register editor, its photo buttons.
 #include "records/parcelpage/ParcelsPage.h"
 
+#include "core/controls/DialogKit.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/positions/ProgramStore.h"
 #include "platform/shell/Shell.h"
-#include "records/parcelpage/PageSupport.h"
 #include "records/parcels/ParcelPhotos.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ void TParcelsPage::AddPozaClick()
         const QString path = PickFile(QStringLiteral("Alegeti o poza"), QString());
         if (path.isEmpty())
             return;
-        parcelpage::Busy busy(editor_, 3);
+        TPageBusy busy(host_, 3);
         records::ChoosePhoto(positions::ProgramStore(), household(), year(), current->rand, path);
         reload(current->rand);
     });
@@ -32,9 +32,10 @@ void TParcelsPage::DelPozaClick()
 {
     change(QStringLiteral("Stergere poza"), [this] {
         const std::optional<records::Parcel> current = CurrentParcel();
-        if (!current || !parcelpage::Confirmed(QStringLiteral("Stergere poza"), QStringLiteral("Doriti sa stergeti poza atasata?")))
+        if (!current || !dialogkit::Confirmed(QStringLiteral("Stergere poza"), QStringLiteral("Doriti sa stergeti poza atasata?"),
+                                                    TErori::Confirmation))
             return;
-        parcelpage::Busy busy(editor_, 2);
+        TPageBusy busy(host_, 2);
         records::RemovePhoto(positions::ProgramStore(), household(), year(), current->rand);
         reload(current->rand);
     });
@@ -74,11 +75,12 @@ void TParcelsPage::repointPhoto(const records::Parcel &parcel, const QString &st
     const QFileInfo old(stored);
     const QString folder = QDir::toNativeSeparators(old.path());
     const QString missing = QStringLiteral("Nu exista directorul ") + folder + u'!';
-    if (parcelpage::ReadOnlyUser()) {
+    if (host_.ReadOnlyUser()) {
         ui::Mesaj(QStringLiteral("Arata Poza"), missing, TErori::Error, TErori::OK);
         return;
     }
-    if (!parcelpage::Confirmed(QStringLiteral("Arata Poza"), missing + QStringLiteral("\rMi-l aratati dumneavoastra?")))
+    if (!dialogkit::Confirmed(QStringLiteral("Arata Poza"), missing + QStringLiteral("\rMi-l aratati dumneavoastra?"),
+                              TErori::Confirmation))
         return;
     const QString shown = PickFile(QStringLiteral("Alegeti o poza"), old.fileName());
     if (shown.isEmpty())
@@ -88,18 +90,20 @@ void TParcelsPage::repointPhoto(const records::Parcel &parcel, const QString &st
                   TErori::Error, TErori::OK);
         return;
     }
-    const bool everywhere = parcelpage::Confirmed(QStringLiteral("Modificare Director Poza"),
-                                      QStringLiteral("\rDoriti sa schimbam Directorul ") + folder + QStringLiteral(" peste tot?"));
-    const positions::RegisterStore store = positions::ProgramStore([this] { editor_.StepBusy(); });
+    const bool everywhere = dialogkit::Confirmed(QStringLiteral("Modificare Director Poza"),
+                                                 QStringLiteral("\rDoriti sa schimbam Directorul ") + folder
+                                                     + QStringLiteral(" peste tot?"),
+                                                 TErori::Confirmation);
+    const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
     if (!everywhere) {
-        parcelpage::Busy busy(editor_, 1);
+        TPageBusy busy(host_, 1);
         records::RepointPhoto(store, household().idid, year(), parcel.rand, shown);
         reload(parcel.rand);
         return;
     }
     int tooLong = 0;
     {
-        parcelpage::Busy busy(editor_, 10);
+        TPageBusy busy(host_, 10);
         records::RepointFolder(store, folder, QFileInfo(shown).path(), &tooLong);
         reload(parcel.rand);
     }

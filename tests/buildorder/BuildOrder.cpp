@@ -41,20 +41,48 @@ QStringList filesUnder(const QString &root, const QString &folder, const QString
     return files;
 }
 
-} // namespace
-
-QStringList Folders(const QString &sourceRoot)
+// The words of a set() of the root CMakeLists.txt.
+QStringList rootList(const QString &sourceRoot, const QString &name)
 {
-    static const QRegularExpression list(QStringLiteral(R"(set\(\s*HALMEX_FOLDERS\s+([^)]*)\))"));
+    const QRegularExpression list(QStringLiteral(R"(set\(\s*%1\s+([^)]*)\))").arg(name));
     const QRegularExpressionMatch m = list.match(readText(QDir(sourceRoot).filePath(QStringLiteral("CMakeLists.txt"))));
     if (!m.hasMatch())
         return {};
     return m.captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts);
 }
 
+bool isUnder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+// True when path lies in a folder only app/ reaches and from (a file or folder) may not reach it.
+bool intoAppOnly(const QStringList &appOnly, const QString &from, const QString &path)
+{
+    if (isUnder(from, QStringLiteral("app")))
+        return false;
+    for (const QString &folder : appOnly)
+        if (isUnder(path, folder) && !isUnder(from, folder))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList Folders(const QString &sourceRoot)
+{
+    return rootList(sourceRoot, QStringLiteral("HALMEX_FOLDERS"));
+}
+
+QStringList AppOnlyFolders(const QString &sourceRoot)
+{
+    return rootList(sourceRoot, QStringLiteral("HALMEX_APP_ONLY"));
+}
+
 QStringList Violations(const QString &sourceRoot)
 {
     const QStringList folders = Folders(sourceRoot);
+    const QStringList appOnly = AppOnlyFolders(sourceRoot);
     QStringList found;
 
     static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
@@ -74,7 +102,8 @@ QStringList Violations(const QString &sourceRoot)
             for (const QRegularExpressionMatch &m : include.globalMatch(readText(QDir(sourceRoot).filePath(file)))) {
                 const QString header = m.captured(1);
                 const int rank = rankOf(folders, header);
-                if (rank > own || header.startsWith(QLatin1String("tests/")))
+                if (rank > own || header.startsWith(QLatin1String("tests/"))
+                    || intoAppOnly(appOnly, file, header))
                     found << file + QStringLiteral(" includes ") + header;
             }
         }
@@ -92,7 +121,8 @@ QStringList Violations(const QString &sourceRoot)
         const int own = rankOf(folders, QFileInfo(file).path());
         for (const QString &word : words.split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts)) {
             const auto it = libraryFolder.constFind(word);
-            if (it != libraryFolder.constEnd() && rankOf(folders, *it) > own)
+            if (it != libraryFolder.constEnd()
+                && (rankOf(folders, *it) > own || intoAppOnly(appOnly, QFileInfo(file).path(), *it)))
                 found << file + QStringLiteral(" links ") + word;
         }
     }

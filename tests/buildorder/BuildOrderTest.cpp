@@ -45,3 +45,24 @@ TEST(BuildOrder, AnIncludeOrALinkForwardIsFound)
                                                "maintenance/backup/Unit6.cpp includes tests/support/TestSupport.h\n"
                                                "platform/base/Error.h includes platform/sql/Db.h");
 }
+
+TEST(BuildOrder, AFolderOnlyAppReachesIsIncludedAndLinkedByAppAlone)
+{
+    QTemporaryDir root;
+    const auto write = [&](const QString &file, const QByteArray &text) {
+        ASSERT_TRUE(testsupport::writeFile(QDir(root.path()).filePath(file), text));
+    };
+    write("CMakeLists.txt", "set(HALMEX_FOLDERS\n  core editor records app)\nset(HALMEX_APP_ONLY editor/window)\n");
+    write("editor/window/CMakeLists.txt", "halmex_library(editor_window SOURCES Win.cpp DEPS editor_logic)\n");
+    write("editor/window/Win.cpp", "#include \"editor/window/Win.h\"\n#include \"editor/logic/Host.h\"\n");
+    write("editor/logic/CMakeLists.txt", "halmex_library(editor_logic SOURCES Host.cpp)\n");
+    write("records/pages/CMakeLists.txt", "halmex_library(records_pages SOURCES Page.cpp DEPS editor_logic editor_window)\n");
+    write("records/pages/Page.cpp", "#include \"editor/logic/Host.h\"\n#include \"editor/window/Win.h\"\n");
+    write("app/CMakeLists.txt", "halmex_library(app_main SOURCES Main.cpp DEPS editor_window records_pages)\n");
+    write("app/Main.cpp", "#include \"editor/window/Win.h\"\n");
+
+    QStringList found = buildorder::Violations(root.path());
+    found.sort();
+    EXPECT_EQ(found.join('\n').toStdString(), "records/pages/CMakeLists.txt links editor_window\n"
+                                               "records/pages/Page.cpp includes editor/window/Win.h");
+}

@@ -31,7 +31,7 @@ CommuneEditor::CommuneEditor(int households, int localities) : db(root.filePath(
                 schema::createIfMissing(schema::tableFile(form.DataFolder, name), schema::shapeOf(name));
     }
     main.Anul->setCurrentIndex(1); // 2021
-    editor.Today = reminder.Today = [] { return Day; };
+    editor.Clock = reminder.Today = [] { return Day; };
     checkedDaysAgo(0);
 }
 

@@ -276,14 +276,10 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
                 visible << b->objectName();
         EXPECT_EQ(visible, QStringList({"SearchB", "AdevBut", "Button4"}));
         for (QWidget *w : {static_cast<QWidget *>(e.editor.Panel5), static_cast<QWidget *>(e.editor.Panel6),
-                           static_cast<QWidget *>(e.editor.Panel14),
-                           static_cast<QWidget *>(e.editor.Panel15), static_cast<QWidget *>(e.editor.Panel16),
-                           static_cast<QWidget *>(e.editor.Panel17), static_cast<QWidget *>(e.editor.Panel18),
                            static_cast<QWidget *>(e.editor.ModiDeclB)})
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         for (const TNiceGrid *g : e.editor.ChapterGrids)
             EXPECT_TRUE(g->ReadOnly()) << g->objectName().toStdString();
-        EXPECT_FALSE(e.editor.Cap16But->isEnabled());
 
         // The Delete key and a double click reach no hidden button.
         TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
@@ -304,7 +300,6 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
     e.form.ReadOnlyUser = 0;
     e.open([&] {
         EXPECT_FALSE(e.editor.AddVolB->isHidden());
-        EXPECT_TRUE(e.editor.Cap16But->isEnabled());
         EXPECT_FALSE(e.editor.ChapterGrids[0]->ReadOnly());
     });
 }
@@ -426,60 +421,16 @@ TEST(EditorWindow, AnEmptyRegisterOffersTheImportAndOpensEmpty)
     EXPECT_TRUE(answers.shown()[0].Text.contains("nu este inca disponibil"));
 }
 
-TEST(EditorWindow, ContractFiltersAreReadAtOpeningAndWrittenAtClosing)
-{
-    Editor e;
-    e.form.WriteSetting(hs::Const, hs::Cap15BFiltru1, "DA");
-    e.form.WriteSetting(hs::Const, hs::Cap15BFiltru2, "DA");
-    e.open([&] {
-        EXPECT_FALSE(e.editor.Cap15ANeexpirate->isChecked());
-        EXPECT_TRUE(e.editor.Cap15ANeAn->isHidden());
-        EXPECT_TRUE(e.editor.Cap15BNeexpirate->isChecked());
-        EXPECT_TRUE(e.editor.Cap15BNeAzi->isChecked());
-        EXPECT_FALSE(e.editor.Cap15BNeAzi->isHidden());
-        e.editor.Cap15ANeexpirate->click();
-        EXPECT_FALSE(e.editor.Cap15ANeAn->isHidden());
-        e.editor.Cap15ANeAn->click();
-        e.editor.Cap15BNeexpirate->click();
-        e.editor.CloseBut->click();
-        EXPECT_FALSE(e.editor.isVisible());
-    });
-    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru1), "DA");
-    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru2), "NU");
-    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15BFiltru1), "NU");
-    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15BFiltru2), "DA");
-
-    // Esc closes the editor the same way.
-    e.open([&] {
-        e.editor.Cap15ANeexpirate->click();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&e.editor, &esc);
-        EXPECT_FALSE(e.editor.isVisible());
-    });
-    EXPECT_EQ(e.form.ReadSetting(hs::Const, hs::Cap15AFiltru1), "NU");
-}
-
 TEST(EditorWindow, RecordPagesLoadTheirHouseholdsRows)
 {
     Editor e;
     e.open([&] {
-        // A household with buildings: three display rows each, in the temporary table.
-        int row = 0;
-        for (; row < 40; ++row) {
-            e.editor.MoveToRow(row);
-            if (e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap11") + " WHERE IDID = ?", {e.currentIdid()}).toInt() > 0)
-                break;
-        }
-        const int buildings = e.db.scalar("SELECT COUNT(*) FROM " + e.table("Cap11") + " WHERE IDID = ?", {e.currentIdid()}).toInt();
-        ASSERT_GT(buildings, 0);
+        // Without the parcels' and buildings' folders, pages P5 and P21 say so.
         e.editor.But[21]->click();
         EXPECT_EQ(e.editor.CurrentPage, 21);
-        EXPECT_EQ(e.editor.Grid11->model()->rowCount(), 3 * buildings);
-        const QString temp = e.editor.BuildingTempTable;
-        EXPECT_TRUE(QFileInfo::exists(temp));
-        // Without the parcels' folder, page P5 says so.
+        ASSERT_TRUE(e.editor.PageNotice[21]);
+        EXPECT_TRUE(e.editor.PageNotice[21]->text().contains("disponibil"));
         e.editor.But[5]->click();
-        EXPECT_FALSE(QFileInfo::exists(temp));
         EXPECT_EQ(e.editor.CurrentPage, 5);
         ASSERT_TRUE(e.editor.PageNotice[5]);
         EXPECT_TRUE(e.editor.PageNotice[5]->text().contains("disponibila"));

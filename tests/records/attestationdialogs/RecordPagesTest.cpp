@@ -1,4 +1,4 @@
-#include "records/attestationdialogs/AttestationPages.h"
+#include "records/attestationdialogs/RecordChapterPage.h"
 
 #include "tests/editor/window/CommuneEditor.h"
 #include "core/Unit1.h"
@@ -30,9 +30,11 @@ using testsupport::whenShown;
 
 const QDate Day = CommuneEditor::Day;
 
-// The editor with the record dialogs wired as the program does.
+// The editor with the pages of chapters 12 to 14 made as the program makes them.
 struct RecordPages : CommuneEditor {
     RecordDialogs dialogs;
+    std::array<TRecordChapterPage *, 3> pages{};
+    TRecordChapterPage &page(int chapter) const { return *pages[chapter - 12]; }
 
     RecordPages()
     {
@@ -41,8 +43,15 @@ struct RecordPages : CommuneEditor {
         db.execute("UPDATE " + table("Cap1") + " SET DECEDAT = 'NU'");
         for (TRecordDialog *d : std::initializer_list<TRecordDialog *>{&dialogs.attestation, &dialogs.succession, &dialogs.preEmption})
             d->Today = [] { return Day; };
-        editor.Calls.editRecord = [this](int chapter, qint64 id) { return recordpages::EditRecord(dialogs, editor, chapter, id); };
-        editor.Calls.deleteRecord = [](int chapter, qint64 id) { recordpages::DeleteRecord(chapter, id); };
+        editor.Calls.recordPage = [this](editor::PageKind kind, TPageHost &host, QWidget *parent) -> TRecordPage * {
+            using editor::PageKind;
+            const int chapter = kind == PageKind::Attestations ? 12 : kind == PageKind::Successions ? 13
+                                : kind == PageKind::Preemptions                                     ? 14
+                                                                                                    : 0;
+            if (!chapter)
+                return nullptr;
+            return pages[chapter - 12] = new TRecordChapterPage(host, chapter, dialogs, parent);
+        };
     }
 
     QString table(const char *name) const { return CommuneEditor::table(QLatin1String(name)); }
@@ -81,7 +90,7 @@ TEST(RecordPages, ASuccessionNeedsADeceasedMemberAndADeathBeforeToday)
                 }
             });
             guard.start(100);
-            r.editor.AddPC13->click();
+            r.page(13).AddB->click();
             ASSERT_EQ(answers.shown().size(), 1);
             EXPECT_EQ(answers.shown()[0].Title, "Mentiuni succesorale");
             EXPECT_EQ(answers.shown()[0].Text, "Nu este nimeni decedat la aceasta gospodarie!\rMergeti la Cap.1 si marcati decedatul!");
@@ -105,13 +114,13 @@ TEST(RecordPages, ASuccessionNeedsADeceasedMemberAndADeathBeforeToday)
                 d.DataD->setDate(Day.addDays(-1));
             }
         }, 2);
-        r.editor.AddPC13->click();
+        r.page(13).AddB->click();
         EXPECT_EQ(problems, QStringList({"refused"}));
         ASSERT_EQ(r.rows("Cap13"), 1);
         EXPECT_EQ(r.db.scalar("SELECT NUMES FROM " + r.table("Cap13") + " WHERE IDID = ?", {r.idid()}).toString(), "MOSTENITOR");
         EXPECT_EQ(r.db.scalar("SELECT NRINREG FROM " + r.table("Cap13") + " WHERE IDID = ?", {r.idid()}).toString(), "n7");
-        EXPECT_EQ(r.editor.S13List->rowCount(), 1);
-        EXPECT_TRUE(r.editor.EditPC13->isEnabled());
+        EXPECT_EQ(r.page(13).List->rowCount(), 1);
+        EXPECT_TRUE(r.page(13).EditB->isEnabled());
         EXPECT_EQ(r.logRows(), logBefore);
     });
 }
@@ -120,7 +129,7 @@ TEST(RecordPages, APreEmptionNeedsAnAreaAndTakesAPriceOfZero)
 {
     RecordPages r;
     r.open(26, [&] {
-        EXPECT_FALSE(r.editor.EditC14->isEnabled());
+        EXPECT_FALSE(r.page(14).EditB->isEnabled());
         int presses = 0;
         r.answer(r.dialogs.preEmption, [&](int press) {
             TAddCap14 &d = r.dialogs.preEmption;
@@ -133,13 +142,13 @@ TEST(RecordPages, APreEmptionNeedsAnAreaAndTakesAPriceOfZero)
                 d.Supraf->setText(".5");
             }
         }, 2);
-        r.editor.AddC14->click();
+        r.page(14).AddB->click();
         EXPECT_EQ(presses, 2);
         ASSERT_EQ(r.rows("Cap14"), 1);
         EXPECT_EQ(r.db.scalar("SELECT SUPRAF FROM " + r.table("Cap14") + " WHERE IDID = ?", {r.idid()}).toDouble(), 0.5);
         EXPECT_EQ(r.db.scalar("SELECT PRET FROM " + r.table("Cap14") + " WHERE IDID = ?", {r.idid()}).toDouble(), 0.0);
-        EXPECT_EQ(r.editor.S14List->textAt(0, "DATAAVIZS"), "-");
-        EXPECT_EQ(r.editor.S14List->textAt(0, "NRO"), "O1");
+        EXPECT_EQ(r.page(14).List->textAt(0, "DATAAVIZS"), "-");
+        EXPECT_EQ(r.page(14).List->textAt(0, "NRO"), "O1");
         EXPECT_EQ(r.dialogs.preEmption.Supraf->text(), "0.5");
     });
 }
@@ -155,15 +164,15 @@ TEST(RecordPages, AttestationsAreAddedModifiedAndDeleted)
                 QTest::keyClicks(r.dialogs.attestation.AvizNr, number);
                 QTest::keyClicks(r.dialogs.attestation.Prod1, "lapte \"bio\"");
             });
-            r.editor.AddAtestB->click();
+            r.page(12).AddB->click();
         }
-        ASSERT_EQ(r.editor.S12List->rowCount(), 2);
-        EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 1); // on the row added
-        EXPECT_EQ(r.editor.S12List->textAt(0, "PROD1"), "LAPTE 'BIO'");
-        EXPECT_EQ(r.editor.S12List->textAt(0, "ATESTDATAS"), ""); // no attestation number
+        ASSERT_EQ(r.page(12).List->rowCount(), 2);
+        EXPECT_EQ(r.page(12).Grid->currentIndex().row(), 1); // on the row added
+        EXPECT_EQ(r.page(12).List->textAt(0, "PROD1"), "LAPTE 'BIO'");
+        EXPECT_EQ(r.page(12).List->textAt(0, "ATESTDATAS"), ""); // no attestation number
 
         // an empty advisory number is refused; modify the first row
-        r.editor.SMDBGrid6->setCurrentIndex(r.editor.S12List->index(0, 0));
+        r.page(12).Grid->setCurrentIndex(r.page(12).List->index(0, 0));
         QStringList seen;
         r.answer(r.dialogs.attestation, [&](int press) {
             TAddAtestat &d = r.dialogs.attestation;
@@ -176,23 +185,23 @@ TEST(RecordPages, AttestationsAreAddedModifiedAndDeleted)
                 d.AtestNr->setText("AT9");
             }
         }, 2);
-        r.editor.EditAtestB->click();
+        r.page(12).EditB->click();
         EXPECT_EQ(seen, QStringList({"AV1", "Modificare Atestat de producator", "still open"}));
-        EXPECT_EQ(r.editor.S12List->textAt(0, "AVIZNR"), "AV1-M");
-        EXPECT_EQ(r.editor.S12List->textAt(0, "ATESTDATAS"), Day.toString("dd.MM.yyyy"));
-        EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 0);
+        EXPECT_EQ(r.page(12).List->textAt(0, "AVIZNR"), "AV1-M");
+        EXPECT_EQ(r.page(12).List->textAt(0, "ATESTDATAS"), Day.toString("dd.MM.yyyy"));
+        EXPECT_EQ(r.page(12).Grid->currentIndex().row(), 0);
 
         // delete: "Nu" keeps it, "Da" deletes it and the last row is selected
         TScriptedAnswers answers(r.box, {TErori::ResultNu, TErori::ResultDa});
-        r.editor.DelAtestB->click();
+        r.page(12).DelB->click();
         EXPECT_EQ(r.rows("Cap12"), 2);
-        r.editor.DelAtestB->click();
+        r.page(12).DelB->click();
         EXPECT_EQ(answers.shown()[0].Title, "Stergere Atestat");
         EXPECT_EQ(answers.shown()[0].Text, "Doriti sa stergeti atestatul selectat ?");
         EXPECT_EQ(r.rows("Cap12"), 1);
-        ASSERT_EQ(r.editor.S12List->rowCount(), 1);
-        EXPECT_EQ(r.editor.S12List->textAt(0, "AVIZNR"), "AV2");
-        EXPECT_EQ(r.editor.SMDBGrid6->currentIndex().row(), 0);
+        ASSERT_EQ(r.page(12).List->rowCount(), 1);
+        EXPECT_EQ(r.page(12).List->textAt(0, "AVIZNR"), "AV2");
+        EXPECT_EQ(r.page(12).Grid->currentIndex().row(), 0);
     });
 }
 
@@ -210,3 +219,13 @@ TEST(RecordPages, EveryCaptionFitsItsControl)
 }
 
 } // namespace
+
+TEST(RecordPages, AReadOnlyUserSeesNoRecordButton)
+{
+    RecordPages r;
+    r.form.ReadOnlyUser = 1;
+    r.open(6, [&] {
+        for (int chapter : {12, 13, 14})
+            EXPECT_TRUE(r.page(chapter).Panel->isHidden()) << chapter;
+    });
+}

@@ -1,5 +1,5 @@
 #include "records/buildingdialogs/AddCap11U.h"
-#include "records/buildingdialogs/BuildingPage.h"
+#include "records/buildingdialogs/BuildingButtons.h"
 #include "records/buildingdialogs/MutaConU.h"
 
 #include "core/Unit1.h"
@@ -7,6 +7,7 @@
 #include "core/hints/BalloonHint.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
+#include "tests/editor/logic/TestPageHost.h"
 #include "tests/records/buildings/BuildingFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowSupport.h"
@@ -28,9 +29,11 @@ struct Dialogs : buildingstest::Register {
     TAddCap11 addCap11;
     TMutaCon mutaCon;
     records::Household h = addHousehold(1, 4);
+    TestPageHost host;
 
     Dialogs()
     {
+        host.household = {h.idid, 1, h.rol, h.locality, h.volume, h.position, {}, h.name, 2022};
         form.DataFolder = dataFolder();
         form.ProgramFolder = root.path();
         form.Db = &db;
@@ -50,13 +53,9 @@ struct Dialogs : buildingstest::Register {
         return addCap11.Execute(QStringLiteral("Adaugare Constructie"));
     }
 
-    editor::BuildingButtonRun run(editor::BuildingButton button, qint64 displayRow)
+    std::optional<qint64> run(records::BuildingButton button, qint64 displayRow, const records::BuildingPageDialogs &dialogs)
     {
-        editor::BuildingButtonRun r;
-        r.button = button;
-        r.household = {h.idid, 1, h.rol, h.locality, h.volume, h.position, {}, h.name, 2022};
-        r.displayRow = displayRow;
-        return r;
+        return records::RunBuildingButton(button, host, displayRow, nullptr, store, dialogs);
     }
 };
 
@@ -155,11 +154,11 @@ TEST(BuildingPage, APhotoChosenOnASecondRowIsStoredOnTheBuilding)
     QString picked;
     const records::BuildingPageDialogs dialogs{d.addCap11, d.mutaCon,
                                                [&](QWidget *, const QString &, const QString &) { return picked; }};
-    EXPECT_FALSE(records::RunBuildingButton(d.run(editor::BuildingButton::ChoosePhoto, 5), d.store, dialogs)); // cancelled
+    EXPECT_FALSE(d.run(records::BuildingButton::ChoosePhoto, 5, dialogs)); // cancelled
     EXPECT_TRUE(d.building(1, 4).photo.isEmpty());
 
     picked = picture;
-    EXPECT_EQ(records::RunBuildingButton(d.run(editor::BuildingButton::ChoosePhoto, 5), d.store, dialogs), 5);
+    EXPECT_EQ(d.run(records::BuildingButton::ChoosePhoto, 5, dialogs), 5);
     EXPECT_EQ(d.building(1, 4).photo, picture);
     EXPECT_TRUE(d.building(1, 1).photo.isEmpty());
 }
@@ -170,7 +169,7 @@ TEST(BuildingPage, AMoveOfABuildingWithoutAreaInTheYearAsksNothing)
     d.addBuilding(1, 1, {10, 10, 0, 0, 0});
     const records::BuildingPageDialogs dialogs{d.addCap11, d.mutaCon};
     TScriptedAnswers answers(d.box, {TErori::ResultOK});
-    EXPECT_FALSE(records::RunBuildingButton(d.run(editor::BuildingButton::Move, 2), d.store, dialogs));
+    EXPECT_FALSE(d.run(records::BuildingButton::Move, 2, dialogs));
     ASSERT_EQ(answers.shown().size(), 1);
     EXPECT_EQ(answers.shown()[0].Title, u"Mutare Constructie");
     EXPECT_EQ(answers.shown()[0].Text, u"\rConstructia aleasa nu mai apartine acestei pozitii!");
@@ -193,9 +192,8 @@ TEST(BuildingPage, APhotoWhoseFolderMovedIsFoundAgain)
                                                    }};
         // Yes, show it; No, this photo only.
         TScriptedAnswers answers(d.box, {readOnly ? TErori::ResultOK : TErori::ResultDa, TErori::ResultNu});
-        editor::BuildingButtonRun run = d.run(editor::BuildingButton::ShowPhoto, 3);
-        run.readOnly = readOnly;
-        records::RunBuildingButton(run, d.store, dialogs);
+        d.host.readOnly = readOnly;
+        d.run(records::BuildingButton::ShowPhoto, 3, dialogs);
         ASSERT_GE(answers.shown().size(), 1);
         EXPECT_EQ(answers.shown()[0].Text.startsWith(u"\rNu exista directorul "), true);
         EXPECT_EQ(picks, readOnly ? 0 : 1);

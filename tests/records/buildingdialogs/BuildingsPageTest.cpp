@@ -1,12 +1,12 @@
-// The buildings page of the real editor, its buttons reaching the records through the editor's call.
-#include "editor/window/EvidenteU.h"
+// The buildings page on the real editor, made as the program makes it.
+#include "records/buildingdialogs/BuildingsPage.h"
 
 #include "core/controls/NumarF.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/household/OmFindU.h"
 #include "editor/positions/ProgramStore.h"
 #include "records/buildingdialogs/AddCap11U.h"
-#include "records/buildingdialogs/BuildingPage.h"
+#include "editor/window/EvidenteU.h"
 #include "records/buildingdialogs/MutaConU.h"
 #include "records/buildings/Buildings.h"
 #include "tests/editor/window/CommuneEditor.h"
@@ -14,6 +14,7 @@
 #include "tests/support/WindowSupport.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,20 +25,23 @@
 
 namespace {
 
-// The editor over a generated commune, its building buttons reaching the records as the program's do.
+// The editor over a generated commune, its page P21 made as the program makes it.
 struct Page : CommuneEditor {
     TAddCap11 addCap11;
     TMutaCon mutaCon;
     QString picked;
+    TBuildingsPage *page = nullptr;
 
     Page()
         : CommuneEditor(40)
     {
-        editor.Calls.buildingButton = [this](const editor::BuildingButtonRun &run) {
-            return records::RunBuildingButton(run, positions::ProgramStore(run.stepBusy),
-                                              {addCap11, mutaCon, [this](QWidget *, const QString &, const QString &) {
-                                                   return picked;
-                                               }});
+        editor.Calls.recordPage = [this](editor::PageKind kind, TPageHost &host, QWidget *parent) -> TRecordPage * {
+            if (kind != editor::PageKind::Buildings)
+                return nullptr;
+            page = new TBuildingsPage(host,
+                                      {addCap11, mutaCon, [this](QWidget *, const QString &, const QString &) { return picked; }},
+                                      parent);
+            return page;
         };
     }
 
@@ -50,10 +54,11 @@ struct Page : CommuneEditor {
             for (int row = 0; row < 40 && buildings() == 0; ++row)
                 editor.MoveToRow(row);
             editor.But[21]->click();
+            ASSERT_EQ(editor.CurrentPage, 21);
             act();
         });
     }
-    void selectRow(int row) { editor.Grid11->selectRow(row); }
+    void selectRow(int row) { page->Grid11->selectRow(row); }
 };
 
 } // namespace
@@ -64,17 +69,22 @@ TEST(BuildingsPage, AddingShowsTheNewBuildingsThreeRowsFromTheTable)
     p.open([&] {
         const int before = p.buildings();
         ASSERT_GT(before, 0);
-        EXPECT_EQ(p.editor.Grid11->model()->rowCount(), 3 * before);
-        EXPECT_TRUE(p.editor.EditConB->isEnabled());
+        EXPECT_EQ(p.page->Grid11->model()->rowCount(), 3 * before);
+        EXPECT_TRUE(p.page->EditConB->isEnabled());
         testsupport::whenShown(p.addCap11, [&] {
             p.addCap11.Supraf->setText(QStringLiteral("75"));
             p.addCap11.MemoBut->click();
         });
-        p.editor.AddConB->click();
+        p.page->AddConB->click();
         EXPECT_EQ(p.buildings(), before + 1);
-        EXPECT_EQ(p.editor.Grid11->model()->rowCount(), 3 * (before + 1));
-        EXPECT_EQ(p.editor.CurrentBuildingRow(), 3 * before + 1);
-        EXPECT_EQ(p.editor.Grid11->model()->index(3 * before, 6).data().toString(), u"75"); // 2021's column
+        EXPECT_EQ(p.page->Grid11->model()->rowCount(), 3 * (before + 1));
+        EXPECT_EQ(p.page->CurrentBuildingRow(), 3 * before + 1);
+        EXPECT_EQ(p.page->Grid11->model()->index(3 * before, 6).data().toString(), u"75"); // 2021's column
+        // The rows shown are in a temporary table, gone once the page closes.
+        const QString temp = p.page->TempTable();
+        EXPECT_TRUE(QFileInfo::exists(temp));
+        p.editor.But[3]->click();
+        EXPECT_FALSE(QFileInfo::exists(temp));
     });
 }
 
@@ -86,25 +96,25 @@ TEST(BuildingsPage, APhotoChosenOnTheSecondRowShowsOnAllThreeAndDeletingFollowsT
     p.picked = picture;
     p.open([&] {
         p.selectRow(1);
-        EXPECT_FALSE(p.editor.ShowPozaCap11->isEnabled());
-        p.editor.AddPozaCap11->click();
+        EXPECT_FALSE(p.page->ShowPozaCap11->isEnabled());
+        p.page->AddPozaCap11->click();
         for (int row : {0, 1, 2}) {
             p.selectRow(row);
-            EXPECT_EQ(p.editor.Cap11Fis->text(), picture) << row;
-            EXPECT_TRUE(p.editor.DelPozaCap11->isEnabled()) << row;
+            EXPECT_EQ(p.page->Cap11Fis->text(), picture) << row;
+            EXPECT_TRUE(p.page->DelPozaCap11->isEnabled()) << row;
         }
         // In 2021 a building with a 2020 area is only annulled, and the page shows it so.
         const int before = p.buildings();
         TScriptedAnswers answers(p.box, {TErori::ResultDa});
         p.selectRow(2);
-        p.editor.DelConB->click();
+        p.page->DelConB->click();
         ASSERT_EQ(answers.shown().size(), 1);
         EXPECT_EQ(answers.shown()[0].Text, u"Doriti sa stergeti constructia selectata?");
         EXPECT_EQ(p.buildings(), before);
-        EXPECT_EQ(p.editor.Grid11->model()->rowCount(), 3 * before);
-        EXPECT_EQ(p.editor.CurrentBuildingRow(), 1);
-        EXPECT_EQ(p.editor.Grid11->model()->index(0, 6).data().toString(), u"0");
-        EXPECT_NE(p.editor.Grid11->model()->index(0, 5).data().toString(), u"0");
+        EXPECT_EQ(p.page->Grid11->model()->rowCount(), 3 * before);
+        EXPECT_EQ(p.page->CurrentBuildingRow(), 1);
+        EXPECT_EQ(p.page->Grid11->model()->index(0, 6).data().toString(), u"0");
+        EXPECT_NE(p.page->Grid11->model()->index(0, 5).data().toString(), u"0");
     });
 }
 
@@ -113,10 +123,10 @@ TEST(BuildingsPage, AReadOnlyUserSeesNoChangingButtonAndMayStillPrint)
     Page p;
     p.form.ReadOnlyUser = 1;
     p.open([&] {
-        EXPECT_FALSE(p.editor.Panel14->isVisible());
-        EXPECT_TRUE(p.editor.Button3->isVisible());
+        EXPECT_FALSE(p.page->Panel14->isVisible());
+        EXPECT_TRUE(p.page->Button3->isVisible());
         TScriptedAnswers answers(p.box, {TErori::ResultOK});
-        p.editor.AddConBClick();
+        p.page->AddConBClick();
         ASSERT_EQ(answers.shown().size(), 1);
         EXPECT_EQ(answers.shown()[0].Text, u"\rNu aveti dreptul sa modificati datele!");
     });
@@ -149,7 +159,7 @@ TEST(BuildingsPage, AMoveTakesTheBuildingToTheChosenHousehold)
         }, testsupport::LeftOpen::IsAFailure);
         TScriptedAnswers answers(p.box, {TErori::ResultOK, TErori::ResultOK});
         p.selectRow(1);
-        p.editor.MutaConB->click();
+        p.page->MutaConB->click();
 
         ASSERT_EQ(answers.shown().size(), 2);
         EXPECT_EQ(answers.shown()[0].Text, u"\rAlegeti pozitia la care ducem Constructia!");
@@ -162,8 +172,8 @@ TEST(BuildingsPage, AMoveTakesTheBuildingToTheChosenHousehold)
         EXPECT_TRUE(moved.remarks.startsWith(u"01.05.2021: mutat de la "));
         // The page shows the old row with the year in work cleared.
         EXPECT_EQ(p.idid(), from);
-        EXPECT_EQ(p.editor.CurrentBuildingRow(), 1);
-        EXPECT_EQ(p.editor.Grid11->model()->index(0, 6).data().toString(), u"0");
-        EXPECT_NE(p.editor.Grid11->model()->index(0, 5).data().toString(), u"0");
+        EXPECT_EQ(p.page->CurrentBuildingRow(), 1);
+        EXPECT_EQ(p.page->Grid11->model()->index(0, 6).data().toString(), u"0");
+        EXPECT_NE(p.page->Grid11->model()->index(0, 5).data().toString(), u"0");
     });
 }

@@ -1,7 +1,7 @@
-// The editor's contract pages with the contract windows behind their calls, as the program
-// wires them.
-#include "records/contractdialogs/ContractPages.h"
+// The editor's contract pages with the contract windows, made as the program makes them.
+#include "records/contractdialogs/ContractsPage.h"
 
+#include "core/settings/RegisterSettings.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/logic/ContractList.h"
 #include "editor/positions/ProgramStore.h"
@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,19 +44,19 @@ struct Pages : CommuneEditor {
     shell::ScopedDesktop desktop{shell};
     qint64 a = 0, b = 0;
     QList<qint64> ids;
+    TContractsPage *leases = nullptr, *concessions = nullptr;
 
     Pages()
         : CommuneEditor(40)
     {
         for (const char *t : {"Cap15A", "Cap15B"})
             db.execute("DELETE FROM " + table(QLatin1String(t)));
-        editor.Calls.editContract = [this](bool lease, qint64 id) { return contractpages::EditContract(dialogs, editor, lease, id); };
-        editor.Calls.deleteContract = [this](bool lease, qint64 id) { return contractpages::DeleteContract(editor, lease, id); };
-        editor.Calls.contractsToCap3 = [this](bool lease, std::optional<qint64> partner) {
-            contractpages::ContractsToCap3(dialogs, editor, lease, partner);
-        };
-        editor.Calls.searchContract = [this](QString &number, QString &block) {
-            return contractpages::SearchContract(dialogs, number, block);
+        editor.Calls.recordPage = [this](editor::PageKind kind, TPageHost &host, QWidget *parent) -> TRecordPage * {
+            if (kind != editor::PageKind::Leases && kind != editor::PageKind::Concessions)
+                return nullptr;
+            auto *page = new TContractsPage(host, kind == editor::PageKind::Leases, dialogs, parent);
+            (page->Lease() ? leases : concessions) = page;
+            return page;
         };
 
         open([this] {
@@ -83,11 +85,11 @@ struct Pages : CommuneEditor {
     QStringList numbers() const
     {
         QStringList out;
-        for (int r = 0; r < editor.S15AList->rowCount(); ++r)
-            out << editor.S15AList->fieldAt(r, "NRCON").toString().trimmed();
+        for (int r = 0; r < leases->List->rowCount(); ++r)
+            out << leases->List->fieldAt(r, "NRCON").toString().trimmed();
         return out;
     }
-    QString totals() const { return editor.C15ATLuat->text() + u' ' + editor.C15ATDat->text(); }
+    QString totals() const { return leases->TLuat->text() + u' ' + leases->TDat->text(); }
 };
 
 } // namespace
@@ -100,16 +102,16 @@ TEST(ContractPages, TheListAndItsTotalsFollowTheActiveFilterAndTheSearch)
         ASSERT_EQ(p.editor.CurrentPage, 24);
         EXPECT_EQ(p.numbers(), (QStringList{"X1", "X2", "X3", "X4"}));
         EXPECT_EQ(p.totals(), u"0.5000 3.2500");
-        EXPECT_EQ(p.editor.SMDBGrid4->model()->headerData(1, Qt::Horizontal).toString(), u"Nume si prenume arendas/arendator");
-        EXPECT_EQ(p.editor.SMDBGrid4->model()->index(2, 0).data().toString(), u"3");
-        EXPECT_EQ(p.editor.SMDBGrid4->model()->index(2, 8).data().toString(), u"Teren arabil");
+        EXPECT_EQ(p.leases->Grid->model()->headerData(1, Qt::Horizontal).toString(), u"Nume si prenume arendas/arendator");
+        EXPECT_EQ(p.leases->Grid->model()->index(2, 0).data().toString(), u"3");
+        EXPECT_EQ(p.leases->Grid->model()->index(2, 8).data().toString(), u"Teren arabil");
         // The copy is offered on a lease the household receives only.
-        EXPECT_FALSE(p.editor.CopyPC15A->isEnabled());
-        p.editor.SMDBGrid4->selectRow(1);
-        EXPECT_TRUE(p.editor.CopyPC15A->isEnabled());
+        EXPECT_FALSE(p.leases->CopyPC15A->isEnabled());
+        p.leases->Grid->selectRow(1);
+        EXPECT_TRUE(p.leases->CopyPC15A->isEnabled());
 
         // In the register year 2021: not the one ending 01.01.2021 nor the one starting in 2022.
-        p.editor.Cap15ANeexpirate->click();
+        p.leases->Neexpirate->click();
         EXPECT_EQ(p.numbers(), (QStringList{"X2", "X3"}));
         EXPECT_EQ(p.totals(), u"0.5000 2.0000");
 
@@ -118,28 +120,28 @@ TEST(ContractPages, TheListAndItsTotalsFollowTheActiveFilterAndTheSearch)
             p.dialogs.search.NrCon->setText("X3");
             p.dialogs.search.MemoBut->click();
         }, testsupport::LeftOpen::IsAFailure);
-        p.editor.Cap15aSearch->click();
+        p.leases->Search->click();
         EXPECT_EQ(p.numbers(), QStringList{"X3"});
         EXPECT_EQ(p.totals(), u"0.0000 2.0000");
-        EXPECT_EQ(p.editor.Cap15aSearch->text(), u"*");
-        p.editor.Cap15aSearch->click();
-        EXPECT_TRUE(p.editor.IsSearchOff(p.editor.Cap15aSearch));
+        EXPECT_EQ(p.leases->Search->text(), u"*");
+        p.leases->Search->click();
+        EXPECT_TRUE(p.leases->IsSearchOff());
         EXPECT_EQ(p.numbers(), (QStringList{"X2", "X3"}));
 
         // Today, 15.06.2021, none is active: the buttons that need a row are off.
-        p.editor.Cap15ANeAzi->click();
+        p.leases->NeAzi->click();
         EXPECT_TRUE(p.numbers().isEmpty());
         EXPECT_EQ(p.totals(), u"0.0000 0.0000");
-        EXPECT_FALSE(p.editor.EditPC15A->isEnabled());
-        EXPECT_FALSE(p.editor.DelPC15A->isEnabled());
-        EXPECT_FALSE(p.editor.PrintC15A->isEnabled());
-        p.editor.Cap15ANeAn->click();
+        EXPECT_FALSE(p.leases->EditPC->isEnabled());
+        EXPECT_FALSE(p.leases->DelPC->isEnabled());
+        EXPECT_FALSE(p.leases->PrintC->isEnabled());
+        p.leases->NeAn->click();
         p.editor.CloseBut->click();
     });
     // The filter stays for the next opening.
     p.open([&] {
         p.editor.But[24]->click();
-        EXPECT_TRUE(p.editor.Cap15ANeexpirate->isChecked());
+        EXPECT_TRUE(p.leases->Neexpirate->isChecked());
         EXPECT_EQ(p.numbers(), (QStringList{"X2", "X3"}));
     });
 }
@@ -151,10 +153,10 @@ TEST(ContractPages, TheExportHoldsTheRowsShownAndTheSelectionStays)
     TScriptedAnswers answers(p.box);
     p.open([&] {
         p.editor.But[24]->click();
-        p.editor.Cap15ANeexpirate->click();
-        p.editor.SMDBGrid4->selectRow(1);
-        p.editor.PrintC15A->click();
-        EXPECT_EQ(p.editor.SMDBGrid4->currentIndex().row(), 1);
+        p.leases->Neexpirate->click();
+        p.leases->Grid->selectRow(1);
+        p.leases->PrintC->click();
+        EXPECT_EQ(p.leases->Grid->currentIndex().row(), 1);
     });
     for (const auto &m : answers.shown())
         ADD_FAILURE() << m.Text.toStdString();
@@ -181,14 +183,14 @@ TEST(ContractPages, ADeleteOnOnePageTakesBothRowsAndOffersChapter3)
     TScriptedAnswers answers(p.box, {TErori::ResultDa, TErori::ResultDa, TErori::ResultOK});
     p.open([&] {
         p.editor.But[24]->click();
-        p.editor.SMDBGrid4->selectRow(1); // X2, which B gives
+        p.leases->Grid->selectRow(1); // X2, which B gives
         whenShown(p.dialogs.date, [&] {
             p.dialogs.date.LaData->setDate(QDate(2021, 1, 2));
             p.dialogs.date.MemoBut->click();
         }, testsupport::LeftOpen::IsAFailure);
-        p.editor.DelPC15A->click();
+        p.leases->DelPC->click();
         EXPECT_EQ(p.numbers(), (QStringList{"X1", "X3", "X4"}));
-        EXPECT_EQ(p.editor.SMDBGrid4->currentIndex().row(), 1); // the row that followed
+        EXPECT_EQ(p.leases->Grid->currentIndex().row(), 1); // the row that followed
     });
     EXPECT_EQ(p.db.scalar("SELECT COUNT(*) FROM " + p.table("Cap15A") + " WHERE ID15A = ?", {p.ids[1]}).toInt(), 0);
     ASSERT_EQ(answers.shown().size(), 3);
@@ -205,7 +207,7 @@ TEST(ContractPages, AModifyFromTheTakersPageRewritesBothRowsAndLogsIt)
     Pages p;
     p.open([&] {
         p.editor.But[24]->click();
-        p.editor.SMDBGrid4->selectRow(1); // X2, which B gives to A
+        p.leases->Grid->selectRow(1); // X2, which B gives to A
         whenShown(p.dialogs.add, [&] {
             EXPECT_EQ(p.dialogs.add.TitluF->text(), u"Modificare Contract Arenda");
             EXPECT_EQ(p.dialogs.add.Giver, p.b);
@@ -213,9 +215,9 @@ TEST(ContractPages, AModifyFromTheTakersPageRewritesBothRowsAndLogsIt)
             p.dialogs.add.NrCon->setText("X2B");
             p.dialogs.add.MemoBut->click();
         }, testsupport::LeftOpen::IsAFailure);
-        p.editor.EditPC15A->click();
+        p.leases->EditPC->click();
         EXPECT_EQ(p.numbers(), (QStringList{"X1", "X2B", "X3", "X4"}));
-        EXPECT_EQ(p.editor.SMDBGrid4->currentIndex().row(), 1);
+        EXPECT_EQ(p.leases->Grid->currentIndex().row(), 1);
     });
     sql::Dataset rows = p.db.select("SELECT IDID, NRCON, SUPDATA, SUPPRIM FROM " + p.table("Cap15A") + " WHERE ID15A = ? ORDER BY SUPPRIM",
                                     {p.ids[1]});
@@ -231,4 +233,47 @@ TEST(ContractPages, AModifyFromTheTakersPageRewritesBothRowsAndLogsIt)
                           {"Modificare Contract Cap.15 a) %Nr.contract X2B"})
                   .toInt(),
               1);
+}
+
+TEST(ContractPages, TheirFiltersAreReadAtOpeningAndWrittenAtClosing)
+{
+    Pages e;
+    e.form.WriteSetting(settings::halmexset::Const, settings::halmexset::Cap15BFiltru1, "DA");
+    e.form.WriteSetting(settings::halmexset::Const, settings::halmexset::Cap15BFiltru2, "DA");
+    e.open([&] {
+        EXPECT_FALSE(e.leases->Neexpirate->isChecked());
+        EXPECT_TRUE(e.leases->NeAn->isHidden());
+        EXPECT_TRUE(e.concessions->Neexpirate->isChecked());
+        EXPECT_TRUE(e.concessions->NeAzi->isChecked());
+        EXPECT_FALSE(e.concessions->NeAzi->isHidden());
+        e.leases->Neexpirate->click();
+        EXPECT_FALSE(e.leases->NeAn->isHidden());
+        e.leases->NeAn->click();
+        e.concessions->Neexpirate->click();
+        e.editor.CloseBut->click();
+        EXPECT_FALSE(e.editor.isVisible());
+    });
+    EXPECT_EQ(e.form.ReadSetting(settings::halmexset::Const, settings::halmexset::Cap15AFiltru1), "DA");
+    EXPECT_EQ(e.form.ReadSetting(settings::halmexset::Const, settings::halmexset::Cap15AFiltru2), "NU");
+    EXPECT_EQ(e.form.ReadSetting(settings::halmexset::Const, settings::halmexset::Cap15BFiltru1), "NU");
+    EXPECT_EQ(e.form.ReadSetting(settings::halmexset::Const, settings::halmexset::Cap15BFiltru2), "DA");
+
+    // Esc closes the editor the same way.
+    e.open([&] {
+        e.leases->Neexpirate->click();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&e.editor, &esc);
+        EXPECT_FALSE(e.editor.isVisible());
+    });
+    EXPECT_EQ(e.form.ReadSetting(settings::halmexset::Const, settings::halmexset::Cap15AFiltru1), "NU");
+}
+
+TEST(ContractPages, AReadOnlyUserSeesNoContractButton)
+{
+    Pages p;
+    p.form.ReadOnlyUser = 1;
+    p.open([&] {
+        EXPECT_TRUE(p.leases->Panel->isHidden());
+        EXPECT_TRUE(p.concessions->Panel->isHidden());
+    });
 }

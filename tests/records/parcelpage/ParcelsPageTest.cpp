@@ -41,8 +41,10 @@ struct Page : CommuneEditor {
     Page()
         : CommuneEditor(80)
     {
-        editor.Calls.parcelsPage = [this](TEvidente &e, QWidget *parent) -> TRecordPage * {
-            page = new TParcelsPage(e, parent);
+        editor.Calls.recordPage = [this](editor::PageKind kind, TPageHost &host, QWidget *parent) -> TRecordPage * {
+            if (kind != editor::PageKind::Parcels)
+                return nullptr;
+            page = new TParcelsPage(host, parent);
             return page;
         };
     }

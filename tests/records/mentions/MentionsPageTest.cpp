@@ -1,3 +1,5 @@
+#include "records/mentions/MentionsPage.h"
+
 #include "tests/editor/window/CommuneEditor.h"
 
 #include "core/Unit1.h"
@@ -28,9 +30,17 @@ namespace {
 
 using testsupport::whenShown;
 
-// The editor on the mentions page of its first household.
+// The editor on the mentions page of its first household, the page made as the program makes it.
 struct MentionsPage : CommuneEditor {
-    MentionsPage() { db.execute("DELETE FROM " + cap16()); }
+    TMentionsPage *page = nullptr;
+
+    MentionsPage()
+    {
+        db.execute("DELETE FROM " + cap16());
+        editor.Calls.recordPage = [this](editor::PageKind kind, TPageHost &host, QWidget *parent) -> TRecordPage * {
+            return kind == editor::PageKind::Mentions ? page = new TMentionsPage(host, parent) : nullptr;
+        };
+    }
 
     QString cap16() const { return sql::table(mentions::TableFile(form.DataFolder)); }
     void open(const std::function<void()> &act) { openOnPage(23, act); }
@@ -60,8 +70,8 @@ struct MentionsPage : CommuneEditor {
             f.setForeground(QColor(255, 0, 0));
             c.mergeCharFormat(f);
         });
-        editor.Cap16But->click();
-        return editor.MentionFrames().value(0);
+        page->Cap16But->click();
+        return page->MentionFrames().value(0);
     }
 
     static bool hasRedBold(const QString &rtf)
@@ -82,19 +92,19 @@ TEST(MentionsPage, ANewMentionIsStoredWithItsFormattingAndShownOnTop)
     MentionsPage m;
     m.open([&] {
         EXPECT_EQ(m.editor.CurrentPage, 23);
-        EXPECT_TRUE(m.editor.MentionFrames().isEmpty());
+        EXPECT_TRUE(m.page->MentionFrames().isEmpty());
         // cancelled: no number taken, nothing stored
         const QString before = m.form.NextIdText("NRMENT");
         m.answerEditor([] { ObsEdit->ObsMemo->setPlainText("renunt"); }, false);
-        m.editor.Cap16But->click();
-        EXPECT_TRUE(m.editor.MentionFrames().isEmpty());
+        m.page->Cap16But->click();
+        EXPECT_TRUE(m.page->MentionFrames().isEmpty());
         EXPECT_EQ(m.form.NextIdText("NRMENT").toLongLong(), before.toLongLong() + 1);
 
         TMentiuniFrame *first = m.addMention(QDate(2021, 3, 1), QString(250, 'a'));
         ASSERT_NE(first, nullptr);
         TMentiuniFrame *second = m.addMention(QDate(2021, 3, 1), "a doua \"citat\"");
-        ASSERT_EQ(m.editor.MentionFrames().size(), 2);
-        EXPECT_EQ(m.editor.MentionFrames()[0], second);
+        ASSERT_EQ(m.page->MentionFrames().size(), 2);
+        EXPECT_EQ(m.page->MentionFrames()[0], second);
         EXPECT_EQ(second->objectName(), "FrameMent" + QString::number(second->Number()));
         EXPECT_GT(second->Number(), first->Number());
         EXPECT_EQ(second->DataM->text(), "01.03.2021");
@@ -115,9 +125,9 @@ TEST(MentionsPage, ANewMentionIsStoredWithItsFormattingAndShownOnTop)
         const qint64 secondNumber = second->Number();
         m.editor.But[22]->click();
         m.editor.But[23]->click();
-        ASSERT_EQ(m.editor.MentionFrames().size(), 2);
-        EXPECT_EQ(m.editor.MentionFrames()[0]->Number(), secondNumber);
-        EXPECT_TRUE(m.editor.MentionFrames()[1]->Cap16R->toPlainText().startsWith(QString(250, 'a')));
+        ASSERT_EQ(m.page->MentionFrames().size(), 2);
+        EXPECT_EQ(m.page->MentionFrames()[0]->Number(), secondNumber);
+        EXPECT_TRUE(m.page->MentionFrames()[1]->Cap16R->toPlainText().startsWith(QString(250, 'a')));
     });
 }
 
@@ -153,7 +163,7 @@ TEST(MentionsPage, EditingAttachingAndUnlinkingKeepTheFormatting)
         QTemporaryDir files;
         const QString file = files.filePath("act;2021.pdf");
         ASSERT_TRUE(testsupport::writeFile(file, "pdf"));
-        m.editor.ChooseAttachment = [&] { return file; };
+        m.page->ChooseAttachment = [&] { return file; };
         frame->AddAt->click();
         EXPECT_TRUE(frame->ShowAt->isEnabled());
         EXPECT_TRUE(frame->DelAt->isEnabled());
@@ -196,7 +206,7 @@ TEST(MentionsPage, ShowingAMissingFileOrAProgramSaysSoAndOpensNothing)
         ASSERT_NE(frame, nullptr);
         TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
         for (const QString &file : {missing, script}) {
-            m.editor.ChooseAttachment = [&] { return file; };
+            m.page->ChooseAttachment = [&] { return file; };
             frame->AddAt->click();
             frame->ShowAt->click();
         }
@@ -221,14 +231,14 @@ TEST(MentionsPage, DeletingRemovesOnlyThatHouseholdsMention)
             TScriptedAnswers answers(m.box, {TErori::ResultNu});
             frame->DelMent->click();
             QTest::qWait(50);
-            EXPECT_EQ(m.editor.MentionFrames().size(), 1);
+            EXPECT_EQ(m.page->MentionFrames().size(), 1);
             EXPECT_EQ(answers.shown()[0].Text, "\rDoriti sa stergeti mentiunea?");
         }
         TScriptedAnswers answers(m.box, {TErori::ResultDa});
         frame->DelMent->click();
-        EXPECT_EQ(m.editor.MentionFrameToDelete, frame->objectName());
+        EXPECT_EQ(m.page->MentionFrameToDelete, frame->objectName());
         QTest::qWait(100);
-        EXPECT_TRUE(m.editor.MentionFrames().isEmpty());
+        EXPECT_TRUE(m.page->MentionFrames().isEmpty());
         EXPECT_TRUE(m.stored(m.idid()).isEmpty());
         ASSERT_EQ(m.stored(m.idid() + 1000).size(), 1);
     });
@@ -243,14 +253,14 @@ TEST(MentionsPage, AReadOnlyUserMayOnlyOpenTheAttachedFile)
     m.open([&] {
         m.addMention(QDate(2021, 3, 1), "fara fisier");
         TMentiuniFrame *withFile = m.addMention(QDate(2021, 3, 2), "cu fisier");
-        m.editor.ChooseAttachment = [&] { return file; };
+        m.page->ChooseAttachment = [&] { return file; };
         withFile->AddAt->click();
         m.form.ReadOnlyUser = 1;
         m.editor.ApplyReadOnlyMode();
         m.editor.But[22]->click();
         m.editor.But[23]->click();
-        EXPECT_FALSE(m.editor.Cap16But->isEnabled());
-        const QList<TMentiuniFrame *> frames = m.editor.MentionFrames();
+        EXPECT_FALSE(m.page->Cap16But->isEnabled());
+        const QList<TMentiuniFrame *> frames = m.page->MentionFrames();
         ASSERT_EQ(frames.size(), 2);
         for (TMentiuniFrame *f : frames) {
             for (QPushButton *b : {f->EditMent, f->DelMent, f->AddAt, f->DelAt})
@@ -282,9 +292,9 @@ TEST(MentionsPage, AFailedSaveSaysSoAndTheFrameKeepsWhatItShowed)
 
         // a new mention that cannot be stored leaves no frame
         m.answerEditor([] { ObsEdit->ObsMemo->setPlainText("noua"); });
-        m.editor.Cap16But->click();
+        m.page->Cap16But->click();
         ASSERT_EQ(answers.shown().size(), 2);
-        EXPECT_EQ(m.editor.MentionFrames().size(), 1);
+        EXPECT_EQ(m.page->MentionFrames().size(), 1);
     });
 }
 

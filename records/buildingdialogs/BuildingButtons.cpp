@@ -1,4 +1,4 @@
-#include "records/buildingdialogs/BuildingPage.h"
+#include "records/buildingdialogs/BuildingButtons.h"
 
 #include "records/buildingdialogs/AddCap11U.h"
 #include "records/buildingdialogs/MutaConU.h"
@@ -13,6 +13,7 @@
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/household/OmFindU.h"
+#include "editor/logic/PageHost.h"
 #include "platform/base/Error.h"
 #include "platform/shell/Shell.h"
 
@@ -27,8 +28,14 @@
 namespace records {
 namespace {
 
-using editor::BuildingButton;
-using editor::BuildingButtonRun;
+// One click: the host's household, the display row it was on and the dialogs' parent.
+struct BuildingButtonRun {
+    BuildingButton button;
+    TPageHost &host;
+    household::CurrentHousehold household;
+    qint64 displayRow;
+    QWidget *parent;
+};
 
 // A temp file deleted when the scope ends.
 struct TempFile {
@@ -71,7 +78,8 @@ std::optional<qint64> addOrModify(const BuildingButtonRun &run, const positions:
     const Household h = householdOf(run);
     const int year = run.household.year;
     dialog.ClearFields();
-    dialog.SuggestAddress(run.address);
+    // The household's locality and address, the dialog's suggestion.
+    dialog.SuggestAddress((h.locality + u' ' + run.host.HouseholdValue(QStringLiteral("ADRESAAF")).toString()).trimmed());
     dialog.Year = year;
     std::optional<Building> building;
     if (!adding) {
@@ -80,7 +88,7 @@ std::optional<qint64> addOrModify(const BuildingButtonRun &run, const positions:
     }
     if (!dialog.Execute(adding ? QStringLiteral("Adaugare Constructie") : QStringLiteral("Modificare constructie")))
         return std::nullopt;
-    ui::BusyScope busy(run.beginBusy, run.endBusy, 3);
+    TPageBusy busy(run.host, 3);
     if (adding)
         return AddBuilding(store, h, year, dialog.Fields());
     ModifyBuilding(store, h, year, building->rand, dialog.Fields());
@@ -94,7 +102,7 @@ std::optional<qint64> removeBuilding(const BuildingButtonRun &run, const positio
         return std::nullopt;
     Removal removal;
     {
-        ui::BusyScope busy(run.beginBusy, run.endBusy, 2);
+        TPageBusy busy(run.host, 2);
         removal = DeleteBuilding(store, householdOf(run), run.household.year, code);
     }
     if (removal == Removal::Annulled)
@@ -148,7 +156,7 @@ std::optional<qint64> move(const BuildingButtonRun &run, const positions::Regist
         return std::nullopt;
     BuildingMove moved;
     {
-        ui::BusyScope busy(run.beginBusy, run.endBusy, 2);
+        TPageBusy busy(run.host, 2);
         moved = MoveBuilding(store, householdOf(run), to, run.household.year, building.rand, dialog.DataOut->date(),
                              dialog.Motiv->text());
     }
@@ -167,7 +175,7 @@ std::optional<qint64> choosePhoto(const BuildingButtonRun &run, const positions:
     const QString path = QDir::toNativeSeparators(pickFile(run.parent, QStringLiteral("Alegeti o poza"), QString()));
     if (path.isEmpty())
         return std::nullopt;
-    ui::BusyScope busy(run.beginBusy, run.endBusy, 2);
+    TPageBusy busy(run.host, 2);
     ChooseBuildingPhoto(store, householdOf(run), code, path);
     return run.displayRow;
 }
@@ -205,7 +213,7 @@ std::optional<qint64> showPhoto(const BuildingButtonRun &run, const positions::R
     const QString oldFolder = QDir::toNativeSeparators(stored.path());
     const QString missing = QStringLiteral("\rNu exista directorul ") + oldFolder + u'!';
     // Finding the folder again writes the paths: not for a read-only user.
-    if (run.readOnly) {
+    if (run.host.ReadOnlyUser()) {
         error(title, missing);
         return std::nullopt;
     }
@@ -223,13 +231,13 @@ std::optional<qint64> showPhoto(const BuildingButtonRun &run, const positions::R
     const QString newPath = QDir::toNativeSeparators(chosen.absoluteFilePath());
     if (!confirmed(QStringLiteral("Modificare Director Poza"),
                    QStringLiteral("Doriti sa schimbam Directorul ") + oldFolder + QStringLiteral(" peste tot?"))) {
-        ui::BusyScope busy(run.beginBusy, run.endBusy, 1);
+        TPageBusy busy(run.host, 1);
         RepointBuildingPhoto(store, run.household.idid, building.rand, newPath);
         return run.displayRow;
     }
     int tooLong = 0;
     {
-        ui::BusyScope busy(run.beginBusy, run.endBusy, 10);
+        TPageBusy busy(run.host, 10);
         RepointBuildingFolder(store, oldFolder, QDir::toNativeSeparators(chosen.absolutePath()), &tooLong);
     }
     QString text = QStringLiteral("Fisierele au fost redirectionate.");
@@ -248,10 +256,11 @@ QString PickFileWithDialog(QWidget *parent, const QString &title, const QString 
     return QFileDialog::getOpenFileName(parent, title, startFile);
 }
 
-std::optional<qint64> RunBuildingButton(const BuildingButtonRun &run, const positions::RegisterStore &store,
-                                        const BuildingPageDialogs &dialogs)
+std::optional<qint64> RunBuildingButton(BuildingButton button, TPageHost &host, qint64 displayRow, QWidget *parent,
+                                        const positions::RegisterStore &store, const BuildingPageDialogs &dialogs)
 {
-    switch (run.button) {
+    const BuildingButtonRun run{button, host, host.Household(), displayRow, parent};
+    switch (button) {
     case BuildingButton::Add:
     case BuildingButton::Modify: return addOrModify(run, store, dialogs.addCap11);
     case BuildingButton::Delete: return removeBuilding(run, store);
