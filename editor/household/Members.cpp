@@ -16,9 +16,7 @@ namespace {
 template <class Change>
 void asOneTransaction(sql::Database &db, Change &&change)
 {
-    sql::Transaction transaction(db);
-    change();
-    transaction.commit();
+    sql::asWholeAction(db, std::forward<Change>(change));
 }
 
 // Ranks no member can have (at most 99): a member parked during a move, the old head during an

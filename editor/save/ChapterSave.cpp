@@ -115,65 +115,69 @@ bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
     const bool known = baseline && baseline->idid == edit.idid && baseline->year == edit.year;
     const QList<qint64> typed = save::StoredValues(chapter, grid);
 
-    sql::Transaction transaction(db);
-    const auto familyGarden = [&] { return save::Cap2aFamilyGarden(db, env_.dataFolder(), key[0].toLongLong(), key[1].toInt()); };
-    const auto runRules = [&](const std::function<void(const QString &)> &showError) {
-        rules::runRules(edit.chapter, {grid, edit.column, edit.row, showError, env_.processMessages, familyGarden});
-    };
-    const auto updated = [&](const QString &statement, const QList<qint64> &values, const QList<qint64> &expected) {
-        QVariantList params;
-        params.reserve(values.size() + 2 + expected.size());
-        for (qint64 v : values)
-            params.append(v);
-        params += key;
-        for (qint64 v : expected)
-            params.append(v);
-        return db.execute(statement, params) > 0;
-    };
+    // Run again, whole, when it gave way to another workstation.
+    QList<qint64> values;
+    sql::asWholeAction(db, [&] {
+        const auto familyGarden = [&] {
+            return save::Cap2aFamilyGarden(db, env_.dataFolder(), key[0].toLongLong(), key[1].toInt());
+        };
+        const auto runRules = [&](const std::function<void(const QString &)> &showError) {
+            rules::runRules(edit.chapter, {grid, edit.column, edit.row, showError, env_.processMessages, familyGarden});
+        };
+        const auto updated = [&](const QString &statement, const QList<qint64> &row, const QList<qint64> &expected) {
+            QVariantList params;
+            params.reserve(row.size() + 2 + expected.size());
+            for (qint64 v : row)
+                params.append(v);
+            params += key;
+            for (qint64 v : expected)
+                params.append(v);
+            return db.execute(statement, params) > 0;
+        };
 
-    // The rules on what the user typed, stored at once while the row still holds what the page
-    // loaded; their messages show once that result stands.
-    QStringList messages;
-    runRules([&](const QString &text) { messages.append(text); });
-    QList<qint64> values = save::StoredValues(chapter, grid);
-    bool stored = known ? updated(statements.guardedUpdate, values, baseline->values)
-                        : updated(statements.update, values, {});
-    if (!stored) {
-        // The statement held the table: what is stored now stays until the commit.
-        sql::Dataset rows = db.select(statements.select, key);
-        QList<qint64> current(typed.size(), 0);
-        if (rows.isEmpty()) {
-            // A position without its year row: it gets its zero row, and the edit goes into it.
-            db.execute(save::ZeroRowStatement(chapter, statements.file), key);
-        } else {
-            for (int i = 0; i < current.size(); ++i)
-                current[i] = rows.value(i).toLongLong();
+        // The rules on what the user typed, stored at once while the row still holds what the page
+        // loaded; their messages show once that result stands.
+        QStringList messages;
+        runRules([&](const QString &text) { messages.append(text); });
+        values = save::StoredValues(chapter, grid);
+        bool stored = known ? updated(statements.guardedUpdate, values, baseline->values)
+                            : updated(statements.update, values, {});
+        if (!stored) {
+            // The statement held the table: what is stored now stays until the commit.
+            sql::Dataset rows = db.select(statements.select, key);
+            QList<qint64> current(typed.size(), 0);
+            if (rows.isEmpty()) {
+                // A position without its year row: it gets its zero row, and the edit goes into it.
+                db.execute(save::ZeroRowStatement(chapter, statements.file), key);
+            } else {
+                for (int i = 0; i < current.size(); ++i)
+                    current[i] = rows.value(i).toLongLong();
+            }
+            if (known && current != baseline->values) {
+                // Another workstation stored this row meanwhile: its values, with the user's changes on top.
+                QList<qint64> merged = current;
+                for (int i = 0; i < typed.size(); ++i)
+                    if (typed[i] != baseline->values[i])
+                        merged[i] = typed[i];
+                showStored(chapter, grid, merged);
+                messages.clear();
+                runRules(env_.showError);
+                values = save::StoredValues(chapter, grid);
+            }
+            updated(statements.update, values, {});
         }
-        if (known && current != baseline->values) {
-            // Another workstation stored this row meanwhile: its values, with the user's changes on top.
-            QList<qint64> merged = current;
-            for (int i = 0; i < typed.size(); ++i)
-                if (typed[i] != baseline->values[i])
-                    merged[i] = typed[i];
-            showStored(chapter, grid, merged);
-            messages.clear();
-            runRules(env_.showError);
-            values = save::StoredValues(chapter, grid);
-        }
-        updated(statements.update, values, {});
-    }
-    if (env_.showError)
-        for (const QString &text : std::as_const(messages))
-            env_.showError(text);
-    if (env_.stepBusy)
-        env_.stepBusy();
+        if (env_.showError)
+            for (const QString &text : std::as_const(messages))
+                env_.showError(text);
+        if (env_.stepBusy)
+            env_.stepBusy();
 
-    if (env_.writeLog) {
-        const QString prefix = env_.logPrefix ? env_.logPrefix(edit) : QString();
-        env_.writeLog(edit.rol, save::ChapterLogText(prefix, edit.householdName, QString::fromLatin1(chapter.logSuffix),
-                                                     edit.row));
-    }
-    transaction.commit();
+        if (env_.writeLog) {
+            const QString prefix = env_.logPrefix ? env_.logPrefix(edit) : QString();
+            env_.writeLog(edit.rol, save::ChapterLogText(prefix, edit.householdName,
+                                                         QString::fromLatin1(chapter.logSuffix), edit.row));
+        }
+    });
     baseline = Baseline{edit.idid, edit.year, values};
     if (env_.processMessages)
         env_.processMessages();

@@ -9,6 +9,11 @@
 
 namespace dbf {
 
+GiveWay::GiveWay(const QString &table, QStringList tables)
+    : platform::Error(msg::heldByWriter(table)), tables_(std::move(tables))
+{
+}
+
 Transaction::Transaction(bool journaled, redo::FolderLogs *logs) : journaled_(journaled), logs_(logs) {}
 
 Transaction::~Transaction()
@@ -39,18 +44,33 @@ Transaction::Held &Transaction::held(const QString &tablePath)
     return *it->second;
 }
 
+bool Transaction::mustNotWaitFor(const QString &tablePath) const
+{
+    return givesWay_ && !held_.empty() && tablePath < held_.rbegin()->first;
+}
+
+void Transaction::giveWay(const QString &tablePath) const
+{
+    QStringList again = tables();
+    again.append(tablePath);
+    throw GiveWay(tablePath, again);
+}
+
 void Transaction::hold(const QString &tablePath)
 {
     if (holds(tablePath))
         return;
     auto h = std::make_unique<Held>();
     h->path = tablePath;
+    const bool mayWait = !mustNotWaitFor(tablePath);
     for (int attempt = 0;; ++attempt) {
         QString error;
         h->file = io::File::open(tablePath, true, &error);
         if (!h->file.isOpen())
             throw platform::Error(msg::cannotOpen(tablePath, error));
-        if (!h->file.lock(locks::kWriter, 1, true, locks::kWaitMs))
+        if (!mayWait && !h->file.tryLock(locks::kWriter, 1, true))
+            giveWay(tablePath);
+        if (mayWait && !h->file.lock(locks::kWriter, 1, true, locks::kWaitMs))
             throw platform::Error(msg::heldByWriter(tablePath));
         // The file may have been replaced (a pack) while the lock was awaited.
         io::FileInfo onDisk, own;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Error.h"
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Journal.h"
 #include "platform/dbf/RedoLog.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -16,11 +18,25 @@
 //
 // hold() takes a table's writer lock for the rest of the transaction: another writer waits
 // for it (up to the store's lock time-out, then an error naming the table), and the layer's
-// readers wait for the moment it takes, so that they never see a transaction half done. Before a
+// readers wait for the moment it takes, so that they never see a transaction half done.
+// Tables are ordered by path. A transaction that gives way (setGivesWay) waits only for a table
+// after every one it holds; one before them that is held now ends it with GiveWay at once, since
+// its holder may be waiting for one of ours. So no two such transactions wait each other out. Before a
 // table or a record is first changed, save() journals its old bytes. commit() flushes the tables
 // and removes the journals; rollback() puts every held table back as it was, byte for byte.
 // A transaction that ends neither way (destroyed, or an exception) rolls back.
 namespace dbf {
+
+// A table a transaction that gives way did not wait for (the message names it, as a wait that
+// timed out would); tables: those it held and that one, to take first when it runs again.
+class GiveWay : public platform::Error {
+public:
+    GiveWay(const QString &table, QStringList tables);
+    const QStringList &tables() const { return tables_; }
+
+private:
+    QStringList tables_;
+};
 
 class Transaction {
 public:
@@ -35,6 +51,13 @@ public:
     void hold(const QString &tablePath);
     bool holds(const QString &tablePath) const;
     QStringList tables() const;
+
+    void setGivesWay(bool givesWay) { givesWay_ = givesWay; }
+    bool givesWay() const { return givesWay_; }
+    // Whether a wait for the table may close a cycle: it gives way and comes before a table held.
+    bool mustNotWaitFor(const QString &tablePath) const;
+    // Ends the transaction's wait for a table it must not wait for.
+    [[noreturn]] void giveWay(const QString &tablePath) const;
 
     bool journaled() const { return journaled_; }
     void setJournaled() { journaled_ = true; }
@@ -70,6 +93,7 @@ private:
     void releaseAll();
 
     bool journaled_;
+    bool givesWay_ = false;
     redo::FolderLogs *logs_;
     QString master_;
     std::map<QString, std::unique_ptr<Held>> held_;

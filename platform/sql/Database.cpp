@@ -284,6 +284,8 @@ Database::Impl::Prepared &Database::Impl::preparedInStep(const QString &statemen
             return prepared(statement);
         } catch (const TableBusy &busy) {
             sources->closeScope();
+            if (tx_ && tx_->mustNotWaitFor(busy.file))
+                tx_->giveWay(busy.file);
             if (deadline.hasExpired())
                 throw platform::Error(dbf::msg::heldByWriter(busy.file));
         } catch (...) {
@@ -591,6 +593,33 @@ void Database::commit() { d->commit(); }
 void Database::rollback() { d->rollback(); }
 bool Database::inTransaction() const { return d->depth_ > 0; }
 void Database::lockForWrite(const QStringList &tableFiles) { d->lockForWrite(tableFiles); }
+
+void Database::runWhole(const std::function<void()> &action)
+{
+    // Each time it gives way it learns one more table; a few more tries than the tables an action
+    // writes.
+    constexpr int kAttempts = 64;
+    QStringList first;
+    for (int attempt = 1;; ++attempt) {
+        const bool outermost = !inTransaction();
+        try {
+            Transaction transaction(*this);
+            if (outermost) {
+                d->tx_->setGivesWay(true);
+                d->lockForWrite(first);
+            }
+            action();
+            transaction.commit();
+            return;
+        } catch (const dbf::GiveWay &gaveWay) {
+            if (!outermost || attempt >= kAttempts)
+                throw;
+            for (const QString &f : gaveWay.tables())
+                if (!first.contains(f))
+                    first.append(f);
+        }
+    }
+}
 
 void Database::release(const QString &tableFile)
 {

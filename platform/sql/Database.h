@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 // Local SQL over the dBase tables of the data folder.
 //
@@ -48,6 +51,12 @@
 // rolls back the whole, after which the outer can only roll back. Creating, changing or dropping
 // a table file is refused inside a transaction.
 //
+// Tables are taken in the order of their paths. An action run by asWholeAction waits only for a
+// table after every one it holds: where it would wait for one before them (its holder may be
+// waiting for one of ours), it gives way at once, everything it did is undone and it runs again
+// with the tables it met taken first, in order. So no action waits for another that waits for it;
+// a table held longer than the lock time-out (a pack, another program) still ends in the error.
+//
 // Errors are platform::Error, with a message that names the table (and the column) concerned.
 namespace sql {
 
@@ -86,10 +95,13 @@ public:
     void rollback();
     bool inTransaction() const;
 
-    // Takes the tables for writing at once, for the rest of the transaction (in order), so that
-    // what the statements after read of them, e.g. a largest key, stays as read until the commit.
-    // An error outside a transaction.
+    // Takes the tables for writing at once, for the rest of the transaction (in order; an action
+    // that gives way gives way here too), so that what the statements after read of them, e.g. a
+    // largest key, stays as read until the commit. An error outside a transaction.
     void lockForWrite(const QStringList &tableFiles);
+
+    // Runs the action as one transaction (see asWholeAction).
+    void runWhole(const std::function<void()> &action);
 
     // Drops what the database keeps of a table (its engine table and its index in memory), e.g.
     // before the file is replaced by a copy. Never needed for correctness (a changed file is
@@ -139,6 +151,22 @@ private:
     Database &db_;
     bool ended_ = false;
 };
+
+// Runs an action of many statements as one transaction, joining a caller's: all of it lands, or,
+// when a statement or anything else fails, none of it. An action that gives way (see above) runs
+// again, unseen by the user: it must do nothing before its last statement that it cannot do twice.
+template <class Action>
+auto asWholeAction(Database &db, Action &&action)
+{
+    using Result = decltype(action());
+    if constexpr (std::is_void_v<Result>) {
+        db.runWhole([&] { action(); });
+    } else {
+        std::optional<Result> result;
+        db.runWhole([&] { result.emplace(action()); });
+        return std::move(*result);
+    }
+}
 
 // A statement with its bound values, run as many times as needed; the statement is compiled
 // once and kept while its text does not change.

@@ -63,12 +63,12 @@ void Cap3FromContracts(const positions::RegisterStore &store, ContractKind kind,
                        const QDate &date, int year)
 {
     const QHash<qint64, ContractSums> sums = SumActiveContracts(store.db, store.dataFolder, kind, date);
-    sql::Transaction transaction(store.db);
-    for (qint64 household : households) {
-        WriteCap3FromContracts(store.db, store.dataFolder, kind, sums, household, year);
-        store.stepBusy();
-    }
-    transaction.commit();
+    sql::asWholeAction(store.db, [&] {
+        for (qint64 household : households) {
+            WriteCap3FromContracts(store.db, store.dataFolder, kind, sums, household, year);
+            store.stepBusy();
+        }
+    });
 }
 
 } // namespace records

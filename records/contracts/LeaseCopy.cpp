@@ -65,23 +65,25 @@ QList<qint64> CopyLease(const positions::RegisterStore &store, const QString &wo
     for (int i = 0; i < oldIds.size(); ++i)
         newIds << store.nextId(QStringLiteral("ID15A")).toLongLong();
 
-    sql::Transaction transaction(db);
-    db.execute(QStringLiteral("UPDATE %1 SET IDID = ? WHERE SUPPRIM > 0").arg(work), {terms.lessee});
-    db.execute(QStringLiteral("UPDATE %1 SET IDID2 = ?, NUME = ? WHERE SUPDATA > 0").arg(work),
-               {terms.lessee, terms.lesseeName});
-    db.execute(QStringLiteral("UPDATE %1 SET NRCON = ?, DATACON = ?, PER0 = ?, PER1 = ?").arg(work),
-               {CleanContractNumber(terms.number), terms.signedOn, terms.per0, terms.per1});
-    store.stepBusy();
-    for (int i = 0; i < oldIds.size(); ++i) {
-        db.execute(QStringLiteral("UPDATE %1 SET PER1 = ? WHERE ID15A = ? AND (IDID = ? OR IDID2 = ?)").arg(leases(store.dataFolder)),
-                   {terms.oldEnd, oldIds[i], household, household});
-        // Negative while renumbering, so that a new id never meets an old one not yet renumbered.
-        db.execute(QStringLiteral("UPDATE %1 SET ID15A = ? WHERE ID15A = ?").arg(work), {-newIds[i], oldIds[i]});
-    }
-    db.execute(QStringLiteral("UPDATE %1 SET ID15A = -ID15A").arg(work));
-    store.stepBusy();
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(leases(store.dataFolder), Cap15AColumns(), work));
-    transaction.commit();
+    sql::asWholeAction(db, [&] {
+        db.execute(QStringLiteral("UPDATE %1 SET IDID = ? WHERE SUPPRIM > 0").arg(work), {terms.lessee});
+        db.execute(QStringLiteral("UPDATE %1 SET IDID2 = ?, NUME = ? WHERE SUPDATA > 0").arg(work),
+                   {terms.lessee, terms.lesseeName});
+        db.execute(QStringLiteral("UPDATE %1 SET NRCON = ?, DATACON = ?, PER0 = ?, PER1 = ?").arg(work),
+                   {CleanContractNumber(terms.number), terms.signedOn, terms.per0, terms.per1});
+        store.stepBusy();
+        for (int i = 0; i < oldIds.size(); ++i) {
+            db.execute(QStringLiteral("UPDATE %1 SET PER1 = ? WHERE ID15A = ? AND (IDID = ? OR IDID2 = ?)")
+                           .arg(leases(store.dataFolder)),
+                       {terms.oldEnd, oldIds[i], household, household});
+            // Negative while renumbering, so that a new id never meets an old one not yet renumbered.
+            db.execute(QStringLiteral("UPDATE %1 SET ID15A = ? WHERE ID15A = ?").arg(work), {-newIds[i], oldIds[i]});
+        }
+        db.execute(QStringLiteral("UPDATE %1 SET ID15A = -ID15A").arg(work));
+        store.stepBusy();
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                       .arg(leases(store.dataFolder), Cap15AColumns(), work));
+    });
     store.stepBusy();
     return newIds;
 }

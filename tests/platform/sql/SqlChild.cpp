@@ -13,10 +13,15 @@
 //   child <A> hold <B>                    a transaction that changes A and B and reads B back (so
 //                                         that B is written before the commit), prints "held"
 //                                         and waits to be killed
+//   child <A> orders <B> <C> <times> <id>  transactions adding a row of this id to A, B and C
+//                                         in that order and taking it out again in the order
+//                                         C, B, A, each an action of its own; prints the
+//                                         longest action in ms
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QStringList>
@@ -69,6 +74,28 @@ int main(int argc, char **argv)
                     std::fflush(stdout);
                 }
             }
+        } else if (command == QLatin1String("orders") && a.size() >= 7) {
+            const QStringList tables{t, sql::table(a[3]), sql::table(a[4])};
+            const int times = a[5].toInt();
+            const int id = a[6].toInt();
+            qint64 longest = 0;
+            for (int i = 0; i < times; ++i) {
+                for (bool adding : {true, false}) {
+                    QElapsedTimer took;
+                    took.start();
+                    sql::asWholeAction(db, [&] {
+                        for (int k = 0; k < tables.size(); ++k) {
+                            const QString &table = tables.at(adding ? k : tables.size() - 1 - k);
+                            if (adding)
+                                db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, ?)").arg(table), {id, i});
+                            else
+                                db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(table), {id});
+                        }
+                    });
+                    longest = qMax(longest, took.elapsed());
+                }
+            }
+            std::printf("%lld\n", longest);
         } else if (command == QLatin1String("hold")) {
             const QString b = sql::table(a[3]);
             db.begin();

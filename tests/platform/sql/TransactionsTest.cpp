@@ -409,3 +409,33 @@ TEST(SqlTransactions, ALogWhoseMakerDiedBeforeItsHeaderIsTakenAsEmpty)
     EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 5)").arg(t)), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT V FROM %1").arg(t)).toInt(), 5);
 }
+
+TEST(SqlTransactions, WritersTakingTablesInOppositeOrdersNeverWaitEachOtherOut)
+{
+    Folder f;
+    QStringList files;
+    for (const char *name : {"Cap1.dbf", "Identificare.dbf", "Log.dbf"}) {
+        files.append(f.path(QString::fromLatin1(name)));
+        f.db->execute(
+            QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), V DECIMAL(6,0))").arg(sql::table(files.last())));
+    }
+    // Each adds its row to the three tables in one order and takes it out in the other; two of
+    // them name the tables the other way round.
+    const QStringList reversed{files[2], files[1], files[0]};
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < 4; ++i) {
+        const QStringList &order = i % 2 == 0 ? files : reversed;
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(child(), {order[0], QStringLiteral("orders"), order[1], order[2], QStringLiteral("25"),
+                                        QString::number(i + 1)});
+        ASSERT_TRUE(writers.back()->waitForStarted(10000));
+    }
+    for (auto &w : writers) {
+        ASSERT_TRUE(w->waitForFinished(60000));
+        EXPECT_EQ(w->exitCode(), 0) << w->readAllStandardError().toStdString();
+        // No action waited for another that waited for it (that wait ends only at the lock time-out).
+        EXPECT_LT(w->readAllStandardOutput().trimmed().toInt(), 3000);
+    }
+    for (const QString &file : files)
+        EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(file))).toInt(), 0);
+}
