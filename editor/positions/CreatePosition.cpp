@@ -10,18 +10,24 @@
 namespace positions {
 namespace {
 
-// One statement per table, run once for each register year with the year as its one value.
+// One statement per table, a row for each register year with the year as its last value (one
+// statement, so that the table is named once and its rows wait for the commit with the others').
 void insertPerYear(const RegisterStore &store, const QString &statement, const QVariantList &values)
 {
-    sql::Query query(store.db, statement);
+    const qsizetype at = statement.lastIndexOf(QStringLiteral(" VALUES "));
+    const QString row = statement.mid(at + 8);
+    QStringList rows;
+    QVariantList all;
     for (const int year : store.years) {
-        query.clearBindings();
-        for (const QVariant &v : values)
-            query.addBindValue(v);
-        query.addBindValue(year);
-        query.exec();
-        store.stepBusy();
+        rows.append(row);
+        all += values;
+        all.append(year);
     }
+    if (rows.isEmpty())
+        return;
+    store.db.execute(statement.left(at + 8) + rows.join(u','), all);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        store.stepBusy();
 }
 
 // The all-zero row of a fixed chapter table for one position and year.

@@ -245,7 +245,9 @@ bool File::lock(qint64 start, qint64 len, bool exclusive, int timeoutMs)
         if (Clock::now() >= deadline)
             return false;
         QThread::usleep(pauseUs);
-        pauseUs = qMin(pauseUs * 2, 5000);
+        // At most 1 ms between looks: a longer one leaves a lock free while its waiters sleep,
+        // and puts the longest waiter behind ones that came after it.
+        pauseUs = qMin(pauseUs * 2, 1000);
     }
 }
 
