@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -164,6 +165,19 @@ void work(TForm1 &form, const QString &stop, int n, qint64 own, qint64 other, qi
     }
 }
 
+// Runs a workstation's part again after an error (a table held too long by the others), as the
+// clerk who is told and starts again, until the stop file exists.
+void untilStopped(const QString &stop, const std::function<void()> &part)
+{
+    while (!QFile::exists(stop)) {
+        try {
+            part();
+        } catch (const platform::Error &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -177,19 +191,17 @@ int main(int argc, char **argv)
     form.UserLabel = QStringLiteral("W");
     sql::Database db(QDir(args.at(1)).filePath(QStringLiteral("../Sql%1").arg(QCoreApplication::applicationPid())));
     form.Db = &db;
-    try {
-        if (args.at(0) == u"start" && args.size() == 3) {
+    if (args.at(0) == u"start" && args.size() == 3)
+        untilStopped(args.at(2), [&] {
             while (!QFile::exists(args.at(2)))
                 form.ResetIdCounters();
-        } else if (args.at(0) == u"work" && args.size() == 7) {
+        });
+    else if (args.at(0) == u"work" && args.size() == 7)
+        untilStopped(args.at(2), [&] {
             work(form, args.at(2), args.at(3).toInt(), args.at(4).toLongLong(), args.at(5).toLongLong(),
                  args.at(6).toLongLong());
-        } else {
-            return 2;
-        }
-    } catch (const platform::Error &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+        });
+    else
+        return 2;
     return 0;
 }
