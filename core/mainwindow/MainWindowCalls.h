@@ -66,6 +66,15 @@ struct TMainWindowCalls {
     // The register-print dialog "Listare Registru Agricol".
     std::function<void()> printRegister;
 
+    // ---- The main window's own reports ----
+    std::function<void()> householdTypeList;
+    std::function<void()> apiaSummary;
+    std::function<void()> censusC1;
+    std::function<void()> censusS1;
+    std::function<void()> certificatesOfPeriod;
+    // The annex of the methodological norms named by its menu caption, opened unfilled.
+    std::function<void(const QString &caption)> openAnnex;
+
     // ---- Lists and statistical reports ----
     std::function<void()> populationRecords; // "Evidenta populatiei"
     std::function<void(bool withDeceased, const QDate &from, const QDate &to)> personsByAge;

@@ -132,7 +132,7 @@ public Q_SLOTS:
     void Condicadesugestii1Click();
     void MO307Anexe(QAction *sender);
     void Verificareintegritatedate1Click();
-    // The window's own reports (Unit3Reports.cpp).
+    // The window's own reports, built by the reports folder (Unit3Menus.cpp).
     void ipgospodarie1Click();
     void AdeveAPIAElib();
     void C11Click();

@@ -6,7 +6,6 @@
 #include "core/admin/NotAvailable.h"
 #include "core/mainwindow/DataNSelU.h"
 #include "core/mainwindow/MainWindowRules.h"
-#include "core/mainwindow/OwnReports.h"
 #include "core/mainwindow/SelLocalitU.h"
 #include "core/mainwindow/SelPerU.h"
 #include "core/suggestions/SugestiiU.h"
@@ -342,6 +341,31 @@ void TForm3::LN1Click()
     Run(Calls.censusLN, QStringLiteral("Recensamantul agricol (LN)"), M);
 }
 
+void TForm3::ipgospodarie1Click()
+{
+    Run(Calls.householdTypeList, QStringLiteral("Tip gospodarie"), M);
+}
+
+void TForm3::AdeveAPIAElib()
+{
+    Run(Calls.apiaSummary, QStringLiteral("Adeverinte A.P.I.A. - Centralizator"), M);
+}
+
+void TForm3::C11Click()
+{
+    Run(Calls.censusC1, QStringLiteral("C1"), M);
+}
+
+void TForm3::s11Click()
+{
+    Run(Calls.censusS1, QStringLiteral("S1"), M);
+}
+
+void TForm3::ToateAdevBClick()
+{
+    Run(Calls.certificatesOfPeriod, QStringLiteral("Toate Adeverintele"), F);
+}
+
 void TForm3::CopiedateledepeunAnpealtan1Click()
 {
     if (!Form1 || !Form1->LoggedIn || Form1->ReadOnlyUser != 0) {
@@ -443,10 +467,8 @@ void TForm3::Condicadesugestii1Click()
 
 void TForm3::MO307Anexe(QAction *sender)
 {
-    ui::RunShowingError([sender] {
-        if (!mainwindow::OpenAnnex(sender->text()))
-            ShowNotAvailable(sender->text(), F);
-    });
+    if (Available(Calls.openAnnex, sender->text(), F))
+        Calls.openAnnex(sender->text());
 }
 
 void TForm3::Verificareintegritatedate1Click()

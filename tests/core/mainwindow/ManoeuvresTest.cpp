@@ -8,6 +8,7 @@
 #include "platform/shell/RecordingShell.h"
 #include "platform/sql/Database.h"
 #include "records/contracts/Contracts.h"
+#include "reports/MainWindowReports.h"
 #include "tests/core/mainwindow/MenuSupport.h"
 #include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -49,6 +50,7 @@ struct Register {
             return records::DeleteContractRows(db, form.DataFolder,
                 lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
         };
+        main.Calls.openAnnex = [](const QString &caption) { reports::RunAnnex(caption); };
         form.ReadOnlyUser = 0;
         main.ApplyLogin();
     }

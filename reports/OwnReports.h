@@ -12,7 +12,7 @@ class Database;
 // The main window's own reports: each copies its template out of the resources into a temp
 // file, fills it through the xls layer and opens the workbook. A template that cannot be
 // written or a failing statement raises platform::Error.
-namespace mainwindow {
+namespace reports {
 
 struct ReportPlace {
     sql::Database &db;
@@ -64,4 +64,4 @@ struct StreetLine {
 // a run starting at 0 (houses without a number) left out.
 QList<StreetLine> StreetLines(QList<House> houses);
 
-} // namespace mainwindow
+} // namespace reports

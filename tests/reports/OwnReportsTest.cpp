@@ -1,4 +1,4 @@
-#include "core/mainwindow/OwnReports.h"
+#include "reports/OwnReports.h"
 
 #include "core/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using mainwindow::House;
+using reports::House;
 
 struct Reports {
     QTemporaryDir root;
@@ -22,7 +22,7 @@ struct Reports {
     TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
-    mainwindow::ReportPlace place{db, QString(), filler};
+    reports::ReportPlace place{db, QString(), filler};
 
     Reports()
     {
@@ -72,7 +72,7 @@ TEST(OwnReports, CensusStreetRunsOfHouseNumbers)
         QList<House> list;
         for (const QString &n : houses)
             list.append({"DEALU", "Lunga", n});
-        const QList<mainwindow::StreetLine> lines = mainwindow::StreetLines(list);
+        const QList<reports::StreetLine> lines = reports::StreetLines(list);
         return lines.size() == 1 ? lines[0].numbers : QStringLiteral("%1 lines").arg(lines.size());
     };
     const QList<std::pair<QStringList, QString>> cases = {
@@ -86,7 +86,7 @@ TEST(OwnReports, CensusStreetRunsOfHouseNumbers)
     for (const auto &[houses, expected] : cases)
         EXPECT_EQ(numbers(houses), expected) << houses.join(",").toStdString();
 
-    const QList<mainwindow::StreetLine> lines = mainwindow::StreetLines(
+    const QList<reports::StreetLine> lines = reports::StreetLines(
         {{"Vale", "mica", "2"}, {"DEALU", "Lunga", "1"}, {"DEALU", "lunga", "2"}, {"DEALU", "Scurta", "4"}});
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].locality + "/" + lines[0].street + "/" + lines[0].numbers, "DEALU/LUNGA/1; 2; ");
@@ -104,7 +104,7 @@ TEST(OwnReports, CensusS1NumbersTheStreetsFromOneAndWritesTheLast)
     r.insert("Identificare", {{"IDID", 3}, {"IDVOL", 1}, {"ANULAT", "DA"}, {"STRADA1", "Lunga"}, {"NR1", "3"}});
     r.insert("Identificare", {{"IDID", 4}, {"IDVOL", 2}, {"ANULAT", "NU"}, {"STRADA3", "Morii"}, {"NR3", "7"},
                                  {"STRADA1", "Lunga"}, {"NR1", "9"}});
-    mainwindow::CensusS1(r.place, {"VALCEA", "DEALU MARE", "ION", "ANA"}, QDate(2020, 3, 9));
+    reports::CensusS1(r.place, {"VALCEA", "DEALU MARE", "ION", "ANA"}, QDate(2020, 3, 9));
     EXPECT_EQ(r.sheet(0, 22, 4), "1.0|DEALU|LUNGA|1; 2; \n2.0|DEALU|MORII|7; \n|||\nTotal strazi|0.0||");
     EXPECT_EQ(r.sheet(0, 1, 1).substr(0, 32), "Judetul: VALCEA\nU.A.T.: DEALU MA");
 }
@@ -125,7 +125,7 @@ TEST(OwnReports, HouseholdTypeListLeavesOutCancelledEntitiesAndUnticked)
     position(3, 2, "SC AGRO", "NU", "X");
     position(4, 1, "FARA BIFA", "NU", " ");
     position(5, 3, "BARBU ANA", "", "X");
-    mainwindow::HouseholdTypeList(r.place, "DEALU MARE");
+    reports::HouseholdTypeList(r.place, "DEALU MARE");
     EXPECT_EQ(r.sheet(0, 1, 1).substr(0, 18), "U.A.T. DEALU MARE\n");
     EXPECT_EQ(r.sheet(0, 6, 4), "1.0|ALBA|BARBU ANA|5\n2.0|DEALU|POPA ION|1");
 }
@@ -148,7 +148,7 @@ TEST(OwnReports, ApiaSummaryOfTheYearInHectares)
     certificate(4, 1, QDate(2022, 1, 1), "A.P.I.A.");
     certificate(5, 1, QDate(2021, 5, 5), "Adeverinta de rol");
     certificate(6, 2, QDate(2021, 5, 5), "A.P.I.A."); // no chapter 3 row of 2021
-    mainwindow::ApiaSummary(r.place, 2021);
+    reports::ApiaSummary(r.place, 2021);
     EXPECT_EQ(r.sheet(0, 1, 1).substr(0, 44), "Adeverinte A.P.I.A. eliberate in anul 2021\n\n");
     EXPECT_EQ(r.sheet(0, 4, 10), "1.0|DEALU|1.0|1.0|1.0|2.0|44197.0|B||1.2345\n"
                                  "2.0|DEALU|1.0|1.0|1.0|3.0|44561.0|B||1.2345\n"
@@ -164,8 +164,8 @@ TEST(OwnReports, ApiaSummaryOfTheYearInHectares)
 TEST(OwnReports, CertificatesOfOneDayAndOfAPeriod)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
-    EXPECT_EQ(mainwindow::PeriodText(QDate(2021, 3, 1), QDate(2021, 3, 1)), "in data de 01.03.2021");
-    EXPECT_EQ(mainwindow::PeriodText(QDate(2021, 3, 1), QDate(2021, 3, 31)), "in data perioada 01.03.2021 - 31.03.2021");
+    EXPECT_EQ(reports::PeriodText(QDate(2021, 3, 1), QDate(2021, 3, 1)), "in data de 01.03.2021");
+    EXPECT_EQ(reports::PeriodText(QDate(2021, 3, 1), QDate(2021, 3, 31)), "in data perioada 01.03.2021 - 31.03.2021");
     Reports r;
     const auto certificate = [&](int nra, const QDate &day, const char *kind, const char *author) {
         r.insert("AdevElib", {{"IDADEVEL", nra}, {"NRA", nra}, {"IDID", 1}, {"DATAA", day}, {"TIPADEV", kind}, {"AUTOR", author},
@@ -175,7 +175,7 @@ TEST(OwnReports, CertificatesOfOneDayAndOfAPeriod)
     certificate(8, QDate(2021, 3, 1), "A.P.I.A.", "ANA");
     certificate(9, QDate(2021, 3, 1), "Rol", "DAN");
     certificate(10, QDate(2021, 3, 2), "Rol", "DAN");
-    mainwindow::CertificatesOfPeriod(r.place, "DEALU", QDate(2021, 3, 1), QDate(2021, 3, 1));
+    reports::CertificatesOfPeriod(r.place, "DEALU", QDate(2021, 3, 1), QDate(2021, 3, 1));
     EXPECT_EQ(r.sheet(0, 1, 1).substr(0, 50), "DEALU\n\nAdeverinte eliberate in data de 01.03.2021\n");
     EXPECT_EQ(r.sheet(0, 6, 6), "1.0|7.0|44256.0|POPA|Rol|ANA\n2.0|8.0|44256.0|POPA|A.P.I.A.|ANA\n3.0|9.0|44256.0|POPA|Rol|DAN");
     EXPECT_EQ(r.sheet(1, 6, 2), "A.P.I.A.|1.0\nRol|2.0\nTOTAL|0.0");

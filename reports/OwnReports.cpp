@@ -1,4 +1,4 @@
-#include "core/mainwindow/OwnReports.h"
+#include "reports/OwnReports.h"
 
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/resources/Resources.h"
@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-namespace mainwindow {
+namespace reports {
 
 namespace {
 
@@ -278,4 +278,4 @@ void CertificatesOfPeriod(const ReportPlace &place, const QString &uat, const QD
     place.filler.FinishWorkbook(true);
 }
 
-} // namespace mainwindow
+} // namespace reports
