@@ -23,12 +23,10 @@ void SetWindowCalls(HalmexWindows &w)
         return records::DeleteContractRows(*w.form1.Db, w.form1.DataFolder,
             lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
     };
-    main.householdTypeList = [&w] { reports::RunHouseholdTypeList(w.form3); };
-    main.apiaSummary = [&w] { reports::RunApiaSummary(w.form3); };
-    main.censusC1 = [&w] { reports::RunCensusC1(w.form3); };
-    main.censusS1 = [&w] { reports::RunCensusS1(w.form3); };
-    main.certificatesOfPeriod = [&w] { reports::RunCertificatesOfPeriod(w.form3); };
-    main.openAnnex = [](const QString &caption) { reports::RunAnnex(caption); };
+    // Each later folder gives the runs of its entries of the main window.
+    mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
+    reports::AddMainWindowCommands(commands);
+    w.form3.SetCommands(std::move(commands));
 
     TEditorCalls &editor = w.evidente.Calls;
     editor.recordPage = [&w](editor::PageKind kind, TPageHost &host, QWidget *page) -> TRecordPage * {

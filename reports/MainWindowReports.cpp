@@ -1,30 +1,25 @@
 #include "reports/MainWindowReports.h"
 
 #include "core/Unit1.h"
-#include "core/admin/NotAvailable.h"
 #include "core/admin/Unit4.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
-#include "core/mainwindow/SelPerU.h"
+#include "core/mainwindow/ChoiceCommands.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/ui/WindowHelpers.h"
 #include "reports/OwnReports.h"
-
-#include <QDateEdit>
 
 namespace reports {
 
 namespace {
 
-// Runs the report with the place of the run and the progress window's text, its errors shown.
+// Runs the report with the place of the run and the progress window's text.
 void RunReport(const QString &progressText, const std::function<void(const ReportPlace &)> &report)
 {
     if (!Form1 || !Form1->Db)
         return;
-    ui::RunShowingError([&] {
-        ui::ProgressWindow progress(progressText);
-        TExpXLSOLE filler([] { return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
-        report({*Form1->Db, Form1->DataFolder, filler});
-    });
+    ui::ProgressWindow progress(progressText);
+    TExpXLSOLE filler([] { return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
+    report({*Form1->Db, Form1->DataFolder, filler});
 }
 
 admin::CommuneIdentity Identity()
@@ -40,47 +35,34 @@ CensusIdentity Census()
 
 } // namespace
 
-void RunHouseholdTypeList(const TForm3 &)
+void AddMainWindowCommands(mainwindow::CommandTable &table)
 {
-    const QString uat = Identity().commune;
-    RunReport(QStringLiteral("Creez lista..."), [&](const auto &place) { HouseholdTypeList(place, uat); });
-}
-
-void RunApiaSummary(const TForm3 &main)
-{
-    const int year = main.YearInWork();
-    RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { ApiaSummary(place, year); });
-}
-
-void RunCensusC1(const TForm3 &main)
-{
-    const QDate today = main.Today();
-    RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { CensusC1(place, Census(), today); });
-}
-
-void RunCensusS1(const TForm3 &main)
-{
-    const QDate today = main.Today();
-    RunReport(QStringLiteral("Ordonez casele..."), [&](const auto &place) { CensusS1(place, Census(), today); });
-}
-
-void RunCertificatesOfPeriod(const TForm3 &)
-{
-    if (!SelPer || !SelPer->Execute(QStringLiteral("Adeverinte eliberate")))
-        return;
-    const QDate from = SelPer->Data0->date();
-    const QDate to = SelPer->Data1->date();
-    const QString uat = Identity().commune;
-    RunReport(QStringLiteral("Pregatesc datele..."),
-        [&](const auto &place) { CertificatesOfPeriod(place, uat, from, to); });
-}
-
-void RunAnnex(const QString &caption)
-{
-    ui::RunShowingError([&] {
-        if (!OpenAnnex(caption))
-            ShowNotAvailable(caption, NameGender::Feminine);
+    const QString r = QStringLiteral("Rapoarte");
+    table.SetRun({r, "Liste Persoane", "Tip gospodarie"}, [](TForm3 &) {
+        const QString uat = Identity().commune;
+        RunReport(QStringLiteral("Creez lista..."), [&](const auto &place) { HouseholdTypeList(place, uat); });
     });
+    table.SetRun({r, "Adeverinte eliberate", "Adeverinte A.P.I.A. - Centralizator"}, [](TForm3 &main) {
+        const int year = main.YearInWork();
+        RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { ApiaSummary(place, year); });
+    });
+    table.SetRun({r, "Adeverinte eliberate", "Toate Adeverintele"},
+        mainwindow::AfterPeriodChoice(QStringLiteral("Adeverinte eliberate"), [](const QDate &from, const QDate &to) {
+            const QString uat = Identity().commune;
+            RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { CertificatesOfPeriod(place, uat, from, to); });
+        }));
+    table.SetRun({r, "Recensamant agricol 2020", "C1"}, [](TForm3 &main) {
+        const QDate today = main.Today();
+        RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { CensusC1(place, Census(), today); });
+    });
+    table.SetRun({r, "Recensamant agricol 2020", "S1"}, [](TForm3 &main) {
+        const QDate today = main.Today();
+        RunReport(QStringLiteral("Ordonez casele..."), [&](const auto &place) { CensusS1(place, Census(), today); });
+    });
+    const QStringList norms{QStringLiteral("Utilitare"), QStringLiteral("Legislatie"), QStringLiteral("M.O.307/2020 - Norme metodologice")};
+    for (const char *annex : {"Anexa 1 - Declaratia", "Anexa 3 - Chestionar cu Productia vegetala",
+             "Anexa 4 - Chestionar cu Productia animala"})
+        table.SetRun(norms + QStringList{QString::fromLatin1(annex)}, [annex](TForm3 &) { OpenAnnex(QString::fromLatin1(annex)); });
 }
 
 } // namespace reports

@@ -227,8 +227,7 @@ void TForm3::ApplyLogin()
     for (QToolButton *b : {MBut1, MButP, MBut2, MBut3})
         b->show();
     MButAdm->setVisible(fullRights);
-    for (QAction *a : {SaveB, AddSaveB, EditModelB, ListRA1})
-        a->setEnabled(fullRights);
+    applyEntryRights(fullRights);
     MButAdm->setText(QStringLiteral("Administrare"));
 }
 
@@ -318,8 +317,6 @@ void TForm3::SaveBClick()
 
 void TForm3::AddSaveBClick()
 {
-    if (RefuseReadOnly(QStringLiteral("Adaugare Date")))
-        return;
     if (!Calls.mergeBackup) {
         ShowNotAvailable(QStringLiteral("Adaugarea datelor dintr-o salvare"), NameGender::Feminine);
         return;
@@ -329,15 +326,6 @@ void TForm3::AddSaveBClick()
     if (merged)
         Mesaj(QStringLiteral(" Adaugare date din salvare"), QStringLiteral("Adaugarea s-a facut cu bine!"), TErori::Information,
             TErori::OK);
-}
-
-void TForm3::Istoricmodificaridate1Click()
-{
-    if (!Calls.changeHistory) {
-        ShowNotAvailable(QStringLiteral("Istoricul modificarii datelor"), NameGender::Masculine);
-        return;
-    }
-    ui::RunShowingError(Calls.changeHistory);
 }
 
 bool TForm3::RefuseReadOnly(const QString &title)

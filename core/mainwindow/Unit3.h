@@ -1,12 +1,15 @@
 // TForm3, the main window "Halmex".
 #pragma once
 
+#include "core/mainwindow/CommandTable.h"
 #include "core/mainwindow/MainWindowCalls.h"
 
 #include <QDate>
 #include <QDialog>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -38,8 +41,14 @@ public:
     int YearInWork() const;
 
     bool SaveOnClose = false;
-    // Its calls into later folders, set where the program makes its windows.
+    // The calls its own entries make into later folders, set where the program makes its windows.
     TMainWindowCalls Calls;
+    // Its entries (mainwindow::MainWindowCommands() until set), the menus built again from them.
+    void SetCommands(mainwindow::CommandTable commands);
+    const mainwindow::CommandTable &Commands() const { return commands_; }
+    // The entry at the place run as when chosen: the read-only refusal, the "not available"
+    // message, or its run with its errors shown.
+    void RunCommand(const QStringList &place);
     // Where the data of an archive that could not be written back are kept when the program's
     // own folder cannot take them: the user's documents folder, then the home folder.
     QStringList KeptSessionRoots;
@@ -67,13 +76,6 @@ public:
     QAction *AddSaveB = nullptr;    // "Adaugare date dintr-o salvare"
     QAction *EditModelB = nullptr;  // "Modificare modele de listare"
     QAction *Istoricmodificaridate1 = nullptr; // "Istoricul modificarii datelor"
-    QAction *Cap15AExpired = nullptr; // "Cap.15 a) - Sterge contractele expirate la 01.01.2020"
-    QAction *Cap15BExpired = nullptr; // "Cap.15 b) - Sterge contractele expirate la 01.01.2020"
-    QAction *FormatValcea = nullptr;  // "Format Valcea" of the D.A.J. situation
-    QAction *EditOpis = nullptr;      // "Model Opis" > "Modifica Modelul"
-    QAction *EditPVFin = nullptr;     // "Model PV Financiar" > "Modifica Modelul"
-    QAction *RefaOpis = nullptr;      // "Model Opis" > "Refa Modelul initial"
-    QAction *RefaPVFin = nullptr;     // "Model PV Financiar" > "Refa Modelul initial"
 
     // The message of the refused entry for a read-only user; true when refused.
     bool RefuseReadOnly(const QString &title);
@@ -85,66 +87,26 @@ public Q_SLOTS:
     void OutButClick();
     void SaveBClick();
     void AddSaveBClick();
-    void Istoricmodificaridate1Click();
     void done(int result) override;
 
-    // The "Parcele" button and the reports menu (Unit3Menus.cpp).
+    // The "Parcele" button and the utilities the window runs itself (Unit3Menus.cpp).
     void ParceleBClick();
-    void EviPopL();
-    void ListPersVar();
-    void CentralizatorFamiliiNumarmembri1Click();
-    void BorderouComponentagospodariei1Click();
-    void ListagospodariilordupaNrmembri1Click();
-    void abelecentralizatoareAnexa21Click();
-    void TotaluriBClick();
-    void CheckArenda();
-    void ArendaDAJ(QAction *sender);
-    void Raportstatistic1Click();
-    void ListaTitlurideproprietateTotal1Click();
-    void Terenuri1Click();
-    void Constructii1Click();
-    void Cumulat1Click();
-    void ListeBClick();
-    void PasuniF1();
-    void PasuniF2();
-    void PasuniF2J();
-    void Format31Click();
-    void RepertoarPozitii1Click();
-    void ListaLocuitoridupastrada1Click();
-    void Dupastrazi1Click();
-    void Dupastradasinumarcumulat1Click();
-    void FormatGalati1Click();
-    void ListaPaidClick();
-    void ListRA1Click();
-    void RaportStatisticeSOP1Click();
-    void ExportRAN();
-    void Interpretareerori1Click();
-    void L1L41Click();
-    void LN1Click();
-    // The utilities menu (Unit3Menus.cpp).
     void CopiedateledepeunAnpealtan1Click();
     void Copie04pe05Click();
     void Cap2aCopieTotalLivezi07laLiveziperod081Click();
     void Cap2aCopie1Click();
     void Cap7CopiereSemIIClick();
     void Cap7MutaSemIIpeSemIClick();
-    void Cap11StabZonaClick();
     void Condicadesugestii1Click();
-    void MO307Anexe(QAction *sender);
-    void Verificareintegritatedate1Click();
-    // The window's own reports, built by the reports folder (Unit3Menus.cpp).
-    void ipgospodarie1Click();
-    void AdeveAPIAElib();
-    void C11Click();
-    void s11Click();
-    void ToateAdevBClick();
     // The chapter manoeuvres, models and documents (Unit3Manoeuvres.cpp).
     void Cap15aDelClick();
     void Cap15bDelClick();
     void RecalculeazaCap31Click();
-    void EditModele(QAction *sender);
-    void RefaModele(QAction *sender);
-    void LegeClick(QAction *sender);
+    // The model Opis, or with financial the financial protocol's.
+    void EditModele(bool financial);
+    void RefaModele(bool financial);
+    // The legal document of the menu caption.
+    void LegeClick(const QString &caption);
     void Manualdeutilizare1Click();
 
 protected:
@@ -154,11 +116,13 @@ protected:
 
 private:
     void BuildMenus();
+    // The entries closed to a read-only user enabled or not.
+    void applyEntryRights(bool fullRights);
     // A log row with the editor's current household as role number (none when it is closed).
     void writeHouseholdLog(const QString &action);
     // The row copies of chapter 2a and the semester manoeuvres of chapter 7.
-    void copyCap2aRow(const QString &title, const QString &questionTitle, const QString &question,
-                      const std::function<void(const QString &)> &copy, const QString &what);
+    void copyCap2aRow(const QString &questionTitle, const QString &question, const std::function<void(const QString &)> &copy,
+                      const QString &what);
     void moveCap7Semester(const QString &title, const QString &question, const std::function<void()> &operation,
                           const QString &what, const QString &action, const QString &doneTitle, const QString &doneText);
     void deleteExpiredContracts(bool leases);
@@ -174,6 +138,8 @@ private:
     void placeOnce();
 
     bool placed_ = false;
+    mainwindow::CommandTable commands_ = mainwindow::MainWindowCommands();
+    std::vector<std::pair<QStringList, QAction *>> entryActions_;
 };
 
 // The one main window of the run (set by its constructor, cleared by its destructor).

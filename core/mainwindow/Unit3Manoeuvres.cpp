@@ -66,7 +66,7 @@ void TForm3::deleteExpiredContracts(bool leases)
 {
     const QString chapter = leases ? QStringLiteral("15a)") : QStringLiteral("15b)");
     const QString title = QStringLiteral("Stergere contracte expirate Cap.") + chapter;
-    if (RefuseReadOnly(title) || !Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Db)
         return;
     if (!Calls.deleteContractRows) {
         ShowNotAvailable(QStringLiteral("Stergerea contractelor expirate"), NameGender::Feminine);
@@ -104,7 +104,7 @@ void TForm3::Cap15bDelClick()
 
 void TForm3::RecalculeazaCap31Click()
 {
-    if (RefuseReadOnly(QStringLiteral("Recalculare Cap.3")) || !Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Db)
         return;
     const int year = YearInWork();
     const bool done = ui::RunShowingError([&] {
@@ -118,14 +118,14 @@ void TForm3::RecalculeazaCap31Click()
     writeHouseholdLog(QStringLiteral("Recalculare Cap.III"));
 }
 
-void TForm3::EditModele(QAction *sender)
+void TForm3::EditModele(bool financial)
 {
-    OpenModel(ModelFile(sender == EditPVFin ? PvModel : OpisModel));
+    OpenModel(ModelFile(financial ? PvModel : OpisModel));
 }
 
-void TForm3::RefaModele(QAction *sender)
+void TForm3::RefaModele(bool financial)
 {
-    const Model &model = sender == RefaPVFin ? PvModel : OpisModel;
+    const Model &model = financial ? PvModel : OpisModel;
     // Without the initial model in this build, deleting the clerk's file would leave none.
     if (!resources::exists(QString::fromLatin1(model.resourceType), QStringLiteral("MODEL"))) {
         ShowNotAvailable(QString::fromLatin1(model.caption), NameGender::Masculine);
@@ -148,12 +148,12 @@ void TForm3::RefaModele(QAction *sender)
     OpenModel(file);
 }
 
-void TForm3::LegeClick(QAction *sender)
+void TForm3::LegeClick(const QString &caption)
 {
-    if (suggestions::RefuseWithoutServer(WebServer, sender->text()))
+    if (suggestions::RefuseWithoutServer(WebServer, caption))
         return;
     QCoreApplication::processEvents();
-    shell::desktop().openAddress(suggestions::LegalDocumentAddress(WebServer, sender->text()));
+    shell::desktop().openAddress(suggestions::LegalDocumentAddress(WebServer, caption));
 }
 
 void TForm3::Manualdeutilizare1Click()

@@ -52,7 +52,7 @@ struct Menus {
         TForm1::CreateLogTable(QDir(form.DataFolder).filePath("Log.dbf"));
         schema::createIfMissing(schema::tableFile(form.DataFolder, "Volume"), schema::shapeOf("Volume"));
         main.Anul->setCurrentIndex(2);
-        menutest::RecordEveryCall(main.Calls, calls);
+        menutest::RecordEveryCall(main, calls);
         logIn(0);
     }
 
@@ -78,41 +78,55 @@ struct Menus {
 struct MenuCase {
     bool reports; // else the utilities menu
     QStringList path;
-    QString call; // what the entry called, with its arguments
+    QString call; // what the entry called, with its arguments; empty for the run of its own row
 };
+
+// The captions of the menu and its submenus in order, a submenu's entries indented under it.
+void CaptionTree(QMenu *menu, const QString &indent, QStringList &lines)
+{
+    for (QAction *a : menu->actions()) {
+        lines << indent + a->text();
+        if (a->menu())
+            CaptionTree(a->menu(), indent + "  ", lines);
+    }
+}
 
 } // namespace
 
 TEST(MainMenus, EveryEntryOfAnotherPartReachesItsCall)
 {
     const QList<MenuCase> cases = {
-        {true, {"Liste Persoane", "Evidenta populatiei"}, "populationRecords"},
-        {true, {"Liste Persoane", "Centralizator Familii - Numar membri"}, "familySizeSummary"},
-        {true, {"Liste Persoane", "Borderou Componenta gospodariei"}, "membersSlip"},
-        {true, {"Liste Persoane", "Lista gospodariilor dupa Nr.membri"}, "householdsByMemberCount"},
-        {true, {"Tabele centralizatoare - Anexa 2"}, "annex2Workbook"},
-        {true, {"Totaluri pe capitole"}, "chapterTotals"},
-        {true, {"Contracte de Arenda", "Situatie D.A.J.", "Format Valcea"}, "leaseSituationDaj 1"},
-        {true, {"Contracte de Arenda", "Situatie D.A.J.", "Format Bacau"}, "leaseSituationDaj 2"},
-        {true, {"Contracte de Arenda", "Raport statistic"}, "leaseStatistics"},
-        {true, {"Borderou Acte de proprietate - Total"}, "titleDeedSlip"},
-        {true, {"Liste dupa bunuri in proprietate"}, "propertyLists"},
-        {true, {"Tabel detinatori Pasuni si Fanete", "Format 1"}, "pasturesF1"},
-        {true, {"Tabel detinatori Pasuni si Fanete", "Format 2", "Persoane fizice"}, "pasturesF2Persons"},
-        {true, {"Tabel detinatori Pasuni si Fanete", "Format 2", "Persoane juridice"}, "pasturesF2Entities"},
-        {true, {"Tabel detinatori Pasuni si Fanete", "Format 3"}, "pasturesF3"},
-        {true, {"Repertoar Pozitii"}, "positionsDirectory"},
-        {true, {"Nomenclator stradal", "Dupa gospodarii"}, "streetsByHousehold"},
-        {true, {"Nomenclator stradal", "Dupa strazi"}, "streetsList"},
-        {true, {"Nomenclator stradal", "Dupa strazi si numere pare/impare"}, "streetsEvenOdd"},
-        {true, {"Nomenclator stradal", "Format Galati"}, "streetsGalatiFormat"},
-        {true, {"PAID - Lista Constructiilor cu destinatia locuinta"}, "paidList"},
-        {true, {"Listeaza Registrul Agricol"}, "printRegister"},
-        {true, {"Raport Statistic eSOP"}, "esopReport"},
-        {true, {"R.A.N. - Export date in R.A.N.", "Export Date"}, "exportRan"},
-        {true, {"R.A.N. - Export date in R.A.N.", "Interpretare erori"}, "ranErrors"},
-        {true, {"Recensamant agricol 2020", "L1 .. L4"}, "censusL1L4"},
-        {true, {"Recensamant agricol 2020", "LN"}, "censusLN"},
+        {true, {"Liste Persoane", "Evidenta populatiei"}, ""},
+        {true, {"Liste Persoane", "Centralizator Familii - Numar membri"}, ""},
+        {true, {"Liste Persoane", "Borderou Componenta gospodariei"}, ""},
+        {true, {"Liste Persoane", "Tip gospodarie"}, ""},
+        {true, {"Liste Persoane", "Lista gospodariilor dupa Nr.membri"}, ""},
+        {true, {"Tabele centralizatoare - Anexa 2"}, ""},
+        {true, {"Totaluri pe capitole"}, ""},
+        {true, {"Contracte de Arenda", "Situatie D.A.J.", "Format Valcea"}, ""},
+        {true, {"Contracte de Arenda", "Situatie D.A.J.", "Format Bacau"}, ""},
+        {true, {"Contracte de Arenda", "Raport statistic"}, ""},
+        {true, {"Borderou Acte de proprietate - Total"}, ""},
+        {true, {"Liste dupa bunuri in proprietate"}, ""},
+        {true, {"Tabel detinatori Pasuni si Fanete", "Format 1"}, ""},
+        {true, {"Tabel detinatori Pasuni si Fanete", "Format 2", "Persoane fizice"}, ""},
+        {true, {"Tabel detinatori Pasuni si Fanete", "Format 2", "Persoane juridice"}, ""},
+        {true, {"Tabel detinatori Pasuni si Fanete", "Format 3"}, ""},
+        {true, {"Repertoar Pozitii"}, ""},
+        {true, {"Nomenclator stradal", "Dupa gospodarii"}, ""},
+        {true, {"Nomenclator stradal", "Dupa strazi"}, ""},
+        {true, {"Nomenclator stradal", "Dupa strazi si numere pare/impare"}, ""},
+        {true, {"Nomenclator stradal", "Format Galati"}, ""},
+        {true, {"PAID - Lista Constructiilor cu destinatia locuinta"}, ""},
+        {true, {"Listeaza Registrul Agricol"}, ""},
+        {true, {"Raport Statistic eSOP"}, ""},
+        {true, {"R.A.N. - Export date in R.A.N.", "Export Date"}, ""},
+        {true, {"R.A.N. - Export date in R.A.N.", "Interpretare erori"}, ""},
+        {true, {"Adeverinte eliberate", "Adeverinte A.P.I.A. - Centralizator"}, ""},
+        {true, {"Recensamant agricol 2020", "L1 .. L4"}, ""},
+        {true, {"Recensamant agricol 2020", "LN"}, ""},
+        {true, {"Recensamant agricol 2020", "C1"}, ""},
+        {true, {"Recensamant agricol 2020", "S1"}, ""},
         {false, {"Salvare / Incarcare baza de date"}, "saveOrLoadDatabase"},
         {false, {"Adaugare date dintr-o salvare"}, "mergeBackup"},
         {false, {"Copie datele de pe un An pe altul"}, "chooseYearCopy"},
@@ -121,9 +135,10 @@ TEST(MainMenus, EveryEntryOfAnotherPartReachesItsCall)
         {false, {"Manevre diverse", "Cap.2 a) - Copie Paduri si alte terenuri (11) la Din care paduri (12)"}, "woodsToForest 2022"},
         {false, {"Manevre diverse", "Cap.7 - Copie datele din Sem.I pe Sem.II"}, "copySem1ToSem2"},
         {false, {"Manevre diverse", "Cap.7 - Muta datele de pe Sem.II pe Sem.I"}, "moveSem2ToSem1"},
-        {false, {"Manevre diverse", "Cap.11 - Stabileste zonele pe localitati"}, "buildingZones"},
-        {false, {"Verificare integritate date"}, "integrityCheck"},
-        {false, {"Istoricul modificarii datelor"}, "changeHistory"},
+        {false, {"Manevre diverse", "Cap.11 - Stabileste zonele pe localitati"}, ""},
+        {false, {"Legislatie", "M.O.307/2020 - Norme metodologice", "Anexa 3 - Chestionar cu Productia vegetala"}, ""},
+        {false, {"Verificare integritate date"}, ""},
+        {false, {"Istoricul modificarii datelor"}, ""},
     };
     Menus m;
     for (const MenuCase &c : cases) {
@@ -132,11 +147,80 @@ TEST(MainMenus, EveryEntryOfAnotherPartReachesItsCall)
         QAction *entry = c.reports ? m.reports(c.path) : m.utilities(c.path);
         ASSERT_NE(entry, nullptr);
         entry->trigger();
-        EXPECT_EQ(m.calls, QStringList{c.call}) << c.path.join(" > ").toStdString();
+        const QStringList ownRow = (c.reports ? QStringList{"Rapoarte"} : QStringList{"Utilitare"}) + c.path;
+        EXPECT_EQ(m.calls, QStringList{c.call.isEmpty() ? ownRow.join(" > ") : c.call}) << c.path.join(" > ").toStdString();
     }
     m.calls.clear();
     m.main.MButP->click();
-    EXPECT_EQ(m.calls, QStringList{"parcelSearch"});
+    EXPECT_EQ(m.calls, QStringList{"Parcele"});
+}
+
+TEST(MainMenus, CaptionsInTheOrderOfTheRegistersDocuments)
+{
+    Menus m;
+    QStringList reports;
+    CaptionTree(m.main.PopupMenu1, "", reports);
+    EXPECT_EQ(reports, QStringList({
+        "Liste Persoane", "  Evidenta populatiei", "  Lista persoane dupa varsta", "  Centralizator Familii - Numar membri",
+        "  Borderou Componenta gospodariei", "  Tip gospodarie", "  Lista gospodariilor dupa Nr.membri",
+        "Tabele centralizatoare - Anexa 2", "Totaluri pe capitole",
+        "Contracte de Arenda", "  Verificare parcele arendate de doua ori", "  Situatie D.A.J.", "    Format Valcea",
+        "    Format Bacau", "  Raport statistic",
+        "Borderou Acte de proprietate - Total",
+        "Raport Contabilitate / Curte Conturi", "  Terenuri", "  Constructii", "  Cumulat",
+        "Liste dupa bunuri in proprietate",
+        "Tabel detinatori Pasuni si Fanete", "  Format 1", "  Format 2", "    Persoane fizice", "    Persoane juridice", "  Format 3",
+        "Repertoar Pozitii",
+        "Nomenclator stradal", "  Dupa gospodarii", "  Dupa strazi", "  Dupa strazi si numere pare/impare", "  Format Galati",
+        "PAID - Lista Constructiilor cu destinatia locuinta", "Listeaza Registrul Agricol", "Raport Statistic eSOP",
+        "R.A.N. - Export date in R.A.N.", "  Export Date", "  Interpretare erori",
+        "Adeverinte eliberate", "  Adeverinte A.P.I.A. - Centralizator", "  Toate Adeverintele",
+        "Recensamant agricol 2020", "  L1 .. L4", "  LN", "  C1", "  S1",
+    }));
+    QStringList utilities;
+    CaptionTree(m.main.PopupMenu2, "", utilities);
+    EXPECT_EQ(utilities, QStringList({
+        "Salvare / Incarcare baza de date", "Adaugare date dintr-o salvare", "Copie datele de pe un An pe altul",
+        "Manevre diverse", "  Cap.2 a) - Copie Total vie (04) la Vie pe rod (05).",
+        "  Cap.2 a) - Copie Total Livezi (07) la Livezi pe rod (08).",
+        "  Cap.2 a) - Copie Paduri si alte terenuri (11) la Din care paduri (12)", "  Cap.7 - Copie datele din Sem.I pe Sem.II",
+        "  Cap.7 - Muta datele de pe Sem.II pe Sem.I", "  Cap.11 - Stabileste zonele pe localitati",
+        "  Cap.15 a) - Sterge contractele expirate la 01.01.2020", "  Cap.15 b) - Sterge contractele expirate la 01.01.2020",
+        "  Recalculeaza Cap.3",
+        "Modificare modele de listare", "  Model Opis", "    Modifica Modelul", "    Refa Modelul initial", "  Model PV Financiar",
+        "    Modifica Modelul", "    Refa Modelul initial",
+        "Condica de sugestii",
+        "Legislatie", "  Ordonanta 28/2008", "  H.G.985/31.12.2019", "  H.G.985/31.12.2019 - Anexa 1 si 2", "  Ordinul 32/2020 - APIA",
+        "  M.O.307/2020 - Norme metodologice", "    M.O.307 BIS/2020", "    Anexa 1 - Declaratia",
+        "    Anexa 3 - Chestionar cu Productia vegetala", "    Anexa 4 - Chestionar cu Productia animala",
+        "Manual de utilizare", "Verificare integritate date", "Istoricul modificarii datelor",
+    }));
+}
+
+TEST(MainMenus, AnEntryAddedByALaterPartEndsItsSubmenuAndRunsInPlaceOfTheOldOne)
+{
+    Menus m;
+    mainwindow::CommandTable table = m.main.Commands();
+    table.Add({{"Rapoarte", "Liste Persoane", "Lista noua"}, "Lista noua", false, {}, NameGender::Feminine,
+        [&](TForm3 &) { m.calls << "new list"; }});
+    table.Add({{"Rapoarte", "Recensamant agricol 2020", "C1"}, {}, false, {}, NameGender::Masculine,
+        [&](TForm3 &) { m.calls << "C1 replaced"; }});
+    EXPECT_FALSE(table.SetRun({"Rapoarte", "Nicio lista"}, [](TForm3 &) {}));
+    m.main.SetCommands(table);
+    QStringList reports;
+    CaptionTree(m.main.PopupMenu1, "", reports);
+    EXPECT_EQ(reports.mid(6, 3), QStringList({"  Lista gospodariilor dupa Nr.membri", "  Lista noua", "Tabele centralizatoare - Anexa 2"}));
+    EXPECT_EQ(reports.filter("C1").size(), 1);
+    m.logIn(1);
+    TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
+    m.reports({"Liste Persoane", "Lista noua"})->trigger();
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Title, "Lista noua");
+    m.reports({"Recensamant agricol 2020", "C1"})->trigger();
+    EXPECT_EQ(m.calls, QStringList{"C1 replaced"});
+    // Entries closed to a read-only user stay closed after the menus are built again.
+    m.main.SetCommands(table);
+    EXPECT_FALSE(m.main.ListRA1->isEnabled());
 }
 
 TEST(MainMenus, ChoiceDialogsPassWhatWasChosenAndCancelledOnesCallNothing)
@@ -265,6 +349,7 @@ TEST(MainMenus, EntriesOfPartsNotInThisVersionSaySoBeforeAnyDialog)
 {
     Menus m;
     m.main.Calls = {};
+    m.main.SetCommands(mainwindow::MainWindowCommands());
     const QList<std::pair<QStringList, QString>> cases = {
         {{"Liste Persoane", "Lista persoane dupa varsta"}, "Lista persoanelor dupa varsta"},
         {{"Raport Contabilitate / Curte Conturi", "Terenuri"}, "Raportul terenurilor pe proprietari"},

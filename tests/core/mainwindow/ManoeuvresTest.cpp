@@ -50,7 +50,9 @@ struct Register {
             return records::DeleteContractRows(db, form.DataFolder,
                 lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
         };
-        main.Calls.openAnnex = [](const QString &caption) { reports::RunAnnex(caption); };
+        mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
+        reports::AddMainWindowCommands(commands);
+        main.SetCommands(std::move(commands));
         form.ReadOnlyUser = 0;
         main.ApplyLogin();
     }
