@@ -59,6 +59,8 @@ void TForm1::ResetIdCounters() const
         // Column names come from the fixed list, never from outside.
         const QVariant max = Db->scalar(QStringLiteral("SELECT MAX(%1) AS MAX1 FROM %2").arg(column, sql::table(tableFile)));
         // An empty table has no maximum, which counts as 0; a fractional id counts by its whole part.
-        return max.isNull() ? qint64(0) : static_cast<qint64>(max.toDouble());
+        const qint64 counted = max.isNull() ? qint64(0) : static_cast<qint64>(max.toDouble());
+        // Records past the header's count are absent to SQL, but their ids must not come back.
+        return qMax(counted, dbf::LargestPastCount(tableFile, column));
     });
 }

@@ -217,6 +217,7 @@ bool StartSequence::prepareDatabase()
         return false;
     form_.CreateTables();
     pump();
+    upkeep::LogRecordsPastCount(form_);
     form_.ExtractResources();
     pump();
     upkeep::DailyIndexRebuild(form_, settings::halmexset::ReadConst(form_).indexare, QDate::currentDate());

@@ -35,6 +35,11 @@ struct PackReport {
     QStringList held;    // left for a later start: another workstation had them open
 };
 
+// Start step: each register table whose file holds whole records past its header's count is
+// named in the log with the number found (other programs take them for absent; the counters'
+// reset takes their ids into account). Returns the log lines written.
+QStringList LogRecordsPastCount(TForm1 &form);
+
 // Start step: in a week other than LASTPACK's, LASTPACK := this week and every register table is
 // packed; a table that another workstation holds is left, named in the log, and packed at the
 // next start (kept in PACKAMANAT until then), whether that start is due or not. begin runs once

@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QVariant>
 
 namespace dbf {
 
@@ -99,6 +100,48 @@ ChangeStamp readStamp(const QString &tableFile)
     if (!file.info(&info))
         return {};
     return stampOf(header::readPrefix(bytes.constData()), info);
+}
+
+QList<QByteArray> RecordsPastCount(const QString &tableFile)
+{
+    const Table table = Table::open(tableFile, OpenMode::ReadOnly);
+    QString error;
+    const io::File file = io::File::open(table.path(), false, &error);
+    if (!file.isOpen())
+        throw platform::Error(msg::cannotOpen(table.path(), error));
+    const qint64 from = table.headerLength() + table.recordCount() * table.recordLength();
+    const qint64 size = file.size();
+    QList<QByteArray> records;
+    if (size < from + table.recordLength())
+        return records;
+    QByteArray bytes(size - from, '\0');
+    if (file.readAt(from, bytes.data(), bytes.size()) != bytes.size())
+        throw platform::Error(msg::cannotRead(table.path(), io::lastErrorText()));
+    // A record starts with its deleted mark; the end marker (or bytes of another kind) ends them.
+    for (qsizetype at = 0; at + table.recordLength() <= bytes.size(); at += table.recordLength()) {
+        if (bytes[at] != ' ' && bytes[at] != '*')
+            break;
+        records.append(bytes.mid(at, table.recordLength()));
+    }
+    return records;
+}
+
+qint64 LargestPastCount(const QString &tableFile, const QString &column)
+{
+    const QList<QByteArray> records = RecordsPastCount(tableFile);
+    if (records.isEmpty())
+        return 0;
+    const Table table = Table::open(tableFile, OpenMode::ReadOnly);
+    const int c = table.columnIndex(column);
+    qint64 largest = 0;
+    if (c < 0)
+        return largest;
+    for (const QByteArray &raw : records) {
+        const QVariant value = table.decode(raw.constData(), c);
+        if (value.isValid())
+            largest = qMax(largest, static_cast<qint64>(value.toDouble()));
+    }
+    return largest;
 }
 
 } // namespace dbf

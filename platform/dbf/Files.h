@@ -30,4 +30,12 @@ bool isUnreadable(const QString &tableFile);
 // The stamp of the file as it is on disk now (invalid when the file cannot be read).
 ChangeStamp readStamp(const QString &tableFile);
 
+// The whole records the file holds past the count of its header (legal in dBase: readers take
+// them for absent, and the next append writes over the first), as raw bytes in file order; they
+// run up to the end marker. Errors name the table.
+QList<QByteArray> RecordsPastCount(const QString &tableFile);
+// The largest whole value of a number column among those records, 0 when none holds one (or the
+// table has no such column): so that an id they hold is not handed out again.
+qint64 LargestPastCount(const QString &tableFile, const QString &column);
+
 } // namespace dbf

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -62,6 +63,33 @@ TEST(IdCounterReset, CountersFollowTheTables)
     EXPECT_EQ(form.CurrentIdText(QStringLiteral("NRMENT")), QStringLiteral("6"));
     EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("1")); // an empty Log
     EXPECT_EQ(form.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("IDVOL")), QStringLiteral("1"));
+}
+
+TEST(IdCounterReset, IdsOfRecordsPastTheHeadersCountAreNotHandedOutAgain)
+{
+    QTemporaryDir root;
+    sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
+    TForm1 form;
+    form.DataFolder = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(form.DataFolder);
+    form.Db = &db;
+    QList<qint64> ids;
+    for (qint64 id = 1; id <= 302; ++id)
+        ids.append(id);
+    makeTables(form.DataFolder, {{QStringLiteral("Identificare"), ids}});
+    // Another program's header counts ten records fewer than the file holds.
+    const QString file = QDir(form.DataFolder).filePath(QStringLiteral("Identificare.dbf"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const quint32 count = 292;
+        f.seek(4);
+        f.write(reinterpret_cast<const char *>(&count), 4); // little-endian, as the header keeps it
+    }
+    form.SetId(QStringLiteral("IDID"), Currency::fromInt(1));
+
+    form.ResetIdCounters();
+    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("303"));
 }
 
 TEST(IdCounterReset, TableWithoutItsIdColumnIsAnError)

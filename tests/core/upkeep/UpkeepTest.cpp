@@ -180,3 +180,26 @@ TEST(PackTable, ATableHeldElsewhereIsAnError)
     f.form.PackTable(f.table(QStringLiteral("Cap1")));
     EXPECT_EQ(cap1Records(f), 1);
 }
+
+TEST(LogRecordsPastCount, NamesEachTableHoldingRecordsItsHeaderDoesNotCount)
+{
+    TableFolder f;
+    {
+        dbf::Table t = dbf::Table::open(f.table(QStringLiteral("Identificare")));
+        for (int i = 0; i < 12; ++i)
+            t.append({});
+    }
+    EXPECT_TRUE(upkeep::LogRecordsPastCount(f.form).isEmpty());
+    EXPECT_TRUE(f.logActions().isEmpty());
+    f.db.release(f.table(QStringLiteral("Identificare")));
+    {
+        QFile file(f.table(QStringLiteral("Identificare")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const quint32 count = 2;
+        file.seek(4);
+        file.write(reinterpret_cast<const char *>(&count), 4);
+    }
+    const QString line = QStringLiteral("Tabela IDENTIFICARE.DBF are 10 inregistrari dupa cele numarate in antet (necitite).");
+    EXPECT_EQ(upkeep::LogRecordsPastCount(f.form), QStringList{line});
+    EXPECT_EQ(f.logActions(), QStringList{line});
+}

@@ -290,6 +290,34 @@ TEST_F(DbfTable, OpensForeignFilesAndTrustsWhatTheFileHolds)
     }
 }
 
+TEST_F(DbfTable, RecordsPastTheHeadersCountAreFoundUpToTheEndMarker)
+{
+    const QList<rawdbf::Field> fields = {{"IDID", 'N', 4}};
+    const QList<QByteArray> records = {" 0001", " 0302", "*0400", " 0003"};
+    struct Case {
+        const char *what;
+        int countDelta;
+        QByteArray afterEnd;
+        qsizetype past;
+        qint64 largest;
+    };
+    const Case cases[] = {
+        {"all counted", 0, QByteArray(" 0999"), 0, 0},
+        {"three past the count, one deleted", -3, {}, 3, 400},
+        {"one past the count, then the marker and junk", -1, QByteArray(" 0999"), 1, 3},
+    };
+    for (const Case &c : cases) {
+        const QString name = file(QStringLiteral("past%1.dbf").arg(&c - cases));
+        rawdbf::Options options;
+        options.countDelta = c.countDelta;
+        options.afterEnd = c.afterEnd;
+        ASSERT_TRUE(testsupport::writeFile(name, rawdbf::build(fields, records, options)));
+        EXPECT_EQ(dbf::RecordsPastCount(name).size(), c.past) << c.what;
+        EXPECT_EQ(dbf::LargestPastCount(name, QStringLiteral("idid")), c.largest) << c.what;
+        EXPECT_EQ(dbf::LargestPastCount(name, QStringLiteral("NONE")), 0) << c.what;
+    }
+}
+
 TEST_F(DbfTable, ProductionIndexFlagIsIgnoredForReadingAndClearedAtTheFirstWrite)
 {
     rawdbf::Options indexed;
