@@ -20,17 +20,27 @@ namespace dbf::keyindex {
 namespace {
 
 // The file: a header of kHeaderSize bytes, the sorted entries of each index (its keys, then the
-// record number, as little-endian 64-bit values), then the changes appended by writers (the
-// record number, then its keys for every index in turn).
-constexpr char kMagic[8] = {'H', 'X', 'I', 'D', 'X', '0', '0', '1'};
+// record number, as little-endian 64-bit values) followed by one checksum per block of
+// kBlockEntries of them, then the changes appended by writers (the record number, its keys for
+// every index in turn, and their checksum). The header's own checksum, in its last 8 bytes,
+// covers all of it but the table state, which writers rewrite. Each block is checked as a reader
+// first reads it, so that a damaged file is built again, never used.
+constexpr char kMagic[8] = {'H', 'X', 'I', 'D', 'X', '0', '0', '2'};
 constexpr int kHeaderSize = 1024;
-constexpr int kMaxIndexes = 32;
+constexpr int kMaxIndexes = 23;
 constexpr int kStateAt = 16;   // prefix (32), size, modification time
-constexpr int kTailAt = 64;    // where the changes begin
-constexpr int kIndexesAt = 80; // per index: width, three columns, pad, offset, count (24 bytes)
-constexpr int kIndexEntry = 24;
+constexpr int kEndAt = 64;     // where the changes end (a file cut short is seen)
+constexpr int kWrittenSize = 56; // the state and the end: what writers rewrite
+constexpr int kTailAt = 72;    // where the changes begin
+constexpr int kIndexesAt = 80; // per index: width, three columns, pad, offset, count, sums, their sum
+constexpr int kIndexEntry = 40;
+constexpr int kHeaderSumAt = kHeaderSize - 8;
+constexpr qint64 kBlockEntries = 256;
 // The changes are folded into a new build once there are this many (or an eighth of the table).
 constexpr qint64 kMostChanges = 4096;
+
+// A damaged block or change met while reading: the file is built again.
+struct Damaged {};
 
 // Columns the register looks records up by, each indexed alone; the household key goes first,
 // as one index over (IDID, ANUL, RAND), so that a look-up by the position, year and row uses all.
@@ -60,6 +70,26 @@ qint64 getI64(const char *at)
     std::memcpy(&v, at, 8);
     return v;
 }
+
+// FNV-1a over 64-bit values: the same in every process.
+quint64 sumOf(const qint64 *values, qint64 count, quint64 h = 0xcbf29ce484222325ull)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        h ^= quint64(values[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+quint64 headerSum(const char *header)
+{
+    std::vector<qint64> words(size_t(kHeaderSumAt / 8));
+    std::memcpy(words.data(), header, size_t(kHeaderSumAt));
+    std::memset(reinterpret_cast<char *>(words.data()) + kStateAt, 0, kWrittenSize);
+    return sumOf(words.data(), qint64(words.size()));
+}
+
+qint64 blocksOf(qint64 count) { return (count + kBlockEntries - 1) / kBlockEntries; }
 
 qint64 hashBytes(const void *data, size_t length)
 {
@@ -98,11 +128,12 @@ TableState readState(const char *header)
     return s;
 }
 
-// Whether a header read from a file is one of ours for these indexes.
+// Whether a header read from a file is one of ours for these indexes, whole.
 bool headerFits(const char *header, const std::vector<Definition> &definitions)
 {
     if (std::memcmp(header, kMagic, sizeof kMagic) != 0 || getU32(header + 8) != definitions.size()
-        || getU32(header + 12) != quint32(totalWidth(definitions)))
+        || getU32(header + 12) != quint32(totalWidth(definitions))
+        || quint64(getI64(header + kHeaderSumAt)) != headerSum(header))
         return false;
     for (size_t i = 0; i < definitions.size(); ++i) {
         const char *e = header + kIndexesAt + int(i) * kIndexEntry;
@@ -142,8 +173,10 @@ QByteArray buildFile(const Table &handle, const std::vector<Definition> &definit
         return true;
     });
     qint64 total = kHeaderSize;
-    for (size_t i = 0; i < definitions.size(); ++i)
-        total += qint64(entries[i].size()) * 8;
+    for (size_t i = 0; i < definitions.size(); ++i) {
+        const qint64 stride = qint64(definitions[i].columns.size()) + 1;
+        total += (qint64(entries[i].size()) + blocksOf(qint64(entries[i].size()) / stride)) * 8;
+    }
     QByteArray file(total, '\0');
     char *header = file.data();
     std::memcpy(header, kMagic, sizeof kMagic);
@@ -151,6 +184,7 @@ QByteArray buildFile(const Table &handle, const std::vector<Definition> &definit
     putU32(header + 12, quint32(totalWidth(definitions)));
     writeState(header, state);
     putI64(header + kTailAt, total);
+    putI64(header + kEndAt, total);
     qint64 at = kHeaderSize;
     for (size_t i = 0; i < definitions.size(); ++i) {
         const int stride = int(definitions[i].columns.size()) + 1;
@@ -165,14 +199,22 @@ QByteArray buildFile(const Table &handle, const std::vector<Definition> &definit
         auto *out = reinterpret_cast<qint64 *>(file.data() + at);
         for (qint64 k = 0; k < count; ++k)
             std::memcpy(out + k * stride, base + order[size_t(k)] * stride, size_t(stride) * 8);
+        const qint64 sumsAt = at + count * stride * 8;
+        auto *sums = reinterpret_cast<qint64 *>(file.data() + sumsAt);
+        for (qint64 b = 0; b < blocksOf(count); ++b)
+            sums[b] = qint64(sumOf(out + b * kBlockEntries * stride,
+                                   qMin(kBlockEntries, count - b * kBlockEntries) * stride));
         char *e = header + kIndexesAt + int(i) * kIndexEntry;
         e[0] = char(definitions[i].columns.size());
         for (size_t c = 0; c < definitions[i].columns.size(); ++c)
             e[1 + c] = char(definitions[i].columns[c]);
         putI64(e + 8, at);
         putI64(e + 16, count);
-        at += count * stride * 8;
+        putI64(e + 24, sumsAt);
+        putI64(e + 32, qint64(sumOf(sums, blocksOf(count))));
+        at = sumsAt + blocksOf(count) * 8;
     }
+    putI64(header + kHeaderSumAt, qint64(headerSum(header)));
     return file;
 }
 
@@ -316,16 +358,15 @@ void Remove(const QString &tablePath)
 
 void Reader::forget()
 {
+    tablePath_.clear();
     definitions_.clear();
     columns_.clear();
     state_ = {};
     fileId_ = 0;
-    if (map_)
-        mapped_.unmap(map_);
-    map_ = nullptr;
-    mapped_.close();
+    file_.close();
     built_.clear();
     sorted_.clear();
+    inStep_ = false;
     tailRead_ = 0;
     changed_.clear();
     changedByKey_.clear();
@@ -342,77 +383,89 @@ void Reader::bringInStep(const QString &tablePath, const io::File &table, const 
         columns_ = columns;
         definitions_ = definitionsFor(columns);
     }
-    if (definitions_.empty() || (now == state_ && (map_ || !built_.isEmpty())))
+    tablePath_ = tablePath;
+    if (definitions_.empty() || (now == state_ && inStep_))
         return;
 
     const QString path = indexOf(tablePath);
     const io::File index = io::File::open(path, false, nullptr);
     io::FileInfo info;
     if (index.isOpen() && index.info(&info)) {
-        if ((map_ || !built_.isEmpty()) && info.id == fileId_) {
+        if (inStep_ && info.id == fileId_) {
             char header[kHeaderSize];
             if (index.readAt(0, header, kHeaderSize) == kHeaderSize && headerFits(header, definitions_)
-                && readState(header) == now) {
-                readTail(index, info.size);
+                && readState(header) == now && getI64(header + kEndAt) <= info.size
+                && readTail(index, getI64(header + kEndAt))) {
                 state_ = now;
                 if (qint64(changed_.size()) <= qMax<qint64>(kMostChanges, sorted_.empty() ? 0 : sorted_[0].count / 8))
                     return;
             }
         } else if (load(path, now)) {
-            readTail(index, info.size);
             return;
         }
     }
-    build(tablePath, table, columns, now);
+    build(tablePath, columns, now);
 }
 
 bool Reader::load(const QString &path, const TableState &state)
 {
     const std::vector<Definition> definitions = definitions_;
     const Columns columns = columns_;
+    const QString tablePath = tablePath_;
     forget();
     definitions_ = definitions;
     columns_ = columns;
-    mapped_.setFileName(path);
-    if (!mapped_.open(QIODevice::ReadOnly))
+    tablePath_ = tablePath;
+    file_ = io::File::open(path, false, nullptr);
+    io::FileInfo info;
+    if (!file_.isOpen() || !file_.info(&info) || info.size < kHeaderSize)
         return false;
-    const qint64 size = mapped_.size();
-    if (size < kHeaderSize)
+    char header[kHeaderSize];
+    if (file_.readAt(0, header, kHeaderSize) != kHeaderSize || !headerFits(header, definitions_)
+        || readState(header) != state)
         return false;
-    QByteArray header = mapped_.read(kHeaderSize);
-    if (header.size() != kHeaderSize || !headerFits(header.constData(), definitions_)
-        || readState(header.constData()) != state)
-        return false;
-    const qint64 tail = getI64(header.constData() + kTailAt);
-    if (tail < kHeaderSize || tail > size)
-        return false;
-    map_ = mapped_.map(0, tail);
-    if (!map_)
+    const qint64 tail = getI64(header + kTailAt), end = getI64(header + kEndAt);
+    if (tail < kHeaderSize || end < tail || end > info.size)
         return false;
     for (size_t i = 0; i < definitions_.size(); ++i) {
-        const char *e = header.constData() + kIndexesAt + int(i) * kIndexEntry;
-        const qint64 offset = getI64(e + 8), count = getI64(e + 16);
+        const char *e = header + kIndexesAt + int(i) * kIndexEntry;
+        const qint64 offset = getI64(e + 8), count = getI64(e + 16), sumsAt = getI64(e + 24);
         const int stride = width(int(i)) + 1;
-        if (offset < kHeaderSize || count < 0 || offset + count * stride * 8 > tail) {
+        Sorted sorted;
+        sorted.offset = offset;
+        sorted.count = count;
+        if (offset < kHeaderSize || count < 0 || count > tail / 8 || sumsAt != offset + count * stride * 8
+            || sumsAt + blocksOf(count) * 8 > tail) {
             forget();
             return false;
         }
-        sorted_.push_back({reinterpret_cast<const qint64 *>(map_ + offset), count});
+        sorted.sums.resize(size_t(blocksOf(count)));
+        const qint64 bytes = qint64(sorted.sums.size()) * 8;
+        if (file_.readAt(sumsAt, sorted.sums.data(), bytes) != bytes
+            || sumOf(reinterpret_cast<const qint64 *>(sorted.sums.data()), qint64(sorted.sums.size()))
+                   != quint64(getI64(e + 32))) {
+            forget();
+            return false;
+        }
+        sorted.blocks.resize(sorted.sums.size());
+        sorted_.push_back(std::move(sorted));
     }
     changedByKey_.resize(definitions_.size());
-    io::FileInfo info;
-    if (io::infoOfPath(path, &info))
-        fileId_ = info.id;
+    fileId_ = info.id;
     tailRead_ = tail;
     state_ = state;
-    return true;
+    inStep_ = true;
+    if (readTail(file_, end))
+        return true;
+    forget();
+    return false;
 }
 
-void Reader::build(const QString &tablePath, const io::File &table, const Columns &columns, const TableState &state)
+void Reader::build(const QString &tablePath, const Columns &columns, const TableState &state)
 {
-    Q_UNUSED(table);
     const std::vector<Definition> definitions = definitionsFor(columns);
     forget();
+    tablePath_ = tablePath;
     columns_ = columns;
     definitions_ = definitions;
     const Table handle = Table::open(tablePath, OpenMode::ReadOnly);
@@ -422,11 +475,15 @@ void Reader::build(const QString &tablePath, const io::File &table, const Column
     const char *header = built_.constData();
     for (size_t i = 0; i < definitions_.size(); ++i) {
         const char *e = header + kIndexesAt + int(i) * kIndexEntry;
-        sorted_.push_back({reinterpret_cast<const qint64 *>(built_.constData() + getI64(e + 8)), getI64(e + 16)});
+        Sorted sorted;
+        sorted.offset = getI64(e + 8);
+        sorted.count = getI64(e + 16);
+        sorted_.push_back(std::move(sorted));
     }
     changedByKey_.resize(definitions_.size());
     tailRead_ = built_.size();
     state_ = state;
+    inStep_ = true;
     // Kept in memory when the folder takes no file; then every process builds its own.
     const QString path = indexOf(tablePath);
     if (storeFile(path, built_)) {
@@ -436,18 +493,47 @@ void Reader::build(const QString &tablePath, const io::File &table, const Column
     }
 }
 
-void Reader::readTail(const io::File &index, qint64 end)
+bool Reader::readTail(const io::File &index, qint64 end)
 {
-    const int stride = 1 + totalWidth(definitions_);
+    const int width = totalWidth(definitions_);
+    const int stride = width + 2; // the record, its keys, their checksum
+    if (end < tailRead_ || (end - tailRead_) % (stride * 8) != 0)
+        return false;
     const qint64 count = (end - tailRead_) / (stride * 8);
-    if (count <= 0)
-        return;
+    if (count == 0)
+        return true;
     std::vector<qint64> values(size_t(count * stride));
     if (index.readAt(tailRead_, values.data(), count * stride * 8) != count * stride * 8)
-        return;
+        return false;
+    for (qint64 k = 0; k < count; ++k) {
+        const qint64 *change = values.data() + k * stride;
+        if (quint64(change[width + 1]) != sumOf(change, width + 1))
+            return false;
+    }
     for (qint64 k = 0; k < count; ++k)
         takeChange(values[size_t(k * stride)], values.data() + k * stride + 1);
     tailRead_ += count * stride * 8;
+    return true;
+}
+
+const qint64 *Reader::entry(int index, qint64 k)
+{
+    Sorted &s = sorted_[size_t(index)];
+    const int stride = width(index) + 1;
+    if (!built_.isEmpty())
+        return reinterpret_cast<const qint64 *>(built_.constData() + s.offset) + k * stride;
+    const qint64 b = k / kBlockEntries;
+    std::unique_ptr<qint64[]> &block = s.blocks[size_t(b)];
+    if (!block) {
+        const qint64 values = qMin(kBlockEntries, s.count - b * kBlockEntries) * stride;
+        auto read = std::make_unique<qint64[]>(size_t(values));
+        // A file cut or changed since it was opened fails here, never as a fault of the program.
+        if (file_.readAt(s.offset + b * kBlockEntries * stride * 8, read.get(), values * 8) != values * 8
+            || sumOf(read.get(), values) != s.sums[size_t(b)])
+            throw Damaged{};
+        block = std::move(read);
+    }
+    return block.get() + (k - b * kBlockEntries) * stride;
 }
 
 void Reader::takeChange(qint64 recno, const qint64 *keys)
@@ -482,7 +568,24 @@ void Reader::takeChange(qint64 recno, const qint64 *keys)
     }
 }
 
-std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool descending, size_t most) const
+std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool descending, size_t most)
+{
+    try {
+        return search(index, keys, n, descending, most);
+    } catch (const Damaged &) {
+        // Built again from the table as it is now, and the file replaced, for every reader.
+        const QString tablePath = tablePath_;
+        const Columns columns = columns_;
+        QString error;
+        const io::File table = io::File::open(tablePath, false, &error);
+        if (!table.isOpen())
+            throw platform::Error(msg::cannotOpen(tablePath, error));
+        build(tablePath, columns, stateOf(table));
+        return search(index, keys, n, descending, most);
+    }
+}
+
+std::vector<qint64> Reader::search(int index, const qint64 *keys, int n, bool descending, size_t most)
 {
     std::vector<qint64> out;
     if (index < 0 || size_t(index) >= sorted_.size())
@@ -490,7 +593,7 @@ std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool desc
     const Sorted &s = sorted_[size_t(index)];
     const int stride = width(index) + 1;
     n = qMin(n, width(index));
-    auto at = [&](qint64 k) { return s.entries + k * stride; };
+    auto at = [&](qint64 k) { return entry(index, k); };
     qint64 lo = 0, hi = s.count;
     while (lo < hi) { // first entry not below the keys
         const qint64 mid = (lo + hi) / 2;
@@ -583,11 +686,13 @@ Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableStat
         return;
     char header[kHeaderSize];
     if (index_.readAt(0, header, kHeaderSize) != kHeaderSize || !headerFits(header, definitions_)
-        || readState(header) != before) {
+        || readState(header) != before || getI64(header + kEndAt) < getI64(header + kTailAt)
+        || getI64(header + kEndAt) > index_.size()) {
         index_.close();
         return;
     }
     tail_ = getI64(header + kTailAt); // moves only with a new build, which is a new file
+    end_ = getI64(header + kEndAt);
     kept_ = true;
 }
 
@@ -605,27 +710,36 @@ void Upkeep::note(const std::vector<std::pair<qint64, QByteArray>> &records, con
                                      ? keyOf(columns_[c], codec::decode(raw.constData() + offsets[c], columns_[c]))
                                      : kNullKey);
     }
+    const qint64 before = qint64(noted_.size()) / recordWidth_;
     noted_.insert(noted_.end(), values.begin(), values.end());
     if (!active())
         return;
-    const qint64 tail = tail_;
-    const qint64 stride = qint64(recordWidth_) * 8;
-    const qint64 end = tail + qMax<qint64>(0, (index_.size() - tail) / stride) * stride;
+    // In the file each change carries its checksum.
+    const qint64 fileStride = qint64(recordWidth_) + 1;
+    std::vector<qint64> written;
+    written.reserve(records.size() * size_t(fileStride));
+    for (size_t k = 0; k < values.size(); k += size_t(recordWidth_)) {
+        written.insert(written.end(), values.begin() + qsizetype(k), values.begin() + qsizetype(k) + recordWidth_);
+        written.push_back(qint64(sumOf(values.data() + k, recordWidth_)));
+    }
+    // After the changes the header counts: bytes past them are a killed writer's, never counted.
     if (writtenAt_ < 0)
-        writtenAt_ = end;
-    if (tail < kHeaderSize || end != writtenAt_ + qint64(noted_.size() - values.size()) * 8
-        || !index_.writeAt(end, values.data(), qint64(values.size()) * 8)) {
+        writtenAt_ = end_;
+    if (tail_ < kHeaderSize || end_ != writtenAt_ + before * fileStride * 8
+        || !index_.writeAt(end_, written.data(), qint64(written.size()) * 8)) {
         // Without its keys the file must not pass for current.
         char none[32] = {};
         index_.writeAt(kStateAt, none, sizeof none);
         index_.close();
         kept_ = false;
+        return;
     }
+    end_ += qint64(written.size()) * 8;
 }
 
 void Reader::advance(const TableState &before, const TableState &after, const Upkeep &upkeep)
 {
-    if (definitions_.empty() || !(state_ == before) || !(map_ || !built_.isEmpty()) || !after.valid())
+    if (definitions_.empty() || !(state_ == before) || !inStep_ || !after.valid())
         return;
     const int stride = 1 + totalWidth(definitions_);
     if (upkeep.kept_ && !upkeep.noted_.empty() && upkeep.writtenAt_ != tailRead_) {
@@ -635,7 +749,7 @@ void Reader::advance(const TableState &before, const TableState &after, const Up
     for (size_t k = 0; k + size_t(stride) <= upkeep.noted_.size(); k += size_t(stride))
         takeChange(upkeep.noted_[k], upkeep.noted_.data() + k + 1);
     if (upkeep.kept_)
-        tailRead_ += qint64(upkeep.noted_.size()) * 8;
+        tailRead_ += qint64(upkeep.noted_.size()) / stride * (stride + 1) * 8; // each with its checksum
     state_ = after;
 }
 
@@ -645,7 +759,8 @@ void Upkeep::done(const TableState &after)
         return;
     char header[kHeaderSize];
     writeState(header, after);
-    index_.writeAt(kStateAt, header + kStateAt, 48);
+    putI64(header + kEndAt, end_);
+    index_.writeAt(kStateAt, header + kStateAt, kWrittenSize);
     index_.close();
 }
 

@@ -4,7 +4,6 @@
 #include "platform/dbf/FileIo.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -12,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -90,28 +90,38 @@ public:
     const std::vector<Definition> &definitions() const { return definitions_; }
     // The records whose key in index `index` starts with the n values given (n may be 0), in
     // key order (then record order), descending when asked; at most `most` of them (the first).
+    // A damaged part of the file met on the way is built again from the table first; an error
+    // (naming the table) when the table cannot be read for that.
     std::vector<qint64> find(int index, const qint64 *keys, int n, bool descending,
-                             size_t most = std::numeric_limits<size_t>::max()) const;
+                             size_t most = std::numeric_limits<size_t>::max());
 
 private:
+    // One index's sorted entries: in built_, or read from the file a block at a time, each block
+    // checked against its checksum as it is first read.
     struct Sorted {
-        const qint64 *entries = nullptr; // width + 1 values each: the keys, then the record
+        qint64 offset = 0; // of the first entry, in the file or in built_
         qint64 count = 0;
+        std::vector<quint64> sums; // per block, for a file
+        std::vector<std::unique_ptr<qint64[]>> blocks;
     };
-    void build(const QString &tablePath, const io::File &table, const Columns &columns, const TableState &state);
+    void build(const QString &tablePath, const Columns &columns, const TableState &state);
     bool load(const QString &path, const TableState &state);
-    void readTail(const io::File &index, qint64 end);
+    bool readTail(const io::File &index, qint64 end);
     void takeChange(qint64 recno, const qint64 *keys);
     int width(int index) const { return int(definitions_[size_t(index)].columns.size()); }
+    // Entry k of index `index` (width + 1 values: the keys, then the record); throws Damaged.
+    const qint64 *entry(int index, qint64 k);
+    std::vector<qint64> search(int index, const qint64 *keys, int n, bool descending, size_t most);
 
+    QString tablePath_;
     std::vector<Definition> definitions_;
     Columns columns_;
     TableState state_;
     quint64 fileId_ = 0;
-    QFile mapped_;
-    uchar *map_ = nullptr;
+    io::File file_; // the index file the sorted entries are read from
     QByteArray built_;
     std::vector<Sorted> sorted_;
+    bool inStep_ = false; // sorted_ holds a build or a file
     qint64 tailRead_ = 0;
     // Records changed since the build: their keys now, and per index key -> records.
     std::unordered_map<qint64, std::vector<qint64>> changed_;
@@ -136,6 +146,7 @@ private:
     bool kept_ = false;          // the file was current and took the keys
     qint64 writtenAt_ = -1;      // where the noted keys went in the file
     qint64 tail_ = -1;           // where the file's changes begin
+    qint64 end_ = -1;            // and where they end
     std::vector<qint64> noted_;  // each record's number, then its keys
     Columns columns_;
     std::vector<Definition> definitions_;

@@ -208,7 +208,7 @@ int close(sqlite3_vtab_cursor *cursor)
 // Moves to the next record that is there and not deleted.
 void advance(Cursor &c)
 {
-    const TableSource &t = *c.table;
+    TableSource &t = *c.table;
     for (;;) {
         if (c.scan) {
             ++c.recno;
@@ -294,6 +294,8 @@ bool keyOfArgument(const dbf::Column &column, sqlite3_value *v, qint64 *key)
     return true;
 }
 
+int next(sqlite3_vtab_cursor *base);
+
 int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite3_value **argv)
 {
     auto &c = *static_cast<Cursor *>(base);
@@ -328,7 +330,11 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
             std::copy(keys, keys + 3, c.keys);
             c.keyCount = count;
             c.descending = (idxNum & kDescending) != 0;
-            c.records = t.index.find(index, keys, count, c.descending, kFirstFew);
+            try {
+                c.records = t.index.find(index, keys, count, c.descending, kFirstFew);
+            } catch (const platform::Error &e) {
+                return fail(base->pVtab, e.message());
+            }
             c.partial = c.records.size() == kFirstFew;
         }
         break;
@@ -337,13 +343,17 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
         c.scan = true;
         break;
     }
-    advance(c);
-    return SQLITE_OK;
+    return next(base);
 }
 
+// A damaged index file is built again on the way; an error only when the table cannot be read.
 int next(sqlite3_vtab_cursor *base)
 {
-    advance(*static_cast<Cursor *>(base));
+    try {
+        advance(*static_cast<Cursor *>(base));
+    } catch (const platform::Error &e) {
+        return fail(base->pVtab, e.message());
+    }
     return SQLITE_OK;
 }
 

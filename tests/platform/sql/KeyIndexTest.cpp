@@ -142,3 +142,64 @@ TEST(SqlKeyIndex, PackRebuildDropAndRemoveKeepTheIndexFileRight)
     k.db->execute(QStringLiteral("DROP TABLE %1").arg(k.t));
     EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(k.file)));
 }
+
+namespace {
+
+// Every row of a Keyed table is found by its IDID, and its CNP, through the index.
+int rowsFoundByKeys(Keyed &k, sql::Database &db, int rows)
+{
+    int found = 0;
+    for (int i = 1; i <= rows; ++i) {
+        const QString cnp = QStringLiteral("1%1").arg(i, 12, 10, QLatin1Char('0'));
+        found += db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDID = ?").arg(k.t), {i}).toInt() == 1
+                 && db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CNP = ?").arg(k.t), {cnp}).toInt() == 1;
+    }
+    return found;
+}
+
+void overwrite(const QString &file, qint64 at, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(at < 0 ? f.size() + at : at));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(SqlKeyIndex, ADamagedIndexFileIsBuiltAgainNeverUsed)
+{
+    constexpr int kRows = 600;
+    const struct {
+        const char *what;
+        qint64 at; // from the end when negative
+    } cases[] = {
+        {"the header", 12},
+        {"a sorted key", 1024 + 24 * 7},
+        {"a key of the last block", 1024 + 24 * 590},
+        {"a change a writer appended", -16},
+    };
+    for (const auto &c : cases) {
+        Keyed k(kRows);
+        dbf::keyindex::Rebuild(k.file); // the keys sorted, in blocks
+        k.db->execute(QStringLiteral("UPDATE %1 SET IDID = ? WHERE IDID = ?").arg(k.t), {kRows, kRows});
+        EXPECT_EQ(rowsFoundByKeys(k, *k.db, 3), 3) << c.what;
+        const quint64 before = k.indexFileId();
+        overwrite(dbf::keyindex::indexOf(k.file), c.at, QByteArray("\x5a\x5b\x5c", 3));
+        sql::Database fresh(k.path(QStringLiteral("engine2")));
+        EXPECT_EQ(rowsFoundByKeys(k, fresh, kRows), kRows) << c.what;
+        EXPECT_NE(k.indexFileId(), before) << c.what; // built anew for every reader
+    }
+}
+
+TEST(SqlKeyIndex, AnIndexFileCutWhileAReaderHasItOpenIsBuiltAgain)
+{
+    constexpr int kRows = 600;
+    Keyed k(kRows);
+    dbf::keyindex::Rebuild(k.file);
+    sql::Database reader(k.path(QStringLiteral("engine2")));
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {1}, &reader), QStringLiteral("1"));
+    ASSERT_TRUE(QFile::resize(dbf::keyindex::indexOf(k.file), 1100));
+    EXPECT_EQ(rowsFoundByKeys(k, reader, kRows), kRows);
+    EXPECT_GT(QFileInfo(dbf::keyindex::indexOf(k.file)).size(), 1100);
+}
