@@ -64,6 +64,16 @@ inline QString valueDoesNotFit(const QString &table, const QString &field, const
     return QStringLiteral("Valoarea \"%1\" nu poate fi scrisa in campul \"%2\" al tabelei \"%3\": %4.")
         .arg(value, field, table, why);
 }
+inline QString logSetAside(const QString &log, const QString &why, bool lost, const QString &aside)
+{
+    const QString what = lost ? QStringLiteral("Unele modificari salvate s-ar putea sa nu fi ajuns in tabele: verificati "
+                                               "ultimele modificari facute si refaceti-le pe cele care lipsesc (sau "
+                                               "incarcati ultima salvare).")
+                              : QStringLiteral("Modificarile din el erau deja scrise in tabele.");
+    const QString kept = aside.isEmpty() ? QStringLiteral("Jurnalul a fost golit")
+                                         : QStringLiteral("Jurnalul a fost pastrat ca \"%1\" si golit").arg(aside);
+    return QStringLiteral("Jurnalul \"%1\" este deteriorat: %2. %3 %4; incercati din nou.").arg(log, why, what, kept);
+}
 inline QString noSuchRecord(const QString &table, qint64 recno)
 {
     return QStringLiteral("Tabela \"%1\" nu are inregistrarea %2.").arg(table).arg(recno + 1);

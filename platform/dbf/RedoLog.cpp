@@ -8,8 +8,11 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QStringList>
 
 #include <cstring>
 
@@ -145,14 +148,19 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
             const auto nameLength = int(take(2));
             if (end - p < nameLength)
                 return false;
-            c.path = folder + QLatin1Char('/') + QString::fromUtf8(p, nameLength);
+            const QString name = QString::fromUtf8(p, nameLength);
+            // A table of the log's own folder, named by its file name only.
+            if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+                || name == QLatin1String(".") || name == QLatin1String(".."))
+                return false;
+            c.path = folder + QLatin1Char('/') + name;
             p += nameLength;
             c.fileId = take(8);
             c.headerLength = int(take(4));
             c.recordLength = int(take(4));
             c.countAfter = qint64(take(4));
             const quint64 records = take(4);
-            if (c.recordLength <= 0)
+            if (c.recordLength <= 0 || c.headerLength < header::kPrefixSize)
                 return false;
             for (quint64 r = 0; r < records; ++r) {
                 const auto recno = qint64(take(4));
@@ -185,6 +193,36 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
     return true;
 }
 
+// Where the next entry of this salt may begin at or after `from` (the end when none does).
+qsizetype nextEntryFrom(const QByteArray &bytes, qsizetype from, quint64 salt)
+{
+    QByteArray mark(kEntryMagic, 4);
+    putU(mark, salt, 8);
+    const qsizetype at = bytes.indexOf(mark, from);
+    return at < 0 ? bytes.size() : at;
+}
+
+// Visits each whole entry of `bytes` in order; a part that is no whole entry (damage) is
+// stepped over to the next entry that is, and *damagedAt lowered to where the first such part
+// begins (it stays when there is none; -1: none yet).
+void walkEntries(const QByteArray &bytes, quint64 salt, const QString &folder, bool withRecords,
+                 const std::function<void(const std::vector<TableChange> &)> &visit, qsizetype *damagedAt)
+{
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        std::vector<TableChange> changes;
+        qsizetype length = 0;
+        if (decodeEntry(bytes, at, salt, folder, &changes, &length, withRecords)) {
+            visit(changes);
+            at += length;
+            continue;
+        }
+        if (*damagedAt < 0 || at < *damagedAt)
+            *damagedAt = at;
+        at = nextEntryFrom(bytes, at + 1, salt);
+    }
+}
+
 [[noreturn]] void failOn(const QString &path, const QString &what)
 {
     throw platform::Error(msg::cannotWrite(path, what + QStringLiteral(": ") + io::lastErrorText()));
@@ -192,17 +230,23 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
 
 // Puts one table as the entry says, record by record where the record is as the change found
 // it (see RedoLog.h).
+bool foundAsChangeLeftOrFoundIt(io::File &table, const TableChange &c, qint64 count);
+
 void playOnto(const TableChange &c)
 {
     io::File table = io::File::open(c.path, true, nullptr);
     io::FileInfo info;
-    if (!table.isOpen() || !table.info(&info) || info.id != c.fileId)
-        return; // gone, or another file put in its place since (a pack, a restore)
+    if (!table.isOpen() || !table.info(&info))
+        return; // gone
     char prefix[header::kPrefixSize];
     if (table.readAt(0, prefix, sizeof prefix) != qint64(sizeof prefix))
         return;
     const header::Prefix p = header::readPrefix(prefix);
     if (p.headerLength != c.headerLength || p.recordLength != c.recordLength)
+        return;
+    // Another file than the one changed (a copy of the folder, or one put in its place since: a
+    // pack, a restore) is played onto only when each record is as the change found or left it.
+    if (info.id != c.fileId && !foundAsChangeLeftOrFoundIt(table, c, qint64(p.count)))
         return;
     bool changed = false;
     qint64 count = p.count;
@@ -237,11 +281,32 @@ void playOnto(const TableChange &c)
     }
 }
 
-QByteArray emptyHeader()
+// Each record of the change as it found it or as it left it, and the records it added right
+// after those the table counts (or there already): a copy of the table it changed.
+bool foundAsChangeLeftOrFoundIt(io::File &table, const TableChange &c, qint64 count)
+{
+    if (c.countAfter < count)
+        return false;
+    qint64 next = count;
+    QByteArray now;
+    for (const auto &[recno, r] : c.records) {
+        now.resize(r.after.size());
+        const bool read = recno < count
+                          && table.readAt(c.headerLength + recno * c.recordLength, now.data(), now.size()) == now.size();
+        if (read && (now == r.after || (!r.before.isEmpty() && now == r.before)))
+            continue;
+        if (!r.before.isEmpty() || recno != next)
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+QByteArray emptyHeader(quint64 salt = 1)
 {
     QByteArray head(kMagic, 4);
     putU(head, 1, 4);
-    putU(head, 1, 8);
+    putU(head, salt, 8);
     putU(head, quint64(kHeaderSize), 8);
     putU(head, quint64(kHeaderSize), 8);
     head.resize(kHeaderSize, '\0');
@@ -278,19 +343,27 @@ FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), 
         const QByteArray fresh = emptyHeader();
         if (!file_.writeAt(0, fresh.constData(), fresh.size()) || !file_.sync())
             failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
-        std::memcpy(head, fresh.constData(), kHeaderSize);
-    } else if (got < 0 || std::memcmp(head, kMagic, 4) != 0) {
-        throw platform::Error(msg::damaged(path_, QStringLiteral("nu este un jurnal al programului")));
     }
 
     // Alone, with entries left: the last program ended without emptying the log (a kill, a
     // crash, a power cut that may have taken table writes the log holds), so all of it is played
-    // back, then the log is emptied.
+    // back, then the log is emptied. A damaged log is set aside (see setAside).
     if (file_.tryLock(kUsersLock, 1, true)) {
         lockLog(locks::kWaitMs);
+        struct Unlock {
+            FolderLog *log;
+            ~Unlock() { log->unlockLog(); }
+        } unlock{this};
         playBack(kHeaderSize);
         checkpointLocked();
-        unlockLog();
+    } else if (readHead().kind == HeadKind::Bad) {
+        lockLog(locks::kWaitMs);
+        struct Unlock {
+            FolderLog *log;
+            ~Unlock() { log->unlockLog(); }
+        } unlock{this};
+        if (readHead().kind == HeadKind::Bad)
+            setAside(true, QStringLiteral("antetul lui nu este al unui jurnal al programului"));
     }
     if (!file_.lock(kUsersLock, 1, false, locks::kWaitMs))
         throw platform::Error(msg::heldByWriter(path_));
@@ -305,6 +378,65 @@ FolderLog::~FolderLog()
     } catch (...) {
         // Left as it is: the next opener plays it back.
     }
+}
+
+FolderLog::Head FolderLog::readHead() const
+{
+    Head h;
+    if (file_.readAt(0, h.bytes, kHeaderSize) != kHeaderSize || std::memcmp(h.bytes, kMagic, 4) != 0
+        || getU(h.bytes + 4, 4) != 1)
+        return h;
+    h.salt = getU(h.bytes + kSaltAt, 8);
+    h.applied = qint64(getU(h.bytes + kAppliedAt, 8));
+    h.committed = qint64(getU(h.bytes + kCommittedAt, 8));
+    if (h.applied < kHeaderSize || h.committed < h.applied)
+        return h;
+    h.kind = h.committed > file_.size() ? HeadKind::PastEnd : HeadKind::Sound;
+    return h;
+}
+
+void FolderLog::setAside(bool lost, const QString &why)
+{
+    // Kept for whoever looks into it, under a name the backups leave out like the log.
+    QString aside;
+    for (int n = 1; aside.isEmpty() && n < 1000; ++n) {
+        const QString name = QDir(folder_).filePath(QStringLiteral("halmex.deteriorat-%1.hxr").arg(n));
+        if (!QFileInfo::exists(name))
+            aside = name;
+    }
+    if (aside.isEmpty() || !QFile::copy(path_, aside))
+        aside.clear();
+    // What the log held may be in the tables unflushed: every table goes to disk before the
+    // log is emptied.
+    flushTables(tablesOfFolder());
+    const QByteArray fresh = emptyHeader(QRandomGenerator::global()->generate64() | 1);
+    if (!file_.writeAt(0, fresh.constData(), fresh.size()) || !file_.truncate(kHeaderSize) || !file_.syncData())
+        failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+    allocated_ = kHeaderSize;
+    throw platform::Error(msg::logSetAside(path_, why, lost, aside));
+}
+
+QStringList FolderLog::tablesOfFolder() const
+{
+    QStringList tables;
+    const QDir dir(folder_);
+    for (const QString &name : dir.entryList(QDir::Files))
+        if (name.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive))
+            tables.append(dir.filePath(name));
+    return tables;
+}
+
+void FolderLog::flushTables(const QStringList &tables)
+{
+    std::vector<io::File> files;
+    for (const QString &t : tables)
+        if (io::File f = io::File::open(t, true, nullptr); f.isOpen())
+            files.push_back(std::move(f));
+    std::vector<std::function<bool()>> flushes;
+    for (io::File &f : files)
+        flushes.emplace_back([&f] { return f.sync(); });
+    if (io::flushAtOnce(flushes) >= 0)
+        failOn(path_, QStringLiteral("tabelele nu pot fi scrise pe disc"));
 }
 
 void FolderLog::lockLog(int waitMs)
@@ -361,29 +493,26 @@ bool FolderLog::settle(int waitMs)
 
 void FolderLog::playBack(qint64 from)
 {
-    char head[kHeaderSize];
-    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
-        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
-    const quint64 salt = getU(head + kSaltAt, 8);
-    const qint64 committed = qint64(getU(head + kCommittedAt, 8));
-    if (from >= committed || from < kHeaderSize)
+    const Head h = readHead();
+    if (h.kind == HeadKind::Bad)
+        setAside(true, QStringLiteral("antetul lui nu este al unui jurnal al programului"));
+    if (from >= h.committed || from < kHeaderSize)
         return;
-    QByteArray bytes(committed - from, '\0');
-    bytes.resize(qMax<qint64>(0, file_.readAt(from, bytes.data(), bytes.size())));
-    qsizetype at = 0;
-    for (;;) {
-        std::vector<TableChange> changes;
-        qsizetype length = 0;
-        if (!decodeEntry(bytes, at, salt, folder_, &changes, &length))
-            break; // the end, or an entry whose flush never ended: it was never committed
+    // Read no further than the file goes, whatever the header says.
+    const qint64 end = qMin(h.committed, file_.size());
+    QByteArray bytes(qMax<qint64>(0, end - from), '\0');
+    if (!bytes.isEmpty() && file_.readAt(from, bytes.data(), bytes.size()) != bytes.size())
+        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    qsizetype damagedAt = end < h.committed ? bytes.size() : -1;
+    walkEntries(bytes, h.salt, folder_, true, [](const std::vector<TableChange> &changes) {
         for (const TableChange &c : changes)
             playOnto(c);
-        at += length;
-    }
-    const qint64 end = from + at;
+    }, &damagedAt);
+    if (damagedAt >= 0)
+        setAside(from + damagedAt >= h.applied, QStringLiteral("unele intrari ale lui sunt deteriorate"));
     char v[16];
-    setU(v, quint64(end), 8);
-    setU(v + 8, quint64(end), 8);
+    setU(v, quint64(h.committed), 8);
+    setU(v + 8, quint64(h.committed), 8);
     if (!file_.writeAt(kAppliedAt, v, 16))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
 }
@@ -393,16 +522,16 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     lockLog(locks::kWaitMs);
     Commit commit;
     commit.log_ = this;
-    char head[kHeaderSize];
-    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
-        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
-    // What a writer that is gone left comes first.
-    if (getU(head + kAppliedAt, 8) != getU(head + kCommittedAt, 8)) {
-        playBack(qint64(getU(head + kAppliedAt, 8)));
-        if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
+    Head h = readHead();
+    // What a writer that is gone left comes first (a damaged log is set aside there).
+    if (h.kind != HeadKind::Sound || h.applied != h.committed) {
+        playBack(h.kind == HeadKind::Bad ? kHeaderSize : h.applied);
+        h = readHead();
+        if (h.kind != HeadKind::Sound)
             failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
     }
-    const qint64 at = qint64(getU(head + kCommittedAt, 8));
+    char *head = h.bytes;
+    const qint64 at = h.committed;
     const QByteArray entry = encodeEntry(changes, getU(head + kSaltAt, 8));
     if (at + entry.size() > allocated_ && at + entry.size() > (allocated_ = file_.size())) {
         const qint64 grown = (at + entry.size() + kGrowBy - 1) / kGrowBy * kGrowBy;
@@ -482,41 +611,26 @@ void FolderLog::checkpoint()
 
 void FolderLog::checkpointLocked()
 {
-    char head[kHeaderSize];
-    if (file_.readAt(0, head, kHeaderSize) != kHeaderSize)
-        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
-    const qint64 committed = qint64(getU(head + kCommittedAt, 8));
-    if (committed <= kHeaderSize)
+    Head h = readHead();
+    if (h.kind == HeadKind::Sound && h.committed <= kHeaderSize)
         return;
-    // Every table the log names goes to disk before the log forgets it.
-    QByteArray bytes(committed - kHeaderSize, '\0');
-    bytes.resize(qMax<qint64>(0, file_.readAt(kHeaderSize, bytes.data(), bytes.size())));
-    QSet<QString> tables;
-    qsizetype at = 0;
-    for (;;) {
-        std::vector<TableChange> changes;
-        qsizetype length = 0;
-        if (!decodeEntry(bytes, at, getU(head + kSaltAt, 8), folder_, &changes, &length, false))
-            break;
+    // Every table the log names goes to disk before the log forgets it; all of the folder's
+    // when a part of the log cannot be read.
+    const qint64 end = qMin(h.committed, file_.size());
+    QByteArray bytes(h.kind == HeadKind::Bad ? 0 : qMax<qint64>(0, end - kHeaderSize), '\0');
+    if (!bytes.isEmpty() && file_.readAt(kHeaderSize, bytes.data(), bytes.size()) != bytes.size())
+        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    QSet<QString> named;
+    qsizetype damagedAt = h.kind == HeadKind::Sound ? -1 : 0;
+    walkEntries(bytes, h.salt, folder_, false, [&](const std::vector<TableChange> &changes) {
         for (const TableChange &c : changes)
-            tables.insert(c.path);
-        at += length;
-    }
-    std::vector<io::File> files;
-    for (const QString &t : std::as_const(tables))
-        if (io::File f = io::File::open(t, true, nullptr); f.isOpen())
-            files.push_back(std::move(f));
-    std::vector<std::function<bool()>> flushes;
-    for (io::File &f : files)
-        flushes.emplace_back([&f] { return f.sync(); });
-    if (io::flushAtOnce(flushes) >= 0)
-        failOn(path_, QStringLiteral("tabelele nu pot fi scrise pe disc"));
+            named.insert(c.path);
+    }, &damagedAt);
+    flushTables(damagedAt >= 0 ? tablesOfFolder() : QStringList(named.cbegin(), named.cend()));
     platform::killPoint("redo-checkpoint");
     // A new salt: the entries left in the file are no longer read.
-    setU(head + kSaltAt, getU(head + kSaltAt, 8) + 1, 8);
-    setU(head + kAppliedAt, quint64(kHeaderSize), 8);
-    setU(head + kCommittedAt, quint64(kHeaderSize), 8);
-    if (!file_.writeAt(0, head, kHeaderSize))
+    const QByteArray fresh = emptyHeader(h.kind == HeadKind::Bad ? (QRandomGenerator::global()->generate64() | 1) : h.salt + 1);
+    if (!file_.writeAt(0, fresh.constData(), fresh.size()))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     if (file_.size() > kShrinkPast && file_.truncate(kHeaderSize))
         allocated_ = kHeaderSize;
@@ -530,10 +644,13 @@ FolderLogs::~FolderLogs() = default;
 FolderLog &FolderLogs::of(const QString &tablePath)
 {
     const QString folder = QFileInfo(tablePath).absolutePath();
-    std::unique_ptr<FolderLog> &log = logs_[folder];
-    if (!log)
-        log = std::make_unique<FolderLog>(folder);
-    return *log;
+    if (auto it = logs_.find(folder); it != logs_.end() && it->second)
+        return *it->second;
+    // Nothing kept when it fails (a damaged log set aside): the next use opens it again.
+    auto log = std::make_unique<FolderLog>(folder);
+    FolderLog &opened = *log;
+    logs_[folder] = std::move(log);
+    return opened;
 }
 
 FolderLog *FolderLogs::existing(const QString &tablePath)
@@ -544,12 +661,11 @@ FolderLog *FolderLogs::existing(const QString &tablePath)
     io::FileInfo info;
     if (!io::infoOfPath(logOf(folder), &info))
         return nullptr;
-    try {
-        return &of(tablePath);
-    } catch (const platform::Error &) {
+    if (!io::File::open(logOf(folder), true, nullptr).isOpen()) {
         logs_[folder] = nullptr;
         return nullptr;
     }
+    return &of(tablePath);
 }
 
 void settleFolderOf(const QString &tablePath, int waitMs)

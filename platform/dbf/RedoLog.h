@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -92,12 +93,32 @@ public:
     bool empty() const;
 
 private:
+    enum class HeadKind {
+        Bad,     // no header of ours: nothing of the log can be used
+        PastEnd, // its entries would end past the end of the file
+        Sound,
+    };
+    struct Head {
+        char bytes[64] = {};
+        HeadKind kind = HeadKind::Bad;
+        quint64 salt = 0;
+        qint64 applied = 0;
+        qint64 committed = 0;
+    };
+    Head readHead() const;
+    // Keeps a copy of the damaged log beside it, flushes every table of the folder, empties the
+    // log for everyone (the programs that have it open go on with it) and reports, naming both
+    // files; lost: a commit may not have reached its tables.
+    [[noreturn]] void setAside(bool lost, const QString &why);
+    QStringList tablesOfFolder() const;
+    void flushTables(const QStringList &tables);
     void lockLog(int waitMs);
     bool tryLockLog(int waitMs);
     void unlockLog();
     qint64 appliedEnd() const;
     void setAppliedEnd(qint64 end);
-    // Plays the entries from `from` to the end back (torn ones at the end are cut off).
+    // Plays the entries from `from` to the end back; a damaged log is set aside once its whole
+    // entries are played.
     void playBack(qint64 from);
     void checkpointLocked();
 
