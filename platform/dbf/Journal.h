@@ -15,7 +15,10 @@
 // (nobody holds the table's writer lock) is hot: it is played back, restoring every record,
 // header and the file's length, before anything reads the table. A journal whose master is gone
 // belongs to a transaction that ended, and one made for another file than the one the path names
-// now (a table restored from a backup), are only removed.
+// now (a table restored from a backup), are only removed. A journal that its master names and
+// that is missing or damaged cannot put its table back: a mark takes its place, and every use
+// of the table is refused with a message naming it until the table is restored (its header or
+// size differ from the marked ones); the other tables of the transaction go back.
 //
 // Journals, masters, the folders' redo logs (RedoLog.h), index files and the change logs of
 // older versions are never tables: they are not saved into
@@ -63,6 +66,11 @@ void addToMaster(const QString &masterPath, const QString &journalPath, const QS
 bool settle(io::File &table, const QString &tablePath, bool wholeTransaction, int othersWaitMs = 2000);
 
 bool exists(const QString &tablePath);
+
+// For the first opener of a folder: each table whose journal a transaction's master names, whose
+// writer is gone and whose journal is missing is marked (a read of it then says it is damaged,
+// until it is restored); an error naming the first such table.
+void markTablesOfLostJournals(const QString &folder);
 
 // For an opener of a table: when a journal lies beside it and no writer holds the table (waiting
 // up to waitMs for one), settles it. Returns at once when there is no journal.

@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
 #include "platform/dbf/Header.h"
+#include "platform/dbf/Journal.h"
 #include "platform/dbf/Locks.h"
 #include "platform/dbf/Messages.h"
 
@@ -367,6 +368,7 @@ FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), 
     }
     if (!file_.lock(kUsersLock, 1, false, locks::kWaitMs))
         throw platform::Error(msg::heldByWriter(path_));
+    journal::markTablesOfLostJournals(folder_);
 }
 
 FolderLog::~FolderLog()

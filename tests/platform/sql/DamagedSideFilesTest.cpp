@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <functional>
+
+#include <csignal>
+
 using namespace sqltest;
 
 namespace {
@@ -130,4 +134,62 @@ TEST(DamagedSideFiles, AFolderCopiedWhileACommitWaitsForItsTablesKeepsIt)
     EXPECT_EQ(r.value(0).toInt(), 1);
     EXPECT_EQ(r.value(1).toInt(), 1);
     EXPECT_EQ(r.value(2).toInt(), 4999);
+}
+
+TEST(DamagedSideFiles, ATableWhoseJournalIsLostIsSaidAndKeptFromUseUntilRestored)
+{
+    const struct {
+        const char *what;
+        const char *said;
+        std::function<void(const QString &)> damage;
+    } cases[] = {
+        {"deleted", "lipseste", [](const QString &j) { QFile::remove(j); }},
+        {"cut", "este deteriorat", [](const QString &j) { QFile::resize(j, 20); }},
+        {"changed", "este deteriorat", [](const QString &j) { overwrite(j, 30, QByteArray("\x01\x02", 2)); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        const QString a = f.path(QStringLiteral("Cap1.dbf")), b = f.path(QStringLiteral("Cap2A.dbf"));
+        for (const QString &t : {a, b}) {
+            f.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), V DECIMAL(6,0))").arg(sql::table(t)));
+            f.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 10)").arg(sql::table(t)));
+        }
+        f.db.reset();
+        const QByteArray bBefore = testsupport::readFile(b);
+        QProcess writer;
+        writer.start(child(), {a, QStringLiteral("holdboth"), b});
+        ASSERT_TRUE(writer.waitForStarted(10000));
+        ASSERT_TRUE(writer.waitForReadyRead(30000));
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        writer.waitForFinished(10000);
+        ASSERT_TRUE(QFileInfo::exists(b + QStringLiteral(".hxj")));
+        c.damage(b + QStringLiteral(".hxj"));
+
+        const auto count = [&](const QString &t) {
+            return testsupport::runProgram(child(), {t, QStringLiteral("sumv")}, 60000);
+        };
+        // Said at once, naming the table; the other table of the transaction goes back.
+        const QString expected = QStringLiteral("Tabela \"%1\" este deteriorata: o tranzactie intrerupta nu a putut "
+                                                "fi anulata in ea, pentru ca jurnalul ei \"Cap2A.dbf.hxj\" %2")
+                                     .arg(b, QString::fromLatin1(c.said));
+        const testsupport::ProcessResult first = count(a);
+        EXPECT_TRUE(QString::fromUtf8(first.err).contains(expected)) << first.err.toStdString();
+        sql::Database db(f.path(QStringLiteral("engine2")));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(a))).toInt(), 1);
+        // Kept from use: every read of it says so.
+        for (int again = 0; again < 2; ++again) {
+            const testsupport::ProcessResult read = count(b);
+            EXPECT_EQ(read.exitCode, 1);
+            EXPECT_TRUE(QString::fromUtf8(read.err).contains(expected)) << read.err.toStdString();
+        }
+        EXPECT_TRUE(errorOf([&] { db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(b))); })
+                        .contains(expected));
+
+        // Restored, it is used again, and nothing of the transaction is left.
+        db.release(b);
+        ASSERT_TRUE(testsupport::writeFile(b, bBefore));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(b))).toInt(), 1);
+        EXPECT_TRUE(QDir(f.dir.path()).entryList({QStringLiteral("*.hxj"), QStringLiteral("*.hxm")}, QDir::Files).isEmpty());
+    }
 }

@@ -17,6 +17,9 @@
 //                                         in that order and taking it out again in the order
 //                                         C, B, A, each an action of its own; prints the
 //                                         longest action in ms
+//   child <A> holdboth <B>                a transaction that adds a row to A and to B and reads
+//                                         both back (both written under journals), prints "held"
+//                                         and waits to be killed
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -102,6 +105,17 @@ int main(int argc, char **argv)
             db.execute(QStringLiteral("UPDATE %1 SET V = V - 5").arg(t));
             db.execute(QStringLiteral("UPDATE %1 SET V = V + 5").arg(b));
             db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (99, 0)").arg(b));
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(b));
+            std::printf("held\n");
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
+        } else if (command == QLatin1String("holdboth")) {
+            const QString b = sql::table(a[3]);
+            db.begin();
+            db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (98, 0)").arg(t));
+            db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (99, 0)").arg(b));
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t));
             db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(b));
             std::printf("held\n");
             std::fflush(stdout);
