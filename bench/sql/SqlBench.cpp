@@ -8,12 +8,12 @@
 // runs with synchronous=FULL (the commit is flushed), as the layer flushes its journal and tables.
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
-#include "platform/dbf/KeyIndex.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
@@ -38,47 +38,6 @@ namespace {
 
 constexpr int kYear = 2022;
 
-
-QString nativeType(const dbf::Column &c)
-{
-    if (c.type == dbf::ColumnType::Character)
-        return QStringLiteral("TEXT");
-    if (c.type == dbf::ColumnType::Date)
-        return QStringLiteral("DATE");
-    return c.decimals == 0 ? QStringLiteral("INTEGER") : QStringLiteral("REAL");
-}
-
-// The table's rows in a native table of its name, with the indexes the layer keeps.
-void copyToNative(benchsupport::NativeDatabase &native, const QString &file)
-{
-    const dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
-    const QString name = QFileInfo(file).completeBaseName();
-    QStringList defs, marks;
-    for (const dbf::Column &c : t.columns()) {
-        defs.append(c.name + QLatin1Char(' ') + nativeType(c));
-        marks.append(QStringLiteral("?"));
-    }
-    native.Exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, defs.join(u',')));
-    benchsupport::NativeStatement insert(native.Handle(), QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(u',')));
-    native.Exec(QStringLiteral("BEGIN"));
-    t.scan([&](qint64, const char *raw) {
-        if (dbf::Table::isDeleted(raw))
-            return true;
-        insert.Reset();
-        for (int i = 0; i < t.columns().size(); ++i)
-            insert.Bind(i + 1, t.decode(raw, i));
-        insert.Step();
-        return true;
-    });
-    native.Exec(QStringLiteral("COMMIT"));
-    int n = 0;
-    for (const dbf::keyindex::Definition &d : dbf::keyindex::definitionsFor(t.columns())) {
-        QStringList cols;
-        for (int c : d.columns)
-            cols.append(t.columns()[c].name);
-        native.Exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)").arg(name).arg(++n).arg(cols.join(u',')));
-    }
-}
 
 double seconds(const std::function<void()> &work)
 {
@@ -127,7 +86,7 @@ Size measure(int households)
             copied << more;
     const double copyTime = seconds([&] {
         for (const QString &t : std::as_const(copied))
-            copyToNative(native, file(t));
+            benchsupport::CopyToNative(native, file(t));
     });
     ::sync(); // both sides start with nothing waiting to be written
     std::printf("native copy of %lld tables made in %.1f s\n", qlonglong(copied.size()), copyTime);

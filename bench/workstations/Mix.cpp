@@ -1,0 +1,46 @@
+#include "bench/workstations/Mix.h"
+
+#include "platform/base/Error.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace workstations {
+
+QList<qint64> ShareOf(const QList<qint64> &households, int worker, int workers)
+{
+    QList<qint64> out;
+    for (int i = worker; i < households.size(); i += workers)
+        out.append(households[i]);
+    return out;
+}
+
+Tally RunMix(int seconds, const std::function<void()> &ready, const std::function<bool(Action, int round)> &run)
+{
+    for (int a = 0; a < kActions; ++a)
+        run(Action(a), 0);
+    ready();
+    Tally tally;
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 1; clock.elapsed() < seconds * 1000LL; ++round) {
+        for (int a = 0; a < kActions; ++a) {
+            QElapsedTimer took;
+            took.start();
+            bool ok = false;
+            try {
+                ok = run(Action(a), round);
+            } catch (const platform::Error &e) {
+                if (tally.failed < 3)
+                    std::fprintf(stderr, "action %d: %s\n", a, qPrintable(e.message()));
+            }
+            tally.longestMs = qMax(tally.longestMs, took.nsecsElapsed() / 1e6);
+
+            ++(ok ? tally.done : tally.failed);
+        }
+    }
+    return tally;
+}
+
+} // namespace workstations
