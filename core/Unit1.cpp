@@ -1,8 +1,9 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #include "core/Unit1.h"
 
-#include "core/ui/WindowManager.h"
 #include "core/ui/ProductName.h"
+#include "core/ui/WindowHelpers.h"
+#include "core/ui/WindowManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,7 +31,7 @@ public:
         if (watched == form_ && event->type() == QEvent::Show && !started_) {
             started_ = true;
             QTimer::singleShot(0, form_, [form = form_] {
-                QCoreApplication::processEvents();
+                ui::PaintWindows();
                 form->Timer1->start();
             });
         }

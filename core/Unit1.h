@@ -158,7 +158,8 @@ public:
     static void CreateLogTable(const QString &fileName);
     // Every missing table of DataFolder, in creation order; Siruta from the code list;
     // Declaratii, when it is made, gets a row for each Cap2A row.
-    void CreateTables() const;
+    // step is called after each table and during a long one, so that a window can paint.
+    void CreateTables(const std::function<void()> &step = {}) const;
     // A table usable without its index file: production-index flag cleared, .mdx deleted; other
     // names and files that cannot be opened are left alone.
     static void ClearMdxFlag(const QString &TableFile);
@@ -167,8 +168,9 @@ public:
     // Brings the tables of DataFolder to the current shapes, keeping their data: the steps of the
     // older versions (by Versiune20 of Halmex.set, written once they all ran through) and the
     // steps that probe the tables. A table that another workstation holds is widened at a later
-    // start. Errors are platform::Error.
-    void UpgradeDatabase();
+    // start. Errors are platform::Error. step is called during a long step, so that a window can
+    // paint.
+    void UpgradeDatabase(const std::function<void()> &step = {});
 
     // ---- Index rebuild and pack (core/upkeep/) ----
     // The production-index flag and .mdx of every indexed table dropped.

@@ -19,6 +19,7 @@ void RunReport(const QString &progressText, const std::function<void(const Repor
         return;
     ui::ProgressWindow progress(progressText);
     TExpXLSOLE filler([] { return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
+    filler.Progress = ui::PaintWindows;
     report({*Form1->Db, Form1->DataFolder, filler});
 }
 

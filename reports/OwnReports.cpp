@@ -8,7 +8,6 @@
 #include "platform/shell/Shell.h"
 #include "platform/sql/Database.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -85,7 +84,6 @@ bool OpenAnnex(const QString &caption)
             continue;
         const QString file = WriteTemplate(QString::fromLatin1(annex.type), QString::fromLatin1(annex.prefix),
             QString::fromLatin1(annex.extension));
-        QCoreApplication::processEvents();
         shell::desktop().open(file);
         return true;
     }

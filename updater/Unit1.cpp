@@ -1,6 +1,7 @@
 // TForm1 of the updater, its hidden main window: the tray icon and the start timer.
 #include "updater/Unit1.h"
 
+#include "core/ui/WindowHelpers.h"
 #include "updater/UpdateCheck.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ void TForm1::Opreste1Click()
 {
     if (check)
         check->RequestStop();
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     Cia.setHint(QStringLiteral("Inchidere Actualizare."));
     quit();
 }

@@ -4,8 +4,8 @@
 #include "updater/ViewUpU.h"
 #include "updater/uCiaTrayIcon.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace upgrade {
 
@@ -53,9 +53,16 @@ bool UpdaterWindows::offerUpdate(const UpdateList &list)
 
 void UpdaterWindows::showMessage(const QString &title, const QString &text, int kind)
 {
-    while (messageShown && messageShown()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
+    if (messageShown && messageShown()) {
+        // The box shown before waits for the user: a loop of its own takes the input meanwhile.
+        QEventLoop wait;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (!messageShown())
+                wait.quit();
+        });
+        poll.start(10);
+        wait.exec();
     }
     if (message)
         message(title, text, kind);

@@ -1,6 +1,7 @@
 // TViewUp, the updater's status window "Actualizare RA".
 #include "updater/ViewUpU.h"
 
+#include "core/ui/WindowHelpers.h"
 #include "core/ui/WindowManager.h"
 
 #include <QApplication>
@@ -46,12 +47,12 @@ void TViewUp::SlideUp()
     show();
     for (int height = 1; height <= ClientHeight; ++height) {
         resize(ClientWidth, height);
-        QCoreApplication::processEvents();
+        ui::PaintWindows();
         placeInCorner();
         QThread::msleep(5);
     }
     // The window manager may tell the frame's size only now.
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     placeInCorner();
 }
 
@@ -71,7 +72,7 @@ void TViewUp::CloserTimer()
 {
     Closer.stop();
     hide();
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     if (onHandOver)
         onHandOver();
 }

@@ -3,7 +3,6 @@
 #include "core/ui/Unit7.h"
 #include "core/ui/WindowHelpers.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -34,7 +33,7 @@ void WaitShowingTimeLeft(int ms)
             Contor->Descr->setText(LoginWaitText(left));
             Contor->Bar->setValue(int(ms - left));
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+        ui::PaintWindows();
         QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 0, 20)));
     }
 }

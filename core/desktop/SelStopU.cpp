@@ -66,7 +66,7 @@ bool TSelStop::ExecuteStopDialog(int Count)
 void TSelStop::ShowStopCount()
 {
     StopBut->setText(QStringLiteral("&Opreste listarea (%1)").arg(remaining_));
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
 }
 
 void TSelStop::StopButClick()

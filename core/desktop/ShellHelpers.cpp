@@ -12,9 +12,7 @@
 
 bool TForm1::DeleteTree(const QString &Path, bool Undo) const
 {
-    const bool done = shell::desktop().deleteTree(Path, Undo);
-    QCoreApplication::processEvents();
-    return done;
+    return shell::desktop().deleteTree(Path, Undo);
 }
 
 bool TForm1::MoveFile(const QString &Source, const QString &Dest) const

@@ -7,7 +7,6 @@
 #include "platform/dbf/Column.h"
 #include "platform/sql/Database.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -68,10 +67,6 @@ void TForm1::WriteLog(const QString &rol, const QString &action)
         logbook::addRoleColumnWhenMissing(db, logFile);
         db.execute(statement, values);
     }
-    // Inside a transaction the tables stay held until its commit: no event (a timer's save) runs
-    // meanwhile, and the caller lets the messages through once it has committed.
-    if (!db.inTransaction())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TForm1::TrimLog()

@@ -199,8 +199,7 @@ void TForm3::SaveDatabaseAtClose()
             == TErori::ResultDa
         && Calls.openRemoteBackup)
         Calls.openRemoteBackup(target);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     if (archiveOpen) {
         if (Form1->Db)
             Form1->Db->releaseAll();

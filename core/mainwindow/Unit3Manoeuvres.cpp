@@ -144,7 +144,7 @@ void TForm3::RefaModele(bool financial)
         return;
     }
     Form1->ExtractResources();
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     OpenModel(file);
 }
 
@@ -152,7 +152,7 @@ void TForm3::LegeClick(const QString &caption)
 {
     if (suggestions::RefuseWithoutServer(WebServer, caption))
         return;
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     shell::desktop().openAddress(suggestions::LegalDocumentAddress(WebServer, caption));
 }
 
@@ -160,6 +160,6 @@ void TForm3::Manualdeutilizare1Click()
 {
     if (suggestions::RefuseWithoutServer(WebServer, QStringLiteral("Manual de utilizare")))
         return;
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     shell::desktop().openAddress(suggestions::LegalDocumentAddress(WebServer, QStringLiteral("Manual")));
 }

@@ -10,7 +10,6 @@
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -18,9 +17,7 @@ namespace {
 // True when this call made the file (not another workstation, not an earlier start).
 bool createShaped(const QString &fileName, const QString &table)
 {
-    const bool made = schema::createIfMissing(fileName, schema::shapeOf(table));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return made;
+    return schema::createIfMissing(fileName, schema::shapeOf(table));
 }
 
 // One Declaratii row, with an empty NRDATA, for each Cap2A row of the folder.
@@ -52,7 +49,7 @@ void TForm1::CreateCap15BTable(const QString &fileName) { createShaped(fileName,
 void TForm1::CreateCap16Table(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap16")); }
 void TForm1::CreateLogTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Log")); }
 
-void TForm1::CreateTables() const
+void TForm1::CreateTables(const std::function<void()> &step) const
 {
     for (const QString &table : schema::creationOrder()) {
         const QString file = schema::tableFile(DataFolder, table);
@@ -62,8 +59,7 @@ void TForm1::CreateTables() const
         if (dbf::tableExists(file))
             continue;
         if (table == u"Siruta") {
-            siruta::buildCodeTableFromProgramList(
-                file, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+            siruta::buildCodeTableFromProgramList(file, step);
         } else if (createShaped(file, table) && table == u"Declaratii") {
             try {
                 seedDeclarations(file, schema::tableFile(DataFolder, QStringLiteral("Cap2A")));
@@ -73,6 +69,7 @@ void TForm1::CreateTables() const
                 throw;
             }
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (step)
+            step();
     }
 }

@@ -109,8 +109,7 @@ TSirutaF::~TSirutaF()
 
 void TSirutaF::BuildCodeTable(const QString &FileName)
 {
-    siruta::buildCodeTableFromProgramList(
-        FileName, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    siruta::buildCodeTableFromProgramList(FileName, ui::PaintWindows);
 }
 
 void TSirutaF::OpenCodes()

@@ -15,7 +15,6 @@
 #include "platform/sql/Database.h"
 #include "core/ui/WindowHelpers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,7 +28,7 @@ namespace {
 
 void pump()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::PaintWindows();
 }
 
 void tell(const QString &title, const QString &text)
@@ -215,14 +214,14 @@ bool StartSequence::prepareDatabase()
         form_.Bar1->setValue(0);
     if (!acceptLostTables())
         return false;
-    form_.CreateTables();
+    form_.CreateTables(pump);
     pump();
     upkeep::LogRecordsPastCount(form_);
     form_.ExtractResources();
     pump();
     upkeep::DailyIndexRebuild(form_, settings::halmexset::ReadConst(form_).indexare, QDate::currentDate());
     pump();
-    form_.UpgradeDatabase();
+    form_.UpgradeDatabase(pump);
     pump();
     form_.TrimLog();
     pump();
@@ -273,7 +272,7 @@ void StartSequence::cleanUp()
     const QDir program(form_.ProgramFolder);
     form_.DeleteTree(program.filePath(QStringLiteral("Temp")));
     form_.DeleteTree(program.filePath(QStringLiteral("TMPReg")));
-    QCoreApplication::processEvents();
+    pump();
     form_.DeleteTree(program.filePath(QStringLiteral("TmpSQL")));
     // In archive mode the engine's folder is the program's own, not the working folder's.
     if (!engineFolder_.isEmpty())

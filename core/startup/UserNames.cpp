@@ -1,7 +1,6 @@
 // The names in the user label, and the machine temp folders removed at the end of a run.
 #include "core/Unit1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -37,6 +36,5 @@ void TForm1::DeleteMachineTempFolders() const
         const QString folder = temp.filePath(QStringLiteral("Kvx%1").arg(n));
         if (QFileInfo::exists(folder))
             DeleteTree(folder);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }

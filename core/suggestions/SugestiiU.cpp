@@ -163,7 +163,7 @@ void TSugestii::MemoButClick()
         success_ = SendSuggestion(url);
         if (Contor)
             Contor->Step();
-        QApplication::processEvents();
+        ui::PaintWindows();
     }
     accept();
 }

@@ -2,6 +2,7 @@
 #include "core/ui/Unit7.h"
 
 #include "core/ui/GradientPanel.h"
+#include "core/ui/WindowHelpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,13 +52,13 @@ void TContor::Step()
     if (Bar->value() >= Bar->maximum())
         return;
     Bar->setValue(Bar->value() + 1);
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
 }
 
 void TContor::Start()
 {
     Bar->setValue(0);
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     if (isVisible())
         return;
     QWidget *active = QApplication::activeWindow();
@@ -71,7 +72,7 @@ void TContor::Start()
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
 }
 
 void TContor::Finish()
@@ -79,7 +80,7 @@ void TContor::Finish()
     if (!isVisible())
         return;
     hide();
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     if (QWidget *window = disabled_.data()) {
         window->setEnabled(true);
         window->unsetCursor();
@@ -93,7 +94,7 @@ void TContor::Finish()
                 window->setFocus(Qt::OtherFocusReason);
         }
     }
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
     disabled_.clear();
     disabledFocus_.clear();
 }

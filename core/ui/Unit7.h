@@ -10,7 +10,8 @@ class TGradientPanel;
 
 // The progress window of long operations on the user-interface thread. The caller sets the
 // text of Descr and the maximum of Bar, calls Start, Step once per unit of work and Finish when
-// done (also on its failure paths). While shown, the window that was active is disabled.
+// done (also on its failure paths). While shown, the window that was active is disabled, and each
+// step paints without letting user input through to any window.
 class TContor : public QWidget {
     Q_OBJECT
 

@@ -39,6 +39,12 @@ BusyScope::~BusyScope()
         end_();
 }
 
+void PaintWindows()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 WaitCursor::WaitCursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

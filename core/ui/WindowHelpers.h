@@ -36,6 +36,11 @@ private:
     std::function<void()> end_;
 };
 
+// Paints the windows of the run now, in the middle of a long step on this thread: the progress
+// callback of a long operation ends here. No user input reaches any window meanwhile (it waits
+// for the message loop), so no window is entered again while its own step runs.
+void PaintWindows();
+
 // The wait cursor over the whole program while alive.
 class WaitCursor {
 public:

@@ -11,7 +11,6 @@
 #include "core/upkeep/TableUse.h"
 #include "platform/base/Error.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -124,7 +123,6 @@ void replaceCap16(const TForm1 &form, dbf::Table &old, const QList<QVariantList>
         out.appendMany(rows);
     }
     fresh.replace(old);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace

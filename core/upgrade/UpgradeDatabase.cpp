@@ -13,16 +13,10 @@
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 
-#include <QCoreApplication>
 
 namespace upgrade {
 
 namespace {
-
-void pump()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 QString tableOf(const TForm1 &form, const QString &name)
 {
@@ -52,11 +46,11 @@ bool renewVolumeIndexModel(const TForm1 &form)
 
 } // namespace
 
-void RebuildLocalityCodes(const TForm1 &form)
+void RebuildLocalityCodes(const TForm1 &form, const std::function<void()> &step)
 {
     const QString file = tableOf(form, QStringLiteral("Siruta"));
     if (!dbf::tableExists(file)) {
-        siruta::buildCodeTableFromProgramList(file, pump);
+        siruta::buildCodeTableFromProgramList(file, step);
         return;
     }
     QString why;
@@ -64,13 +58,13 @@ void RebuildLocalityCodes(const TForm1 &form)
     if (!old)
         throw platform::Error(why);
     TableBeside fresh(old->path());
-    siruta::buildCodeTableFromProgramList(fresh.path(), pump);
+    siruta::buildCodeTableFromProgramList(fresh.path(), step);
     fresh.replace(*old);
 }
 
 } // namespace upgrade
 
-void TForm1::UpgradeDatabase()
+void TForm1::UpgradeDatabase(const std::function<void()> &step)
 {
     using namespace upgrade;
     const QString versionCounter = QLatin1String(kVersionCounter);
@@ -78,28 +72,23 @@ void TForm1::UpgradeDatabase()
     // The steps of the older versions run again at the next start until all of them ran through.
     bool versionStepsDone = true;
     if (stored < 144)
-        RebuildLocalityCodes(*this);
-    pump();
+        RebuildLocalityCodes(*this, step);
     if (stored < 89)
         versionStepsDone = renewVolumeIndexModel(*this) && versionStepsDone;
-    pump();
 
     if (!hasColumn(*this, QStringLiteral("Identificare"), QStringLiteral("EMAIL"))) {
         ShiftCap4C(*this);
         AddShapeColumns(*this, QStringLiteral("Identificare"), {QStringLiteral("EMAIL")});
     }
-    pump();
     ConvertMentionsLayout1(*this);
     if (stored < 23)
         ConvertMentionsLayout2(*this);
-    pump();
     if (!hasColumn(*this, QStringLiteral("Identificare"), QStringLiteral("PROBLEME")))
         AddShapeColumns(*this, QStringLiteral("Identificare"), {QStringLiteral("PROBLEME")});
     // Each table by its own column, so that one left narrow by a busy start is widened later.
     for (const QString &table : {QStringLiteral("Cap2B"), QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})
         if (narrowerThan(*this, table, QStringLiteral("NRPARC"), 64))
             WidenColumn(*this, table, QStringLiteral("NRPARC"), 64);
-    pump();
     if (!hasColumn(*this, QStringLiteral("AdevElib"), QStringLiteral("AUTOR")))
         AddShapeColumns(*this, QStringLiteral("AdevElib"), {QStringLiteral("AUTOR")});
     if (!hasColumn(*this, QStringLiteral("Log"), QStringLiteral("ROL")))
@@ -108,7 +97,6 @@ void TForm1::UpgradeDatabase()
         WidenColumn(*this, QStringLiteral("Cap11"), QStringLiteral("DET"), 254);
     if (narrowerThan(*this, QStringLiteral("Identificare"), QStringLiteral("CODEXPL4"), 12))
         WidenColumn(*this, QStringLiteral("Identificare"), QStringLiteral("CODEXPL4"), 12);
-    pump();
     if (versionStepsDone)
         SetId(versionCounter, Currency::fromInt(MinorVersion));
 }

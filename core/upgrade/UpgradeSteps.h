@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class TForm1;
 
 // The steps of the schema upgrade that rebuild whole tables. Each takes its table for itself, and
@@ -24,7 +26,7 @@ void ConvertMentionsLayout1(const TForm1 &form);
 // untouched. A copy of the old table is kept in the program folder before it is replaced.
 void ConvertMentionsLayout2(const TForm1 &form);
 
-// Siruta of the data folder built again from the program's code list.
-void RebuildLocalityCodes(const TForm1 &form);
+// Siruta of the data folder built again from the program's code list; step is called as it goes.
+void RebuildLocalityCodes(const TForm1 &form, const std::function<void()> &step = {});
 
 } // namespace upgrade

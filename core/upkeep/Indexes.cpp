@@ -12,7 +12,6 @@
 #include "platform/dbf/Files.h"
 #include "platform/dbf/KeyIndex.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 
 namespace upkeep {
@@ -69,7 +68,6 @@ void TForm1::RebuildIndexes() const
     for (const QString &name : upkeep::IndexedTables()) {
         if (Contor)
             Contor->Step();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         try {
             upkeep::RebuildTableIndexes(schema::tableFile(DataFolder, name));
         } catch (const platform::Error &) {

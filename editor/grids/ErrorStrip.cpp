@@ -1,5 +1,7 @@
 #include "editor/grids/ErrorStrip.h"
 
+#include "core/ui/WindowHelpers.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +46,7 @@ void TErrorStrip::ShowEditorError(const QString &Text)
     raise();
     beep();
     // Draw the strip now: the caller may go on working before the loop runs again.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::PaintWindows();
     beep();
     beep();
     if (!StopErori->isActive())

@@ -169,7 +169,7 @@ void TModiIdentif::Loc2Change()
         if (!locality.isEmpty() && Cx.isOpen() && Cx.locate(QStringLiteral("LOC2"), locality))
             code = Cx.value(1).toString();
         Siruta2->setText(code);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ui::PaintWindows();
     } while (changeLock_ != seen);
     changeLock_ = 0;
 }

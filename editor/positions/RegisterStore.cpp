@@ -6,7 +6,6 @@
 #include "core/settings/SettingsFiles.h"
 #include "platform/sql/Database.h"
 
-#include <QCoreApplication>
 
 namespace positions {
 
@@ -35,7 +34,6 @@ void RegisterStore::stepBusy() const
 {
     if (step)
         step();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 int RegisterStore::yearBeforeRegister() const

@@ -88,6 +88,7 @@ void TEvidente::Button1Click()
     ui::RunShowingError([&] {
         const household::Register reg{Form1->Db, Form1->DataFolder};
         TExportXLSModel filler(Form1->ProgramFolder);
+        filler.Progress = ui::PaintWindows;
         exports::ExportMembersSheet(filler, *Form1->Db, sheetHeader(*this),
                                     household::LoadMembers({reg, h.idid, h.year}));
     });
@@ -106,6 +107,7 @@ void TEvidente::exportChapter(const QString &gridName, const QString &templateTy
     }
     ui::RunShowingError([&] {
         TExpXLSOLE filler(xlsTempName);
+        filler.Progress = ui::PaintWindows;
         exports::ExportChapterSheet(filler, cuOffice(), templateType, prefix, sheetHeader(*this), texts);
     });
 }
@@ -136,6 +138,7 @@ void TEvidente::ExportP()
     const exports::OpisOrder order = opisOrd_->Ord2->isChecked() ? exports::OpisOrder::Name : exports::OpisOrder::Position;
     ui::RunShowingError([&] {
         TExpXLSOLE filler(xlsTempName);
+        filler.Progress = ui::PaintWindows;
         if (!exports::ExportVolumeIndex(filler, cuOffice(), model, *Form1->Db, {HeaderText(2), HeaderText(3), HeaderText(4)},
                                         list_->rows(), order))
             ui::Mesaj(QStringLiteral("Opis"), QStringLiteral("\rNu gasesc modelul ") + model + u'!', TErori::Error, TErori::OK);

@@ -1,6 +1,7 @@
 #include "editor/window/EvidenteRun.h"
 
 #include "core/Unit1.h"
+#include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -22,7 +23,7 @@ sql::Database &Database()
 
 void Pump()
 {
-    QCoreApplication::processEvents();
+    ui::PaintWindows();
 }
 
 } // namespace evidente

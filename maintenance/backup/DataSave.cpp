@@ -5,7 +5,6 @@
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace backup {
@@ -36,7 +35,6 @@ QString PrepareDataCopy(const TForm1 &form, const QString &folder, QStringList &
     }
     for (const QString &failed : hbk::CopyFiles(files, copy))
         failures.append(QFileInfo(failed).fileName());
-    QCoreApplication::processEvents();
     return copy;
 }
 

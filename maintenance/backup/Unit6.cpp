@@ -46,7 +46,7 @@ public:
         if (Contor)
             Contor->Bar->setValue(std::min(position, Contor->Bar->maximum()));
     }
-    void pump() override { QCoreApplication::processEvents(); }
+    void pump() override { ui::PaintWindows(); }
 };
 
 // Runs the save with the progress window showing each stage, closed again before it returns.

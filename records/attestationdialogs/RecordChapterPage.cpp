@@ -270,6 +270,7 @@ void TRecordChapterPage::ListCap12Click()
         return;
     ui::RunShowingError([&] {
         TExportXLSModel filler(Form1->ProgramFolder);
+        filler.Progress = ui::PaintWindows;
         records::ExportCap12(filler, database(), Form1->DataFolder,
                              Form1->TempFileName(QStringLiteral("Cap12"), QStringLiteral(".xls")), idid);
     });

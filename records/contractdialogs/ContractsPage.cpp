@@ -471,6 +471,7 @@ void TContractsPage::PrintClick()
             ~Remove() { QFile::remove(file); }
         } remove{temp};
         TExportXLSModel filler(Form1->ProgramFolder);
+        filler.Progress = ui::PaintWindows;
         if (!filler.OpenTemplate(temp))
             throw platform::Error(QStringLiteral("Nu pot deschide modelul listei contractelor."));
         rows_.first();

@@ -147,7 +147,6 @@ void TMentionsPage::Cap16ButClick()
         return;
     ObsEdit->TitluL->setText(PageTitle);
     ObsEdit->ObsMemo->clear();
-    QCoreApplication::processEvents();
     ObsEdit->ResetFont();
     if (!ObsEdit->ExecuteRemarkEditor())
         return;
@@ -180,10 +179,8 @@ bool TMentionsPage::SaveMention()
         Form1->WriteLog(h.rol, save::ChapterLogText(prefix, host_.HeaderText(1), QStringLiteral(" CAP.16."), -1));
         host_.StepBusy();
         mention.stored = mentions::StoredText(ObsEdit->FisierAtasat, ObsEdit->RichLinesToText());
-        mentions::WriteMention(store.db, mentions::TableFile(store.dataFolder), mention, [this] {
-            QCoreApplication::processEvents();
-            host_.StepBusy();
-        }, [] { QCoreApplication::processEvents(); });
+        mentions::WriteMention(store.db, mentions::TableFile(store.dataFolder), mention, [this] { host_.StepBusy(); },
+                               ui::PaintWindows);
         host_.StepBusy();
         host_.EndBusy();
         return true;

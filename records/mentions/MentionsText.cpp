@@ -4,7 +4,6 @@
 #include "core/mentions/MentionStore.h"
 #include "platform/rtf/RichText.h"
 
-#include <QCoreApplication>
 
 namespace records {
 
@@ -27,7 +26,6 @@ QByteArray Cap16RemarksText(sql::Database &db, const QString &dataFolder, qint64
             out += " \\par ";
         out += " \\tab " + mention.date.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ": ";
         out += rtf::plainText(MentionPlainText(mention.text()));
-        QCoreApplication::processEvents();
     }
     return out;
 }

@@ -445,6 +445,7 @@ void TParcelsPage::Button2Click()
     const records::Household h = household();
     ui::RunShowingError([&] {
         TExportXLSModel filler(Form1->ProgramFolder);
+        filler.Progress = ui::PaintWindows;
         records::ExportParcelList(filler, *Form1->Db, {h.locality, h.registerType, h.volume, h.position, h.name},
                                   model_->parcels());
     });

@@ -56,11 +56,17 @@ void TExpXLSOLE::ReplaceText(const QString &marker, const QVariant &value)
     }
 }
 
+void TExpXLSOLE::step() const
+{
+    if (Progress)
+        Progress();
+}
+
 void TExpXLSOLE::CopyRowDown(int row, int count)
 {
     if (count >= 1)
         XCell.insertRowCopies(row, row, row, count);
-    xlsfill::processPendingMessages();
+    step();
 }
 
 void TExpXLSOLE::FillFromQuery(sql::Dataset &query)
@@ -80,11 +86,11 @@ void TExpXLSOLE::FillFromQuery(sql::Dataset &query)
         filler.fill(XCell.sheet(), recordRow + k - 1, k);
         ++k;
         query.next();
-        xlsfill::processPendingMessages();
+        step();
     }
     if (start >= 0)
         query.gotoBookmark(start);
-    xlsfill::processPendingMessages();
+    step();
 }
 
 QString TExpXLSOLE::FinishWorkbook(bool show)

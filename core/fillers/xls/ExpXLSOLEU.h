@@ -19,6 +19,9 @@ public:
     TExpXLSOLE(const TExpXLSOLE &) = delete;
     TExpXLSOLE &operator=(const TExpXLSOLE &) = delete;
 
+    // Called after each row copied and each record filled, so that the caller's window can
+    // paint (ui::PaintWindows); unset: nothing.
+    std::function<void()> Progress;
     XlsAdapter XLS1;            // set not to overwrite existing files
     WorkbookAccess XCell{XLS1}; // the open workbook
     bool UseOffice = false;
@@ -39,5 +42,6 @@ public:
     static bool AutomationAvailable();
 
 private:
+    void step() const;
     std::function<QString()> tempName_;
 };

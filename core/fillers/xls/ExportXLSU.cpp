@@ -62,10 +62,16 @@ void TExportXLSModel::ReplaceMarkerNumber(const QString &marker, double value)
     });
 }
 
+void TExportXLSModel::step() const
+{
+    if (Progress)
+        Progress();
+}
+
 void TExportXLSModel::DuplicateTemplateRow(int row)
 {
     XCell.insertRowCopies(row, row, row, 1);
-    xlsfill::processPendingMessages();
+    step();
 }
 
 void TExportXLSModel::FillFromDataset(sql::Dataset &dataSet)
@@ -81,12 +87,12 @@ void TExportXLSModel::FillFromDataset(sql::Dataset &dataSet)
     int k = 1;
     while (!dataSet.eof() && dataSet.recNo() >= 0) {
         s.insertRowCopies(recordRow, recordRow, recordRow, 1);
-        xlsfill::processPendingMessages();
+        step();
         filler.fill(s, recordRow, k);
         ++recordRow;
         ++k;
         dataSet.next();
-        xlsfill::processPendingMessages();
+        step();
     }
     s.deleteRows(recordRow);
     if (start >= 0)

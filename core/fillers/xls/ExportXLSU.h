@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The xls template filler of one document: opens a template, replaces whole-cell markers,
 // expands the record row marked "#DBF" once per record of a dataset and saves the result as the
 // next free "Rap<N>.xls" of the report folder (the program folder).
@@ -14,6 +16,9 @@ public:
     TExportXLSModel(const TExportXLSModel &) = delete;
     TExportXLSModel &operator=(const TExportXLSModel &) = delete;
 
+    // Called after each row copied and each record filled, so that the caller's window can
+    // paint (ui::PaintWindows); unset: nothing.
+    std::function<void()> Progress;
     XlsAdapter XLS1;                // set not to overwrite existing files
     WorkbookAccess XCell{XLS1};     // the open workbook
     bool Opened = false;
@@ -39,6 +44,7 @@ public:
     static QString NextReportName(const QString &folder);
 
 private:
+    void step() const;
     QString reportFolder_;
     template <typename F> void forMarker(const QString &marker, F write);
 };

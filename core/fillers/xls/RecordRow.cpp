@@ -1,6 +1,5 @@
 #include "core/fillers/xls/RecordRow.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
 namespace xlsfill {
@@ -36,12 +35,6 @@ int takeRecordRow(xls::Sheet &sheet, bool firstOnly)
         }
     }
     return found;
-}
-
-void processPendingMessages()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 }
 
 RecordFiller::RecordFiller(const sql::Dataset &data) : data_(data)

@@ -20,9 +20,6 @@ QString markerKey(const QString &text);
 // the last; 0 when there is none.
 int takeRecordRow(xls::Sheet &sheet, bool firstOnly);
 
-// Lets the windows repaint during a long fill.
-void processPendingMessages();
-
 // Fills one record row: "%NRCRT" gets the running number, "#" + a field name the field's value
 // in the current record (texts as text; other fields as numbers, dates as day numbers, an
 // unreadable value as 0, and 0 as an empty cell). Cells that match nothing stay as copied.

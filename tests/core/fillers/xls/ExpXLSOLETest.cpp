@@ -35,9 +35,12 @@ TEST_F(ExpXLSOLE_, FillsThroughTheWorkbookLayerWhenAutomationIsAsked)
     filler.ReplaceText(QStringLiteral("#VOLUM"), 7);
     sql::Dataset ds = members();
     ds.moveTo(2); // standing on the third record
+    int steps = 0;
+    filler.Progress = [&] { ++steps; };
     filler.FillFromQuery(ds);
     EXPECT_EQ(ds.recNo(), 2);
-    filler.FinishWorkbook(true);
+    EXPECT_EQ(steps, 5); // the rows copied, each record filled, the end
+    EXPECT_EQ(filler.FinishWorkbook(true), filler.TempName);
     ASSERT_EQ(shell_.requests.size(), 1);
     EXPECT_EQ(shell_.requests[0].path, filler.TempName);
 

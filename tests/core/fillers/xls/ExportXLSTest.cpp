@@ -21,9 +21,12 @@ TEST_F(ExportXLS, FillsTheMembersSheetAndSavesTheNextReport)
     // The member list under a different field name for the name column.
     sql::Dataset ds = db_->select(QStringLiteral("SELECT NUME AS NUMEAF, RAND, CNP, SUPRAF AS SUPS FROM %1 ORDER BY RAND").arg(members_));
     ds.moveTo(1);
+    int steps = 0;
+    filler.Progress = [&] { ++steps; };
     filler.FillFromDataset(ds);
     EXPECT_EQ(ds.recNo(), 1); // back on the record it started from
-    filler.SaveReport(true);
+    EXPECT_EQ(steps, 4);      // after each of the two rows copied and each record filled
+    EXPECT_EQ(filler.SaveReport(true), programFile(QStringLiteral("Rap0.xls")));
     EXPECT_FALSE(filler.Opened);
     EXPECT_EQ(filler.LastReport, programFile(QStringLiteral("Rap0.xls")));
     ASSERT_EQ(shell_.requests.size(), 1);
