@@ -1,5 +1,6 @@
 #include "core/mainwindow/ChapterManoeuvres.h"
 
+#include "core/helpers/Cap3LandRule.h"
 #include "core/schema/TableShapes.h"
 #include "platform/sql/Database.h"
 
@@ -72,9 +73,9 @@ int Cap2aRows(sql::Database &db, const QString &dataFolder, int year)
 void RecalculateCap3(sql::Database &db, const QString &dataFolder, int year, const std::function<void()> &step)
 {
     sql::Dataset land = db.select(cap2aRows(dataFolder), {year});
-    const QString statement
-        = QStringLiteral("UPDATE %1 SET S1 = ?, S17 = COALESCE(S2, 0) - COALESCE(S9, 0) + ? WHERE IDID = ? AND ANUL = ?")
-              .arg(sql::table(schema::tableFile(dataFolder, QStringLiteral("Cap3"))));
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?")
+                                  .arg(sql::table(schema::tableFile(dataFolder, QStringLiteral("Cap3"))),
+                                      landuse::Cap3FromOwnedLand(QStringLiteral("?")));
     InTransactions(db, land, [&](sql::Dataset &row) {
         const qint64 area = row.value(QStringLiteral("LOC10")).toLongLong();
         db.execute(statement, {area, area, row.value(QStringLiteral("IDID")), year});

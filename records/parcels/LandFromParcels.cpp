@@ -1,5 +1,6 @@
 #include "records/parcels/LandFromParcels.h"
 
+#include "core/helpers/Cap3LandRule.h"
 #include "editor/positions/WholeAction.h"
 #include "platform/sql/Database.h"
 #include "records/parcels/ParcelRules.h"
@@ -194,9 +195,9 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
         store.db.execute(QStringLiteral("UPDATE %1 AS A SET %2 FROM %3 N WHERE A.IDID = N.IDID AND A.ANUL = ?")
                              .arg(store.table(QStringLiteral("Cap2A")), assignments.join(QStringLiteral(", ")), work.name()),
                          {year});
-        store.db.execute(QStringLiteral("UPDATE %1 AS C SET S1 = N.LOC10, S17 = N.LOC10 + COALESCE(C.S2, 0) - COALESCE(C.S9, 0) "
-                                        "FROM %2 N WHERE C.IDID = N.IDID AND C.ANUL = ?")
-                             .arg(store.table(QStringLiteral("Cap3")), work.name()),
+        store.db.execute(QStringLiteral("UPDATE %1 AS C SET %3 FROM %2 N WHERE C.IDID = N.IDID AND C.ANUL = ?")
+                             .arg(store.table(QStringLiteral("Cap3")), work.name(),
+                                 landuse::Cap3FromOwnedLand(QStringLiteral("N.LOC10"), QStringLiteral("C"))),
                          {year});
     });
     return report;
