@@ -80,7 +80,9 @@ void TForm1::UpgradeDatabase(const std::function<void()> &step)
         ShiftCap4C(*this);
         AddShapeColumns(*this, QStringLiteral("Identificare"), {QStringLiteral("EMAIL")});
     }
-    ConvertMentionsLayout1(*this);
+    // Probed first: a current Cap16 that another workstation writes is never opened for ourselves.
+    if (!hasColumn(*this, QStringLiteral("Cap16"), QStringLiteral("NRMENT")))
+        ConvertMentionsLayout1(*this);
     if (stored < 23)
         ConvertMentionsLayout2(*this);
     if (!hasColumn(*this, QStringLiteral("Identificare"), QStringLiteral("PROBLEME")))

@@ -262,6 +262,19 @@ TEST(UpgradeDatabase, AWideningOfATableHeldElsewhereIsDoneAtALaterStart)
     EXPECT_EQ(f.rows(QStringLiteral("Cap11"))[0].mid(0, 2), QVariantList({4, QStringLiteral("Strada Mare")}));
 }
 
+TEST(UpgradeDatabase, ACurrentMentionTableThatAnotherWorkstationWritesIsLeftAlone)
+{
+    TableFolder f;
+    f.form.SetId(kVersion, Currency::fromInt(183));
+    const QByteArray before = f.bytes(QStringLiteral("Cap16"));
+    {
+        const dbf::Table writer = dbf::Table::open(f.table(QStringLiteral("Cap16")), dbf::OpenMode::ReadWrite);
+        EXPECT_NO_THROW(f.form.UpgradeDatabase());
+    }
+    EXPECT_EQ(f.bytes(QStringLiteral("Cap16")), before);
+    EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 183);
+}
+
 TEST(UpgradeDatabase, AKillDuringAConversionOrAPackLeavesTheOldTableWhole)
 {
     TableFolder f;
