@@ -85,15 +85,16 @@ TContractsPage::TContractsPage(TPageHost &host, bool lease, ContractDialogs &dia
     List = new editor::ContractListModel(lease, this);
     Grid->setModel(List);
 
-    Panel = new QFrame(this);
-    Panel->setObjectName(lease ? QStringLiteral("Panel15") : QStringLiteral("Panel16"));
-    layout->addWidget(Panel);
-    auto *rows = new QVBoxLayout(Panel);
+    // The totals, the search and the remarks stay for a read-only user; only the button panel hides.
+    auto *info = new QWidget(this);
+    layout->addWidget(info);
+    auto *rows = new QVBoxLayout(info);
+    rows->setContentsMargins(0, 0, 0, 0);
     auto *totals = new QHBoxLayout;
     rows->addLayout(totals);
-    TLuat = totalLabel(Panel, totals, QStringLiteral("TOTAL (ha): Primit:"), QStringLiteral("C15%1TLuat").arg(s));
-    TDat = totalLabel(Panel, totals, QStringLiteral("Dat:"), QStringLiteral("C15%1TDat").arg(s));
-    Search = new QToolButton(Panel);
+    TLuat = totalLabel(info, totals, QStringLiteral("TOTAL (ha): Primit:"), QStringLiteral("C15%1TLuat").arg(s));
+    TDat = totalLabel(info, totals, QStringLiteral("Dat:"), QStringLiteral("C15%1TDat").arg(s));
+    Search = new QToolButton(info);
     Search->setObjectName(lease ? QStringLiteral("Cap15aSearch") : QStringLiteral("Cap15bSearch"));
     Search->setCheckable(true);
     Search->setAutoRaise(true);
@@ -103,13 +104,15 @@ TContractsPage::TContractsPage(TPageHost &host, bool lease, ContractDialogs &dia
     totals->addWidget(Search);
     totals->addStretch(1);
     if (lease) {
-        MentiuniC15A = new QLabel(Panel);
+        MentiuniC15A = new QLabel(info);
         MentiuniC15A->setObjectName(QStringLiteral("MentiuniC15A"));
         MentiuniC15A->setWordWrap(true);
         rows->addWidget(MentiuniC15A);
     }
-    auto *buttons = new QHBoxLayout;
-    rows->addLayout(buttons);
+    Panel = new QFrame(this);
+    Panel->setObjectName(lease ? QStringLiteral("Panel15") : QStringLiteral("Panel16"));
+    layout->addWidget(Panel);
+    auto *buttons = new QHBoxLayout(Panel);
     AddPC = pageButton(Panel, buttons, QStringLiteral("AddPC15%1").arg(s), QStringLiteral("&Adauga Contract"));
     EditPC = pageButton(Panel, buttons, QStringLiteral("EditPC15%1").arg(s), QStringLiteral("&Modifica Contract"));
     DelPC = pageButton(Panel, buttons, QStringLiteral("DelPC15%1").arg(s), QStringLiteral("&Sterge Contract"));

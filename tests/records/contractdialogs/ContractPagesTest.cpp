@@ -146,6 +146,30 @@ TEST(ContractPages, TheListAndItsTotalsFollowTheActiveFilterAndTheSearch)
     });
 }
 
+TEST(ContractPages, AReadOnlyUserSeesTheTotalsTheRemarksAndTheSearchButNoButtons)
+{
+    Pages p;
+    p.db.execute("UPDATE " + p.table("Cap15A") + " SET MENTIUNI = ? WHERE NRCON = ?", QVariantList{"PLATA ANUALA", "X2"});
+    p.form.ReadOnlyUser = 1;
+    p.open([&] {
+        for (int page : {25, 24}) {
+            p.editor.But[page]->click();
+            ASSERT_EQ(p.editor.CurrentPage, page);
+            TContractsPage *shown = page == 24 ? p.leases : p.concessions;
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->Panel->isHidden());
+            QList<QWidget *> seen{shown->TLuat, shown->TDat, shown->Search};
+            if (page == 24)
+                seen << shown->MentiuniC15A;
+            for (QWidget *w : seen)
+                EXPECT_TRUE(w->isVisibleTo(shown)) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(p.totals(), u"0.5000 3.2500");
+        p.leases->Grid->selectRow(1);
+        EXPECT_EQ(p.leases->MentiuniC15A->text(), u"PLATA ANUALA");
+    });
+}
+
 TEST(ContractPages, TheExportHoldsTheRowsShownAndTheSelectionStays)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
