@@ -63,6 +63,31 @@ TEST(LandFromParcels, RebuildsRowsSumsAndLimits)
     EXPECT_EQ(other[Tot][2], 100);
 }
 
+// Rows 08 and 12 are capped by their parents 07 and 11: above, the row becomes the parent's copy
+// in all five families; at or under, it keeps its values.
+TEST(LandFromParcels, RowsEightAndTwelveAreCappedByTheirParents)
+{
+    struct Case {
+        int kept, parent, category;
+        qint64 stored, rebuilt;
+        bool capped;
+    } cases[] = {
+        {8, 7, 5, 1500, 1000, true},
+        {8, 7, 5, 1000, 1000, false},
+        {12, 11, 7, 2500, 2000, true},
+        {12, 11, 7, 300, 2000, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.kept << " stored " << c.stored);
+        Cap2aValues existing{};
+        existing[Tot][c.kept] = existing[Loc][c.kept] = existing[Intra][c.kept] = c.stored;
+        const Cap2aValues v = RebuildCap2a(existing, {{c.category, true, c.rebuilt - 400, 400}}, false);
+        ASSERT_EQ(v[Tot][c.parent], c.rebuilt);
+        for (int f = 0; f < FamilyCount; ++f)
+            EXPECT_EQ(v[f][c.kept], c.capped ? v[f][c.parent] : existing[f][c.kept]) << "family " << f;
+    }
+}
+
 TEST(LandFromParcels, WritesChosenHouseholdsOnly)
 {
     parcelstest::Register r;
