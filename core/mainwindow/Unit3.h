@@ -123,7 +123,7 @@ private:
     // The row copies of chapter 2a and the semester manoeuvres of chapter 7.
     void copyCap2aRow(const QString &questionTitle, const QString &question, const std::function<void(const QString &)> &copy,
                       const QString &what);
-    void moveCap7Semester(const QString &title, const QString &question, const std::function<void()> &operation,
+    void moveCap7Semester(const QString &questionTitle, const QString &question, const std::function<void()> &operation,
                           const QString &what, const QString &action, const QString &doneTitle, const QString &doneText);
     void deleteExpiredContracts(bool leases);
     // The close questions: true when the window may close (SaveOnClose then says whether to save).

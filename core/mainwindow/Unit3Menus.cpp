@@ -172,12 +172,12 @@ void TForm3::Cap2aCopie1Click()
         QStringLiteral("Copierea vegetatiei forestiere la paduri"));
 }
 
-void TForm3::moveCap7Semester(const QString &title, const QString &question, const std::function<void()> &operation,
+void TForm3::moveCap7Semester(const QString &questionTitle, const QString &question, const std::function<void()> &operation,
                               const QString &what, const QString &action, const QString &doneTitle, const QString &doneText)
 {
     if (!Available(operation, what, F))
         return;
-    if (Mesaj(title, question, TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
+    if (Mesaj(questionTitle, question, TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
         return;
     if (!ui::RunShowingError(operation))
         return;
@@ -188,7 +188,7 @@ void TForm3::moveCap7Semester(const QString &title, const QString &question, con
 void TForm3::Cap7CopiereSemIIClick()
 {
     const QString year = QString::number(YearInWork());
-    moveCap7Semester(QStringLiteral("Cap.7 - Copiere Sem.I pe Sem.II"),
+    moveCap7Semester(QStringLiteral("Copiere Cap.7 - Sem.I pe Sem.II"),
         QStringLiteral("\rDoriti sa copiem datele din Cap.7, anul ") + year + QStringLiteral(",") + QStringLiteral("\r")
             + QStringLiteral("de pe Sem.I pe Sem.II ?"),
         Calls.copySem1ToSem2, QStringLiteral("Copierea Cap.7 de pe Sem.I pe Sem.II"),
@@ -199,7 +199,7 @@ void TForm3::Cap7CopiereSemIIClick()
 void TForm3::Cap7MutaSemIIpeSemIClick()
 {
     const QString year = QString::number(YearInWork());
-    moveCap7Semester(QStringLiteral("Cap.7 - Mutare Sem.II pe Sem.I"),
+    moveCap7Semester(QStringLiteral("Mutare Cap.7 - Sem.II pe Sem.I"),
         QStringLiteral("\rDoriti sa mutam datele din Cap.7, anul ") + year + QStringLiteral(",") + QStringLiteral("\r")
             + QStringLiteral("de pe Sem.II pe Sem.I ?"),
         Calls.moveSem2ToSem1, QStringLiteral("Mutarea Cap.7 de pe Sem.II pe Sem.I"),

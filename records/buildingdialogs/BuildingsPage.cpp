@@ -92,6 +92,7 @@ TBuildingsPage::TBuildingsPage(TPageHost &host, records::BuildingPageDialogs dia
     setObjectName(QStringLiteral("BuildingsPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Cap. 11 - Constructii existente la inceputul anului pe raza localitatii"), this));
     Grid11 = new QTableView(this);
     Grid11->setObjectName(QStringLiteral("Grid11"));
     Grid11->setEditTriggers(QAbstractItemView::NoEditTriggers);

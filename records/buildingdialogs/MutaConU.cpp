@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TMutaCon::TMutaCon(QWidget *parent)
@@ -24,7 +25,7 @@ TMutaCon::TMutaCon(QWidget *parent)
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     DataOut = dialogkit::DateField(this, QStringLiteral("DataOut"));
-    Motiv = dialogkit::TextField(this, QStringLiteral("Motiv"), 120, dialogkit::LetterCase::AsTyped);
+    Motiv = dialogkit::TextField(this, QStringLiteral("Motiv"), records::MoveReasonWidth, dialogkit::LetterCase::AsTyped);
     dialogkit::AddRow(grid, 0, 0, QStringLiteral("Data Mutarii"), DataOut);
     dialogkit::AddRow(grid, 1, 0, QStringLiteral("Observatii"), Motiv);
     dialogkit::AddMemoAndClose(*this, layout, MemoBut, CloseBut);
@@ -37,9 +38,21 @@ bool TMutaCon::Execute(const QString &text)
     Ok = false;
     DataOut->setDate(Today());
     DataOut->setFocus();
-    Motiv->setText(text.left(120));
+    Motiv->setText(text.left(records::MoveReasonWidth));
+    reasonCut_ = text.size() > records::MoveReasonWidth;
     exec();
     return Ok;
+}
+
+void TMutaCon::showEvent(QShowEvent *event)
+{
+    TKeyPreviewDialog::showEvent(event);
+    // The proposed reason is cut to what the field takes: the clerk is told before accepting it.
+    if (reasonCut_ && Form1)
+        Form1->ShowProblem(QStringLiteral("Observatiile propuse depasesc %1 de caractere si au fost scurtate!")
+                               .arg(records::MoveReasonWidth),
+            Motiv);
+    reasonCut_ = false;
 }
 
 void TMutaCon::MemoButClick()

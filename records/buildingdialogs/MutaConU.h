@@ -27,10 +27,16 @@ public:
     bool Execute(const QString &text);
 
     QDateEdit *DataOut = nullptr; // "Data Mutarii"
-    QLineEdit *Motiv = nullptr;   // "Observatii", up to 120 characters
+    QLineEdit *Motiv = nullptr;   // "Observatii", up to MoveReasonWidth characters
     QPushButton *MemoBut = nullptr, *CloseBut = nullptr;
     bool Ok = false;
 
 public Q_SLOTS:
     void MemoButClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool reasonCut_ = false;
 };

@@ -15,6 +15,7 @@ namespace records {
 
 inline constexpr int BuildingYears = 5; // 2020 to 2024
 inline constexpr int BuildingAddressWidth = 120;
+inline constexpr int MoveReasonWidth = 120; // the reason the move dialog takes
 
 // One register year of a building: its area in square metres, its code and completion year.
 struct BuildingYear {

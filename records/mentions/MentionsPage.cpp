@@ -40,6 +40,7 @@ TMentionsPage::TMentionsPage(TPageHost &host, QWidget *parent)
         new TObsEdit(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(PageTitle, this));
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     layout->addWidget(ScrollBox1);

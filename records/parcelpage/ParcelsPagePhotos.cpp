@@ -80,7 +80,7 @@ void TParcelsPage::repointPhoto(const records::Parcel &parcel, const QString &st
         return;
     }
     if (!dialogkit::Confirmed(QStringLiteral("Arata Poza"), missing + QStringLiteral("\rMi-l aratati dumneavoastra?"),
-                              TErori::Confirmation))
+                              TErori::Error))
         return;
     const QString shown = PickFile(QStringLiteral("Alegeti o poza"), old.fileName());
     if (shown.isEmpty())

@@ -322,9 +322,17 @@ TEST(MainMenus, ChapterManoeuvresAskFirstAndTheSemesterOnesWriteTheirLogRow)
         EXPECT_EQ(answers.shown()[0].Text, "Doriti sa treceti toata via pe rod pe anul 2022 ?");
         EXPECT_TRUE(m.calls.isEmpty());
     }
+    {
+        TScriptedAnswers answers(m.box, {TErori::ResultNu});
+        m.utilities({"Manevre diverse", "Cap.7 - Copie datele din Sem.I pe Sem.II"})->trigger();
+        ASSERT_EQ(answers.shown().size(), 1);
+        EXPECT_EQ(answers.shown()[0].Title, "Copiere Cap.7 - Sem.I pe Sem.II");
+        EXPECT_TRUE(m.calls.isEmpty());
+    }
     TScriptedAnswers answers(m.box, {TErori::ResultDa}, TErori::ResultOK);
     m.utilities({"Manevre diverse", "Cap.7 - Muta datele de pe Sem.II pe Sem.I"})->trigger();
     ASSERT_EQ(answers.shown().size(), 2);
+    EXPECT_EQ(answers.shown()[0].Title, "Mutare Cap.7 - Sem.II pe Sem.I");
     EXPECT_EQ(answers.shown()[0].Text, "\rDoriti sa mutam datele din Cap.7, anul 2022,\rde pe Sem.II pe Sem.I ?");
     EXPECT_EQ(answers.shown()[1].Title, "Cap.7 - Mutare Sem.II pe Sem.I");
     EXPECT_EQ(answers.shown()[1].Text, "\rDatele au fost mutate cu succes!");

@@ -144,6 +144,22 @@ TEST(MutaCon, AMoveDateOutsideTheRegisterYearsIsRefused)
     }
 }
 
+TEST(MutaCon, AProposedReasonCutToTheFieldSaysSo)
+{
+    for (const int length : {120, 121}) {
+        Dialogs d;
+        const QString reason = QStringLiteral("Mutat la Tip 1 Vol.1 Poz.4-") + QString(length - 27, u'N');
+        testsupport::whenShown(d.mutaCon, [&] {
+            EXPECT_EQ(d.mutaCon.Motiv->text(), reason.left(120));
+            EXPECT_EQ(d.hint(), length > 120 ? QStringLiteral("Observatiile propuse depasesc 120 de caractere si au fost scurtate!")
+                                             : QString())
+                << length;
+            d.mutaCon.reject();
+        });
+        EXPECT_FALSE(d.mutaCon.Execute(reason));
+    }
+}
+
 TEST(BuildingPage, APhotoChosenOnASecondRowIsStoredOnTheBuilding)
 {
     Dialogs d;

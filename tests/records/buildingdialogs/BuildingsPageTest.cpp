@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -67,6 +68,9 @@ TEST(BuildingsPage, AddingShowsTheNewBuildingsThreeRowsFromTheTable)
 {
     Page p;
     p.open([&] {
+        const auto *title = qobject_cast<QLabel *>(p.page->layout()->itemAt(0)->widget());
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), u"Cap. 11 - Constructii existente la inceputul anului pe raza localitatii");
         const int before = p.buildings();
         ASSERT_GT(before, 0);
         EXPECT_EQ(p.page->Grid11->model()->rowCount(), 3 * before);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,9 @@ TEST(MentionsPage, ANewMentionIsStoredWithItsFormattingAndShownOnTop)
     MentionsPage m;
     m.open([&] {
         EXPECT_EQ(m.editor.CurrentPage, 23);
+        const auto *title = qobject_cast<QLabel *>(m.page->layout()->itemAt(0)->widget());
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), u"Cap. 16 - Mentiuni speciale");
         EXPECT_TRUE(m.page->MentionFrames().isEmpty());
         // cancelled: no number taken, nothing stored
         const QString before = m.form.NextIdText("NRMENT");

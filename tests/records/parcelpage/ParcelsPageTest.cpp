@@ -359,6 +359,7 @@ TEST(ParcelsPage, AMovedPhotoFolderIsCorrectedForOnePhotoOrUnderTheWholeFolder)
             ASSERT_EQ(answers.shown().size(), 2);
             EXPECT_EQ(answers.shown()[0].Text, "Nu exista directorul " + QDir::toNativeSeparators(old)
                                                    + "!\rMi-l aratati dumneavoastra?");
+            EXPECT_EQ(answers.shown()[0].Kind, TErori::Error);
             EXPECT_EQ(answers.shown()[1].Text, "Mi-ati aratat alta poza!\rMa cam aburiti...");
             EXPECT_EQ(t.photoOf(1), old + "/casa.png");
         }
