@@ -54,7 +54,9 @@ int main(int argc, char **argv)
     services.openArchive = [&form21](const QString &archive, const QString &dataFolder) {
         return form21.OpenArchive(archive, dataFolder);
     };
-    services.finishPendingRestore = [&form21](const QString &programFolder) { form21.FinishPendingRestore(programFolder); };
+    services.finishPendingRestore = [&form21](const QString &programFolder, const QString &dataFolder) {
+        form21.FinishPendingRestore(programFolder, dataFolder);
+    };
     services.showWorkMode = [&form3, &form4](const QString &workMode, const QString &serverFolder) {
         form3.StatusPanel1->setText(workMode);
         if (!serverFolder.isEmpty())

@@ -95,7 +95,7 @@ void StartSequence::prepareFolders()
     }
     form_.Db = db_.get();
     if (services_.finishPendingRestore)
-        services_.finishPendingRestore(form_.ProgramFolder);
+        services_.finishPendingRestore(form_.ProgramFolder, form_.DataFolder);
 }
 
 void StartSequence::writeVersionStamps()
@@ -168,6 +168,9 @@ void StartSequence::connectServer()
     const QString server = settings::kvx::ReadServerFolder(form_);
     if (server.isEmpty())
         return;
+    // A restore there moves the tables out for a while: it is settled (or said) before they are looked for.
+    if (services_.finishPendingRestore && QFileInfo(server).isDir())
+        services_.finishPendingRestore(form_.ProgramFolder, shell::WithoutTrailingSeparator(server));
     if (isUsableServerFolder(server)) {
         form_.DataFolder = shell::WithoutTrailingSeparator(server);
         return;

@@ -26,9 +26,10 @@ struct StartServices {
     // Unpacks the archive into the folder; false when it did not unpack whole (the user has then
     // been told). TForm21::OpenArchive.
     std::function<bool(const QString &archive, const QString &dataFolder)> openArchive;
-    // Finishes or undoes the restore that a killed run left in the program folder and tells the
-    // user; raises platform::Error when it cannot. Runs before any table is opened.
-    std::function<void(const QString &programFolder)> finishPendingRestore;
+    // Finishes or undoes the restore that a killed run (of any workstation) left in the data
+    // folder and tells the user; raises platform::Error when it cannot, or while another
+    // workstation restores that folder. Runs before any table of the folder is looked at.
+    std::function<void(const QString &programFolder, const QString &dataFolder)> finishPendingRestore;
     // The work mode on the main window's status bar; the network data folder (empty when none)
     // on the administration window's server label.
     std::function<void(const QString &workMode, const QString &serverFolder)> showWorkMode;

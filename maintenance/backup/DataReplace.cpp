@@ -1,8 +1,10 @@
 #include "maintenance/backup/DataReplace.h"
 
 #include "maintenance/archive/HbkArchive.h"
+#include "maintenance/backup/RestoreArea.h"
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
+#include "platform/base/OwnTemp.h"
 #include "platform/base/ReplacingFile.h"
 #include "platform/shell/InUse.h"
 
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -22,10 +25,10 @@ namespace backup {
 
 namespace {
 
-const QString kJournal = QStringLiteral("Restaurare.jnl");
-const QString kStaging = QStringLiteral("DataRST");
 const QString kBackup = QStringLiteral("DataBAK");
-const QByteArray kMagic = "HLXRESTORE 1";
+// The journal names files only: its folders are those of the area it lies in, wherever the
+// workstation that reads it has the data folder.
+const QByteArray kMagic = "HLXRESTORE 2";
 
 std::filesystem::path fsPath(const QString &path)
 {
@@ -51,15 +54,26 @@ struct StepFailed {
 // What the replacement is to do, and which of its steps are done.
 struct Journal {
     QString path;
-    QString data, backup, staging;
+    QString data, backup, staging; // backup: where the replaced files wait until the end
     QStringList olds;    // non-empty data files, to go into the backup folder
     QStringList news;    // staged files, to go into the data folder
     QStringList empties; // new names that an empty data file had before
     QSet<QString> moved, placed, unplaced, restored;
     bool undoing = false;
 
-    static std::optional<Journal> read(const QString &path)
+    static Journal in(const RestoreArea &area)
     {
+        Journal j;
+        j.path = area.journal;
+        j.data = area.data;
+        j.backup = area.replaced;
+        j.staging = area.staging;
+        return j;
+    }
+
+    static std::optional<Journal> read(const RestoreArea &area)
+    {
+        const QString &path = area.journal;
         QFile file(path);
         if (!file.exists())
             return std::nullopt;
@@ -68,16 +82,12 @@ struct Journal {
         const QList<QByteArray> lines = file.readAll().split('\n');
         if (lines.isEmpty() || lines.first() != kMagic)
             fail(path, QStringLiteral("este deteriorat"));
-        Journal j;
-        j.path = path;
+        Journal j = in(area);
         for (const QByteArray &raw : lines.mid(1)) {
             const qsizetype blank = raw.indexOf(' ');
             const QByteArray key = blank < 0 ? raw : raw.left(blank);
             const QString value = blank < 0 ? QString() : QString::fromUtf8(raw.mid(blank + 1));
-            if (key == "DATA") j.data = value;
-            else if (key == "BACKUP") j.backup = value;
-            else if (key == "STAGED") j.staging = value;
-            else if (key == "OLD") j.olds.append(value);
+            if (key == "OLD") j.olds.append(value);
             else if (key == "NEW") j.news.append(value);
             else if (key == "EMPTY") j.empties.append(value);
             else if (key == "MOVED") j.moved.insert(value);
@@ -86,8 +96,6 @@ struct Journal {
             else if (key == "UNPLACED") j.unplaced.insert(value);
             else if (key == "RESTORED") j.restored.insert(value);
         }
-        if (j.data.isEmpty() || j.backup.isEmpty() || j.staging.isEmpty())
-            fail(path, QStringLiteral("este deteriorat"));
         return j;
     }
 
@@ -95,9 +103,6 @@ struct Journal {
     void writePlan() const
     {
         QByteArray text = kMagic + '\n';
-        text += "DATA " + data.toUtf8() + '\n';
-        text += "BACKUP " + backup.toUtf8() + '\n';
-        text += "STAGED " + staging.toUtf8() + '\n';
         for (const QString &f : olds)
             text += "OLD " + f.toUtf8() + '\n';
         for (const QString &f : news)
@@ -179,17 +184,70 @@ struct Journal {
         }
     }
 
-    void finish() const
+    // The replaced files go to dataBak (empty after an undo: they are back in the data folder).
+    void finish(const QString &dataBak) const
     {
         QDir(staging).removeRecursively();
+        if (!dataBak.isEmpty())
+            keepReplaced(dataBak);
+        QDir(backup).removeRecursively();
         platform::killPoint("restore-before-end");
         QFile::remove(path);
     }
+
+    // Harmless to repeat: what an earlier restore left there goes, and this one's files, moved
+    // or still waiting, take their names. Once none waits, the backup folder is left as it is.
+    void keepReplaced(const QString &dataBak) const
+    {
+        const auto waits = [this](const QString &f) { return QFileInfo::exists(inBackup(f)); };
+        if (!olds.isEmpty() && std::none_of(olds.cbegin(), olds.cend(), waits))
+            return;
+        QDir().mkpath(dataBak);
+        for (const QFileInfo &f : QDir(dataBak).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (!olds.contains(f.fileName()))
+                QFile::remove(f.absoluteFilePath());
+        for (const QString &f : olds)
+            if (QFileInfo::exists(inBackup(f)) && !MoveReplacing(inBackup(f), QDir(dataBak).filePath(f)))
+                fail(inBackup(f), QStringLiteral("nu poate fi mutat in %1").arg(QDir::toNativeSeparators(dataBak)));
+    }
 };
 
-QString journalIn(const QString &programFolder)
+QString dataBakOf(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(kJournal);
+    return QDir(programFolder).filePath(kBackup);
+}
+
+// What a killed restore left in the area, settled by the one that holds it now.
+PendingRestore settle(const RestoreArea &area, const QString &programFolder)
+{
+    std::optional<Journal> j = Journal::read(area);
+    if (!j) {
+        // Killed before anything moved: the staged copy is all there is to drop.
+        QDir(area.staging).removeRecursively();
+        QDir(area.replaced).removeRecursively();
+        platform::owntemp::removeAbandoned(area.folder);
+        return PendingRestore::None;
+    }
+    if (!j->undoing) {
+        try {
+            j->forward();
+            j->finish(dataBakOf(programFolder));
+            return PendingRestore::Finished;
+        } catch (const StepFailed &) {
+            // undone below
+        }
+    }
+    j->undo();
+    j->finish({});
+    return PendingRestore::Undone;
+}
+
+RestoreHold holdOrRefuse(const RestoreArea &area)
+{
+    std::optional<RestoreHold> hold = RestoreHold::TryTake(area);
+    if (!hold)
+        throw RestoreRunsElsewhere(area.data);
+    return std::move(*hold);
 }
 
 } // namespace
@@ -228,42 +286,24 @@ bool MoveReplacing(const QString &source, const QString &dest)
     return true;
 }
 
-PendingRestore FinishPendingRestore(const QString &programFolder)
+PendingRestore FinishPendingRestore(const QString &programFolder, const QString &dataFolder)
 {
-    std::optional<Journal> j = Journal::read(journalIn(programFolder));
-    if (!j) {
-        // Killed before anything moved: the staged copy is all there is to drop.
-        QDir(QDir(programFolder).filePath(kStaging)).removeRecursively();
+    const RestoreArea area(dataFolder);
+    // A folder where no restore ever ran: nothing is made in it.
+    if (!QFileInfo(area.folder).isDir())
         return PendingRestore::None;
-    }
-    // An unreachable data folder (a network share) must not pass for files already moved.
-    if (!QFileInfo(j->data).isDir())
-        throw platform::Error(QStringLiteral("Restaurarea datelor intrerupta nu poate fi terminata: folderul de date %1 "
-                                             "nu este accesibil.")
-                                  .arg(QDir::toNativeSeparators(j->data)));
-    if (!j->undoing) {
-        try {
-            j->forward();
-            j->finish();
-            return PendingRestore::Finished;
-        } catch (const StepFailed &) {
-            // undone below
-        }
-    }
-    j->undo();
-    j->finish();
-    return PendingRestore::Undone;
+    const RestoreHold hold = holdOrRefuse(area);
+    return settle(area, programFolder);
 }
 
 ReplaceOutcome ReplaceDataFiles(const QString &programFolder, const QString &dataFolder, const QString &unpackedFolder)
 {
-    FinishPendingRestore(programFolder);
+    const RestoreArea area(dataFolder);
+    // Held to the end: meanwhile every other workstation that opens the folder is told.
+    const RestoreHold hold = holdOrRefuse(area);
+    settle(area, programFolder);
 
-    Journal j;
-    j.path = journalIn(programFolder);
-    j.data = dataFolder;
-    j.backup = QDir(programFolder).filePath(kBackup);
-    j.staging = QDir(programFolder).filePath(kStaging);
+    Journal j = Journal::in(area);
     QStringList current;
     hbk::ListFolderFiles(dataFolder, current);
     for (const QString &file : current) {
@@ -281,14 +321,14 @@ ReplaceOutcome ReplaceDataFiles(const QString &programFolder, const QString &dat
         j.news.append(file.fileName());
     }
 
-    // No restore is pending now, so the backup folder holds nothing but the last finished one's.
+    // No restore is pending now: the area holds no staged or replaced files.
     QDir().mkpath(j.backup);
-    hbk::EmptyFolder(j.backup);
     if (!QDir().rename(unpackedFolder, j.staging)) {
         QDir().mkpath(j.staging);
         for (const QString &f : j.news) {
             if (!MoveReplacing(QDir(unpackedFolder).filePath(f), j.inStaging(f))) {
                 QDir(j.staging).removeRecursively();
+                QDir(j.backup).removeRecursively();
                 return {false, f};
             }
         }
@@ -299,10 +339,10 @@ ReplaceOutcome ReplaceDataFiles(const QString &programFolder, const QString &dat
         j.forward();
     } catch (const StepFailed &failed) {
         j.undo();
-        j.finish();
+        j.finish({});
         return {false, failed.file};
     }
-    j.finish();
+    j.finish(dataBakOf(programFolder));
     return {};
 }
 

@@ -300,19 +300,21 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
     return true;
 }
 
-void TForm21::FinishPendingRestore(const QString &ProgramFolder)
+void TForm21::FinishPendingRestore(const QString &ProgramFolder, const QString &DataFolder)
 {
-    switch (backup::FinishPendingRestore(ProgramFolder)) {
+    switch (backup::FinishPendingRestore(ProgramFolder, DataFolder)) {
     case backup::PendingRestore::None:
         return;
     case backup::PendingRestore::Finished:
         Mesaj(QStringLiteral("Restaurare date"),
-                QStringLiteral("\rRestaurarea datelor, intrerupta la rularea anterioara, a fost incheiata."),
+                QStringLiteral("\rRestaurarea datelor, intrerupta la o rulare anterioara (pe acest calculator sau pe altul), "
+                               "a fost incheiata."),
                 TErori::Information, TErori::OK);
         return;
     case backup::PendingRestore::Undone:
         Mesaj(QStringLiteral("Restaurare date"),
-                QStringLiteral("\rRestaurarea datelor, intrerupta la rularea anterioara, a fost anulata.\r"
+                QStringLiteral("\rRestaurarea datelor, intrerupta la o rulare anterioara (pe acest calculator sau pe altul), "
+                               "a fost anulata.\r"
                                "Datele au ramas cele de dinainte de restaurare."),
                 TErori::Information, TErori::OK);
         return;

@@ -39,9 +39,10 @@ public:
 
     // Replaces the data folder's files by the archive's, all or nothing; true on success.
     bool RestoreArchive(const QString &ArchiveFile);
-    // At start, before any table opens: finishes or undoes the restore a killed run left in the
-    // program folder and says which; raises platform::Error when it cannot.
-    void FinishPendingRestore(const QString &ProgramFolder);
+    // At start, before any table of DataFolder opens: finishes or undoes the restore a killed run
+    // (of any workstation) left in it and says which; raises platform::Error when it cannot or
+    // while another workstation restores it.
+    void FinishPendingRestore(const QString &ProgramFolder, const QString &DataFolder);
 
     // 0 when every entry was unpacked, 1 when the archive is damaged (LastRead says why).
     int ReadArchive(const QString &ArchiveFile, const QString &DestFolder);

@@ -5,6 +5,7 @@
 #include "core/ui/Unit7.h"
 #include "maintenance/archive/HbkArchive.h"
 #include "maintenance/backup/Unit6.h"
+#include "platform/base/Error.h"
 #include "platform/base/OwnTemp.h"
 #include "platform/base/ReplacingFile.h"
 #include "platform/shell/InUse.h"
@@ -347,8 +348,9 @@ TEST(StartSequence, AKilledRestoreIsSettledAndLeftoverTempsRemovedBeforeAnyTable
     Start s;
     bool tablesThere = true;
     QString restoreFolder;
-    s.services.finishPendingRestore = [&](const QString &programFolder) {
+    s.services.finishPendingRestore = [&](const QString &programFolder, const QString &dataFolder) {
         restoreFolder = programFolder;
+        EXPECT_EQ(dataFolder, s.path("prog/Data"));
         tablesThere = QFileInfo::exists(s.path("prog/Data/Log.dbf"));
     };
     // A pack killed before its rename, and a settings write that another process is still doing.
@@ -363,6 +365,45 @@ TEST(StartSequence, AKilledRestoreIsSettledAndLeftoverTempsRemovedBeforeAnyTable
     EXPECT_FALSE(tablesThere);
     EXPECT_FALSE(QFileInfo::exists(leftover));
     EXPECT_TRUE(QFileInfo::exists(writing.fileName()));
+}
+
+TEST(StartSequence, ARestoreOfTheNetworkFolderIsSettledBeforeItsTablesAreLookedFor)
+{
+    Start other;
+    EXPECT_EQ(other.run(), StartOutcome::Finished);
+    const QString server = other.path("prog/Data");
+    const QString movedOut = other.path("Cap1.dbf");
+    {
+        // Another workstation's restore, killed with Cap1 moved out: settling it puts the table back.
+        ASSERT_TRUE(QFile::rename(server + "/Cap1.dbf", movedOut));
+        Start s;
+        s.form.WindowsFolder = s.path("win");
+        s.form.WriteMachineSetting("SERVER", server);
+        QStringList settled;
+        s.services.finishPendingRestore = [&](const QString &, const QString &dataFolder) {
+            settled << dataFolder;
+            if (dataFolder == server)
+                QFile::rename(movedOut, server + "/Cap1.dbf");
+        };
+        EXPECT_EQ(s.run(), StartOutcome::Finished);
+        EXPECT_EQ(settled, (QStringList{s.path("prog/Data"), server}));
+        EXPECT_EQ(s.seen.dataFolder, server);
+        EXPECT_TRUE(s.shown.isEmpty());
+    }
+    {
+        // While the restore runs there, the start says so and goes no further.
+        Start s;
+        s.form.WindowsFolder = s.path("win");
+        s.form.WriteMachineSetting("SERVER", server);
+        s.services.finishPendingRestore = [&](const QString &, const QString &dataFolder) {
+            if (dataFolder == server)
+                throw platform::Error("Pe alt calculator se restaureaza acum datele din " + server + ".");
+        };
+        EXPECT_EQ(s.run(), StartOutcome::Stopped);
+        EXPECT_FALSE(s.seen.ran);
+        ASSERT_EQ(s.shown.size(), 1);
+        EXPECT_EQ(s.shown[0].Text, "Pe alt calculator se restaureaza acum datele din " + server + ".");
+    }
 }
 
 TEST(StartSequence, TablesThatHadRowsAndAreGoneAreSaidBeforeAnythingIsMadeEmpty)

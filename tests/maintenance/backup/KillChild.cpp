@@ -2,8 +2,11 @@
 // chosen step (HALMEX_KILL_AT) and look at what a later start finds:
 //   pack <table> | restructure <table> | setting <ini file> | archive <target> <file>...
 //   restore <program folder> <data folder> <unpacked folder>
+//   hold <data folder>: holds the folder's restore area as a live restorer does, says "held" on
+//   standard output and waits until its standard input closes
 #include "maintenance/archive/HbkArchive.h"
 #include "maintenance/backup/DataReplace.h"
+#include "maintenance/backup/RestoreArea.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"
@@ -13,6 +16,7 @@
 #include <QStringList>
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char **argv)
 {
@@ -35,6 +39,13 @@ int main(int argc, char **argv)
             hbk::WriteArchive(args[1], args.mid(2));
         } else if (what == u"restore" && args.size() == 4) {
             return backup::ReplaceDataFiles(args[1], args[2], args[3]).ok ? 0 : 1;
+        } else if (what == u"hold") {
+            const std::optional<backup::RestoreHold> hold = backup::RestoreHold::TryTake(backup::RestoreArea(args[1]));
+            if (!hold)
+                return 1;
+            std::cout << "held" << std::endl;
+            for (std::string line; std::getline(std::cin, line);) {
+            }
         } else {
             return 2;
         }

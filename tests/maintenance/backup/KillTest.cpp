@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,8 @@ struct RestoreFolders {
     QString program = root.filePath("Prog");
     QString data = program + "/Data";
     QString unpacked = program + "/Temp/Kvx1";
+    QString area = data + "/DataRST";      // the data folder's restore area
+    QString otherProgram = root.filePath("Prog2"); // a second workstation over the same data folder
     QMap<QString, QByteArray> oldFiles{{"Cap1.dbf", "old members"}, {"Notes.txt", "old notes"}, {"Volume.dbf", "old volume"}};
     QMap<QString, QByteArray> newFiles{{"Cap2A.dbf", "new land"}, {"Halmex.set", "[CONST]"}, {"Volume.dbf", "new volume"}};
 
@@ -139,8 +142,10 @@ struct RestoreFolders {
     }
     void expectNothingPending() const
     {
-        EXPECT_FALSE(QFileInfo::exists(program + "/Restaurare.jnl"));
-        EXPECT_FALSE(QFileInfo::exists(program + "/DataRST"));
+        EXPECT_FALSE(QFileInfo::exists(area + "/Restaurare.jnl"));
+        EXPECT_FALSE(QFileInfo::exists(area + "/Noi"));
+        EXPECT_FALSE(QFileInfo::exists(area + "/Vechi"));
+        EXPECT_TRUE(ownTemps(area).isEmpty());
         EXPECT_TRUE(ownTemps(program).isEmpty());
     }
 };
@@ -156,11 +161,11 @@ TEST(KilledRestore, TheNextStartFinishesItWhereverTheKillCame)
         SCOPED_TRACE(step);
         RestoreFolders f;
         ASSERT_TRUE(killedAt(QString::fromLatin1(step), f.args()));
-        EXPECT_EQ(backup::FinishPendingRestore(f.program), backup::PendingRestore::Finished);
+        EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::Finished);
         EXPECT_EQ(filesOf(f.data), f.newFiles);
         EXPECT_EQ(filesOf(f.program + "/DataBAK"), f.oldFiles);
         f.expectNothingPending();
-        EXPECT_EQ(backup::FinishPendingRestore(f.program), backup::PendingRestore::None);
+        EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::None);
     }
 }
 
@@ -170,23 +175,77 @@ TEST(KilledRestore, KilledBeforeItsRecordTheDataAreUntouchedAndTheStagedCopyGoes
     // The staged copy is whole but nothing is recorded yet: the kill comes as the record is renamed.
     ASSERT_TRUE(killedAt("replace-before-rename", f.args()));
     EXPECT_EQ(filesOf(f.data), f.dataBefore());
-    EXPECT_EQ(backup::FinishPendingRestore(f.program), backup::PendingRestore::None);
+    EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::None);
     platform::owntemp::removeAbandoned(f.program);
     EXPECT_EQ(filesOf(f.data), f.dataBefore());
     f.expectNothingPending();
 }
 
-TEST(KilledRestore, ADataFolderOutOfReachWaitsForTheNextStart)
+TEST(KilledRestore, ItsWorkTravelsWithTheDataFolder)
 {
     RestoreFolders f;
     ASSERT_TRUE(killedAt("restore-moved:Cap1.dbf", f.args()));
+    // Out of reach (a network share away): nothing is pending for this program, nothing is made.
     ASSERT_TRUE(QDir().rename(f.data, f.data + "-away"));
-    EXPECT_THROW(backup::FinishPendingRestore(f.program), platform::Error);
-    EXPECT_TRUE(QFileInfo::exists(f.program + "/Restaurare.jnl"));
+    EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::None);
+    EXPECT_FALSE(QFileInfo::exists(f.data));
     ASSERT_TRUE(QDir().rename(f.data + "-away", f.data));
-    EXPECT_EQ(backup::FinishPendingRestore(f.program), backup::PendingRestore::Finished);
+    EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::Finished);
     EXPECT_EQ(filesOf(f.data), f.newFiles);
     EXPECT_EQ(filesOf(f.program + "/DataBAK"), f.oldFiles);
+}
+
+TEST(KilledRestore, AnotherWorkstationOpeningTheFolderFinishesIt)
+{
+    for (const char *step : {"restore-recorded", "restore-moved:Notes.txt", "restore-placed:Halmex.set"}) {
+        SCOPED_TRACE(step);
+        RestoreFolders f;
+        ASSERT_TRUE(killedAt(QString::fromLatin1(step), f.args()));
+        EXPECT_EQ(backup::FinishPendingRestore(f.otherProgram, f.data), backup::PendingRestore::Finished);
+        EXPECT_EQ(filesOf(f.data), f.newFiles);
+        // The replaced files are kept by the workstation that ended the restore.
+        EXPECT_EQ(filesOf(f.otherProgram + "/DataBAK"), f.oldFiles);
+        f.expectNothingPending();
+        EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::None);
+    }
+}
+
+TEST(RestoreInProgress, AnotherWorkstationIsToldAndTouchesNothingUntilTheRestorerIsGone)
+{
+    RestoreFolders f;
+    ASSERT_TRUE(killedAt("restore-moved:Notes.txt", f.args()));
+    const QMap<QString, QByteArray> midway = filesOf(f.data);
+    {
+        // The restorer, alive in the middle of its work: it holds the area.
+        QProcess restorer;
+        restorer.start(QDir(qEnvironmentVariable("HALMEX_TEST_BIN")).filePath("backup_kill_child"), {"hold", f.data});
+        ASSERT_TRUE(restorer.waitForReadyRead(30000));
+        ASSERT_EQ(restorer.readLine().trimmed(), QByteArray("held"));
+
+        const QString told = QStringLiteral("Pe alt calculator se restaureaza acum datele din %1.\r"
+                                            "Asteptati sa se termine restaurarea si reporniti programul!")
+                                 .arg(QDir::toNativeSeparators(f.data));
+        try {
+            backup::FinishPendingRestore(f.otherProgram, f.data);
+            ADD_FAILURE() << "the restore in progress was not seen";
+        } catch (const platform::Error &e) {
+            EXPECT_EQ(e.message(), told);
+        }
+        // Nor may it start a restore of its own over the folder.
+        const QString second = f.otherProgram + "/Temp/Kvx1";
+        writeFile(second + "/Volume.dbf", "second volume");
+        EXPECT_THROW(backup::ReplaceDataFiles(f.otherProgram, f.data, second), platform::Error);
+        EXPECT_EQ(filesOf(f.data), midway);
+        EXPECT_FALSE(QFileInfo::exists(f.otherProgram + "/DataBAK"));
+        EXPECT_TRUE(QFileInfo::exists(second + "/Volume.dbf"));
+
+        restorer.closeWriteChannel();
+        ASSERT_TRUE(restorer.waitForFinished(30000));
+    }
+    // The restorer died with its work half done: the next to open the folder finishes it.
+    EXPECT_EQ(backup::FinishPendingRestore(f.otherProgram, f.data), backup::PendingRestore::Finished);
+    EXPECT_EQ(filesOf(f.data), f.newFiles);
+    f.expectNothingPending();
 }
 
 TEST(KilledRestore, ASecondRestoreFinishesTheKilledOneBeforeItEmptiesDataBak)
@@ -212,7 +271,7 @@ TEST(KilledRestore, AFailedStepIsUndoneAlsoWhenTheUndoIsKilled)
         QDir().mkpath(f.data + "/Halmex.set");
         if (killUndo) {
             ASSERT_TRUE(killedAt("restore-unplaced:Cap2A.dbf", f.args()));
-            EXPECT_EQ(backup::FinishPendingRestore(f.program), backup::PendingRestore::Undone);
+            EXPECT_EQ(backup::FinishPendingRestore(f.program, f.data), backup::PendingRestore::Undone);
         } else {
             const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(f.program, f.data, f.unpacked);
             EXPECT_FALSE(outcome.ok);
@@ -235,13 +294,13 @@ TEST_F(SettledAtStart, TheUserIsToldWhetherTheKilledRestoreWasFinishedOrUndone)
     writeFile(program() + "/Temp/Kvx1/Volume.dbf", "new volume");
     const QStringList args{"restore", program(), data(), program() + "/Temp/Kvx1"};
     ASSERT_TRUE(killedAt("restore-moved:Volume.dbf", args));
-    form21.FinishPendingRestore(program());
+    form21.FinishPendingRestore(program(), data());
     ASSERT_EQ(shown().size(), 1);
     EXPECT_EQ(shown()[0].Title, "Restaurare date");
     EXPECT_TRUE(shown()[0].Text.contains("a fost incheiata")) << shown()[0].Text.toStdString();
     EXPECT_EQ(readFile(data() + "/Volume.dbf"), QByteArray("new volume"));
 
     answer({});
-    form21.FinishPendingRestore(program());
+    form21.FinishPendingRestore(program(), data());
     EXPECT_TRUE(shown().isEmpty());
 }
