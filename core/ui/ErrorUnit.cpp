@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -221,6 +223,21 @@ int TErori::Mesaj(const QString &Title, const QString &Text, int Kind, int Butto
         }
     }
     return exec();
+}
+
+void TErori::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers chord = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (chord == Qt::NoModifier && !event->text().isEmpty()) {
+        const QKeySequence typed(QKeySequence::mnemonic(QStringLiteral("&") + event->text()));
+        for (QPushButton *button : {BE1, BE2, BE3, BE4}) {
+            if (!button->isHidden() && QKeySequence::mnemonic(button->text()) == typed) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TErori::reject()

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class TGradientPanel;
@@ -68,6 +69,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void reject() override;
+
+protected:
+    // A plain letter presses the shown button it underlines, as Alt with the letter does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyKind(int kind);

@@ -140,6 +140,50 @@ TEST(ErrorUnit, EscapeAndTheCloseBoxGiveCancelEvenWithOnlyYesNo)
     EXPECT_EQ(runShown(box, 4, [](TErori &b) { QTest::keyClick(b.focusWidget(), Qt::Key_Return); }), 1);
 }
 
+TEST(ErrorUnit, TheFirstLetterOfAShownButtonAnswersWithOrWithoutAlt)
+{
+    TErori box;
+    struct Case {
+        int buttons;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, Qt::Key_N, Qt::NoModifier, 7},     {3, Qt::Key_D, Qt::NoModifier, 6},
+        {3, Qt::Key_N, Qt::ShiftModifier, 7},  {3, Qt::Key_N, Qt::AltModifier, 7},
+        {15, Qt::Key_R, Qt::NoModifier, 2},    {15, Qt::Key_O, Qt::NoModifier, 1},
+        {15, Qt::Key_D, Qt::AltModifier, 6},
+    };
+    for (const Case &c : cases) {
+        QObject thisCase; // ends the watch below with the case
+        EXPECT_EQ(runShown(box, c.buttons,
+                           [&c, &thisCase](TErori &b) {
+                               QTest::keyClick(b.focusWidget(), c.key, c.modifiers);
+                               // Alt presses with the button's short animation; a key that
+                               // answers nothing fails here instead of leaving the box open.
+                               QTimer::singleShot(2000, &thisCase, [&b] {
+                                   if (b.isVisible())
+                                       b.done(99);
+                               });
+                           }),
+                  c.expected)
+            << c.buttons << " " << c.key;
+    }
+
+    // The letter of a hidden button, or with Ctrl, answers nothing; the box stays up.
+    EXPECT_EQ(runShown(box, 4,
+                       [](TErori &b) {
+                           QTest::keyClick(b.focusWidget(), Qt::Key_D);
+                           QTest::keyClick(b.focusWidget(), Qt::Key_O, Qt::ControlModifier);
+                           EXPECT_TRUE(b.isVisible());
+                           QTest::keyClick(b.focusWidget(), Qt::Key_O);
+                           if (b.isVisible())
+                               b.done(99);
+                       }),
+              1);
+}
+
 } // namespace
 
 TEST(ErrorUnit, TheBodyBreaksLinesOnlyWhereTheTextDoes)
