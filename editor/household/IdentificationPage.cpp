@@ -44,6 +44,12 @@ void read(const QList<std::pair<QString, QWidget *>> &fields, QVariantMap &value
         values[column] = FieldText(field);
 }
 
+// A code not yet given shows the field's own "0".
+void showCode(QLineEdit *field, const QString &code)
+{
+    field->setText(ascii::trim(code).isEmpty() ? QStringLiteral("0") : code);
+}
+
 } // namespace
 
 TIdentificationPage::TIdentificationPage(QWidget *parent) : QWidget(parent)
@@ -102,7 +108,7 @@ bool editIndividual(const Register &reg, const CurrentHousehold &h, const RowVal
     d->ShownKind = h.registerType;
     d->FillIdentificationLists();
     fill(d->TextFields(), row);
-    d->Siruta2->setText(text(row, QStringLiteral("SIRUTA2"))); // after the locality's own lookup
+    showCode(d->Siruta2, text(row, QStringLiteral("SIRUTA2"))); // after the locality's own lookup
     d->TipGosp->setChecked(ascii::trim(text(row, QStringLiteral("TIPGOSP"))) == u"X");
     const int holding = number(row, QStringLiteral("TIPEXPLOAT")) - 1;
     d->TipExploat->setCurrentIndex(holding >= 0 && holding < d->TipExploat->count() ? holding : -1);
@@ -139,6 +145,8 @@ bool editEntity(const Register &reg, const CurrentHousehold &h, const RowValue &
         if (ascii::trim(text(row, QStringLiteral("SIRUTA3"))).isEmpty())
             d->Siruta3->setText(h.siruta);
     }
+    showCode(d->Siruta3, d->Siruta3->text());
+    showCode(d->SirutaR, d->SirutaR->text());
     if (!d->ExecuteEntityIdentification(d->ShownKind))
         return false;
     QVariantMap values;

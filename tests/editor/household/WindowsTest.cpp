@@ -226,6 +226,7 @@ TEST(IdentificationPage, HouseholdWithoutANameOpensWithItsHeadAndSaves)
         EXPECT_EQ(dialog.Nume1->text(), QStringLiteral("POPESCU Membru 1"));
         EXPECT_EQ(dialog.Nume2->text(), QStringLiteral("POPESCU Membru 1"));
         EXPECT_EQ(dialog.TipExploat->currentIndex(), -1);
+        EXPECT_EQ(dialog.Siruta2->text(), QStringLiteral("0")); // no code given yet
         dialog.TipExploat->setCurrentIndex(1);
         dialog.TipGosp->setChecked(true);
         dialog.Nr1->setText(QStringLiteral("5B"));
