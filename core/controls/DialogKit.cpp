@@ -1,6 +1,7 @@
 #include "core/controls/DialogKit.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DateEdit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
@@ -30,8 +31,10 @@ public:
 
 void focusNext(QWidget *field)
 {
+    // An editable list's own line edit follows it in the chain and hands the focus straight back.
     for (QWidget *next = field->nextInFocusChain(); next && next != field; next = next->nextInFocusChain())
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(field->window())) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(field->window())
+            && !field->isAncestorOf(next)) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -118,9 +121,8 @@ TNumericF *NumberField(QWidget *parent, const QString &name, int digits, int dec
 
 QDateEdit *DateField(QWidget *parent, const QString &name)
 {
-    auto *field = new QDateEdit(parent);
+    auto *field = new TDateEdit(parent);
     field->setObjectName(name);
-    field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     field->setCalendarPopup(true);
     return field;
 }

@@ -144,6 +144,21 @@ TEST(VolumeDialog, EnterMovesToTheNextFieldAndEscapeClosesWithoutAccepting)
         w.volumeDialog.VolumE->setFocus();
         QTest::keyClick(w.volumeDialog.VolumE, Qt::Key_Return);
         EXPECT_EQ(w.volumeDialog.focusWidget(), w.volumeDialog.NrFileE);
+        // The editable lists move on as well, and the next key lands in the next field.
+        const std::pair<QComboBox *, QWidget *> lists[] = {{w.volumeDialog.LocalitC, w.volumeDialog.TipRAC},
+                                                           {w.volumeDialog.SirutaC, w.volumeDialog.VolumE}};
+        for (const auto &[list, next] : lists) {
+            list->setFocus();
+            QTest::keyClick(w.volumeDialog.focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(w.volumeDialog.focusWidget(), next) << list->objectName().toStdString();
+        }
+        w.volumeDialog.SirutaC->setEditText(QStringLiteral("12"));
+        w.volumeDialog.VolumE->clear();
+        w.volumeDialog.SirutaC->setFocus();
+        QTest::keyClick(w.volumeDialog.focusWidget(), Qt::Key_Return);
+        QTest::keyClick(w.volumeDialog.focusWidget(), Qt::Key_7);
+        EXPECT_EQ(w.volumeDialog.SirutaC->currentText(), QStringLiteral("12"));
+        EXPECT_EQ(w.volumeDialog.VolumE->text(), QStringLiteral("7"));
         fillVolume(w.volumeDialog, QStringLiteral("ARINI"), {}, QStringLiteral("1"), QStringLiteral("10"));
         QTest::keyClick(w.volumeDialog.NrFileE, Qt::Key_Escape);
     });
