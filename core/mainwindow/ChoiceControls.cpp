@@ -1,5 +1,7 @@
 #include "core/mainwindow/ChoiceControls.h"
 
+#include "core/controls/DateEdit.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
@@ -16,9 +18,8 @@ QLabel *Label(QWidget *parent, const QString &text, int x, int y)
 
 QDateEdit *DateEdit(QWidget *parent, const QString &name, int x, int y)
 {
-    auto *edit = new QDateEdit(QDate::currentDate(), parent);
+    auto *edit = new TDateEdit(QDate::currentDate(), parent);
     edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
     edit->setGeometry(x, y, 120, 24);
     return edit;

@@ -1,5 +1,6 @@
 #include "editor/mentions/ObsEditU.h"
 
+#include "core/controls/DateEdit.h"
 #include "core/ui/WindowHelpers.h"
 #include "platform/rtf/RichBox.h"
 
@@ -47,9 +48,8 @@ TObsEdit::TObsEdit(QWidget *parent) : QDialog(parent, ui::FixedDialogFlags)
     Label1 = new QLabel(QStringLiteral("Data mentiunii:"), DataPanel);
     Label1->setStyleSheet(QStringLiteral("color: white;"));
     Label1->setGeometry(10, 9, 110, 18);
-    DataM = new QDateEdit(QDate::currentDate(), DataPanel);
+    DataM = new TDateEdit(QDate::currentDate(), DataPanel);
     DataM->setObjectName(QStringLiteral("DataM"));
-    DataM->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DataM->setCalendarPopup(true);
     DataM->setGeometry(125, 6, 120, 24);
     Button1 = new QPushButton(QStringLiteral("Alege Font/Culoare"), DataPanel);

@@ -2,6 +2,7 @@
 #include "records/parceldialogs/ParcelaAddU.h"
 
 #include "core/Unit1.h"
+#include "core/controls/DateEdit.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/Vocab.h"
 #include "core/schema/TableShapes.h"
@@ -59,9 +60,8 @@ TParcelaAdd::TParcelaAdd(QWidget *parent)
     Rand = dialogkit::NumberField(this, QStringLiteral("Rand"), 6, 0);
     Act = SuggestionField(this, QStringLiteral("Act"), 45, LetterCase::Upper);
     NrAct = TextField(this, QStringLiteral("NrAct"), 15, LetterCase::Upper);
-    DataElib = new QDateEdit(this);
+    DataElib = new TDateEdit(this);
     DataElib->setObjectName(QStringLiteral("DataElib"));
-    DataElib->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DataElib->setMinimumDate(QDate(1753, 1, 1));
     Titulari = memo(this, QStringLiteral("Titulari"));
     Titulari->setToolTip(QStringLiteral("( * scrieti persoanele unele sub altele)"));
