@@ -177,11 +177,14 @@ bool TMentionsPage::SaveMention()
         const positions::RegisterStore store = positions::ProgramStore();
         const QString prefix = logbook::ChapterCellLogPrefix(
             {host_.HeaderText(2), host_.HeaderText(3), host_.HeaderText(4), host_.HeaderText(5)}, h.rol);
-        Form1->WriteLog(h.rol, save::ChapterLogText(prefix, host_.HeaderText(1), QStringLiteral(" CAP.16."), -1));
-        host_.StepBusy();
         mention.stored = mentions::StoredText(ObsEdit->FisierAtasat, ObsEdit->RichLinesToText());
-        mentions::WriteMention(store.db, mentions::TableFile(store.dataFolder), mention, [this] { host_.StepBusy(); },
-                               ui::PaintWindows);
+        // The log row lands with the mention or not at all.
+        sql::asWholeAction(store.db, [&] {
+            Form1->WriteLog(h.rol, save::ChapterLogText(prefix, host_.HeaderText(1), QStringLiteral(" CAP.16."), -1));
+            host_.StepBusy();
+            mentions::WriteMention(store.db, mentions::TableFile(store.dataFolder), mention, [this] { host_.StepBusy(); },
+                                   ui::PaintWindows);
+        });
         host_.StepBusy();
         host_.EndBusy();
         return true;

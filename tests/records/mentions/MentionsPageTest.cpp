@@ -284,6 +284,9 @@ TEST(MentionsPage, AFailedSaveSaysSoAndTheFrameKeepsWhatItShowed)
         ASSERT_NE(frame, nullptr);
         m.db.releaseAll();
         ASSERT_TRUE(QFile::remove(mentions::TableFile(m.form.DataFolder)));
+        // The change history tells of no change that was not made.
+        const auto logRows = [&] { return m.db.scalar("SELECT COUNT(*) FROM " + sql::table(m.form.LogTableFile())).toInt(); };
+        const int logged = logRows();
         TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
         m.answerEditor([] { QTextCursor(ObsEdit->ObsMemo->document()).insertText("noua "); });
         frame->EditMent->click();
@@ -293,12 +296,14 @@ TEST(MentionsPage, AFailedSaveSaysSoAndTheFrameKeepsWhatItShowed)
         EXPECT_FALSE(m.editor.IsBusy());
         EXPECT_TRUE(m.editor.isEnabled());
         EXPECT_TRUE(frame->Cap16R->toPlainText().startsWith("veche"));
+        EXPECT_EQ(logRows(), logged);
 
         // a new mention that cannot be stored leaves no frame
         m.answerEditor([] { ObsEdit->ObsMemo->setPlainText("noua"); });
         m.page->Cap16But->click();
         ASSERT_EQ(answers.shown().size(), 2);
         EXPECT_EQ(m.page->MentionFrames().size(), 1);
+        EXPECT_EQ(logRows(), logged);
     });
 }
 
