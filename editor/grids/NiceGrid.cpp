@@ -15,9 +15,12 @@
 
 namespace {
 
+// By whole characters: one beyond the first plane is two halves, neither printable on its own.
 bool printable(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    const QList<uint> characters = text.toUcs4();
+    return !characters.isEmpty()
+           && std::all_of(characters.begin(), characters.end(), [](uint c) { return QChar::isPrint(char32_t(c)); });
 }
 
 class TNiceGridDelegate : public QStyledItemDelegate {

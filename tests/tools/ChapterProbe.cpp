@@ -51,6 +51,21 @@ void answer(const QJsonObject &o)
     std::fputc('\n', stdout);
 }
 
+// One character typed as a keyboard gives it: the key of the character (none for a control
+// character or one beyond the keys' range) with the character as its text. What the grid takes
+// is the grid's own filter to say.
+void typeCharacter(QWidget *target, char32_t character)
+{
+    if (character >= 0x20 && character < 0x7f) {
+        QTest::keyClick(target, char(character));
+        return;
+    }
+    const QString text = QString::fromUcs4(&character, 1);
+    const bool hasKey = character <= 0xffff && QChar(character).isPrint();
+    const Qt::Key key = hasKey ? Qt::Key(QChar(character).toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::NoModifier);
+}
+
 QJsonObject rowsOf(const chapters::ChapterInfo &chapter, const TNiceGrid &grid)
 {
     QJsonArray rows;
@@ -191,9 +206,9 @@ int main(int argc, char **argv)
     grid.setFocus();
     grid.setCurrentIndex(grid.CellModel().index(row, column));
     typing = true;
-    for (QChar ch : edit.value(QStringLiteral("text")).toString()) {
+    for (char32_t character : edit.value(QStringLiteral("text")).toString().toUcs4()) {
         QWidget *target = grid.ActiveEditor() ? static_cast<QWidget *>(grid.ActiveEditor()) : static_cast<QWidget *>(&grid);
-        QTest::keyClick(target, ch.toLatin1());
+        typeCharacter(target, character);
     }
     typing = false;
     if (TNiceCellEditor *cell = grid.ActiveEditor()) {

@@ -85,6 +85,10 @@ TEST(ChapterProbe, UnitsOfTheOtherChapters)
                                         .value("row").toObject();
     EXPECT_EQ(fertilisers.value("C3").toInteger(), 500);
     EXPECT_EQ(fertilisers.value("S3").toInteger(), 0);
+    // Characters the grid does not take are typed as any other and dropped by its filter.
+    const QJsonObject typed = probe(R"({"table": "Cap10A", "edit": {"code": "03", "column": 3, "text": "0\u20ac.\u007f5\ud83d\ude00"}})")
+                                  .value("row").toObject();
+    EXPECT_EQ(typed.value("C3").toInteger(), 500);
     const QJsonObject trees = probe(R"({"table": "Cap5A", "row": {"R2": 4}, "edit": {"code": "02", "column": 3, "text": "7.9"}})")
                                   .value("row").toObject();
     EXPECT_EQ(trees.value("R2").toInteger(), 4);
