@@ -20,7 +20,7 @@ void SetWindowCalls(HalmexWindows &w)
     main.openRegisterEditor = [&w] { w.evidente.ShowRegisterEditor({}, {}, {}, {}); };
     main.currentHouseholdRol = [&w] { return w.evidente.HouseholdValue(QStringLiteral("ROL")).toString(); };
     main.deleteContractRows = [&w](bool lease, qint64 id, qint64 household) {
-        return records::DeleteContractRows(*w.form1.Db, w.form1.DataFolder,
+        return records::DeleteContractRows(*w.form1.Context.Db, w.form1.Context.DataFolder,
             lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
     };
     // Each later folder gives the runs of its entries of the main window.

@@ -1,7 +1,15 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #pragma once
 
-#include "core/settings/Currency.h"
+#include "core/helpers/Checks.h"
+#include "core/helpers/Numbers.h"
+#include "core/helpers/Texts.h"
+#include "core/register/RegisterContext.h"
+#include "core/resources/Resources.h"
+#include "core/schema/CreateTables.h"
+#include "core/ui/ProductName.h"
+#include "core/upgrade/UpgradeDatabase.h"
+#include "core/upkeep/Upkeep.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,9 +30,10 @@ class Dataset;
 class Query;
 }
 
-// The start-up window and the owner of the shared folder fields and services. One instance is
-// created at start and reached through Form1. Each group of services below is defined in the
-// file of its concern; the comment of a group names that file.
+// The start-up window and the owner of the run's register context, which it hands on to the
+// windows. One instance is created at start and reached through Form1. The services the register's
+// documents place on it forward to the context or to the plain function of their concern; the
+// others are defined in the file of their concern, which the comment of a group names.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -33,23 +42,17 @@ public:
     ~TForm1() override;
 
     // ---- Product identity and shared fields (core/Unit1.cpp) ----
-    static constexpr int ProductCode = 86;
-    static constexpr int MinorVersion = 183;
+    static constexpr int ProductCode = kProductCode;
+    static constexpr int MinorVersion = kMinorVersion;
     static constexpr double Version = 1.0 + MinorVersion / 10000.0;
     static QString VersionText();      // "1.0183"
     static QString DisplayName();      // "Halmex"
     static QString UpdatePackage();    // "UpHalmex.exe"
 
-    QString ProgramFolder;   // without a trailing separator; in archive mode the archive's working folder
-    QString DataFolder;      // register tables and Halmex.set
-    QString WindowsFolder;   // home of Kvx.dII
-    QString LocalDataFolder; // <ProgramFolder>/Data; a DataFolder that differs means network mode
-    QString TempFolder;      // <ProgramFolder>/Temp as set before an archive's working folder is taken
+    // The register of the run: database, folders, year, settings files, counters, log, temp names.
+    reg::RegisterContext Context;
     bool LoggedIn = false;
     QString OpenSaveFile;    // the archive opened from the command line, else empty
-    int ReadOnlyUser = 0;    // 1 = logged in without the administrator password
-    QString UserLabel;       // computer name + " - " + user name
-    bool TempDeleteAllowed = true;
 
     // The start-up window's components: the status text, the version label ("ver. 1.0183"),
     // the progress bar and the one-shot timer that the first show starts; its timeout runs the
@@ -66,54 +69,72 @@ public:
     // Deletes <WindowsFolder>/Temp/Kvx0 to Kvx100, each one that exists.
     void DeleteMachineTempFolders() const;
 
-    // ---- Settings files (core/settings/Settings.cpp) ----
-    // Reads give the default (empty, 0) for a missing file, section or key; a refused write
-    // raises platform::Error to the caller.
-    QString MachineSettingsFile() const; // <WindowsFolder>/Kvx.dII
-    QString SettingsFile() const;        // <DataFolder>/Halmex.set
-    QString LocalSettingsFile() const;   // <ProgramFolder>/Local.set
-    QString ReadMachineSetting(const QString &key) const;
-    void WriteMachineSetting(const QString &key, const QString &value) const;
-    QString ReadSetting(const QString &section, const QString &key) const;
-    Currency ReadSettingNumber(const QString &section, const QString &key) const;
-    void WriteSetting(const QString &section, const QString &key, const QString &value) const;
-    void WriteSettingNumber(const QString &section, const QString &key, Currency value) const;
-    QString ReadLocalSetting(const QString &section, const QString &key) const;
-    void WriteLocalSetting(const QString &section, const QString &key, const QString &value) const;
-
-    // ---- Id counters (core/settings/IdCounters.cpp) ----
-    // The database of the run (not owned; set at start), on which the counters' reset and the
-    // log writer run their statements, as the start-up window's queries.
-    sql::Database *Db = nullptr;
-    Currency NextId(const QString &name) const; // takes the id under the settings file's lock
-    QString NextIdText(const QString &name) const;
-    Currency CurrentId(const QString &name) const;
-    QString CurrentIdText(const QString &name) const;
-    void SetId(const QString &name, Currency value) const;
-    void WriteIndexText(const QString &name, const QString &value) const;
-    void ResetIdCounters() const; // each counter raised to the largest id in use + 1, never lowered
+    // ---- Settings files, id counters and log: the context's (core/register/) ----
+    QString MachineSettingsFile() const { return Context.MachineSettingsFile(); }
+    QString SettingsFile() const { return Context.SettingsFile(); }
+    QString LocalSettingsFile() const { return Context.LocalSettingsFile(); }
+    QString ReadMachineSetting(const QString &key) const { return Context.ReadMachineSetting(key); }
+    void WriteMachineSetting(const QString &key, const QString &value) const { Context.WriteMachineSetting(key, value); }
+    QString ReadSetting(const QString &section, const QString &key) const { return Context.ReadSetting(section, key); }
+    Currency ReadSettingNumber(const QString &section, const QString &key) const
+    {
+        return Context.ReadSettingNumber(section, key);
+    }
+    void WriteSetting(const QString &section, const QString &key, const QString &value) const
+    {
+        Context.WriteSetting(section, key, value);
+    }
+    void WriteSettingNumber(const QString &section, const QString &key, Currency value) const
+    {
+        Context.WriteSettingNumber(section, key, value);
+    }
+    QString ReadLocalSetting(const QString &section, const QString &key) const
+    {
+        return Context.ReadLocalSetting(section, key);
+    }
+    void WriteLocalSetting(const QString &section, const QString &key, const QString &value) const
+    {
+        Context.WriteLocalSetting(section, key, value);
+    }
+    Currency NextId(const QString &name) const { return Context.NextId(name); }
+    QString NextIdText(const QString &name) const { return Context.NextIdText(name); }
+    Currency CurrentId(const QString &name) const { return Context.CurrentId(name); }
+    QString CurrentIdText(const QString &name) const { return Context.CurrentIdText(name); }
+    void SetId(const QString &name, Currency value) const { Context.SetId(name, value); }
+    void WriteIndexText(const QString &name, const QString &value) const { Context.WriteIndexText(name, value); }
+    void ResetIdCounters() const { Context.ResetIdCounters(); }
+    QString LogTableFile() const { return Context.LogTableFile(); }
+    void WriteLog(const QString &rol, const QString &action) const { Context.WriteLog(rol, action); }
+    void TrimLog() const { Context.TrimLog(); }
 
     // ---- Formatting, validation and choice-list helpers (core/helpers/) ----
-    // Texts (core/helpers/Texts.cpp); only a-z and A-Z change case.
-    static QString SqlSafe(const QString &text);
-    static QString CapitalizeFirst(const QString &text);
-    static QString CapitalizeWords(const QString &text);
-    static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement);
-    static QString JoinFilters(const QString &filter); // (A)(B) -> (A) AND (B)
-    // Numbers (core/helpers/Numbers.cpp).
-    static QString NumberInWords(int n); // 0 to 99 in Romanian words, else "peste o suta"
-    static QString NonZeroText(const QString &text);
-    static QString FormatNonZero(const QString &defaultText, const QString &format, double x);
-    static QString AreaText(qint64 squareMetres, const QString &defaultText); // "1 ha 23.45 ari"
-    static QString MassText(qint64 grams, const QString &defaultText);        // "1 Kg 500 gr."
-    // Checks (core/helpers/Checks.cpp).
-    static QString SexCode(const QString &cnp); // "1" male, "2" female
-    static bool IsPhone(const QString &text);
-    static bool IsEmail(const QString &text);
-    static bool IsCUI(QString &code); // cleans code in place whatever the result
+    // Texts, numbers and checks (core/helpers/Texts.h, Numbers.h, Checks.h).
+    static QString SqlSafe(const QString &text) { return helpers::SqlSafe(text); }
+    static QString CapitalizeFirst(const QString &text) { return helpers::CapitalizeFirst(text); }
+    static QString CapitalizeWords(const QString &text) { return helpers::CapitalizeWords(text); }
+    static QString ReplaceAll(const QString &text, const QString &find, const QString &replacement)
+    {
+        return helpers::ReplaceAll(text, find, replacement);
+    }
+    static QString JoinFilters(const QString &filter) { return helpers::JoinFilters(filter); }
+    static QString NumberInWords(int n) { return helpers::NumberInWords(n); }
+    static QString NonZeroText(const QString &text) { return helpers::NonZeroText(text); }
+    static QString FormatNonZero(const QString &defaultText, const QString &format, double x)
+    {
+        return helpers::FormatNonZero(defaultText, format, x);
+    }
+    static QString AreaText(qint64 squareMetres, const QString &defaultText)
+    {
+        return helpers::AreaText(squareMetres, defaultText);
+    }
+    static QString MassText(qint64 grams, const QString &defaultText) { return helpers::MassText(grams, defaultText); }
+    static QString SexCode(const QString &cnp) { return helpers::SexCode(cnp); }
+    static bool IsPhone(const QString &text) { return helpers::IsPhone(text); }
+    static bool IsEmail(const QString &text) { return helpers::IsEmail(text); }
+    static bool IsCUI(QString &code) { return helpers::IsCUI(code); }
     // Choice lists (core/helpers/ChoiceLists.cpp).
     static void SelectComboText(QComboBox *combo, const QString &text);
-    // Appends the distinct non-blank values of field (ordered by it) to the combo, on Db; where
+    // Appends the distinct non-blank values of field (ordered by it) to the combo, on the Db; where
     // is a condition with '?' for the bound params. Engine errors reach the caller.
     void FillComboDistinct(QComboBox *combo, const QString &tableFile, const QString &field,
                            const QString &where = {}, const QVariantList &params = {}) const;
@@ -146,63 +167,35 @@ public:
     // Starts a program with its own arguments (never through a command line) and does not wait.
     bool StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const;
 
-    // ---- Register tables (core/schema/) ----
-    // Each creator makes its table at fileName only when no file of that name exists (compared
-    // without regard to case), also for temp tables of the same shape; an existing file is left
-    // as it is. A table that cannot be made raises platform::Error. Messages are pumped after.
-    static void CreateCap2ATable(const QString &fileName);
-    static void CreateCap2BTable(const QString &fileName);
-    static void CreateCap15ATable(const QString &fileName);
-    static void CreateCap15BTable(const QString &fileName);
-    static void CreateCap16Table(const QString &fileName);
-    static void CreateLogTable(const QString &fileName);
-    // Every missing table of DataFolder, in creation order; Siruta from the code list;
-    // Declaratii, when it is made, gets a row for each Cap2A row.
+    // ---- Register tables (core/schema/CreateTables.h) ----
+    static void CreateCap2ATable(const QString &fileName) { schema::CreateCap2ATable(fileName); }
+    static void CreateCap2BTable(const QString &fileName) { schema::CreateCap2BTable(fileName); }
+    static void CreateCap15ATable(const QString &fileName) { schema::CreateCap15ATable(fileName); }
+    static void CreateCap15BTable(const QString &fileName) { schema::CreateCap15BTable(fileName); }
+    static void CreateCap16Table(const QString &fileName) { schema::CreateCap16Table(fileName); }
+    static void CreateLogTable(const QString &fileName) { schema::CreateLogTable(fileName); }
     // step is called after each table and during a long one, so that a window can paint.
-    void CreateTables(const std::function<void()> &step = {}) const;
-    // A table usable without its index file: production-index flag cleared, .mdx deleted; other
-    // names and files that cannot be opened are left alone.
-    static void ClearMdxFlag(const QString &TableFile);
+    void CreateTables(const std::function<void()> &step = {}) const { schema::CreateTables(Context.DataFolder, step); }
+    static void ClearMdxFlag(const QString &TableFile) { schema::ClearMdxFlag(TableFile); }
 
-    // ---- Schema upgrade (core/upgrade/) ----
-    // Brings the tables of DataFolder to the current shapes, keeping their data: the steps of the
-    // older versions (by Versiune20 of Halmex.set, written once they all ran through) and the
-    // steps that probe the tables. A table that another workstation holds is widened at a later
-    // start. Errors are platform::Error. step is called during a long step, so that a window can
-    // paint.
-    void UpgradeDatabase(const std::function<void()> &step = {});
+    // ---- Schema upgrade and upkeep (core/upgrade/UpgradeDatabase.h, core/upkeep/Upkeep.h) ----
+    void UpgradeDatabase(const std::function<void()> &step = {}) { upgrade::UpgradeDatabase(Context, step); }
+    void DropIndexes() const { upkeep::DropIndexes(Context.DataFolder); }
+    void RebuildIndexes() const { upkeep::RebuildIndexes(Context.DataFolder); }
+    void PackTable(const QString &TableFile) const { upkeep::PackTable(Context.Db, TableFile); }
 
-    // ---- Index rebuild and pack (core/upkeep/) ----
-    // The production-index flag and .mdx of every indexed table dropped.
-    void DropIndexes() const;
-    // Behind the progress window: every indexed table's foreign index dropped and the IDID index
-    // built; a table that cannot be indexed is passed over.
-    void RebuildIndexes() const;
-    // Removes the records marked deleted; the table is taken for itself. An error (another
-    // workstation holding the table among them) is a platform::Error to the caller.
-    void PackTable(const QString &TableFile) const;
-
-    // ---- Modification log (core/log/) ----
-    QString LogTableFile() const; // <DataFolder>/Log.dbf
-    // Appends one Log row: a new IDLOG, today, the time, the role number (empty for actions on
-    // no position), the action and the user label. A missing table or ROL column is repaired
-    // and the row written once more; a second failure reaches the caller.
-    void WriteLog(const QString &rol, const QString &action);
-    // At start: keeps the rows whose id lies within 10000 of the last row's.
-    void TrimLog();
-
-    // ---- Resources and temp names (core/resources/) ----
-    // Writes the resource of that type and name (without regard to case) to the file, created
-    // or replaced; false on any error (no such resource, a file that cannot be written).
-    static bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName);
-    void ExtractResources() const; // the icon and the models of the data folder, at every start
-    // <ProgramFolder>/Temp/TmpRA/<prefix><n><extension> for the first free n from 0 to 9999
-    // (an old file is deleted first while TempDeleteAllowed); empty when none is free.
-    QString TempFileName(const QString &prefix, const QString &extension) const;
-    // <ProgramFolder>/Temp/<name><n>, made new and empty, for the first n from 0 to 49 that can
-    // be made; empty when none can.
-    QString NewTempFolder(const QString &name) const;
-    void ClearTempFiles() const; // deletes <ProgramFolder>/Temp/TmpRA
+    // ---- Resources and temp names (core/resources/, the context's) ----
+    static bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName)
+    {
+        return resources::ExtractResource(resType, resName, fileName);
+    }
+    void ExtractResources() const { resources::ExtractResources(Context.ProgramFolder, Context.DataFolder); }
+    QString TempFileName(const QString &prefix, const QString &extension) const
+    {
+        return Context.TempFileName(prefix, extension);
+    }
+    QString NewTempFolder(const QString &name) const { return Context.NewTempFolder(name); }
+    void ClearTempFiles() const { Context.ClearTempFiles(); }
 
     // ---- Updater hand-over (core/handover/) ----
     static QString UpdaterFileName(); // "UpGrade.exe"

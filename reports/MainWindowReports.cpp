@@ -15,12 +15,12 @@ namespace {
 // Runs the report with the place of the run and the progress window's text.
 void RunReport(const QString &progressText, const std::function<void(const ReportPlace &)> &report)
 {
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         return;
     ui::ProgressWindow progress(progressText);
     TExpXLSOLE filler([] { return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
     filler.Progress = ui::PaintWindows;
-    report({*Form1->Db, Form1->DataFolder, filler});
+    report({Form1->Context, filler});
 }
 
 admin::CommuneIdentity Identity()
@@ -63,7 +63,10 @@ void AddMainWindowCommands(mainwindow::CommandTable &table)
     const QStringList norms{QStringLiteral("Utilitare"), QStringLiteral("Legislatie"), QStringLiteral("M.O.307/2020 - Norme metodologice")};
     for (const char *annex : {"Anexa 1 - Declaratia", "Anexa 3 - Chestionar cu Productia vegetala",
              "Anexa 4 - Chestionar cu Productia animala"})
-        table.SetRun(norms + QStringList{QString::fromLatin1(annex)}, [annex](TForm3 &) { OpenAnnex(QString::fromLatin1(annex)); });
+        table.SetRun(norms + QStringList{QString::fromLatin1(annex)}, [annex](TForm3 &) {
+            if (Form1)
+                OpenAnnex(Form1->Context, QString::fromLatin1(annex));
+        });
 }
 
 } // namespace reports

@@ -1,6 +1,7 @@
 #include "reports/OwnReports.h"
 
 #include "core/fillers/xls/ExpXLSOLEU.h"
+#include "core/register/RegisterContext.h"
 #include "core/resources/Resources.h"
 #include "core/schema/TableShapes.h"
 #include "core/ui/Unit7.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString table(const ReportPlace &place, const char *name)
 {
-    return sql::table(schema::tableFile(place.dataFolder, QString::fromLatin1(name)));
+    return sql::table(schema::tableFile(place.context.DataFolder, QString::fromLatin1(name)));
 }
 
 platform::Error TemplateNotWritten(const QString &type)
@@ -31,7 +32,7 @@ platform::Error TemplateNotWritten(const QString &type)
 // The template copied into a numbered temp file and opened in the filler.
 void OpenTemplate(const ReportPlace &place, const QString &type, const QString &prefix)
 {
-    if (!place.filler.OpenWorkbook(WriteTemplate(type, prefix, QStringLiteral(".xls")), false))
+    if (!place.filler.OpenWorkbook(WriteTemplate(place.context, type, prefix, QStringLiteral(".xls")), false))
         throw TemplateNotWritten(type);
 }
 
@@ -57,15 +58,16 @@ std::pair<qint64, QString> SplitNumber(const QString &number)
 
 } // namespace
 
-QString WriteTemplate(const QString &type, const QString &prefix, const QString &extension)
+QString WriteTemplate(const reg::RegisterContext &context, const QString &type, const QString &prefix,
+                      const QString &extension)
 {
-    const QString file = resources::TemplateCopy(type, prefix, extension);
+    const QString file = resources::TemplateCopy(type, context.TempFileName(prefix, extension));
     if (file.isEmpty())
         throw TemplateNotWritten(type);
     return file;
 }
 
-bool OpenAnnex(const QString &caption)
+bool OpenAnnex(const reg::RegisterContext &context, const QString &caption)
 {
     struct Annex {
         const char *caption;
@@ -82,7 +84,7 @@ bool OpenAnnex(const QString &caption)
     for (const Annex &annex : annexes) {
         if (caption != QLatin1String(annex.caption))
             continue;
-        const QString file = WriteTemplate(QString::fromLatin1(annex.type), QString::fromLatin1(annex.prefix),
+        const QString file = WriteTemplate(context, QString::fromLatin1(annex.type), QString::fromLatin1(annex.prefix),
             QString::fromLatin1(annex.extension));
         shell::desktop().open(file);
         return true;
@@ -95,7 +97,7 @@ void HouseholdTypeList(const ReportPlace &place, const QString &uat)
     OpenTemplate(place, QStringLiteral("TIPGOSP"), QStringLiteral("_TipGosp"));
     if (Contor)
         Contor->Bar->setMaximum(3);
-    sql::Dataset rows = place.db.select(
+    sql::Dataset rows = place.context.Database(QStringLiteral("Raportul nu poate fi facut")).select(
         QStringLiteral("SELECT A.NUME1, A.CNP1, B.LOCALIT FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL "
                        "WHERE COALESCE(A.ANULAT, '') <> ? AND A.TIPGOSP = ? AND B.TIPRA IN (1, 2) ORDER BY B.LOCALIT, A.NUME1")
             .arg(table(place, "Identificare"), table(place, "Volume")),
@@ -114,7 +116,7 @@ void ApiaSummary(const ReportPlace &place, int year)
     QStringList hectares;
     for (int n = 1; n <= 17; ++n)
         hectares << QStringLiteral("D.S%1 / 10000.0 AS S%1").arg(n);
-    sql::Dataset rows = place.db.select(
+    sql::Dataset rows = place.context.Database(QStringLiteral("Raportul nu poate fi facut")).select(
         QStringLiteral("SELECT A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.TELEFON, C.NRA, C.DATAA, C.BENEF, %5 "
                        "FROM %1 A JOIN %2 B ON B.IDVOL = A.IDVOL JOIN %3 C ON C.IDID = B.IDID JOIN %4 D ON D.IDID = B.IDID "
                        "WHERE C.TIPADEV LIKE ? AND C.DATAA >= ? AND C.DATAA < ? AND D.ANUL = ? "
@@ -130,7 +132,7 @@ void ApiaSummary(const ReportPlace &place, int year)
 void CensusC1(const ReportPlace &place, const CensusIdentity &identity, const QDate &today)
 {
     OpenTemplate(place, QStringLiteral("C1"), QStringLiteral("C1"));
-    sql::Dataset rows = place.db.select(
+    sql::Dataset rows = place.context.Database(QStringLiteral("Raportul nu poate fi facut")).select(
         QStringLiteral("SELECT LOCALIT FROM %1 GROUP BY LOCALIT ORDER BY LOCALIT").arg(table(place, "Volume")));
     place.filler.ReplaceText(QStringLiteral("[COMUNA]"), identity.commune);
     place.filler.ReplaceText(QStringLiteral("[JUDET]"), identity.county);
@@ -205,7 +207,7 @@ QList<StreetLine> StreetLines(QList<House> houses)
 void CensusS1(const ReportPlace &place, const CensusIdentity &identity, const QDate &today)
 {
     // Households give their own address, legal entities their seat's.
-    sql::Dataset rows = place.db.select(
+    sql::Dataset rows = place.context.Database(QStringLiteral("Raportul nu poate fi facut")).select(
         QStringLiteral("SELECT A.LOCALIT, CASE WHEN A.TIPRA IN (1, 2) THEN B.STRADA1 ELSE B.STRADA3 END AS STRADA, "
                        "CASE WHEN A.TIPRA IN (1, 2) THEN B.NR1 ELSE B.NR3 END AS NR "
                        "FROM %1 A JOIN %2 B ON B.IDVOL = A.IDVOL WHERE B.ANULAT = ? AND A.TIPRA IN (1, 2, 3, 4)")
@@ -267,7 +269,7 @@ void CertificatesOfPeriod(const ReportPlace &place, const QString &uat, const QD
     };
     for (int sheet = 1; sheet <= statements.size(); ++sheet) {
         place.filler.XCell.setActiveSheet(sheet);
-        sql::Dataset rows = place.db.select(statements[sheet - 1].arg(certificates), {from, to});
+        sql::Dataset rows = place.context.Database(QStringLiteral("Raportul nu poate fi facut")).select(statements[sheet - 1].arg(certificates), {from, to});
         place.filler.ReplaceText(QStringLiteral("[UAT]"), uat);
         place.filler.ReplaceText(QStringLiteral("#perioada"), period);
         place.filler.FillFromQuery(rows);

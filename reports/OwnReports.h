@@ -5,8 +5,8 @@
 #include <QString>
 
 class TExpXLSOLE;
-namespace sql {
-class Database;
+namespace reg {
+class RegisterContext;
 }
 
 // The main window's own reports: each copies its template out of the resources into a temp
@@ -14,9 +14,9 @@ class Database;
 // written or a failing statement raises platform::Error.
 namespace reports {
 
+// The register a report reads (its database open) and the filler of its workbook.
 struct ReportPlace {
-    sql::Database &db;
-    QString dataFolder;
+    const reg::RegisterContext &context;
     TExpXLSOLE &filler;
 };
 
@@ -41,10 +41,11 @@ void CertificatesOfPeriod(const ReportPlace &place, const QString &uat, const QD
 
 // The template of a resource type written to a numbered temp file; raises platform::Error when
 // it cannot be written.
-QString WriteTemplate(const QString &type, const QString &prefix, const QString &extension);
+QString WriteTemplate(const reg::RegisterContext &context, const QString &type, const QString &prefix,
+                      const QString &extension);
 // The annex of the methodological norms named by its menu caption, written to a temp file and
 // opened unfilled with the shell. False for a caption that names no annex.
-bool OpenAnnex(const QString &caption);
+bool OpenAnnex(const reg::RegisterContext &context, const QString &caption);
 
 // "in data de <day>" for one day, else "in data perioada <from> - <to>".
 QString PeriodText(const QDate &from, const QDate &to);

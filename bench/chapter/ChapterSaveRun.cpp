@@ -8,7 +8,7 @@
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/NiceGrid.h"
@@ -42,12 +42,12 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     const chapters::ChapterInfo &chapter = chapters::info(chapters::Chapter::Cap7);
     const QString file = schema::tableFile(data, chapter.tableName());
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.ProgramFolder = root.path();
-    form.DataFolder = data;
-    form.LocalDataFolder = data;
-    form.UserLabel = QStringLiteral("bench");
-    form.Db = &db;
+    reg::RegisterContext context;
+    context.ProgramFolder = root.path();
+    context.DataFolder = data;
+    context.LocalDataFolder = data;
+    context.UserLabel = QStringLiteral("bench");
+    context.Db = &db;
 
     // The households of the year, in a fixed random order.
     QList<qint64> ids;
@@ -61,9 +61,7 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     QWidget owner;
     TChapterGrids grids(&owner, {});
     TChapterSave::Environment env;
-    env.database = [&]() -> sql::Database & { return db; };
-    env.dataFolder = [&] { return data; };
-    env.writeLog = [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); };
+    env.context = &context;
     env.grid = [&](chapters::Chapter c) -> grids::GridCells * { return &grids.Grid(c)->CellModel(); };
     TChapterSave save(env);
 

@@ -50,11 +50,11 @@ Figures measure(int households, int runs)
 
     sql::Database db(root.filePath("TmpSQL"));
     TForm1 form;
-    form.ProgramFolder = root.path();
-    form.DataFolder = form.LocalDataFolder = data;
-    form.TempFolder = QDir(root.path()).filePath("Temp");
-    form.WindowsFolder = root.filePath("windows");
-    form.Db = &db;
+    form.Context.ProgramFolder = root.path();
+    form.Context.DataFolder = form.Context.LocalDataFolder = data;
+    form.Context.TempFolder = QDir(root.path()).filePath("Temp");
+    form.Context.WindowsFolder = root.filePath("windows");
+    form.Context.Db = &db;
     form.WriteSettingNumber(settings::halmexset::Const, settings::halmexset::LastCheck,
                             Currency::fromInt(editor::DayNumber(QDate::currentDate())));
     TErori box;

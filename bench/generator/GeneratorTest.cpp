@@ -1,5 +1,5 @@
 #include "bench/generator/CommuneGenerator.h"
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/settings/IdCounters.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
@@ -90,18 +90,18 @@ TEST(CommuneGenerator, LeavesTheIdCountersAsTheResetAtStartWould)
     options.positionsPerVolume = 40;
     const generator::Summary s = generator::generateCommune(options);
     sql::Database db(dir.filePath("TmpSQL"));
-    TForm1 form;
-    form.DataFolder = options.folder;
-    form.Db = &db;
+    reg::RegisterContext context;
+    context.DataFolder = options.folder;
+    context.Db = &db;
     QStringList generated;
     for (const settings::CounterSource &c : settings::kResetCounters)
-        generated << form.CurrentIdText(c.counter);
-    EXPECT_EQ(form.CurrentIdText("IDID"), "121");
-    EXPECT_EQ(form.CurrentIdText("IDVOL"), QString::number(s.volumes + 1));
-    form.ResetIdCounters();
+        generated << context.CurrentIdText(c.counter);
+    EXPECT_EQ(context.CurrentIdText("IDID"), "121");
+    EXPECT_EQ(context.CurrentIdText("IDVOL"), QString::number(s.volumes + 1));
+    context.ResetIdCounters();
     QStringList reset;
     for (const settings::CounterSource &c : settings::kResetCounters)
-        reset << form.CurrentIdText(c.counter);
+        reset << context.CurrentIdText(c.counter);
     EXPECT_EQ(generated, reset);
 }
 

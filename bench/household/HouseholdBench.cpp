@@ -12,7 +12,7 @@
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "editor/household/Members.h"
 #include "editor/household/PersonSearch.h"
 #include "platform/base/Error.h"
@@ -131,7 +131,10 @@ Sample sampleOf(sql::Database &db, const Register &reg)
 void benchRegister(const QString &folder, const QString &work, int runs)
 {
     sql::Database db(work + QStringLiteral("/TmpSQL"));
-    const Register reg{&db, folder};
+    reg::RegisterContext context;
+    context.DataFolder = folder;
+    context.Db = &db;
+    const Register reg{&context};
     const Sample sample = sampleOf(db, reg);
     int fileNo = 0;
     auto searchFile = [&] { return work + QStringLiteral("/FindTmp%1.dbf").arg(fileNo++); };

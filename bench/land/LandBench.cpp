@@ -8,7 +8,7 @@
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "editor/positions/RegisterStore.h"
 #include "platform/base/Error.h"
@@ -142,14 +142,12 @@ int main(int argc, char **argv)
         std::printf("%d parcels in all the years\n", summary.parcels);
 
         sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-        TForm1 form;
-        form.ProgramFolder = root.path();
-        form.DataFolder = form.LocalDataFolder = data;
-        form.UserLabel = QStringLiteral("bench");
-        form.Db = &db;
-        const positions::RegisterStore store{db, data, positions::registerYears(), {},
-                                             [&form](const QString &rol, const QString &action) { form.WriteLog(rol, action); },
-                                             {}};
+        reg::RegisterContext context;
+        context.ProgramFolder = root.path();
+        context.DataFolder = context.LocalDataFolder = data;
+        context.UserLabel = QStringLiteral("bench");
+        context.Db = &db;
+        const positions::RegisterStore store{context, positions::registerYears(), {}, {}};
         const QString locality =
             db.scalar(QStringLiteral("SELECT MIN(LOCALIT) FROM %1").arg(store.table(QStringLiteral("Volume")))).toString().trimmed();
         const records::LandChoice choice{locality, {}, {}, {}, false};

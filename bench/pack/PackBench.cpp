@@ -9,8 +9,8 @@
 // 5), alternating, and the median is printed with the ratio of the two.
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/Timing.h"
-#include "core/Unit1.h"
 #include "core/helpers/Vocab.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "core/upkeep/Upkeep.h"
 #include "platform/base/Error.h"
@@ -91,10 +91,10 @@ int main(int argc, char **argv)
         QDir().mkpath(copies);
 
         sql::Database db(QDir(root).filePath(QStringLiteral("TmpSQL")));
-        TForm1 form;
-        form.DataFolder = form.LocalDataFolder = data;
-        form.ProgramFolder = root;
-        form.Db = &db;
+        reg::RegisterContext context;
+        context.DataFolder = context.LocalDataFolder = data;
+        context.ProgramFolder = root;
+        context.Db = &db;
 
         qint64 bytes = 0;
         for (const QString &file : tableFiles(data))
@@ -107,14 +107,14 @@ int main(int argc, char **argv)
                 copyFile(file, QDir(copies).filePath(QFileInfo(file).fileName()));
             copyTimes.push_back(timer.nsecsElapsed() / 1e9);
 
-            form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("LASTPACK"), QStringLiteral("0"));
+            context.WriteSetting(QStringLiteral("CONST"), QStringLiteral("LASTPACK"), QStringLiteral("0"));
             timer.restart();
-            const upkeep::PackReport report = upkeep::WeeklyPack(form, QDateTime::currentDateTime());
+            const upkeep::PackReport report = upkeep::WeeklyPack(context, QDateTime::currentDateTime());
             packTimes.push_back(timer.nsecsElapsed() / 1e9);
             if (report.packed.size() != TableCount)
                 throw platform::Error(QStringLiteral("Impachetarea a lasat %1 tabele").arg(report.held.size()));
         }
-        form.Db = nullptr;
+        context.Db = nullptr;
         const double copy = benchsupport::Median(copyTimes), pack = benchsupport::Median(packTimes);
         std::printf("tables: %d files, %.1f MB\n", int(TableCount), bytes / 1048576.0);
         std::printf("copy of the files (1 MB blocks, each flushed to disk): median %.3f s of %d runs\n", copy, runs);

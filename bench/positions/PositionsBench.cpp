@@ -8,6 +8,7 @@
 // last size is compared with the first.
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/Timing.h"
+#include "core/register/RegisterContext.h"
 #include "editor/positions/Positions.h"
 #include "editor/positions/RegisterStore.h"
 #include "platform/base/Error.h"
@@ -37,7 +38,12 @@ Times measure(int households, int runs)
     generator::GenerateForBench(data, households);
 
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    positions::RegisterStore store{db, data, positions::registerYears(), root.filePath(QStringLiteral("Adev")), {}, {}};
+    reg::RegisterContext context;
+    context.ProgramFolder = root.path();
+    context.DataFolder = context.LocalDataFolder = data;
+    context.UserLabel = QStringLiteral("bench");
+    context.Db = &db;
+    positions::RegisterStore store{context, positions::registerYears(), root.filePath(QStringLiteral("Adev")), {}};
     const positions::VolumeRow volume =
         positions::FindVolume(store, db.scalar(QStringLiteral("SELECT LOCALIT FROM %1 ORDER BY IDVOL")
                                                    .arg(store.table(QStringLiteral("Volume"))))

@@ -2,7 +2,7 @@
 // records:: contract add and delete and parcel move, each logging as the editor does.
 #include "bench/workstations/OurWorkstation.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/NiceGrid.h"
 #include "editor/logic/ChapterCells.h"
@@ -42,14 +42,13 @@ Tally RunOurs(const QString &rootFolder, const QString &data, int worker, int wo
 {
     const QDir root(rootFolder);
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.ProgramFolder = root.path();
-    form.DataFolder = data;
-    form.LocalDataFolder = data;
-    form.UserLabel = QStringLiteral("bench%1").arg(worker);
-    form.Db = &db;
-    positions::RegisterStore store{db, data, positions::registerYears(), root.filePath(QStringLiteral("Adev")),
-                                   [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); }, {}};
+    reg::RegisterContext context;
+    context.ProgramFolder = root.path();
+    context.DataFolder = data;
+    context.LocalDataFolder = data;
+    context.UserLabel = QStringLiteral("bench%1").arg(worker);
+    context.Db = &db;
+    positions::RegisterStore store{context, positions::registerYears(), root.filePath(QStringLiteral("Adev")), {}};
 
     const chapters::ChapterInfo &chapter = chapters::info(chapters::Chapter::Cap7);
     QList<qint64> all;
@@ -78,9 +77,7 @@ Tally RunOurs(const QString &rootFolder, const QString &data, int worker, int wo
     QWidget owner;
     TChapterGrids grids(&owner, {});
     TChapterSave::Environment env;
-    env.database = [&]() -> sql::Database & { return db; };
-    env.dataFolder = [&] { return data; };
-    env.writeLog = [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); };
+    env.context = &context;
     env.grid = [&](chapters::Chapter c) -> grids::GridCells * { return &grids.Grid(c)->CellModel(); };
     TChapterSave save(env);
     TNiceGrid &grid = *grids.Grid(chapter.id);

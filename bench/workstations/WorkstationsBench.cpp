@@ -11,6 +11,7 @@
 #include "bench/workstations/NativeWorkstation.h"
 #include "bench/workstations/OurWorkstation.h"
 #include "editor/positions/Positions.h"
+#include "core/register/RegisterContext.h"
 #include "editor/positions/RegisterStore.h"
 #include "editor/positions/Volumes.h"
 #include "platform/base/Error.h"
@@ -131,7 +132,10 @@ int main(int argc, char **argv)
         qint64 templatePosition = 0;
         {
             sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-            positions::RegisterStore store{db, data, positions::registerYears(), root.filePath(QStringLiteral("Adev")), {}, {}};
+            reg::RegisterContext context;
+            context.DataFolder = data;
+            context.Db = &db;
+            positions::RegisterStore store{context, positions::registerYears(), root.filePath(QStringLiteral("Adev")), {}};
             const positions::VolumeRow volume =
                 positions::FindVolume(store,
                                       db.scalar(QStringLiteral("SELECT LOCALIT FROM %1 ORDER BY IDVOL")

@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     TForm1 form;
-    form.ProgramFolder = dir.path();
+    form.Context.ProgramFolder = dir.path();
     const QString model = makeTemplate(dir.filePath(QStringLiteral("model.xls")));
 
     sql::Database db(dir.filePath(QStringLiteral("engine")));
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     for (int records = 2500; records <= maxRecords; records *= 2) {
         sql::Dataset ds = db.select(QStringLiteral("SELECT * FROM %1 LIMIT ?").arg(table), {records});
         {
-            TExportXLSModel filler(form.ProgramFolder);
+            TExportXLSModel filler(form.Context.ProgramFolder);
             filler.OpenTemplate(model);
             QElapsedTimer t;
             t.start();

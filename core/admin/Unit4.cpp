@@ -259,10 +259,10 @@ void TForm4::LoadSettings()
         return;
     loadFolder(CaleSalvari, kvx::CaleSalvari, QStringLiteral("Salvari_RA"));
     loadFolder(CaleAdev, kvx::CaleAdev, QStringLiteral("Adeverinte_RA"));
-    const QString server = kvx::ReadServerFolder(*Form1);
+    const QString server = kvx::ReadServerFolder(Form1->MachineSettingsFile());
     CaleServer->setText(server.isEmpty() ? admin::NoFolderCaption() : server);
 
-    const halmexset::ConstSection stored = halmexset::ReadConst(*Form1);
+    const halmexset::ConstSection stored = halmexset::ReadConst(Form1->SettingsFile());
     TipLocC->setCurrentIndex(stored.localityKind);
     JudetC->setCurrentIndex(stored.county);
     ComunaE->setText(stored.commune);
@@ -293,7 +293,7 @@ void TForm4::SaveSettings()
     values.indexare = Indexare->isChecked();
     values.cuOffice = CuOffice->isChecked();
     values.satuMare = SatuMare->isChecked();
-    halmexset::WriteIdentityAndOptions(*Form1, values);
+    halmexset::WriteIdentityAndOptions(Form1->SettingsFile(), values);
     refreshOptions();
     if (Indexare->isChecked() != indexareLoaded_) {
         if (Indexare->isChecked())
@@ -407,7 +407,7 @@ void TForm4::SirSearchClick()
 
 bool TForm4::CheckSiruta()
 {
-    if (Form1 && Form1->ReadOnlyUser == 1)
+    if (Form1 && Form1->Context.ReadOnlyUser == 1)
         return true;
     // The register opens only after a log-in, when the administration button is so captioned.
     if (Siruta->text().size() <= 3) {
@@ -448,7 +448,7 @@ void TForm4::ModiCaleBClick()
     if (!Form1 || !Form1->SelectFolder(folder))
         return;
     folder = QDir::toNativeSeparators(shell::WithoutTrailingSeparator(folder));
-    if (shell::SameFolder(folder, Form1->DataFolder) || shell::SameFolder(folder, Form1->LocalDataFolder)) {
+    if (shell::SameFolder(folder, Form1->Context.DataFolder) || shell::SameFolder(folder, Form1->Context.LocalDataFolder)) {
         Mesaj(QStringLiteral("Selectare Cale Server"), QStringLiteral("\rAcesta este directorul local cu date!"),
             TErori::Error, TErori::OK);
         return;
@@ -529,7 +529,7 @@ void TForm4::ModiSaveBClick()
 {
     if (!Form1)
         return;
-    if (!shell::SameFolder(Form1->DataFolder, Form1->LocalDataFolder)) {
+    if (!shell::SameFolder(Form1->Context.DataFolder, Form1->Context.LocalDataFolder)) {
         Mesaj(QStringLiteral("Salvare Automata"), QStringLiteral("Numai Serverul poate salva automat!"),
             TErori::Error, TErori::OK);
         return;
@@ -588,7 +588,7 @@ void TForm4::MemoPass()
                 ui::WaitCursor wait;
                 stored = admin::HashPassword(first, PasswordIterations);
             }
-            halmexset::WritePasswordValue(*Form1, stored);
+            halmexset::WritePasswordValue(Form1->SettingsFile(), stored);
             Edit1->clear();
             Edit2->clear();
             Mesaj(QStringLiteral("Confirmare"), QStringLiteral("Parola a fost schimbata cu succes!"),
@@ -599,20 +599,20 @@ void TForm4::MemoPass()
                 QStringLiteral("ATENTIE !\r\nDoriti sa dezactivati parola de administrator?"), TErori::Warning,
                 TErori::Da | TErori::Nu)
             == TErori::ResultDa)
-            halmexset::WritePasswordValue(*Form1, QString());
+            halmexset::WritePasswordValue(Form1->SettingsFile(), QString());
     });
 }
 
 bool TForm4::HasAdminPassword() const
 {
-    return Form1 && !halmexset::ReadPasswordValue(*Form1).trimmed().isEmpty();
+    return Form1 && !halmexset::ReadPasswordValue(Form1->SettingsFile()).trimmed().isEmpty();
 }
 
 bool TForm4::CheckAdminPassword(const QString &Answer)
 {
     if (!Form1)
         return false;
-    const QString stored = halmexset::ReadPasswordValue(*Form1);
+    const QString stored = halmexset::ReadPasswordValue(Form1->SettingsFile());
     admin::PasswordMatch match;
     {
         ui::WaitCursor wait; // the slow hash
@@ -625,7 +625,7 @@ bool TForm4::CheckAdminPassword(const QString &Answer)
     PasswordDelay.Succeeded();
     if (match == admin::PasswordMatch::Legacy) {
         try {
-            halmexset::WritePasswordValue(*Form1, admin::HashPassword(Answer, PasswordIterations));
+            halmexset::WritePasswordValue(Form1->SettingsFile(), admin::HashPassword(Answer, PasswordIterations));
         } catch (const platform::Error &) {
             // The old value stays valid; it is stored hashed at a later log-in.
         }

@@ -55,7 +55,7 @@ QPushButton *DialogButton(QWidget *parent, const QString &name, const QString &c
 void AddMemoAndClose(QDialog &dialog, QBoxLayout *layout, QPushButton *&memo, QPushButton *&close,
                      const QString &memoCaption = QStringLiteral("&Memoreaza"));
 
-// The text of a field without the characters the register never stores (TForm1::SqlSafe),
+// The text of a field without the characters the register never stores (helpers::SqlSafe),
 // written back into the field.
 QString CleanField(QLineEdit *edit);
 QString CleanField(QComboBox *combo);

@@ -79,7 +79,7 @@ bool TForm1::OpenOrPrint(const QString &FileName, bool Print) const
 bool TForm1::RegisterSaveExtension(const QString &Extension, const QString &ProgramPath) const
 {
     return shell::desktop().registerAssociation(
-        {Extension, ProgramPath, QDir(ProgramFolder).filePath(QStringLiteral("ico1.ico"))});
+        {Extension, ProgramPath, QDir(Context.ProgramFolder).filePath(QStringLiteral("ico1.ico"))});
 }
 
 bool TForm1::StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const

@@ -25,7 +25,7 @@ bool TForm1::HasUpdateServer()
 
 bool TForm1::StartUpdater() const
 {
-    const QString updater = ProgramFolder + QLatin1Char('/') + UpdaterFileName();
+    const QString updater = Context.ProgramFolder + QLatin1Char('/') + UpdaterFileName();
     // An earlier updater that still runs holds its file: it is neither replaced nor started again.
     if (!shell::removeUnlessInUse(updater))
         return false;
@@ -35,5 +35,5 @@ bool TForm1::StartUpdater() const
     return shell::desktop().startProgram(
         updater, UpdaterArguments(ReadSetting(settings::halmexset::Const, settings::halmexset::Judet),
                                   ReadSetting(settings::halmexset::Const, settings::halmexset::Comuna)),
-        ProgramFolder);
+        Context.ProgramFolder);
 }

@@ -63,7 +63,7 @@ bool TForm1::RunWaitingInstaller() const
 
 bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
 {
-    const QString package = ProgramFolder + QLatin1Char('/') + UpdatePackage();
+    const QString package = Context.ProgramFolder + QLatin1Char('/') + UpdatePackage();
     const QString flag = ReadMachineSetting(settings::kvx::Upgrade);
     if (flag == QLatin1StringView("DA")) {
         // The package ran at the previous start.
@@ -78,7 +78,7 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     QFile file(package);
     if (!file.exists() || shell::isInUse(package) || !file.open(QIODevice::ReadOnly))
         return false; // absent, or still held: left alone
-    const QString tempFolder = TempFolder.isEmpty() ? ProgramFolder + QStringLiteral("/Temp") : TempFolder;
+    const QString tempFolder = Context.TempFolder.isEmpty() ? Context.ProgramFolder + QStringLiteral("/Temp") : Context.TempFolder;
     const bool tooLarge = file.size() > signature::MaxPackageBytes;
     const PrivateCopy made = tooLarge ? PrivateCopy{QString(), true} : privateCopy(tempFolder, file, publicKey);
     file.close();
@@ -97,7 +97,7 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
         return false;
     }
     const QString running = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    if (!shell::desktop().startProgram(copy, {running}, ProgramFolder)) {
+    if (!shell::desktop().startProgram(copy, {running}, Context.ProgramFolder)) {
         try {
             WriteMachineSetting(settings::kvx::Upgrade, flag);
         } catch (const platform::Error &) {

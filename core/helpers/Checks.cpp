@@ -1,5 +1,10 @@
-#include "core/Unit1.h"
+#include "core/helpers/Checks.h"
+
 #include "core/helpers/AsciiCase.h"
+
+#include <QStringList>
+
+namespace helpers {
 
 namespace {
 
@@ -20,7 +25,7 @@ bool allDigits(const QString &text)
 
 } // namespace
 
-QString TForm1::SexCode(const QString &cnp)
+QString SexCode(const QString &cnp)
 {
     // Men born in the 1900s or 2000s, and resident foreign men (7). Unlike the edit's Sex, a
     // first digit 9 is stored as "2".
@@ -28,7 +33,7 @@ QString TForm1::SexCode(const QString &cnp)
                                                                          : QStringLiteral("2");
 }
 
-bool TForm1::IsPhone(const QString &text)
+bool IsPhone(const QString &text)
 {
     QString digits;
     for (QChar c : text) {
@@ -44,7 +49,7 @@ bool TForm1::IsPhone(const QString &text)
     return false;
 }
 
-bool TForm1::IsEmail(const QString &text)
+bool IsEmail(const QString &text)
 {
     // local@domain: one "@", a non-empty local part, a domain of at least 5 characters made of
     // non-empty labels joined by "." (sub-domains allowed) ending in a top-level name of 2 or 3
@@ -71,7 +76,7 @@ bool TForm1::IsEmail(const QString &text)
     return top == 2 || top == 3;
 }
 
-bool TForm1::IsCUI(QString &code)
+bool IsCUI(QString &code)
 {
     code = ascii::trim(code);
     code.remove(u' ');
@@ -92,3 +97,5 @@ bool TForm1::IsCUI(QString &code)
     const int control = (sum * 10) % 11 % 10;
     return padded.at(9).unicode() - u'0' == control;
 }
+
+} // namespace helpers

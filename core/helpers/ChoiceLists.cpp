@@ -33,13 +33,13 @@ void TForm1::SelectComboText(QComboBox *combo, const QString &text)
 void TForm1::FillComboDistinct(QComboBox *combo, const QString &tableFile, const QString &field,
                                const QString &where, const QVariantList &params) const
 {
-    if (!Db)
+    if (!Context.Db)
         throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
     QString statement = QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(field, sql::table(tableFile));
     if (!ascii::trim(where).isEmpty())
         statement += QStringLiteral(" WHERE ") + where;
     statement += QStringLiteral(" ORDER BY ") + field;
-    sql::Dataset rows = Db->select(statement, params);
+    sql::Dataset rows = Context.Db->select(statement, params);
     for (rows.first(); !rows.eof(); rows.next()) {
         const QString text = choiceText(rows.value(0));
         if (!ascii::trim(text).isEmpty())

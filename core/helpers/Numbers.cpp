@@ -1,10 +1,13 @@
-#include "core/Unit1.h"
+#include "core/helpers/Numbers.h"
+
 #include "core/helpers/AsciiCase.h"
 #include "core/helpers/FormatFloat.h"
 
 #include <QLocale>
 
 #include <cmath>
+
+namespace helpers {
 
 namespace {
 
@@ -33,7 +36,7 @@ QString tensStem(int tens)
 
 } // namespace
 
-QString TForm1::NumberInWords(int n)
+QString NumberInWords(int n)
 {
     if (n < 0 || n > 99)
         return QStringLiteral("peste o suta");
@@ -51,19 +54,19 @@ QString TForm1::NumberInWords(int n)
     return result;
 }
 
-QString TForm1::NonZeroText(const QString &text)
+QString NonZeroText(const QString &text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(ascii::trim(text), &ok);
     return (ok && std::isfinite(value) && value != 0) ? text : QString();
 }
 
-QString TForm1::FormatNonZero(const QString &defaultText, const QString &format, double x)
+QString FormatNonZero(const QString &defaultText, const QString &format, double x)
 {
     return x != 0 ? FormatFloat(format, x) : defaultText;
 }
 
-QString TForm1::AreaText(qint64 squareMetres, const QString &defaultText)
+QString AreaText(qint64 squareMetres, const QString &defaultText)
 {
     if (squareMetres <= 0)
         return defaultText;
@@ -74,7 +77,7 @@ QString TForm1::AreaText(qint64 squareMetres, const QString &defaultText)
            + QStringLiteral(" ari");
 }
 
-QString TForm1::MassText(qint64 grams, const QString &defaultText)
+QString MassText(qint64 grams, const QString &defaultText)
 {
     if (grams <= 0)
         return defaultText;
@@ -85,3 +88,5 @@ QString TForm1::MassText(qint64 grams, const QString &defaultText)
         result += QString::number(rest) + QStringLiteral(" gr.");
     return result;
 }
+
+} // namespace helpers

@@ -1,7 +1,10 @@
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
+
 #include "core/helpers/AsciiCase.h"
 
-QString TForm1::SqlSafe(const QString &text)
+namespace helpers {
+
+QString SqlSafe(const QString &text)
 {
     const QString trimmed = ascii::trim(text);
     QString result;
@@ -21,7 +24,7 @@ QString TForm1::SqlSafe(const QString &text)
     return result;
 }
 
-QString TForm1::CapitalizeFirst(const QString &text)
+QString CapitalizeFirst(const QString &text)
 {
     const QString trimmed = ascii::trim(text);
     if (trimmed.isEmpty())
@@ -31,7 +34,7 @@ QString TForm1::CapitalizeFirst(const QString &text)
     return result;
 }
 
-QString TForm1::CapitalizeWords(const QString &text)
+QString CapitalizeWords(const QString &text)
 {
     QString result = ascii::lower(SqlSafe(text));
     bool wordStart = true;
@@ -49,7 +52,7 @@ QString TForm1::CapitalizeWords(const QString &text)
     return result;
 }
 
-QString TForm1::ReplaceAll(const QString &text, const QString &find, const QString &replacement)
+QString ReplaceAll(const QString &text, const QString &find, const QString &replacement)
 {
     if (find.isEmpty())
         return text;
@@ -57,8 +60,10 @@ QString TForm1::ReplaceAll(const QString &text, const QString &find, const QStri
     return result.replace(find, replacement);
 }
 
-QString TForm1::JoinFilters(const QString &filter)
+QString JoinFilters(const QString &filter)
 {
     QString result = ascii::trim(filter);
     return result.replace(QStringLiteral(")("), QStringLiteral(") AND ("));
 }
+
+} // namespace helpers

@@ -1,7 +1,8 @@
-// TForm1::WriteLog, the one writer of the Log table, and TForm1::TrimLog, run at every start.
-#include "core/Unit1.h"
-
+// The one writer of the Log table, and its trim, run at every start.
 #include "core/log/Log.h"
+
+#include "core/helpers/Texts.h"
+#include "core/schema/CreateTables.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Column.h"
@@ -11,13 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-
-sql::Database &database(const TForm1 &form)
-{
-    if (!form.Db)
-        throw platform::Error(QStringLiteral("Istoricul modificarilor nu poate fi scris: baza de date nu este deschisa!"));
-    return *form.Db;
-}
 
 bool hasColumn(const dbf::Columns &columns, const QString &name)
 {
@@ -35,15 +29,15 @@ void logbook::addRoleColumnWhenMissing(sql::Database &db, const QString &logFile
         db.execute(QStringLiteral("ALTER TABLE %1 ADD ROL CHAR(9)").arg(sql::table(logFile)));
 }
 
-QString TForm1::LogTableFile() const
+QString logbook::TableFile(const QString &dataFolder)
 {
-    return settings::fileInFolder(DataFolder, logbook::tableFileName());
+    return settings::fileInFolder(dataFolder, tableFileName());
 }
 
-void TForm1::WriteLog(const QString &rol, const QString &action)
+void logbook::WriteRow(sql::Database &db, const QString &logFile, qint64 id, const QString &userLabel,
+                       const QString &rol, const QString &action)
 {
-    sql::Database &db = database(*this);
-    const QString logFile = LogTableFile();
+    using helpers::SqlSafe;
     const QString statement = QStringLiteral("INSERT INTO %1 (IDLOG, DATAL, ORA, ROL, ACTIUNE, UTILIZATOR) "
                                              "VALUES (?, ?, ?, ?, ?, ?)")
                                   .arg(sql::table(logFile));
@@ -51,28 +45,26 @@ void TForm1::WriteLog(const QString &rol, const QString &action)
     // clock gives both the date and the time (and looks up the time zone once).
     const QDateTime now = QDateTime::currentDateTime();
     const QVariantList values{
-        NextId(QStringLiteral("IDLOG")).whole(),
+        id,
         now.date(),
         now.time().toString(QStringLiteral("HH:mm:ss")),
         SqlSafe(rol),
         SqlSafe(action).left(logbook::kActionWidth),
-        SqlSafe(UserLabel).left(logbook::kUserWidth),
+        SqlSafe(userLabel).left(logbook::kUserWidth),
     };
     try {
         db.execute(statement, values);
     } catch (const platform::Error &) {
         // A missing table, or one of an older version without ROL: repair it and try once more.
         if (!QFileInfo::exists(logFile))
-            CreateLogTable(logFile);
+            schema::CreateLogTable(logFile);
         logbook::addRoleColumnWhenMissing(db, logFile);
         db.execute(statement, values);
     }
 }
 
-void TForm1::TrimLog()
+void logbook::Trim(sql::Database &db, const QString &logFile)
 {
-    sql::Database &db = database(*this);
-    const QString logFile = LogTableFile();
     sql::Dataset rows = db.openTable(logFile);
     if (rows.recordCount() < logbook::kTrimThreshold)
         return;

@@ -47,7 +47,7 @@ bool TSelLocalit::Execute()
     LocalitC->clear();
     LocalitC->addItem(QStringLiteral(" toate localitatile"));
     if (Form1)
-        Form1->FillComboDistinct(LocalitC, schema::tableFile(Form1->DataFolder, QStringLiteral("Volume")), QStringLiteral("LOCALIT"));
+        Form1->FillComboDistinct(LocalitC, schema::tableFile(Form1->Context.DataFolder, QStringLiteral("Volume")), QStringLiteral("LOCALIT"));
     LocalitC->setCurrentIndex(0);
     TipC->setCurrentIndex(0);
     return exec() == QDialog::Accepted;

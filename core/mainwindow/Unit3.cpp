@@ -105,6 +105,11 @@ TForm3::TForm3(QWidget *parent)
     connect(MButP, &QToolButton::clicked, this, &TForm3::ParceleBClick);
     connect(OutBut, &QToolButton::clicked, this, &TForm3::OutButClick);
     connect(Anul, &QComboBox::activated, this, &TForm3::AnulChange);
+    // The register context keeps the year in work for the logic the windows hand it to.
+    connect(Anul, &QComboBox::currentIndexChanged, this, [this] {
+        if (Form1)
+            Form1->Context.YearInWork = YearInWork();
+    });
 }
 
 TForm3::~TForm3()
@@ -138,7 +143,7 @@ int TForm3::YearInWork() const
 
 void TForm3::RunMainWindow()
 {
-    int year = Form1 ? settings::halmexset::ReadConst(*Form1).yearIndex : 0;
+    int year = Form1 ? settings::halmexset::ReadConst(Form1->SettingsFile()).yearIndex : 0;
     if (year < 0 || year >= Anul->count())
         year = 0;
     Anul->setCurrentIndex(year);
@@ -157,7 +162,7 @@ void TForm3::RunMainWindow()
     disconnect(ending);
 
     if (Form1) {
-        ui::RunShowingError([this] { settings::halmexset::WriteYearIndex(*Form1, std::max(Anul->currentIndex(), 0)); });
+        ui::RunShowingError([this] { settings::halmexset::WriteYearIndex(Form1->SettingsFile(), std::max(Anul->currentIndex(), 0)); });
     }
     writeLog(QStringLiteral("Inchidere program Halmex"));
     if (SaveOnClose)
@@ -201,25 +206,25 @@ void TForm3::SaveDatabaseAtClose()
         Calls.openRemoteBackup(target);
     ui::PaintWindows();
     if (archiveOpen) {
-        if (Form1->Db)
-            Form1->Db->releaseAll();
-        Form1->DeleteTree(Form1->ProgramFolder);
+        if (Form1->Context.Db)
+            Form1->Context.Db->releaseAll();
+        Form1->DeleteTree(Form1->Context.ProgramFolder);
     }
 }
 
 QString TForm3::keepSessionData()
 {
     // TempFolder stays the program's own folder's Temp while an archive is open.
-    QStringList roots{QFileInfo(Form1->TempFolder).absolutePath()};
+    QStringList roots{QFileInfo(Form1->Context.TempFolder).absolutePath()};
     roots += KeptSessionRoots;
-    if (Form1->Db)
-        Form1->Db->releaseAll();
-    return mainwindow::KeepSessionData(Form1->DataFolder, roots, Form1->OpenSaveFile, QDateTime::currentDateTime());
+    if (Form1->Context.Db)
+        Form1->Context.Db->releaseAll();
+    return mainwindow::KeepSessionData(Form1->Context.DataFolder, roots, Form1->OpenSaveFile, QDateTime::currentDateTime());
 }
 
 void TForm3::ApplyLogin()
 {
-    const bool fullRights = Form1 && Form1->ReadOnlyUser == 0;
+    const bool fullRights = Form1 && Form1->Context.ReadOnlyUser == 0;
     if (Form1)
         Form1->LoggedIn = true;
     MButAdm->setIcon(QIcon(Image1->pixmap()));
@@ -236,25 +241,25 @@ void TForm3::MButAdmClick()
         return;
     ui::RunShowingError([this] {
         if (Form1->LoggedIn) {
-            if (Form1->ReadOnlyUser == 0)
+            if (Form1->Context.ReadOnlyUser == 0)
                 Form4->ExecuteAdministration();
             return;
         }
         switch (Form4->AskAdminLogin(*Form5)) {
         case TForm4::LoginAnswer::NoPassword:
             Mesaj(QStringLiteral("Administrare"), QStringLiteral("\rATENTIE!\rNu aveti nicio parola!"), TErori::Warning, TErori::OK);
-            Form1->ReadOnlyUser = 0;
+            Form1->Context.ReadOnlyUser = 0;
             ApplyLogin();
             break;
         case TForm4::LoginAnswer::Cancelled:
             break;
         case TForm4::LoginAnswer::ReadOnly:
-            Form1->ReadOnlyUser = 1;
+            Form1->Context.ReadOnlyUser = 1;
             ApplyLogin();
             Mesaj(QStringLiteral("Bine ati venit!"), QStringLiteral("Nu aveti dreptul sa modificati datele!"), TErori::Warning, TErori::OK);
             break;
         case TForm4::LoginAnswer::FullRights:
-            Form1->ReadOnlyUser = 0;
+            Form1->Context.ReadOnlyUser = 0;
             ApplyLogin();
             break;
         case TForm4::LoginAnswer::WrongPassword:
@@ -301,7 +306,7 @@ void TForm3::OutButClick()
 
 void TForm3::SaveBClick()
 {
-    if (!Form1 || Form1->ReadOnlyUser != 0)
+    if (!Form1 || Form1->Context.ReadOnlyUser != 0)
         return;
     if (!Calls.saveOrLoadDatabase) {
         ShowNotAvailable(QStringLiteral("Salvarea bazei de date"), NameGender::Feminine);
@@ -329,7 +334,7 @@ void TForm3::AddSaveBClick()
 
 bool TForm3::RefuseReadOnly(const QString &title)
 {
-    if (!Form1 || Form1->ReadOnlyUser == 0)
+    if (!Form1 || Form1->Context.ReadOnlyUser == 0)
         return false;
     Mesaj(title, QStringLiteral("\rNu puteti umbla aici fara parola!"), TErori::Error, TErori::OK);
     return true;
@@ -349,7 +354,7 @@ bool TForm3::FormClose()
     mainwindow::CloseState state;
     state.registerButtonShown = !MBut1->isHidden();
     state.archiveOpen = Form1 && !Form1->OpenSaveFile.isEmpty();
-    state.localData = Form1 && Form1->DataFolder == Form1->LocalDataFolder;
+    state.localData = Form1 && Form1->Context.DataFolder == Form1->Context.LocalDataFolder;
     state.saveFolderExists = !saveFolder.isEmpty() && QFileInfo(saveFolder).isDir();
 
     const auto saveOrNot = [this](const QString &title, const QString &text) {

@@ -51,7 +51,7 @@ constexpr Model PvModel{"PVFiscal.rtf", "FISCAL", "Modelul PV Financiar initial"
 
 QString ModelFile(const Model &model)
 {
-    return Form1 ? settings::fileInFolder(Form1->DataFolder, QString::fromLatin1(model.fileName)) : QString();
+    return Form1 ? settings::fileInFolder(Form1->Context.DataFolder, QString::fromLatin1(model.fileName)) : QString();
 }
 
 void OpenModel(const QString &file)
@@ -66,7 +66,7 @@ void TForm3::deleteExpiredContracts(bool leases)
 {
     const QString chapter = leases ? QStringLiteral("15a)") : QStringLiteral("15b)");
     const QString title = QStringLiteral("Stergere contracte expirate Cap.") + chapter;
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         return;
     if (!Calls.deleteContractRows) {
         ShowNotAvailable(QStringLiteral("Stergerea contractelor expirate"), NameGender::Feminine);
@@ -78,12 +78,12 @@ void TForm3::deleteExpiredContracts(bool leases)
             TErori::Warning, TErori::Da | TErori::Nu)
         != TErori::ResultDa)
         return;
-    const QString table = schema::tableFile(Form1->DataFolder, leases ? QStringLiteral("Cap15A") : QStringLiteral("Cap15B"));
+    const QString table = schema::tableFile(Form1->Context.DataFolder, leases ? QStringLiteral("Cap15A") : QStringLiteral("Cap15B"));
     const QDate firstDay(year.toInt(), 1, 1);
     const bool done = ui::RunShowingError([&] {
         ui::ProgressWindow progress(QStringLiteral("Sterg contractele expirate..."));
-        const auto step = ProgressSteps(mainwindow::ExpiredContractHouseholds(*Form1->Db, table, firstDay));
-        mainwindow::DeleteExpiredContracts(*Form1->Db, table, leases ? QStringLiteral("ID15A") : QStringLiteral("ID15B"), firstDay,
+        const auto step = ProgressSteps(mainwindow::ExpiredContractHouseholds(*Form1->Context.Db, table, firstDay));
+        mainwindow::DeleteExpiredContracts(*Form1->Context.Db, table, leases ? QStringLiteral("ID15A") : QStringLiteral("ID15B"), firstDay,
             [&](qint64 id, qint64 household) { return Calls.deleteContractRows(leases, id, household); }, step);
     });
     if (done)
@@ -104,13 +104,13 @@ void TForm3::Cap15bDelClick()
 
 void TForm3::RecalculeazaCap31Click()
 {
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         return;
     const int year = YearInWork();
     const bool done = ui::RunShowingError([&] {
         ui::ProgressWindow progress(QStringLiteral("Calculez Cap.III..."));
-        const auto step = ProgressSteps(mainwindow::Cap2aRows(*Form1->Db, Form1->DataFolder, year));
-        mainwindow::RecalculateCap3(*Form1->Db, Form1->DataFolder, year, step);
+        const auto step = ProgressSteps(mainwindow::Cap2aRows(*Form1->Context.Db, Form1->Context.DataFolder, year));
+        mainwindow::RecalculateCap3(*Form1->Context.Db, Form1->Context.DataFolder, year, step);
     });
     if (!done)
         return;

@@ -83,7 +83,7 @@ void TForm3::BuildMenus()
     MBut2->setPopupMode(QToolButton::InstantPopup);
     MBut3->setPopupMode(QToolButton::InstantPopup);
     if (Form1 && Form1->LoggedIn)
-        applyEntryRights(Form1->ReadOnlyUser == 0);
+        applyEntryRights(Form1->Context.ReadOnlyUser == 0);
 }
 
 void TForm3::applyEntryRights(bool fullRights)
@@ -104,7 +104,7 @@ void TForm3::RunCommand(const QStringList &place)
         return;
     if (!row->refusedTitle.isEmpty() && RefuseReadOnly(row->refusedTitle))
         return;
-    if (row->closedToReadOnly && Form1 && Form1->ReadOnlyUser != 0)
+    if (row->closedToReadOnly && Form1 && Form1->Context.ReadOnlyUser != 0)
         return; // the entry is disabled for a read-only user
     if (!row->run) {
         ShowNotAvailable(row->what, row->gender);
@@ -122,7 +122,7 @@ void TForm3::ParceleBClick()
 
 void TForm3::CopiedateledepeunAnpealtan1Click()
 {
-    if (!Form1 || !Form1->LoggedIn || Form1->ReadOnlyUser != 0) {
+    if (!Form1 || !Form1->LoggedIn || Form1->Context.ReadOnlyUser != 0) {
         Mesaj(QStringLiteral("Copiere An"), QStringLiteral("Nu aveti dreptul sa va jucati aici!"), TErori::Error, TErori::OK);
         return;
     }

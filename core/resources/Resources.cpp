@@ -1,6 +1,5 @@
 #include "core/resources/Resources.h"
 
-#include "core/Unit1.h"
 #include "platform/shell/InUse.h"
 
 #include <QFile>
@@ -19,17 +18,12 @@ bool exists(const QString &type, const QString &name)
     return QFileInfo(resourcePath(type, name)).isFile();
 }
 
-QString TemplateCopy(const QString &type, const QString &prefix, const QString &extension)
+QString TemplateCopy(const QString &type, const QString &file)
 {
-    if (!Form1)
-        return {};
-    const QString file = Form1->TempFileName(prefix, extension);
-    return TForm1::ExtractResource(type, QStringLiteral("MODEL"), file) ? file : QString();
+    return ExtractResource(type, QStringLiteral("MODEL"), file) ? file : QString();
 }
 
-} // namespace resources
-
-bool TForm1::ExtractResource(const QString &resType, const QString &resName, const QString &fileName)
+bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName)
 {
     QFile source(resources::resourcePath(resType, resName));
     if (fileName.isEmpty() || !source.open(QIODevice::ReadOnly))
@@ -49,3 +43,5 @@ bool TForm1::ExtractResource(const QString &resType, const QString &resName, con
     }
     return out.commit();
 }
+
+} // namespace resources

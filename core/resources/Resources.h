@@ -9,8 +9,13 @@ namespace resources {
 QString resourcePath(const QString &type, const QString &name);
 bool exists(const QString &type, const QString &name);
 
-// The template <type>/MODEL written to a numbered temp file named from prefix, ready to fill; empty
-// when it could not be written.
-QString TemplateCopy(const QString &type, const QString &prefix, const QString &extension = QStringLiteral(".xls"));
+// Writes the resource of that type and name (without regard to case) to the file, created or
+// replaced; false on any error (no such resource, a file that cannot be written).
+bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName);
+// The template <type>/MODEL written to file (a numbered temp file), ready to fill: file, or empty
+// when it could not be written (also when file is empty, no temp name being free).
+QString TemplateCopy(const QString &type, const QString &file);
+// The icon in programFolder and the models of dataFolder, at every start.
+void ExtractResources(const QString &programFolder, const QString &dataFolder);
 
 } // namespace resources

@@ -1,8 +1,7 @@
 // The files written from the resources at every start, and on demand when the user restores
 // the initial models.
-#include "core/Unit1.h"
-
 #include "core/resources/Resources.h"
+
 #include "core/settings/SettingsFiles.h"
 #include "platform/shell/InUse.h"
 
@@ -45,10 +44,10 @@ constexpr StartupFile kStartupFiles[] = {
 
 } // namespace
 
-void TForm1::ExtractResources() const
+void resources::ExtractResources(const QString &programFolder, const QString &dataFolder)
 {
     for (const StartupFile &f : kStartupFiles) {
-        const QString folder = f.folder == Folder::Program ? ProgramFolder : DataFolder;
+        const QString folder = f.folder == Folder::Program ? programFolder : dataFolder;
         if (folder.isEmpty())
             continue;
         // A file of the same name in another case (copied from Windows) is the same file.

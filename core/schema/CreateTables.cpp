@@ -1,8 +1,7 @@
 // The register tables: the creators that also make temp tables of a register shape, and the
 // creation of every missing table at start.
-#include "core/Unit1.h"
+#include "core/schema/CreateTables.h"
 
-#include "core/resources/Resources.h"
 #include "core/siruta/CodeTable.h"
 #include "core/schema/TableShapes.h"
 #include "platform/base/Error.h"
@@ -42,17 +41,19 @@ void seedDeclarations(const QString &declarationsFile, const QString &cap2aFile)
 
 } // namespace
 
-void TForm1::CreateCap2ATable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap2A")); }
-void TForm1::CreateCap2BTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap2B")); }
-void TForm1::CreateCap15ATable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap15A")); }
-void TForm1::CreateCap15BTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap15B")); }
-void TForm1::CreateCap16Table(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap16")); }
-void TForm1::CreateLogTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Log")); }
+namespace schema {
 
-void TForm1::CreateTables(const std::function<void()> &step) const
+void CreateCap2ATable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap2A")); }
+void CreateCap2BTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap2B")); }
+void CreateCap15ATable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap15A")); }
+void CreateCap15BTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap15B")); }
+void CreateCap16Table(const QString &fileName) { createShaped(fileName, QStringLiteral("Cap16")); }
+void CreateLogTable(const QString &fileName) { createShaped(fileName, QStringLiteral("Log")); }
+
+void CreateTables(const QString &dataFolder, const std::function<void()> &step)
 {
     for (const QString &table : schema::creationOrder()) {
-        const QString file = schema::tableFile(DataFolder, table);
+        const QString file = schema::tableFile(dataFolder, table);
         // The locality table holds nothing but the program's own list: a damaged one is made anew.
         if (table == u"Siruta" && dbf::isUnreadable(file))
             dbf::io::removeFile(dbf::findFile(file));
@@ -62,7 +63,7 @@ void TForm1::CreateTables(const std::function<void()> &step) const
             siruta::buildCodeTableFromProgramList(file, step);
         } else if (createShaped(file, table) && table == u"Declaratii") {
             try {
-                seedDeclarations(file, schema::tableFile(DataFolder, QStringLiteral("Cap2A")));
+                seedDeclarations(file, schema::tableFile(dataFolder, QStringLiteral("Cap2A")));
             } catch (const platform::Error &) {
                 // Left empty, the table would never be seeded: the next start makes it again.
                 QFile::remove(file);
@@ -73,3 +74,5 @@ void TForm1::CreateTables(const std::function<void()> &step) const
             step();
     }
 }
+
+} // namespace schema

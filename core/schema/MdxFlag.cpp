@@ -1,8 +1,8 @@
-#include "core/Unit1.h"
+#include "core/schema/CreateTables.h"
 
 #include "platform/dbf/Files.h"
 
-void TForm1::ClearMdxFlag(const QString &TableFile)
+void schema::ClearMdxFlag(const QString &tableFile)
 {
-    dbf::clearMdxFlag(TableFile);
+    dbf::clearMdxFlag(tableFile);
 }

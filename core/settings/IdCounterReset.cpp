@@ -1,7 +1,6 @@
 // The reset of the id counters at start, from the largest ids in use in the tables.
-#include "core/Unit1.h"
-
 #include "core/settings/IdCounters.h"
+
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
@@ -49,18 +48,16 @@ QStringList tablesLostFromTheirCounters(const QString &settingsFile, const QStri
     return lost;
 }
 
-} // namespace settings
-
-void TForm1::ResetIdCounters() const
+void ResetIdCounters(sql::Database &db, const QString &settingsFile, const QString &dataFolder)
 {
-    if (!Db)
-        throw platform::Error(QStringLiteral("Contoarele nu pot fi refacute: baza de date nu este deschisa!"));
-    settings::resetCounters(SettingsFile(), DataFolder, [this](const QString &tableFile, const QString &column) {
+    resetCounters(settingsFile, dataFolder, [&db](const QString &tableFile, const QString &column) {
         // Column names come from the fixed list, never from outside.
-        const QVariant max = Db->scalar(QStringLiteral("SELECT MAX(%1) AS MAX1 FROM %2").arg(column, sql::table(tableFile)));
+        const QVariant max = db.scalar(QStringLiteral("SELECT MAX(%1) AS MAX1 FROM %2").arg(column, sql::table(tableFile)));
         // An empty table has no maximum, which counts as 0; a fractional id counts by its whole part.
         const qint64 counted = max.isNull() ? qint64(0) : static_cast<qint64>(max.toDouble());
         // Records past the header's count are absent to SQL, but their ids must not come back.
         return qMax(counted, dbf::LargestPastCount(tableFile, column));
     });
 }
+
+} // namespace settings

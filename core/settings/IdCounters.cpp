@@ -1,7 +1,6 @@
-// The id counters of TForm1, kept in section INDEX of the data folder's Halmex.set.
+// The id counters, kept in section INDEX of the data folder's Halmex.set.
 #include "core/settings/IdCounters.h"
 
-#include "core/Unit1.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/base/Error.h"
 #include "platform/ini/IniFile.h"
@@ -77,33 +76,3 @@ void raiseCounters(const QString &settingsFile, const QList<std::pair<QString, C
 }
 
 } // namespace settings
-
-Currency TForm1::NextId(const QString &name) const
-{
-    return settings::takeId(SettingsFile(), name);
-}
-
-QString TForm1::NextIdText(const QString &name) const
-{
-    return NextId(name).toText();
-}
-
-Currency TForm1::CurrentId(const QString &name) const
-{
-    return settings::currentId(SettingsFile(), name);
-}
-
-QString TForm1::CurrentIdText(const QString &name) const
-{
-    return CurrentId(name).toText();
-}
-
-void TForm1::SetId(const QString &name, Currency value) const
-{
-    settings::writeNumber(SettingsFile(), settings::indexSection(), name, value);
-}
-
-void TForm1::WriteIndexText(const QString &name, const QString &value) const
-{
-    settings::writeText(SettingsFile(), settings::indexSection(), name, value);
-}

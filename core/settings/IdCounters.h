@@ -10,6 +10,10 @@
 #include <functional>
 #include <utility>
 
+namespace sql {
+class Database;
+}
+
 // The record-id counters of section INDEX of Halmex.set. A missing counter, or one holding 0,
 // counts as 1; the stored value is the id the next take returns.
 namespace settings {
@@ -56,6 +60,8 @@ using LargestInUse = std::function<qint64(const QString &tableFile, const QStrin
 // Raises each counter of kResetCounters, in order, to the largest id in use + 1 (raiseCounters):
 // above every id whose row reached its table, also one whose take a power cut lost.
 void resetCounters(const QString &settingsFile, const QString &dataFolder, const LargestInUse &largest);
+// resetCounters with the largest ids read from the tables of dataFolder on db.
+void ResetIdCounters(sql::Database &db, const QString &settingsFile, const QString &dataFolder);
 
 // The register tables that had rows, by their counters (ids were handed out), and whose files
 // are missing from the data folder now: the file names, in the order of the counters. Cap1,

@@ -1,12 +1,13 @@
 #include "core/settings/MachineSettings.h"
 
-#include "core/Unit1.h"
+#include "core/settings/RegisterSettings.h"
+#include "core/settings/SettingsFiles.h"
 
 namespace settings::kvx {
 
-QString ReadServerFolder(const TForm1 &form)
+QString ReadServerFolder(const QString &machineSettingsFile)
 {
-    return form.ReadMachineSetting(Server);
+    return readText(machineSettingsFile, halmexset::ProductSection(), Server);
 }
 
 } // namespace settings::kvx

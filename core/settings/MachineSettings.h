@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class TForm1;
 
 // Kvx.dII, the per-machine settings file: its keys (all in the section of the product code)
 // and their typed reads. No call site spells a key of this file.
@@ -22,6 +21,6 @@ inline const QString TelefonFax = QStringLiteral("telefon_fax");
 inline const QString Mail = QStringLiteral("mail");
 
 // The network data folder as stored; empty when none is set.
-QString ReadServerFolder(const TForm1 &form);
+QString ReadServerFolder(const QString &machineSettingsFile);
 
 } // namespace settings::kvx

@@ -1,14 +1,15 @@
 #include "core/settings/RegisterSettings.h"
 
-#include "core/Unit1.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/ui/ProductName.h"
 
 namespace settings::halmexset {
 
 namespace {
 
-int index(const TForm1 &form, const QString &key)
+int index(const QString &file, const QString &key)
 {
-    return int(form.ReadSettingNumber(Const, key).whole());
+    return int(readNumber(file, Const, key).whole());
 }
 
 QString flag(bool on)
@@ -20,53 +21,53 @@ QString flag(bool on)
 
 QString ProductSection()
 {
-    return QString::number(TForm1::ProductCode);
+    return QString::number(kProductCode);
 }
 
-ConstSection ReadConst(const TForm1 &form)
+ConstSection ReadConst(const QString &file)
 {
     ConstSection s;
-    s.yearIndex = index(form, Anul);
-    s.localityKind = index(form, TipLoc);
-    s.county = index(form, Judet);
-    s.commune = form.ReadSetting(Const, Comuna).toUpper();
-    s.fiscalCode = form.ReadSetting(Const, Cfe);
-    s.mayor = form.ReadSetting(Const, Primar);
-    s.secretary = form.ReadSetting(Const, Secretar);
-    s.siruta = form.ReadSetting(Const, Siruta);
-    s.indexare = form.ReadSetting(Const, Indexare) == Yes;
-    s.cuOffice = form.ReadSetting(Const, CuOffice) == Yes;
-    s.satuMare = form.ReadSetting(Const, SatuMare) == Yes;
+    s.yearIndex = index(file, Anul);
+    s.localityKind = index(file, TipLoc);
+    s.county = index(file, Judet);
+    s.commune = readText(file, Const, Comuna).toUpper();
+    s.fiscalCode = readText(file, Const, Cfe);
+    s.mayor = readText(file, Const, Primar);
+    s.secretary = readText(file, Const, Secretar);
+    s.siruta = readText(file, Const, Siruta);
+    s.indexare = readText(file, Const, Indexare) == Yes;
+    s.cuOffice = readText(file, Const, CuOffice) == Yes;
+    s.satuMare = readText(file, Const, SatuMare) == Yes;
     return s;
 }
 
-void WriteIdentityAndOptions(const TForm1 &form, const ConstSection &values)
+void WriteIdentityAndOptions(const QString &file, const ConstSection &values)
 {
-    form.WriteSettingNumber(Const, TipLoc, Currency::fromInt(values.localityKind));
-    form.WriteSettingNumber(Const, Judet, Currency::fromInt(values.county));
-    form.WriteSetting(Const, Comuna, values.commune);
-    form.WriteSetting(Const, Cfe, values.fiscalCode);
-    form.WriteSetting(Const, Primar, values.mayor);
-    form.WriteSetting(Const, Secretar, values.secretary);
-    form.WriteSetting(Const, Siruta, values.siruta);
-    form.WriteSetting(Const, Indexare, flag(values.indexare));
-    form.WriteSetting(Const, CuOffice, flag(values.cuOffice));
-    form.WriteSetting(Const, SatuMare, flag(values.satuMare));
+    writeNumber(file, Const, TipLoc, Currency::fromInt(values.localityKind));
+    writeNumber(file, Const, Judet, Currency::fromInt(values.county));
+    writeText(file, Const, Comuna, values.commune);
+    writeText(file, Const, Cfe, values.fiscalCode);
+    writeText(file, Const, Primar, values.mayor);
+    writeText(file, Const, Secretar, values.secretary);
+    writeText(file, Const, Siruta, values.siruta);
+    writeText(file, Const, Indexare, flag(values.indexare));
+    writeText(file, Const, CuOffice, flag(values.cuOffice));
+    writeText(file, Const, SatuMare, flag(values.satuMare));
 }
 
-void WriteYearIndex(const TForm1 &form, int yearIndex)
+void WriteYearIndex(const QString &file, int yearIndex)
 {
-    form.WriteSettingNumber(Const, Anul, Currency::fromInt(yearIndex));
+    writeNumber(file, Const, Anul, Currency::fromInt(yearIndex));
 }
 
-QString ReadPasswordValue(const TForm1 &form)
+QString ReadPasswordValue(const QString &file)
 {
-    return form.ReadSetting(Init, Win);
+    return readText(file, Init, Win);
 }
 
-void WritePasswordValue(const TForm1 &form, const QString &stored)
+void WritePasswordValue(const QString &file, const QString &stored)
 {
-    form.WriteSetting(Init, Win, stored);
+    writeText(file, Init, Win, stored);
 }
 
 } // namespace settings::halmexset

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class TForm1;
-
 // Halmex.set, the settings file of the data folder: its sections and keys and the typed reads
 // of each section. No call site spells a key of this file.
 namespace settings::halmexset {
@@ -63,14 +61,14 @@ struct ConstSection {
     bool cuOffice = false;
     bool satuMare = false;
 };
-ConstSection ReadConst(const TForm1 &form);
+ConstSection ReadConst(const QString &settingsFile);
 // Every key of the section but ANUL, written as given. Raises platform::Error.
-void WriteIdentityAndOptions(const TForm1 &form, const ConstSection &values);
+void WriteIdentityAndOptions(const QString &settingsFile, const ConstSection &values);
 // ANUL alone. Raises platform::Error.
-void WriteYearIndex(const TForm1 &form, int yearIndex);
+void WriteYearIndex(const QString &settingsFile, int yearIndex);
 
 // INIT/WIN: the stored form of the administrator password, empty for none.
-QString ReadPasswordValue(const TForm1 &form);
-void WritePasswordValue(const TForm1 &form, const QString &stored);
+QString ReadPasswordValue(const QString &settingsFile);
+void WritePasswordValue(const QString &settingsFile, const QString &stored);
 
 } // namespace settings::halmexset

@@ -7,8 +7,8 @@
 
 #include <utility>
 
-// The three settings files and the way their values are read and written. The TForm1 helpers
-// of the settings files and the id counters are built on these.
+// The three settings files and the way their values are read and written; the register
+// context's settings files and id counters are built on these.
 namespace settings {
 
 inline QString machineFileName() { return QStringLiteral("Kvx.dII"); }

@@ -114,9 +114,9 @@ void TSirutaF::BuildCodeTable(const QString &FileName)
 
 void TSirutaF::OpenCodes()
 {
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         throw platform::Error(QStringLiteral("Codurile SIRUTA nu pot fi deschise: baza de date nu este deschisa!"));
-    tableFile_ = QDir(Form1->DataFolder).filePath(siruta::tableFileName());
+    tableFile_ = QDir(Form1->Context.DataFolder).filePath(siruta::tableFileName());
     if (!dbf::tableExists(tableFile_)) {
         try {
             BuildCodeTable(tableFile_);
@@ -127,7 +127,7 @@ void TSirutaF::OpenCodes()
         }
     }
     Sx.close();
-    Sx = Form1->Db->select(QStringLiteral("SELECT * FROM %1 ORDER BY JUDET, UAT, LOC").arg(sql::table(tableFile_)));
+    Sx = Form1->Context.Db->select(QStringLiteral("SELECT * FROM %1 ORDER BY JUDET, UAT, LOC").arg(sql::table(tableFile_)));
     Sx.setFilter(QString());
     Sx.setFiltered(false);
 }

@@ -45,8 +45,8 @@ StartSequence::StartSequence(TForm1 &form, StartOptions options, StartServices s
 
 StartSequence::~StartSequence()
 {
-    if (form_.Db == db_.get())
-        form_.Db = nullptr;
+    if (form_.Context.Db == db_.get())
+        form_.Context.Db = nullptr;
 }
 
 bool StartSequence::archiveMode() const
@@ -63,10 +63,10 @@ void StartSequence::status(const QString &text)
 
 void StartSequence::setFormatsAndUser()
 {
-    form_.TempDeleteAllowed = true;
+    form_.Context.TempDeleteAllowed = true;
     // "." for decimals whatever the desktop's regional settings; dates are written dd.MM.yyyy.
     QLocale::setDefault(QLocale::c());
-    form_.UserLabel = form_.ComputerNameText() + QStringLiteral(" - ") + TForm1::WindowsUserName();
+    form_.Context.UserLabel = form_.ComputerNameText() + QStringLiteral(" - ") + TForm1::WindowsUserName();
     form_.LoggedIn = false;
     if (form_.Bar1)
         form_.Bar1->setMaximum(100);
@@ -74,18 +74,18 @@ void StartSequence::setFormatsAndUser()
 
 void StartSequence::prepareFolders()
 {
-    form_.WindowsFolder = shell::WithoutTrailingSeparator(options_.windowsFolder);
-    form_.ProgramFolder = shell::WithoutTrailingSeparator(options_.programFolder);
-    localProgramFolder_ = form_.ProgramFolder;
-    const QDir program(form_.ProgramFolder);
-    form_.DataFolder = form_.LocalDataFolder = program.filePath(QStringLiteral("Data"));
-    QDir().mkpath(form_.DataFolder);
-    form_.TempFolder = program.filePath(QStringLiteral("Temp"));
-    QDir().mkpath(form_.TempFolder);
+    form_.Context.WindowsFolder = shell::WithoutTrailingSeparator(options_.windowsFolder);
+    form_.Context.ProgramFolder = shell::WithoutTrailingSeparator(options_.programFolder);
+    localProgramFolder_ = form_.Context.ProgramFolder;
+    const QDir program(form_.Context.ProgramFolder);
+    form_.Context.DataFolder = form_.Context.LocalDataFolder = program.filePath(QStringLiteral("Data"));
+    QDir().mkpath(form_.Context.DataFolder);
+    form_.Context.TempFolder = program.filePath(QStringLiteral("Temp"));
+    QDir().mkpath(form_.Context.TempFolder);
     engineFolder_ = program.filePath(QStringLiteral("TmpSQL"));
     form_.DeleteTree(engineFolder_);
     QDir().mkpath(engineFolder_);
-    form_.Db = nullptr;
+    form_.Context.Db = nullptr;
     db_.reset();
     try {
         db_ = std::make_unique<sql::Database>(engineFolder_);
@@ -93,14 +93,14 @@ void StartSequence::prepareFolders()
         // The engine then keeps its working copy in the system's temp folder.
         db_ = std::make_unique<sql::Database>();
     }
-    form_.Db = db_.get();
+    form_.Context.Db = db_.get();
     if (services_.finishPendingRestore)
-        services_.finishPendingRestore(form_.ProgramFolder, form_.DataFolder);
+        services_.finishPendingRestore(form_.Context.ProgramFolder, form_.Context.DataFolder);
 }
 
 void StartSequence::writeVersionStamps()
 {
-    form_.WriteMachineSetting(settings::kvx::Cale, QDir::toNativeSeparators(form_.ProgramFolder));
+    form_.WriteMachineSetting(settings::kvx::Cale, QDir::toNativeSeparators(form_.Context.ProgramFolder));
     form_.WriteMachineSetting(settings::kvx::Ver, TForm1::VersionText());
     form_.WriteSettingNumber(settings::halmexset::ProductSection(), settings::halmexset::Ver,
                              Currency::fromUnits(Currency::kScale + TForm1::MinorVersion));
@@ -131,7 +131,7 @@ void StartSequence::readCommandLine()
 
     localOnly_ = true;
     const QString archive = form_.OpenSaveFile;
-    const QString tmpReg = QDir(form_.ProgramFolder).filePath(QStringLiteral("TMPReg"));
+    const QString tmpReg = QDir(form_.Context.ProgramFolder).filePath(QStringLiteral("TMPReg"));
     QDir().mkpath(tmpReg);
     const QString working = chooseWorkingFolder(tmpReg, [this](const QString &folder) { return form_.DeleteTree(folder); });
     if (working.isEmpty()) {
@@ -141,10 +141,10 @@ void StartSequence::readCommandLine()
                  .arg(QDir::toNativeSeparators(archive)));
         return;
     }
-    form_.ProgramFolder = working;
-    form_.DataFolder = form_.LocalDataFolder = QDir(working).filePath(QStringLiteral("Data"));
-    QDir().mkpath(form_.DataFolder);
-    const bool whole = services_.openArchive && services_.openArchive(archive, form_.DataFolder);
+    form_.Context.ProgramFolder = working;
+    form_.Context.DataFolder = form_.Context.LocalDataFolder = QDir(working).filePath(QStringLiteral("Data"));
+    QDir().mkpath(form_.Context.DataFolder);
+    const bool whole = services_.openArchive && services_.openArchive(archive, form_.Context.DataFolder);
     if (!whole) {
         // A partial copy is never the register of the run, nor saved back into the archive.
         abandonArchive(working);
@@ -156,8 +156,8 @@ void StartSequence::readCommandLine()
 void StartSequence::abandonArchive(const QString &workingFolder)
 {
     form_.OpenSaveFile.clear();
-    form_.ProgramFolder = localProgramFolder_;
-    form_.DataFolder = form_.LocalDataFolder = QDir(localProgramFolder_).filePath(QStringLiteral("Data"));
+    form_.Context.ProgramFolder = localProgramFolder_;
+    form_.Context.DataFolder = form_.Context.LocalDataFolder = QDir(localProgramFolder_).filePath(QStringLiteral("Data"));
     form_.DeleteTree(workingFolder);
 }
 
@@ -165,14 +165,14 @@ void StartSequence::connectServer()
 {
     if (localOnly_)
         return;
-    const QString server = settings::kvx::ReadServerFolder(form_);
+    const QString server = settings::kvx::ReadServerFolder(form_.MachineSettingsFile());
     if (server.isEmpty())
         return;
     // A restore there moves the tables out for a while: it is settled (or said) before they are looked for.
     if (services_.finishPendingRestore && QFileInfo(server).isDir())
-        services_.finishPendingRestore(form_.ProgramFolder, shell::WithoutTrailingSeparator(server));
+        services_.finishPendingRestore(form_.Context.ProgramFolder, shell::WithoutTrailingSeparator(server));
     if (isUsableServerFolder(server)) {
-        form_.DataFolder = shell::WithoutTrailingSeparator(server);
+        form_.Context.DataFolder = shell::WithoutTrailingSeparator(server);
         return;
     }
     tell(QStringLiteral("Conectare server"),
@@ -184,8 +184,8 @@ void StartSequence::connectServer()
 // program writes beside files in.
 void StartSequence::removeLeftoverTemps()
 {
-    const QStringList folders{form_.WindowsFolder, localProgramFolder_, form_.ProgramFolder, form_.LocalDataFolder,
-                              form_.DataFolder, form_.ReadMachineSetting(settings::kvx::CaleSalvari)};
+    const QStringList folders{form_.Context.WindowsFolder, localProgramFolder_, form_.Context.ProgramFolder, form_.Context.LocalDataFolder,
+                              form_.Context.DataFolder, form_.ReadMachineSetting(settings::kvx::CaleSalvari)};
     for (const QString &folder : folders) {
         if (!folder.isEmpty())
             platform::owntemp::removeAbandoned(folder);
@@ -195,14 +195,14 @@ void StartSequence::removeLeftoverTemps()
 // Tables that held rows and are gone are said, not quietly made again empty.
 bool StartSequence::acceptLostTables()
 {
-    const QStringList lost = settings::tablesLostFromTheirCounters(form_.SettingsFile(), form_.DataFolder);
+    const QStringList lost = settings::tablesLostFromTheirCounters(form_.SettingsFile(), form_.Context.DataFolder);
     if (lost.isEmpty() || !Erori)
         return true;
     return Erori->Mesaj(QStringLiteral("Verificare baza de date"),
                         QStringLiteral("\rIn baza de date %1 lipsesc tabelele:\r%2\rEle aveau date, care pot fi luate "
                                        "dintr-o salvare (Salvare / Incarcare baza de date).\rContinuam cu aceste tabele "
                                        "goale?")
-                            .arg(QDir::toNativeSeparators(form_.DataFolder), lost.join(QStringLiteral(", "))),
+                            .arg(QDir::toNativeSeparators(form_.Context.DataFolder), lost.join(QStringLiteral(", "))),
                         TErori::Warning, TErori::Da | TErori::Nu)
            == TErori::ResultDa;
 }
@@ -219,10 +219,10 @@ bool StartSequence::prepareDatabase()
         return false;
     form_.CreateTables(pump);
     pump();
-    upkeep::LogRecordsPastCount(form_);
+    upkeep::LogRecordsPastCount(form_.Context);
     form_.ExtractResources();
     pump();
-    upkeep::DailyIndexRebuild(form_, settings::halmexset::ReadConst(form_).indexare, QDate::currentDate());
+    upkeep::DailyIndexRebuild(form_.Context, settings::halmexset::ReadConst(form_.SettingsFile()).indexare, QDate::currentDate());
     pump();
     form_.UpgradeDatabase(pump);
     pump();
@@ -240,7 +240,7 @@ void StartSequence::weeklyPack()
     if (form_.Bar1)
         form_.Bar1->setMaximum(TableCount);
     upkeep::WeeklyPack(
-        form_, QDateTime::currentDateTime(), [this] { status(QStringLiteral("Impachetare saptamanala ...")); },
+        form_.Context, QDateTime::currentDateTime(), [this] { status(QStringLiteral("Impachetare saptamanala ...")); },
         [this] {
             if (form_.Bar1)
                 form_.Bar1->setValue(form_.Bar1->value() + 1);
@@ -250,10 +250,10 @@ void StartSequence::weeklyPack()
 
 void StartSequence::showWorkMode()
 {
-    const bool network = form_.DataFolder != form_.LocalDataFolder;
+    const bool network = form_.Context.DataFolder != form_.Context.LocalDataFolder;
     if (services_.showWorkMode)
-        services_.showWorkMode(workModeText(form_.DataFolder, form_.LocalDataFolder, form_.OpenSaveFile),
-                               network ? QDir::toNativeSeparators(form_.DataFolder) : QString());
+        services_.showWorkMode(workModeText(form_.Context.DataFolder, form_.Context.LocalDataFolder, form_.OpenSaveFile),
+                               network ? QDir::toNativeSeparators(form_.Context.DataFolder) : QString());
     if (services_.setMainCaption)
         services_.setMainCaption(TForm1::DisplayName() + QStringLiteral("  ver.") + TForm1::VersionText());
     form_.unsetCursor();
@@ -269,10 +269,10 @@ void StartSequence::startUpdater()
 
 void StartSequence::cleanUp()
 {
-    form_.Db = nullptr;
+    form_.Context.Db = nullptr;
     db_.reset();
     form_.DeleteMachineTempFolders();
-    const QDir program(form_.ProgramFolder);
+    const QDir program(form_.Context.ProgramFolder);
     form_.DeleteTree(program.filePath(QStringLiteral("Temp")));
     form_.DeleteTree(program.filePath(QStringLiteral("TMPReg")));
     pump();

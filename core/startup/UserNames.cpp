@@ -29,9 +29,9 @@ QString TForm1::WindowsUserName()
 
 void TForm1::DeleteMachineTempFolders() const
 {
-    if (WindowsFolder.isEmpty())
+    if (Context.WindowsFolder.isEmpty())
         return;
-    const QDir temp(QDir(WindowsFolder).filePath(QStringLiteral("Temp")));
+    const QDir temp(QDir(Context.WindowsFolder).filePath(QStringLiteral("Temp")));
     for (int n = 0; n <= 100; ++n) {
         const QString folder = temp.filePath(QStringLiteral("Kvx%1").arg(n));
         if (QFileInfo::exists(folder))

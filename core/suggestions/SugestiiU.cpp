@@ -170,7 +170,7 @@ void TSugestii::MemoButClick()
 
 bool TSugestii::SendSuggestion(const QUrl &Url)
 {
-    const QString file = (Form1 ? Form1->ProgramFolder : QString()) + QStringLiteral("/rezultat.txt");
+    const QString file = (Form1 ? Form1->Context.ProgramFolder : QString()) + QStringLiteral("/rezultat.txt");
     if (DownloadToFile(Url, file) != 0)
         return false;
     QFile answer(file);

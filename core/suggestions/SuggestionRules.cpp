@@ -1,18 +1,19 @@
 #include "core/suggestions/SuggestionRules.h"
+#include "core/helpers/Texts.h"
+#include "core/helpers/Checks.h"
 
-#include "core/Unit1.h"
 
 namespace suggestions {
 
 Suggestion Cleaned(const Suggestion &typed)
 {
     Suggestion s;
-    s.name = TForm1::SqlSafe(typed.name);
-    s.locality = TForm1::SqlSafe(typed.locality);
-    s.phone = TForm1::SqlSafe(typed.phone);
-    s.mail = TForm1::SqlSafe(typed.mail);
+    s.name = helpers::SqlSafe(typed.name);
+    s.locality = helpers::SqlSafe(typed.locality);
+    s.phone = helpers::SqlSafe(typed.phone);
+    s.mail = helpers::SqlSafe(typed.mail);
     for (const QString &line : typed.lines)
-        s.lines.append(TForm1::SqlSafe(line));
+        s.lines.append(helpers::SqlSafe(line));
     return s;
 }
 
@@ -20,9 +21,9 @@ std::optional<Problem> Check(const Suggestion &cleaned)
 {
     if (cleaned.name.size() <= 2)
         return Problem{Field::Name, QStringLiteral("Nume incorect!")};
-    if (!TForm1::IsPhone(cleaned.phone))
+    if (!helpers::IsPhone(cleaned.phone))
         return Problem{Field::Phone, QStringLiteral("Telefon incorect!")};
-    if (!TForm1::IsEmail(cleaned.mail))
+    if (!helpers::IsEmail(cleaned.mail))
         return Problem{Field::Mail, QStringLiteral("Email incorect!")};
     qsizetype typed = 0;
     for (const QString &line : cleaned.lines)

@@ -1,6 +1,6 @@
 #include "core/upgrade/UpgradeSteps.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "core/upgrade/ColumnChanges.h"
 #include "core/upgrade/TableReplace.h"
@@ -11,11 +11,11 @@
 
 namespace upgrade {
 
-void ShiftCap4C(const TForm1 &form)
+void ShiftCap4C(const reg::RegisterContext &context)
 {
-    const QString file = schema::tableFile(form.DataFolder, QStringLiteral("Cap4C"));
+    const QString file = schema::tableFile(context.DataFolder, QStringLiteral("Cap4C"));
     QString why;
-    std::optional<dbf::Table> old = upkeep::OpenForItself(form.Db, file, &why);
+    std::optional<dbf::Table> old = upkeep::OpenForItself(context.Db, file, &why);
     if (!old)
         throw platform::Error(why);
     // The columns and the move come in one new file: a table with S28 has been moved.

@@ -1,6 +1,6 @@
 #include "core/upgrade/ColumnChanges.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/log/Log.h"
 #include "core/schema/TableShapes.h"
 #include "core/upkeep/TableUse.h"
@@ -53,23 +53,23 @@ dbf::Columns WithShapeColumns(const dbf::Columns &columns, const QString &tableN
     return result;
 }
 
-void AddShapeColumns(const TForm1 &form, const QString &tableName, const QStringList &names)
+void AddShapeColumns(const reg::RegisterContext &context, const QString &tableName, const QStringList &names)
 {
-    const QString file = schema::tableFile(form.DataFolder, tableName);
+    const QString file = schema::tableFile(context.DataFolder, tableName);
     QString why;
-    std::optional<dbf::Table> table = upkeep::OpenForItself(form.Db, file, &why);
+    std::optional<dbf::Table> table = upkeep::OpenForItself(context.Db, file, &why);
     if (!table)
         throw platform::Error(why);
     table->restructure(WithShapeColumns(table->columns(), tableName, names));
 }
 
-bool WidenColumn(TForm1 &form, const QString &tableName, const QString &column, int width)
+bool WidenColumn(const reg::RegisterContext &context, const QString &tableName, const QString &column, int width)
 {
-    const QString file = schema::tableFile(form.DataFolder, tableName);
+    const QString file = schema::tableFile(context.DataFolder, tableName);
     QString failure;
     try {
         QString why;
-        if (std::optional<dbf::Table> table = upkeep::OpenForItself(form.Db, file, &why)) {
+        if (std::optional<dbf::Table> table = upkeep::OpenForItself(context.Db, file, &why)) {
             dbf::Columns columns = table->columns();
             const qsizetype at = indexOf(columns, column);
             if (at < 0)
@@ -78,12 +78,12 @@ bool WidenColumn(TForm1 &form, const QString &tableName, const QString &column, 
             table->restructure(columns);
             return true;
         }
-        upkeep::LogLeftForLater(form, QStringLiteral("Largire coloana %1").arg(column), file);
+        upkeep::LogLeftForLater(context, QStringLiteral("Largire coloana %1").arg(column), file);
         return false;
     } catch (const platform::Error &error) {
         failure = error.message();
     }
-    form.WriteLog({}, QStringLiteral("Coloana %1 din %2 nu a fost largita: %3")
+    context.WriteLog({}, QStringLiteral("Coloana %1 din %2 nu a fost largita: %3")
                           .arg(column, upkeep::LogName(file), failure)
                           .left(logbook::kActionWidth));
     return false;

@@ -7,7 +7,9 @@
 
 #include <optional>
 
-class TForm1;
+namespace reg {
+class RegisterContext;
+}
 
 // Columns added to and widened in tables of older versions, through the table store's
 // restructure (the table rewritten beside itself and renamed over it).
@@ -24,11 +26,11 @@ dbf::Columns WithShapeColumns(const dbf::Columns &columns, const QString &tableN
 
 // Adds the named columns of the table's shape (blank in every row). platform::Error when the
 // table cannot be restructured, another workstation holding it among the reasons.
-void AddShapeColumns(const TForm1 &form, const QString &tableName, const QStringList &names);
+void AddShapeColumns(const reg::RegisterContext &context, const QString &tableName, const QStringList &names);
 
 // Widens a column of a table to width. A table that another workstation holds is left for a later
 // start and named in the log; any other failure is named in the log too, and the table stays as
 // it was. True when widened.
-bool WidenColumn(TForm1 &form, const QString &tableName, const QString &column, int width);
+bool WidenColumn(const reg::RegisterContext &context, const QString &tableName, const QString &column, int width);
 
 } // namespace upgrade

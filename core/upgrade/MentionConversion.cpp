@@ -1,7 +1,8 @@
 // Chapter 16 of the two older layouts brought to the current one.
 #include "core/upgrade/UpgradeSteps.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
+#include "core/schema/CreateTables.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/IdCounters.h"
 #include "core/upgrade/ColumnChanges.h"
@@ -40,11 +41,11 @@ struct OldMention {
     }
 };
 
-dbf::Table takeCap16(const TForm1 &form)
+dbf::Table takeCap16(const reg::RegisterContext &context)
 {
     QString why;
     std::optional<dbf::Table> table =
-        upkeep::OpenForItself(form.Db, schema::tableFile(form.DataFolder, QStringLiteral("Cap16")), &why);
+        upkeep::OpenForItself(context.Db, schema::tableFile(context.DataFolder, QStringLiteral("Cap16")), &why);
     if (!table)
         throw platform::Error(why);
     return std::move(*table);
@@ -113,11 +114,11 @@ void appendSlices(QList<QVariantList> &out, qint64 idid, const QDate &date, qint
 
 // The old table kept in the program folder, then replaced by a Cap16 of the current shape
 // holding the rows.
-void replaceCap16(const TForm1 &form, dbf::Table &old, const QList<QVariantList> &rows)
+void replaceCap16(const reg::RegisterContext &context, dbf::Table &old, const QList<QVariantList> &rows)
 {
-    KeepBackupCopy(old.path(), form.ProgramFolder, kBackupBase);
+    KeepBackupCopy(old.path(), context.ProgramFolder, kBackupBase);
     TableBeside fresh(old.path());
-    TForm1::CreateCap16Table(fresh.path());
+    schema::CreateCap16Table(fresh.path());
     {
         dbf::Table out = dbf::Table::open(fresh.path(), dbf::OpenMode::ReadWrite);
         out.appendMany(rows);
@@ -127,9 +128,9 @@ void replaceCap16(const TForm1 &form, dbf::Table &old, const QList<QVariantList>
 
 } // namespace
 
-void ConvertMentionsLayout1(const TForm1 &form)
+void ConvertMentionsLayout1(const reg::RegisterContext &context)
 {
-    dbf::Table old = takeCap16(form);
+    dbf::Table old = takeCap16(context);
     if (old.columnIndex(QStringLiteral("NRMENT")) >= 0)
         return;
     QList<std::pair<qint64, QString>> texts;
@@ -140,16 +141,16 @@ void ConvertMentionsLayout1(const TForm1 &form)
     }
     // Numbers taken at once, before the table changes: a workstation taking one meanwhile gets another.
     qint64 number = texts.isEmpty() ? 0
-                                    : settings::takeIds(form.SettingsFile(), QStringLiteral("NRMENT"), texts.size()).whole();
+                                    : settings::takeIds(context.SettingsFile(), QStringLiteral("NRMENT"), texts.size()).whole();
     QList<QVariantList> rows;
     for (const auto &[idid, text] : std::as_const(texts))
         appendSlices(rows, idid, Layout1Date(), number++, text);
-    replaceCap16(form, old, rows);
+    replaceCap16(context, old, rows);
 }
 
-void ConvertMentionsLayout2(const TForm1 &form)
+void ConvertMentionsLayout2(const reg::RegisterContext &context)
 {
-    dbf::Table old = takeCap16(form);
+    dbf::Table old = takeCap16(context);
     bool changed = false;
     QList<QVariantList> rows;
     for (const OldMention &mention : groupByMention(readRows(old))) {
@@ -166,7 +167,7 @@ void ConvertMentionsLayout2(const TForm1 &form)
         appendSlices(rows, first.idid, first.date, first.nrment, Layout2ToCurrent(text));
     }
     if (changed)
-        replaceCap16(form, old, rows);
+        replaceCap16(context, old, rows);
 }
 
 } // namespace upgrade

@@ -1,12 +1,15 @@
-// TForm1.UpgradeDatabase: the tables of a data folder made by an earlier version brought to
+// The schema upgrade: the tables of a data folder made by an earlier version brought to
 // the current shapes, at every start and on a merged archive.
+#include "core/upgrade/UpgradeDatabase.h"
+
 #include "core/upgrade/UpgradeSteps.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/resources/Resources.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/siruta/CodeTable.h"
+#include "core/ui/ProductName.h"
 #include "core/upgrade/ColumnChanges.h"
 #include "core/upgrade/TableReplace.h"
 #include "core/upkeep/TableUse.h"
@@ -18,43 +21,43 @@ namespace upgrade {
 
 namespace {
 
-QString tableOf(const TForm1 &form, const QString &name)
+QString tableOf(const reg::RegisterContext &context, const QString &name)
 {
-    return schema::tableFile(form.DataFolder, name);
+    return schema::tableFile(context.DataFolder, name);
 }
 
-bool hasColumn(const TForm1 &form, const QString &table, const QString &column)
+bool hasColumn(const reg::RegisterContext &context, const QString &table, const QString &column)
 {
-    return ColumnOf(ColumnsOf(tableOf(form, table)), column).has_value();
+    return ColumnOf(ColumnsOf(tableOf(context, table)), column).has_value();
 }
 
-bool narrowerThan(const TForm1 &form, const QString &table, const QString &column, int width)
+bool narrowerThan(const reg::RegisterContext &context, const QString &table, const QString &column, int width)
 {
-    const std::optional<dbf::Column> c = ColumnOf(ColumnsOf(tableOf(form, table)), column);
+    const std::optional<dbf::Column> c = ColumnOf(ColumnsOf(tableOf(context, table)), column);
     return c && c->width < width;
 }
 
 // The model of the volume index written again from the program over the user's own, which is
 // replaced only by a whole new file (and kept by a build that carries none).
-bool renewVolumeIndexModel(const TForm1 &form)
+bool renewVolumeIndexModel(const reg::RegisterContext &context)
 {
     const QString type = QStringLiteral("OPIS"), name = QStringLiteral("MODEL");
     if (!resources::exists(type, name))
         return true;
-    return TForm1::ExtractResource(type, name, settings::fileInFolder(form.DataFolder, QStringLiteral("Opis.xls")));
+    return resources::ExtractResource(type, name, settings::fileInFolder(context.DataFolder, QStringLiteral("Opis.xls")));
 }
 
 } // namespace
 
-void RebuildLocalityCodes(const TForm1 &form, const std::function<void()> &step)
+void RebuildLocalityCodes(const reg::RegisterContext &context, const std::function<void()> &step)
 {
-    const QString file = tableOf(form, QStringLiteral("Siruta"));
+    const QString file = tableOf(context, QStringLiteral("Siruta"));
     if (!dbf::tableExists(file)) {
         siruta::buildCodeTableFromProgramList(file, step);
         return;
     }
     QString why;
-    std::optional<dbf::Table> old = upkeep::OpenForItself(form.Db, file, &why);
+    std::optional<dbf::Table> old = upkeep::OpenForItself(context.Db, file, &why);
     if (!old)
         throw platform::Error(why);
     TableBeside fresh(old->path());
@@ -64,41 +67,41 @@ void RebuildLocalityCodes(const TForm1 &form, const std::function<void()> &step)
 
 } // namespace upgrade
 
-void TForm1::UpgradeDatabase(const std::function<void()> &step)
+void upgrade::UpgradeDatabase(const reg::RegisterContext &context, const std::function<void()> &step)
 {
     using namespace upgrade;
     const QString versionCounter = QLatin1String(kVersionCounter);
-    const qint64 stored = CurrentId(versionCounter).whole();
+    const qint64 stored = context.CurrentId(versionCounter).whole();
     // The steps of the older versions run again at the next start until all of them ran through.
     bool versionStepsDone = true;
     if (stored < 144)
-        RebuildLocalityCodes(*this, step);
+        RebuildLocalityCodes(context, step);
     if (stored < 89)
-        versionStepsDone = renewVolumeIndexModel(*this) && versionStepsDone;
+        versionStepsDone = renewVolumeIndexModel(context) && versionStepsDone;
 
-    if (!hasColumn(*this, QStringLiteral("Identificare"), QStringLiteral("EMAIL"))) {
-        ShiftCap4C(*this);
-        AddShapeColumns(*this, QStringLiteral("Identificare"), {QStringLiteral("EMAIL")});
+    if (!hasColumn(context, QStringLiteral("Identificare"), QStringLiteral("EMAIL"))) {
+        ShiftCap4C(context);
+        AddShapeColumns(context, QStringLiteral("Identificare"), {QStringLiteral("EMAIL")});
     }
     // Probed first: a current Cap16 that another workstation writes is never opened for ourselves.
-    if (!hasColumn(*this, QStringLiteral("Cap16"), QStringLiteral("NRMENT")))
-        ConvertMentionsLayout1(*this);
+    if (!hasColumn(context, QStringLiteral("Cap16"), QStringLiteral("NRMENT")))
+        ConvertMentionsLayout1(context);
     if (stored < 23)
-        ConvertMentionsLayout2(*this);
-    if (!hasColumn(*this, QStringLiteral("Identificare"), QStringLiteral("PROBLEME")))
-        AddShapeColumns(*this, QStringLiteral("Identificare"), {QStringLiteral("PROBLEME")});
+        ConvertMentionsLayout2(context);
+    if (!hasColumn(context, QStringLiteral("Identificare"), QStringLiteral("PROBLEME")))
+        AddShapeColumns(context, QStringLiteral("Identificare"), {QStringLiteral("PROBLEME")});
     // Each table by its own column, so that one left narrow by a busy start is widened later.
     for (const QString &table : {QStringLiteral("Cap2B"), QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})
-        if (narrowerThan(*this, table, QStringLiteral("NRPARC"), 64))
-            WidenColumn(*this, table, QStringLiteral("NRPARC"), 64);
-    if (!hasColumn(*this, QStringLiteral("AdevElib"), QStringLiteral("AUTOR")))
-        AddShapeColumns(*this, QStringLiteral("AdevElib"), {QStringLiteral("AUTOR")});
-    if (!hasColumn(*this, QStringLiteral("Log"), QStringLiteral("ROL")))
-        AddShapeColumns(*this, QStringLiteral("Log"), {QStringLiteral("ROL")});
-    if (narrowerThan(*this, QStringLiteral("Cap11"), QStringLiteral("DET"), 200))
-        WidenColumn(*this, QStringLiteral("Cap11"), QStringLiteral("DET"), 254);
-    if (narrowerThan(*this, QStringLiteral("Identificare"), QStringLiteral("CODEXPL4"), 12))
-        WidenColumn(*this, QStringLiteral("Identificare"), QStringLiteral("CODEXPL4"), 12);
+        if (narrowerThan(context, table, QStringLiteral("NRPARC"), 64))
+            WidenColumn(context, table, QStringLiteral("NRPARC"), 64);
+    if (!hasColumn(context, QStringLiteral("AdevElib"), QStringLiteral("AUTOR")))
+        AddShapeColumns(context, QStringLiteral("AdevElib"), {QStringLiteral("AUTOR")});
+    if (!hasColumn(context, QStringLiteral("Log"), QStringLiteral("ROL")))
+        AddShapeColumns(context, QStringLiteral("Log"), {QStringLiteral("ROL")});
+    if (narrowerThan(context, QStringLiteral("Cap11"), QStringLiteral("DET"), 200))
+        WidenColumn(context, QStringLiteral("Cap11"), QStringLiteral("DET"), 254);
+    if (narrowerThan(context, QStringLiteral("Identificare"), QStringLiteral("CODEXPL4"), 12))
+        WidenColumn(context, QStringLiteral("Identificare"), QStringLiteral("CODEXPL4"), 12);
     if (versionStepsDone)
-        SetId(versionCounter, Currency::fromInt(MinorVersion));
+        context.SetId(versionCounter, Currency::fromInt(kMinorVersion));
 }

@@ -1,8 +1,9 @@
-// TForm1.DropIndexes and TForm1.RebuildIndexes, and the daily rebuild at start.
+// The indexes of the register tables dropped and rebuilt, and the daily rebuild at start.
 #include "core/upkeep/Upkeep.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/helpers/Vocab.h"
+#include "core/schema/CreateTables.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/Unit7.h"
@@ -24,7 +25,7 @@ const QStringList &IndexedTables()
 
 void RebuildTableIndexes(const QString &tableFile)
 {
-    TForm1::ClearMdxFlag(tableFile);
+    schema::ClearMdxFlag(tableFile);
     const QString real = dbf::findFile(tableFile);
     if (real.isEmpty())
         throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(tableFile));
@@ -33,34 +34,34 @@ void RebuildTableIndexes(const QString &tableFile)
 
 void DropTableIndexes(const QString &tableFile)
 {
-    TForm1::ClearMdxFlag(tableFile);
+    schema::ClearMdxFlag(tableFile);
     const QString real = dbf::findFile(tableFile);
     if (!real.isEmpty())
         dbf::keyindex::Remove(real);
 }
 
-bool DailyIndexRebuild(const TForm1 &form, bool indexare, const QDate &today)
+bool DailyIndexRebuild(const reg::RegisterContext &context, bool indexare, const QDate &today)
 {
     namespace keys = settings::halmexset;
     if (!indexare)
         return false;
     const qint64 day = DayNumber(today);
-    if (!IsRebuildDue(form.ReadSettingNumber(keys::Const, keys::LastIndex), day))
+    if (!IsRebuildDue(context.ReadSettingNumber(keys::Const, keys::LastIndex), day))
         return false;
-    form.RebuildIndexes();
-    form.WriteSettingNumber(keys::Const, keys::LastIndex, Currency::fromInt(day));
+    RebuildIndexes(context.DataFolder);
+    context.WriteSettingNumber(keys::Const, keys::LastIndex, Currency::fromInt(day));
     return true;
 }
 
 } // namespace upkeep
 
-void TForm1::DropIndexes() const
+void upkeep::DropIndexes(const QString &dataFolder)
 {
     for (const QString &name : upkeep::IndexedTables())
-        upkeep::DropTableIndexes(schema::tableFile(DataFolder, name));
+        upkeep::DropTableIndexes(schema::tableFile(dataFolder, name));
 }
 
-void TForm1::RebuildIndexes() const
+void upkeep::RebuildIndexes(const QString &dataFolder)
 {
     ui::ProgressWindow progress(QStringLiteral("Creez indecsii..."));
     if (Contor)
@@ -69,7 +70,7 @@ void TForm1::RebuildIndexes() const
         if (Contor)
             Contor->Step();
         try {
-            upkeep::RebuildTableIndexes(schema::tableFile(DataFolder, name));
+            upkeep::RebuildTableIndexes(schema::tableFile(dataFolder, name));
         } catch (const platform::Error &) {
             // A table that cannot be indexed now stays usable without its index.
         }

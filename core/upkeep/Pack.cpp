@@ -1,7 +1,7 @@
-// TForm1.PackTable and the weekly pack at start.
+// The pack of one table and the weekly pack at start.
 #include "core/upkeep/Upkeep.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/helpers/Vocab.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/RegisterSettings.h"
@@ -17,9 +17,9 @@ namespace keys = settings::halmexset;
 
 const QChar kSeparator = u',';
 
-QStringList pendingTables(const TForm1 &form)
+QStringList pendingTables(const reg::RegisterContext &context)
 {
-    const QStringList stored = form.ReadSetting(keys::Const, keys::PackAmanat).toUpper().split(kSeparator, Qt::SkipEmptyParts);
+    const QStringList stored = context.ReadSetting(keys::Const, keys::PackAmanat).toUpper().split(kSeparator, Qt::SkipEmptyParts);
     QStringList pending;
     for (const QString &name : TableNames())
         if (stored.contains(name))
@@ -29,13 +29,13 @@ QStringList pendingTables(const TForm1 &form)
 
 } // namespace
 
-PackReport WeeklyPack(TForm1 &form, const QDateTime &now, const std::function<void()> &begin,
+PackReport WeeklyPack(const reg::RegisterContext &context, const QDateTime &now, const std::function<void()> &begin,
                       const std::function<void()> &step)
 {
     PackReport report;
     const qint64 week = WeekNumber(now);
-    const QStringList pending = pendingTables(form);
-    report.due = IsPackDue(form.ReadSettingNumber(keys::Const, keys::LastPack), week);
+    const QStringList pending = pendingTables(context);
+    report.due = IsPackDue(context.ReadSettingNumber(keys::Const, keys::LastPack), week);
     const QStringList &todo = report.due ? TableNames() : pending;
     if (todo.isEmpty())
         return report;
@@ -43,33 +43,33 @@ PackReport WeeklyPack(TForm1 &form, const QDateTime &now, const std::function<vo
         begin();
     // Written first: a start that another workstation makes meanwhile does not pack as well.
     if (report.due)
-        form.WriteSettingNumber(keys::Const, keys::LastPack, Currency::fromInt(week));
+        context.WriteSettingNumber(keys::Const, keys::LastPack, Currency::fromInt(week));
     QStringList held;
     for (const QString &name : todo) {
-        const QString file = schema::tableFile(form.DataFolder, name);
+        const QString file = schema::tableFile(context.DataFolder, name);
         QString why;
-        if (std::optional<dbf::Table> table = OpenForItself(form.Db, file, &why)) {
+        if (std::optional<dbf::Table> table = OpenForItself(context.Db, file, &why)) {
             table->pack();
             report.packed << file;
         } else {
             report.held << file;
             held << name;
-            LogLeftForLater(form, QStringLiteral("Impachetare"), file);
+            LogLeftForLater(context, QStringLiteral("Impachetare"), file);
         }
         if (step)
             step();
     }
     if (held != pending)
-        form.WriteSetting(keys::Const, keys::PackAmanat, held.join(kSeparator));
+        context.WriteSetting(keys::Const, keys::PackAmanat, held.join(kSeparator));
     return report;
 }
 
 } // namespace upkeep
 
-void TForm1::PackTable(const QString &TableFile) const
+void upkeep::PackTable(sql::Database *db, const QString &tableFile)
 {
     QString why;
-    std::optional<dbf::Table> table = upkeep::OpenForItself(Db, TableFile, &why);
+    std::optional<dbf::Table> table = upkeep::OpenForItself(db, tableFile, &why);
     if (!table)
         throw platform::Error(why);
     table->pack();

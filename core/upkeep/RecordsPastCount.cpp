@@ -1,7 +1,7 @@
 // Tables holding whole records past their header's count, named in the log at start.
 #include "core/upkeep/Upkeep.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "core/upkeep/TableUse.h"
 #include "platform/base/Error.h"
@@ -9,11 +9,11 @@
 
 namespace upkeep {
 
-QStringList LogRecordsPastCount(TForm1 &form)
+QStringList LogRecordsPastCount(const reg::RegisterContext &context)
 {
     QStringList lines;
     for (const QString &table : schema::creationOrder()) {
-        const QString file = dbf::findFile(schema::tableFile(form.DataFolder, table));
+        const QString file = dbf::findFile(schema::tableFile(context.DataFolder, table));
         if (file.isEmpty())
             continue;
         qsizetype found = 0;
@@ -27,7 +27,7 @@ QStringList LogRecordsPastCount(TForm1 &form)
         lines.append(QStringLiteral("Tabela %1 are %2 inregistrari dupa cele numarate in antet (necitite).")
                          .arg(LogName(file))
                          .arg(found));
-        form.WriteLog({}, lines.last());
+        context.WriteLog({}, lines.last());
     }
     return lines;
 }

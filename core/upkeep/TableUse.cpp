@@ -1,6 +1,6 @@
 #include "core/upkeep/TableUse.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Messages.h"
@@ -28,9 +28,9 @@ std::optional<dbf::Table> OpenForItself(sql::Database *db, const QString &tableF
     }
 }
 
-void LogLeftForLater(TForm1 &form, const QString &action, const QString &tableFile)
+void LogLeftForLater(const reg::RegisterContext &context, const QString &action, const QString &tableFile)
 {
-    form.WriteLog({}, QStringLiteral("%1 amanata: tabela %2 este deschisa pe alt calculator.").arg(action, LogName(tableFile)));
+    context.WriteLog({}, QStringLiteral("%1 amanata: tabela %2 este deschisa pe alt calculator.").arg(action, LogName(tableFile)));
 }
 
 QString LogName(const QString &tableFile)

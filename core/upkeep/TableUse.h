@@ -6,7 +6,9 @@
 
 #include <optional>
 
-class TForm1;
+namespace reg {
+class RegisterContext;
+}
 namespace sql {
 class Database;
 }
@@ -22,7 +24,7 @@ std::optional<dbf::Table> OpenForItself(sql::Database *db, const QString &tableF
 
 // The log row of a table left for a later start: "<action> amanata: tabela CAP2B.DBF este
 // deschisa pe alt calculator."
-void LogLeftForLater(TForm1 &form, const QString &action, const QString &tableFile);
+void LogLeftForLater(const reg::RegisterContext &context, const QString &action, const QString &tableFile);
 // "CAP2B.DBF": the table as the log names it.
 QString LogName(const QString &tableFile);
 

@@ -7,7 +7,12 @@
 
 #include <functional>
 
-class TForm1;
+namespace reg {
+class RegisterContext;
+}
+namespace sql {
+class Database;
+}
 
 // The index rebuild and the weekly pack that the start runs before the main window opens.
 namespace upkeep {
@@ -23,10 +28,18 @@ void RebuildTableIndexes(const QString &tableFile);
 // Drops the indexes of a table file: the production-index flag, the .mdx and the layer's own
 // index file (which the layer builds again when the table is next used).
 void DropTableIndexes(const QString &tableFile);
+// The production-index flag and .mdx of every indexed table of dataFolder dropped.
+void DropIndexes(const QString &dataFolder);
+// Behind the progress window: every indexed table's foreign index dropped and the IDID index
+// built; a table that cannot be indexed is passed over.
+void RebuildIndexes(const QString &dataFolder);
+// Removes the records marked deleted; the table is taken for itself. An error (another
+// workstation holding the table among them) is a platform::Error to the caller.
+void PackTable(sql::Database *db, const QString &tableFile);
 
 // Start step: with the indexing option on and LASTINDEX before today, the indexes are rebuilt
 // and today is stored in LASTINDEX. True when they were rebuilt.
-bool DailyIndexRebuild(const TForm1 &form, bool indexare, const QDate &today);
+bool DailyIndexRebuild(const reg::RegisterContext &context, bool indexare, const QDate &today);
 
 // What the weekly pack did at one start.
 struct PackReport {
@@ -38,14 +51,14 @@ struct PackReport {
 // Start step: each register table whose file holds whole records past its header's count is
 // named in the log with the number found (other programs take them for absent; the counters'
 // reset takes their ids into account). Returns the log lines written.
-QStringList LogRecordsPastCount(TForm1 &form);
+QStringList LogRecordsPastCount(const reg::RegisterContext &context);
 
 // Start step: in a week other than LASTPACK's, LASTPACK := this week and every register table is
 // packed; a table that another workstation holds is left, named in the log, and packed at the
 // next start (kept in PACKAMANAT until then), whether that start is due or not. begin runs once
 // before a due pack; step after each table of it. A table that cannot be packed for another
 // reason raises platform::Error.
-PackReport WeeklyPack(TForm1 &form, const QDateTime &now, const std::function<void()> &begin = {},
+PackReport WeeklyPack(const reg::RegisterContext &context, const QDateTime &now, const std::function<void()> &begin = {},
                       const std::function<void()> &step = {});
 
 } // namespace upkeep

@@ -70,7 +70,7 @@ void TRecalcSelect::FillChoices()
     const auto refill = [](QComboBox *combo, const QString &table, const QString &field) {
         combo->clear();
         combo->addItem(Any());
-        Form1->FillComboDistinct(combo, schema::tableFile(Form1->DataFolder, table), field);
+        Form1->FillComboDistinct(combo, schema::tableFile(Form1->Context.DataFolder, table), field);
         combo->setCurrentIndex(0);
     };
     refill(Localit, QStringLiteral("Volume"), QStringLiteral("LOCALIT"));

@@ -2,6 +2,7 @@
 
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/Unit1.h"
 #include "core/resources/Resources.h"
 #include "editor/exports/ScratchTable.h"
 #include "editor/household/MemberRules.h"
@@ -11,7 +12,7 @@ namespace exports {
 void SaveListSheet(TExportXLSModel &filler, const QString &templateType, const QString &prefix, const SheetHeader &header,
                    sql::Dataset &rows)
 {
-    if (!filler.OpenTemplate(resources::TemplateCopy(templateType, prefix)))
+    if (!filler.OpenTemplate(resources::TemplateCopy(templateType, Form1->TempFileName(prefix, QStringLiteral(".xls")))))
         return;
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), header.locality);
     filler.ReplaceMarker(QStringLiteral("#TIPUL"), header.registerType);
@@ -37,7 +38,7 @@ void ExportMembersSheet(TExportXLSModel &filler, sql::Database &db, const SheetH
 void ExportChapterSheet(TExpXLSOLE &filler, bool useOffice, const QString &templateType, const QString &prefix,
                         const SheetHeader &header, const GridTexts &grid)
 {
-    if (!filler.OpenWorkbook(resources::TemplateCopy(templateType, prefix), useOffice))
+    if (!filler.OpenWorkbook(resources::TemplateCopy(templateType, Form1->TempFileName(prefix, QStringLiteral(".xls"))), useOffice))
         return;
     filler.ReplaceText(QStringLiteral("#LOCALITATEA"), header.locality);
     filler.ReplaceText(QStringLiteral("#TIP"), header.registerType);

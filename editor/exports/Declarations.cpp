@@ -1,6 +1,6 @@
 #include "editor/exports/Declarations.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
 #include "core/log/LogTexts.h"
 #include "editor/positions/WholeAction.h"
 
@@ -14,17 +14,18 @@ QString DeclarationLogText(const household::CurrentHousehold &h)
 
 QString SaveDeclaration(const household::Register &reg, const household::CurrentHousehold &h, const QString &text)
 {
-    const QString clean = TForm1::SqlSafe(text);
+    const QString clean = helpers::SqlSafe(text);
     const QString table = reg.table(QStringLiteral("Declaratii"));
-    positions::asWholeAction(*reg.db, [&] {
-        const int changed = reg.db->execute(QStringLiteral("UPDATE %1 SET NRDATA = ? WHERE IDID = ? AND ANUL = ?").arg(table),
+    positions::asWholeAction(*reg.db(), [&] {
+        const int changed = reg.db()->execute(QStringLiteral("UPDATE %1 SET NRDATA = ? WHERE IDID = ? AND ANUL = ?").arg(table),
                                             {clean, h.idid, h.year});
         // A household made before its year's row existed would otherwise lose what was typed.
         if (changed == 0)
-            reg.db->execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, NRDATA) VALUES (?, ?, ?)").arg(table),
+            reg.db()->execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, NRDATA) VALUES (?, ?, ?)").arg(table),
                             {h.idid, h.year, clean});
     });
-    Form1->WriteLog(h.rol, DeclarationLogText(h));
+    if (reg.context)
+        reg.context->WriteLog(h.rol, DeclarationLogText(h));
     return clean;
 }
 

@@ -8,7 +8,7 @@ namespace household {
 
 QString Register::file(const QString &tableName) const
 {
-    return schema::tableFile(dataFolder, tableName);
+    return schema::tableFile(dataFolder(), tableName);
 }
 
 QString Register::table(const QString &tableName) const

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "core/log/LogTexts.h"
+#include "core/register/RegisterContext.h"
 #include "platform/sql/Database.h"
 
 #include <QString>
 
-// Where the household pages and dialogs reach the register: the run's database and the tables of
-// the data folder.
+// Where the household pages and dialogs reach the register: the register context the editor hands
+// on (its database, the tables of its data folder, its log); none until then.
 namespace household {
 
 struct Register {
-    sql::Database *db = nullptr;
-    QString dataFolder;
+    const reg::RegisterContext *context = nullptr;
+
+    sql::Database *db() const { return context ? context->Db : nullptr; }
+    QString dataFolder() const { return context ? context->DataFolder : QString(); }
 
     QString file(const QString &tableName) const; // <dataFolder>/<Table>.dbf
     QString table(const QString &tableName) const; // the same, quoted for a statement

@@ -136,14 +136,14 @@ void SaveIdentification(const Register &reg, qint64 idid, const QVariantMap &val
         params << it.value();
     }
     params << idid;
-    reg.db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ?")
+    reg.db()->execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ?")
                         .arg(reg.table(QStringLiteral("Identificare")), sets.join(QStringLiteral(", "))),
                     params);
 }
 
 QString HeadOfHouseholdName(const Register &reg, qint64 idid, int year)
 {
-    sql::Dataset rows = reg.db->select(QStringLiteral("SELECT NUME, INIT, PRENUME FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = 1")
+    sql::Dataset rows = reg.db()->select(QStringLiteral("SELECT NUME, INIT, PRENUME FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = 1")
                                            .arg(reg.table(QStringLiteral("Cap1"))),
                                        {idid, year});
     if (rows.isEmpty())

@@ -13,9 +13,10 @@ namespace household {
 
 namespace {
 
-void log(const CurrentHousehold &h, logbook::LogAction action, const QString &name)
+void log(const Register &reg, const CurrentHousehold &h, logbook::LogAction action, const QString &name)
 {
-    Form1->WriteLog(h.rol, logbook::MemberLogText(action, name, LogPositionOf(h)));
+    if (reg.context)
+        reg.context->WriteLog(h.rol, logbook::MemberLogText(action, name, LogPositionOf(h)));
 }
 
 HeadCopy headCopy(const CurrentHousehold &h)
@@ -45,7 +46,7 @@ MemberOutcome AddMemberAction(const Register &reg, const CurrentHousehold &h, TO
     const Member m = dialog.MemberValues();
     ui::RunShowingError([&] {
         AddMember({reg, h.idid, h.year}, m, headCopy(h));
-        log(h, logbook::LogAction::Added, m.name());
+        log(reg, h, logbook::LogAction::Added, m.name());
     });
     return {true, true, m.rank};
 }
@@ -66,7 +67,7 @@ MemberOutcome ChangeMemberAction(const Register &reg, const CurrentHousehold &h,
     int rank = old.rank;
     ui::RunShowingError([&] {
         // The log names the member changed.
-        log(h, logbook::LogAction::Changed, m.name());
+        log(reg, h, logbook::LogAction::Changed, m.name());
         rank = ChangeMember({reg, h.idid, h.year}, old.rank, old.cod, m, headCopy(h));
     });
     return {true, KinshipCode(m.kinship) == 1, rank};
@@ -90,7 +91,7 @@ MemberOutcome DeleteMemberAction(const Register &reg, const CurrentHousehold &h,
         != TErori::ResultDa)
         return {};
     ui::RunShowingError([&] {
-        log(h, logbook::LogAction::Deleted, m.name());
+        log(reg, h, logbook::LogAction::Deleted, m.name());
         DeleteMember({reg, h.idid, h.year}, m.rank);
     });
     return {true, true, m.rank - 1};

@@ -1,6 +1,6 @@
 #include "editor/household/Members.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Checks.h"
 #include "core/helpers/AsciiCase.h"
 #include "core/helpers/PersonalCode.h"
 #include "editor/household/MemberRules.h"
@@ -34,7 +34,7 @@ QString text(const QVariant &v)
 void updateRows(const MemberScope &s, const QString &set, const QString &where, QVariantList params)
 {
     params << s.idid << s.year;
-    s.reg.db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND IDID = ? AND ANUL = ?")
+    s.reg.db()->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND IDID = ? AND ANUL = ?")
                           .arg(s.reg.table(QStringLiteral("Cap1")), set, where),
                       params);
 }
@@ -51,7 +51,7 @@ QString landColumns()
 QVariantList memberValues(const Member &m)
 {
     const QString cnp = ascii::trim(m.cnp);
-    QVariantList values{m.decedat, m.nume,  m.init,  m.prenume, cnp, TForm1::SexCode(cnp), QString::number(KinshipCode(m.kinship)),
+    QVariantList values{m.decedat, m.nume,  m.init,  m.prenume, cnp, helpers::SexCode(cnp), QString::number(KinshipCode(m.kinship)),
                         m.kinship, cnp::BirthDate(cnp)};
     for (int i = 0; i < LandCategoryCount; ++i)
         values << m.land.value(i);
@@ -91,7 +91,7 @@ QString holderStatement(const Register &reg, const QString &condition)
 
 std::optional<CodeHolder> firstHolder(const Register &reg, const QString &condition, const QVariantList &params)
 {
-    sql::Dataset rows = reg.db->select(holderStatement(reg, condition), params);
+    sql::Dataset rows = reg.db()->select(holderStatement(reg, condition), params);
     if (rows.isEmpty() || ascii::trim(text(rows.value(3))).isEmpty())
         return std::nullopt;
     return CodeHolder{text(rows.value(0)), text(rows.value(1)), text(rows.value(2)), text(rows.value(3)),
@@ -102,7 +102,7 @@ std::optional<CodeHolder> firstHolder(const Register &reg, const QString &condit
 
 QList<Member> LoadMembers(const MemberScope &s)
 {
-    sql::Dataset rows = s.reg.db->select(
+    sql::Dataset rows = s.reg.db()->select(
         QStringLiteral("SELECT RAND, NUME, INIT, PRENUME, CNP, DENUM, COD, DECEDAT, MENTIUNI, %1 FROM %2 "
                        "WHERE IDID = ? AND ANUL = ? ORDER BY RAND")
             .arg(landColumns(), s.reg.table(QStringLiteral("Cap1"))),
@@ -128,7 +128,7 @@ QList<Member> LoadMembers(const MemberScope &s)
 
 void OpenMemberSlot(const MemberScope &s, int rank)
 {
-    const QVariant taken = s.reg.db->scalar(
+    const QVariant taken = s.reg.db()->scalar(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(s.reg.table(QStringLiteral("Cap1"))),
         {s.idid, s.year, rank});
     if (taken.toInt() > 0)
@@ -138,7 +138,7 @@ void OpenMemberSlot(const MemberScope &s, int rank)
 void CopyHeadToIdentification(const Register &reg, qint64 idid, int registerType, const QString &name, const QString &cnp)
 {
     const bool individual = registerType == 1 || registerType == 2;
-    reg.db->execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE IDID = ?")
+    reg.db()->execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE IDID = ?")
                         .arg(reg.table(QStringLiteral("Identificare")),
                              individual ? QStringLiteral("NUME1") : QStringLiteral("NUMER"),
                              individual ? QStringLiteral("CNP1") : QStringLiteral("CUIR")),
@@ -147,7 +147,7 @@ void CopyHeadToIdentification(const Register &reg, qint64 idid, int registerType
 
 void AddMember(const MemberScope &s, const Member &member, const HeadCopy &head)
 {
-    asOneTransaction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db(), [&] {
         OpenMemberSlot(s, member.rank);
         if (KinshipCode(member.kinship) == 1) {
             demoteHead(s);
@@ -159,7 +159,7 @@ void AddMember(const MemberScope &s, const Member &member, const HeadCopy &head)
         QStringList marks;
         for (int i = 0; i < params.size(); ++i)
             marks << QStringLiteral("?");
-        s.reg.db->execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, RAND, %2) VALUES (%3)")
+        s.reg.db()->execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, RAND, %2) VALUES (%3)")
                               .arg(s.reg.table(QStringLiteral("Cap1")), valueColumns().join(QStringLiteral(", ")),
                                    marks.join(QStringLiteral(", "))),
                           params);
@@ -170,7 +170,7 @@ int ChangeMember(const MemberScope &s, int oldRank, const QString &oldCod, Membe
 {
     const bool becomesHead = KinshipCode(member.kinship) == 1 && ascii::trim(oldCod) != QStringLiteral("1");
     int r = oldRank;
-    asOneTransaction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db(), [&] {
         if (becomesHead) {
             // The two exchange their ranks: the old head is parked, the member takes rank 1 and
             // the old head the member's rank.
@@ -198,8 +198,8 @@ int ChangeMember(const MemberScope &s, int oldRank, const QString &oldCod, Membe
 
 void DeleteMember(const MemberScope &s, int rank)
 {
-    asOneTransaction(*s.reg.db, [&] {
-        s.reg.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(s.reg.table(QStringLiteral("Cap1"))),
+    asOneTransaction(*s.reg.db(), [&] {
+        s.reg.db()->execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(s.reg.table(QStringLiteral("Cap1"))),
                           {s.idid, s.year, rank});
         updateRows(s, QStringLiteral("RAND = RAND - 1"), QStringLiteral("RAND > ?"), {rank});
     });
@@ -207,9 +207,9 @@ void DeleteMember(const MemberScope &s, int rank)
 
 void RenumberByKinship(const MemberScope &s)
 {
-    asOneTransaction(*s.reg.db, [&] {
+    asOneTransaction(*s.reg.db(), [&] {
         // The table itself, so that members of one kinship keep the order in which they were added.
-        sql::Dataset rows = s.reg.db->openTable(s.reg.file(QStringLiteral("Cap1")));
+        sql::Dataset rows = s.reg.db()->openTable(s.reg.file(QStringLiteral("Cap1")));
         rows.setFilter(QStringLiteral("(IDID=%1) AND (ANUL=%2)").arg(s.idid).arg(s.year));
         rows.setFiltered(true);
         QStringList codes;
@@ -244,7 +244,7 @@ QString MemberCodeElsewhereStatement(const Register &reg)
 
 bool HasLivingSpouse(const MemberScope &s, int exceptRank)
 {
-    return s.reg.db
+    return s.reg.db()
                ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDID = ? AND ANUL = ? AND COD = '2' AND DECEDAT = 'NU' "
                                        "AND RAND <> ?")
                             .arg(s.reg.table(QStringLiteral("Cap1"))),

@@ -124,7 +124,7 @@ bool TModiIdentif::ExecuteIdentification(const QString &IdidText, int Kind)
     ShownKind = Kind;
     idid_ = IdidText;
     Strada1->setFocus();
-    Cx = Reg.db->select(QStringLiteral("SELECT LOC2, SIRUTA2 FROM %1 GROUP BY LOC2, SIRUTA2 ORDER BY LOC2")
+    Cx = Reg.db()->select(QStringLiteral("SELECT LOC2, SIRUTA2 FROM %1 GROUP BY LOC2, SIRUTA2 ORDER BY LOC2")
                             .arg(Reg.table(QStringLiteral("Identificare"))));
     exec();
     Cx.close();

@@ -175,11 +175,11 @@ void TOmFind::resetResults()
 bool TOmFind::BuildSearchTable()
 {
     resetResults();
-    if (!Reg.db)
-        Reg = {Form1->Db, Form1->DataFolder};
+    if (!Reg.db())
+        Reg = {&Form1->Context};
     table_ = Form1->TempFileName(QStringLiteral("FindTmp"), QStringLiteral(".dbf"));
     if (table_.isEmpty()) {
-        ui::Mesaj(QStringLiteral("Cautare persoana"), QStringLiteral("Nu pot scrie in ") + Form1->ProgramFolder + u'!',
+        ui::Mesaj(QStringLiteral("Cautare persoana"), QStringLiteral("Nu pot scrie in ") + Form1->Context.ProgramFolder + u'!',
                      TErori::Error, TErori::OK);
         return false;
     }
@@ -209,7 +209,7 @@ bool TOmFind::BuildSearchTable()
     }
     model_->SetRows({});
     list_.Clear();
-    Reg.db->release(table_);
+    Reg.db()->release(table_);
     QFile::remove(table_);
     dbf::keyindex::Remove(table_);
     table_.clear();

@@ -1,6 +1,6 @@
 #include "editor/household/PersonSearch.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/Romanian.h"
@@ -52,7 +52,7 @@ const QStringList &SearchTitles()
 
 int CountYearMembers(const Register &reg, int year)
 {
-    return reg.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANUL = ?").arg(reg.table(QStringLiteral("Cap1"))), {year}).toInt();
+    return reg.db()->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANUL = ?").arg(reg.table(QStringLiteral("Cap1"))), {year}).toInt();
 }
 
 const dbf::Columns &SearchTableColumns()
@@ -91,7 +91,7 @@ int BuildSearchTable(const Register &reg, int year, const QString &tableFile, co
                      SearchList *list)
 {
     const dbf::Columns &columns = SearchTableColumns();
-    sql::Dataset members = reg.db->select(SearchRowsStatement(reg), {year});
+    sql::Dataset members = reg.db()->select(SearchRowsStatement(reg), {year});
     QList<QVariantList> rows;
     rows.reserve(members.recordCount());
     for (members.first(); !members.eof(); members.next()) {
@@ -144,7 +144,7 @@ QString textOf(const QVariant &v)
 // A typed text as the register stores texts, then folded.
 QString typed(const QString &text)
 {
-    return folded(TForm1::SqlSafe(text));
+    return folded(helpers::SqlSafe(text));
 }
 
 int compareValues(const QVariant &a, const QVariant &b)
@@ -207,7 +207,7 @@ QVariant SearchList::Value(int row, const QString &column) const
 QList<int> SearchList::Filter(const SearchFilter &f) const
 {
     const QString name = typed(f.name), rol = typed(f.rol), code = typed(f.code), household = typed(f.householdName),
-                  street = typed(f.street), number = TForm1::SqlSafe(f.number);
+                  street = typed(f.street), number = helpers::SqlSafe(f.number);
     const std::vector<bool> named = name.isEmpty() ? std::vector<bool>() : nameHits(name);
     QList<int> kept;
     for (int i = 0; i < size(); ++i) {

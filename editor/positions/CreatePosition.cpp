@@ -25,7 +25,7 @@ void insertPerYear(const RegisterStore &store, const QString &statement, const Q
     }
     if (rows.isEmpty())
         return;
-    store.db.execute(statement.left(at + 8) + rows.join(u','), all);
+    store.db().execute(statement.left(at + 8) + rows.join(u','), all);
     for (qsizetype i = 0; i < rows.size(); ++i)
         store.stepBusy();
 }
@@ -49,7 +49,7 @@ QString zeroRowStatement(const RegisterStore &store, const schema::ChapterShape 
 QString CreatePosition(const RegisterStore &store, const NewPosition &position)
 {
     const QString idId = store.nextId(QStringLiteral("IDID"));
-    store.db.execute(QStringLiteral("INSERT INTO %1 (IDID, IDVOL, POZ, PAG, ROL, ANULAT, ANULIN, TIPEXPLOAT) "
+    store.db().execute(QStringLiteral("INSERT INTO %1 (IDID, IDVOL, POZ, PAG, ROL, ANULAT, ANULIN, TIPEXPLOAT) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
                          .arg(store.table(QStringLiteral("Identificare"))),
                      {idId.toLongLong(), position.idVol.toLongLong(), position.poz, position.pag, position.rol,

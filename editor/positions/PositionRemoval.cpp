@@ -30,7 +30,7 @@ QStringList CertificateFiles(const RegisterStore &store, const QList<qint64> &id
     QStringList files;
     if (idIds.isEmpty() || store.certificatesFolder.isEmpty())
         return files;
-    sql::Dataset rows = store.db.select(QStringLiteral("SELECT IDADEVEL FROM %1 WHERE IDID IN %2")
+    sql::Dataset rows = store.db().select(QStringLiteral("SELECT IDADEVEL FROM %1 WHERE IDID IN %2")
                                             .arg(store.table(QStringLiteral("AdevElib")), Placeholders(idIds.size())),
                                         Values(idIds));
     for (rows.first(); !rows.eof(); rows.next())
@@ -49,12 +49,12 @@ void DeletePositionRows(const RegisterStore &store, const QList<qint64> &idIds, 
     // From Identificare (or Cap1) to Declaratii: every table that holds rows of a position.
     const int last = TableNames().indexOf(QStringLiteral("DECLARATII"));
     for (int t = withIdentification ? 1 : 2; t <= last; ++t) {
-        store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN %2").arg(store.table(TableNames().at(t)), in),
+        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN %2").arg(store.table(TableNames().at(t)), in),
                          values);
         store.stepBusy();
     }
     for (const QString &contracts : {QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})
-        store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID2 IN %2").arg(store.table(contracts), in), values);
+        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID2 IN %2").arg(store.table(contracts), in), values);
 }
 
 void RemoveFiles(const QStringList &files)

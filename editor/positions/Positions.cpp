@@ -16,7 +16,7 @@ qint64 idOrNone(const QString &id) { return id.isEmpty() ? qint64(-1) : id.toLon
 // The positions of a volume from a number on move up by one, making room for a new one.
 void shiftUp(const RegisterStore &store, const QString &idVol, qint64 fromPoz)
 {
-    store.db.execute(QStringLiteral("UPDATE %1 SET POZ = POZ + 1 WHERE IDVOL = ? AND POZ >= ?")
+    store.db().execute(QStringLiteral("UPDATE %1 SET POZ = POZ + 1 WHERE IDVOL = ? AND POZ >= ?")
                          .arg(identificationTable(store)),
                      {idVol.toLongLong(), fromPoz});
 }
@@ -36,7 +36,7 @@ int DefaultEntryYear(const RegisterStore &store, int year, bool isNew)
 
 QString AddPosition(const RegisterStore &store, const VolumeRow &volume, const NewPosition &position, bool shift)
 {
-    return asWholeAction(store.db, [&] {
+    return asWholeAction(store.db(), [&] {
         if (shift)
             shiftUp(store, volume.idVol, position.poz);
         store.stepBusy();
@@ -50,11 +50,11 @@ QString AddPosition(const RegisterStore &store, const VolumeRow &volume, const N
 
 bool ModifyPosition(const RegisterStore &store, const PositionRow &position, const PositionChange &change)
 {
-    return asWholeAction(store.db, [&] {
+    return asWholeAction(store.db(), [&] {
         if (change.shift)
             shiftUp(store, change.target.idVol, change.poz);
         store.stepBusy();
-        store.db.execute(QStringLiteral("UPDATE %1 SET ROL = ?, POZ = ?, PAG = ?, IDVOL = ?, ANULAT = ?, "
+        store.db().execute(QStringLiteral("UPDATE %1 SET ROL = ?, POZ = ?, PAG = ?, IDVOL = ?, ANULAT = ?, "
                                         "PROBLEME = ?, ANULIN = ? WHERE IDID = ?")
                              .arg(identificationTable(store)),
                          {change.rol, change.poz, change.pag, change.target.idVol.toLongLong(), change.anulat,
@@ -72,13 +72,13 @@ bool ModifyPosition(const RegisterStore &store, const PositionRow &position, con
 
 void DeletePosition(const RegisterStore &store, const PositionRow &position, bool renumber)
 {
-    const QStringList certificates = asWholeAction(store.db, [&] {
+    const QStringList certificates = asWholeAction(store.db(), [&] {
         store.log(position.rol, logText(logbook::LogAction::Deleted, position.poz, position.volume.fields));
         const QList<qint64> ids{position.idId.toLongLong()};
         const QStringList files = CertificateFiles(store, ids);
         DeletePositionRows(store, ids, true);
         if (renumber) {
-            store.db.execute(QStringLiteral("UPDATE %1 SET POZ = POZ - 1 WHERE IDVOL = ? AND POZ > ?")
+            store.db().execute(QStringLiteral("UPDATE %1 SET POZ = POZ - 1 WHERE IDVOL = ? AND POZ > ?")
                                  .arg(identificationTable(store)),
                              {position.volume.idVol.toLongLong(), position.poz});
             store.stepBusy();
@@ -94,7 +94,7 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
     const QString volumes = store.table(QStringLiteral("Volume"));
     const QVariantList series{localit, tipra, fromVolum};
     // The sizes are read inside the action, so that what is dealt out is what was counted.
-    return asWholeAction(store.db, [&] {
+    return asWholeAction(store.db(), [&] {
         struct Slot {
             qint64 idVol;
             qint64 volum;
@@ -102,7 +102,7 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
         };
         QList<Slot> slots;
         qint64 capacity = 0;
-        sql::Dataset volumeRows = store.db.select(QStringLiteral("SELECT IDVOL, VOLUM, NRFILE FROM %1 "
+        sql::Dataset volumeRows = store.db().select(QStringLiteral("SELECT IDVOL, VOLUM, NRFILE FROM %1 "
                                                                  "WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM >= ? "
                                                                  "ORDER BY VOLUM, IDVOL")
                                                       .arg(volumes),
@@ -113,7 +113,7 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
             capacity += qMax<qint64>(0, slots.last().nrfile);
         }
         QList<qint64> ids;
-        sql::Dataset positionRows = store.db.select(
+        sql::Dataset positionRows = store.db().select(
             QStringLiteral("SELECT I.IDID FROM %1 I, %2 V WHERE I.IDVOL = V.IDVOL AND V.LOCALIT = ? AND V.TIPRA = ? "
                            "AND V.VOLUM >= ? ORDER BY V.VOLUM, I.POZ, I.IDID")
                 .arg(identificationTable(store), volumes),
@@ -131,7 +131,7 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
                           .arg(localit)
                           .arg(tipra)
                           .arg(fromVolum));
-        sql::Query place(store.db,
+        sql::Query place(store.db(),
                          QStringLiteral("UPDATE %1 SET IDVOL = ?, POZ = ? WHERE IDID = ?").arg(identificationTable(store)));
         int slot = 0;
         qint64 poz = 0;
@@ -147,7 +147,7 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
             store.stepBusy();
         }
         // The volumes after the one that took the last position are empty now.
-        result.deletedVolumes = store.db.execute(
+        result.deletedVolumes = store.db().execute(
             QStringLiteral("DELETE FROM %1 WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM > ?").arg(volumes),
             {localit, tipra, slots.at(slot).volum});
         return result;
@@ -157,7 +157,7 @@ RenumberResult RenumberLocality(const RegisterStore &store, const QString &local
 std::optional<RoleUse> FindRole(const RegisterStore &store, const QString &rol, const QString &localit,
                                 const QString &exceptIdId)
 {
-    sql::Dataset rows = store.db.select(QStringLiteral("SELECT V.VOLUM, I.POZ, V.TIPRA FROM %1 I, %2 V "
+    sql::Dataset rows = store.db().select(QStringLiteral("SELECT V.VOLUM, I.POZ, V.TIPRA FROM %1 I, %2 V "
                                                        "WHERE I.IDVOL = V.IDVOL AND I.ROL = ? AND V.LOCALIT = ? "
                                                        "AND I.IDID <> ? ORDER BY V.TIPRA, V.VOLUM, I.POZ")
                                             .arg(identificationTable(store), store.table(QStringLiteral("Volume"))),
@@ -170,7 +170,7 @@ std::optional<RoleUse> FindRole(const RegisterStore &store, const QString &rol, 
 
 bool PositionTaken(const RegisterStore &store, const QString &idVol, qint64 poz, const QString &exceptIdId)
 {
-    return wholeNumber(store.db.scalar(
+    return wholeNumber(store.db().scalar(
                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDVOL = ? AND POZ = ? AND IDID <> ?")
                    .arg(identificationTable(store)),
                {idVol.toLongLong(), poz, idOrNone(exceptIdId)}))

@@ -8,13 +8,9 @@ namespace positions {
 
 RegisterStore ProgramStore(std::function<void()> step)
 {
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
-    return RegisterStore{*Form1->Db,
-                         Form1->DataFolder,
-                         registerYears(),
-                         Form4 ? Form4->Options().certificatesFolder : QString(),
-                         [](const QString &rol, const QString &action) { Form1->WriteLog(rol, action); },
+    return RegisterStore{Form1->Context, registerYears(), Form4 ? Form4->Options().certificatesFolder : QString(),
                          std::move(step)};
 }
 

@@ -1,33 +1,41 @@
 #include "editor/positions/RegisterStore.h"
 
 #include "core/mainwindow/MainWindowRules.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
-#include "core/settings/IdCounters.h"
-#include "core/settings/SettingsFiles.h"
 #include "platform/sql/Database.h"
 
 
 namespace positions {
 
+sql::Database &RegisterStore::db() const
+{
+    return context.Database(QStringLiteral("Registrul nu poate fi citit"));
+}
+
+const QString &RegisterStore::dataFolder() const
+{
+    return context.DataFolder;
+}
+
 QString RegisterStore::table(const QString &name) const
 {
-    return sql::table(schema::tableFile(dataFolder, name));
+    return sql::table(schema::tableFile(context.DataFolder, name));
 }
 
 void RegisterStore::lockForWrite(const QString &name) const
 {
-    db.lockForWrite({schema::tableFile(dataFolder, name)});
+    db().lockForWrite({schema::tableFile(context.DataFolder, name)});
 }
 
 QString RegisterStore::nextId(const QString &counter) const
 {
-    return settings::takeId(settings::fileInFolder(dataFolder, settings::databaseFileName()), counter).toText();
+    return context.NextIdText(counter);
 }
 
 void RegisterStore::log(const QString &rol, const QString &action) const
 {
-    if (writeLog)
-        writeLog(rol, action);
+    context.WriteLog(rol, action);
 }
 
 void RegisterStore::stepBusy() const

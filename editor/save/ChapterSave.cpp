@@ -1,7 +1,8 @@
 #include "editor/save/ChapterSave.h"
 
-#include "core/Unit1.h"
 #include "core/log/Log.h"
+#include "core/register/RegisterContext.h"
+#include "core/schema/CreateTables.h"
 #include "core/schema/TableShapes.h"
 #include "editor/grids/SurfaceFunctions.h"
 #include "editor/logic/ChapterCells.h"
@@ -38,6 +39,11 @@ void showStored(const chapters::ChapterInfo &chapter, grids::GridCells &grid, co
 
 TChapterSave::TChapterSave(Environment environment) : env_(std::move(environment)) {}
 
+sql::Database &TChapterSave::database() const
+{
+    return env_.context->Database(QStringLiteral("Modificarea nu poate fi memorata"));
+}
+
 void TChapterSave::Loaded(chapters::Chapter chapter, const QString &idid, const QString &year)
 {
     grids::GridCells *grid = env_.grid ? env_.grid(chapter) : nullptr;
@@ -50,19 +56,19 @@ void TChapterSave::ensureLogTable()
 {
     // The log row goes into the save's transaction, where no table can be made or changed: the
     // log writer's own repair is done before the first save instead.
-    if (logChecked_ || !Form1)
+    if (logChecked_)
         return;
-    const QString logFile = Form1->LogTableFile();
+    const QString logFile = env_.context->LogTableFile();
     if (!dbf::tableExists(logFile))
-        TForm1::CreateLogTable(logFile);
-    logbook::addRoleColumnWhenMissing(env_.database(), logFile);
+        schema::CreateLogTable(logFile);
+    logbook::addRoleColumnWhenMissing(database(), logFile);
     logChecked_ = true;
 }
 
 const TChapterSave::Statements &TChapterSave::statementsOf(const chapters::ChapterInfo &chapter)
 {
     std::optional<Statements> &made = statements_[std::size_t(chapter.id)];
-    const QString folder = env_.dataFolder();
+    const QString folder = env_.context->DataFolder;
     if (!made || made->dataFolder != folder) {
         const QString file = schema::tableFile(folder, chapter.tableName());
         made = Statements{folder, file, save::SelectStatement(chapter, file), save::UpdateStatement(chapter, file),
@@ -74,7 +80,7 @@ const TChapterSave::Statements &TChapterSave::statementsOf(const chapters::Chapt
 bool TChapterSave::Save(const ChapterEdit &edit)
 {
     grids::GridCells *grid = env_.grid ? env_.grid(edit.chapter) : nullptr;
-    if (!grid || !env_.database || !env_.dataFolder)
+    if (!grid || !env_.context)
         return false;
     const chapters::ChapterInfo &chapter = chapters::info(edit.chapter);
     if (env_.beginBusy)
@@ -85,7 +91,7 @@ bool TChapterSave::Save(const ChapterEdit &edit)
         if (edit.chapter == chapters::Chapter::Cap2a) {
             if (env_.stepBusy)
                 env_.stepBusy();
-            save::WriteCap3Totals(env_.database(), env_.dataFolder(), edit.idid.toLongLong(), edit.year.toInt(),
+            save::WriteCap3Totals(database(), env_.context->DataFolder, edit.idid.toLongLong(), edit.year.toInt(),
                                   grids::GetHaAri(*grid, LocalityPair, AgriculturalRow));
             if (env_.processMessages)
                 env_.processMessages();
@@ -105,7 +111,7 @@ bool TChapterSave::Save(const ChapterEdit &edit)
 bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
 {
     const chapters::ChapterInfo &chapter = chapters::info(edit.chapter);
-    sql::Database &db = env_.database();
+    sql::Database &db = database();
     const Statements &statements = statementsOf(chapter);
     const QVariantList key{edit.idid.toLongLong(), edit.year.toInt()};
     ensureLogTable();
@@ -119,7 +125,7 @@ bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
     QList<qint64> values;
     sql::asWholeAction(db, [&] {
         const auto familyGarden = [&] {
-            return save::Cap2aFamilyGarden(db, env_.dataFolder(), key[0].toLongLong(), key[1].toInt());
+            return save::Cap2aFamilyGarden(db, env_.context->DataFolder, key[0].toLongLong(), key[1].toInt());
         };
         const auto runRules = [&](const std::function<void(const QString &)> &showError) {
             rules::runRules(edit.chapter, {grid, edit.column, edit.row, showError, env_.processMessages, familyGarden});
@@ -172,11 +178,9 @@ bool TChapterSave::store(const ChapterEdit &edit, grids::GridCells &grid)
         if (env_.stepBusy)
             env_.stepBusy();
 
-        if (env_.writeLog) {
-            const QString prefix = env_.logPrefix ? env_.logPrefix(edit) : QString();
-            env_.writeLog(edit.rol, save::ChapterLogText(prefix, edit.householdName,
-                                                         QString::fromLatin1(chapter.logSuffix), edit.row));
-        }
+        const QString prefix = env_.logPrefix ? env_.logPrefix(edit) : QString();
+        env_.context->WriteLog(edit.rol, save::ChapterLogText(prefix, edit.householdName,
+                                                              QString::fromLatin1(chapter.logSuffix), edit.row));
     });
     baseline = Baseline{edit.idid, edit.year, values};
     if (env_.processMessages)

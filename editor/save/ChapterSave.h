@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 
+namespace reg {
+class RegisterContext;
+}
 namespace sql {
 class Database;
 }
@@ -23,10 +26,8 @@ class TChapterSave {
 public:
     // What the save needs of the editor.
     struct Environment {
-        // The database and data folder of the run, asked at each save.
-        std::function<sql::Database &()> database;
-        std::function<QString()> dataFolder;
-        std::function<void(const QString &rol, const QString &action)> writeLog;
+        // The register the save writes to: its database, data folder and log (read at each save).
+        const reg::RegisterContext *context = nullptr;
         std::function<void(const QString &text)> showError; // the error strip
         std::function<void(int steps)> beginBusy;
         std::function<void()> stepBusy;
@@ -64,6 +65,7 @@ private:
         QString guardedUpdate;
     };
     bool store(const ChapterEdit &edit, grids::GridCells &grid);
+    sql::Database &database() const; // the context's, or platform::Error
     void ensureLogTable();
     const Statements &statementsOf(const chapters::ChapterInfo &chapter);
 

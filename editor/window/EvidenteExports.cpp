@@ -29,14 +29,14 @@
 void TEvidente::ModiDeclBClick()
 {
     const household::CurrentHousehold h = Household();
-    if (!h.idid || !Form1 || !Form1->Db)
+    if (!h.idid || !Form1 || !Form1->Context.Db)
         return;
     TAddDeclF dialog(this);
     dialog.NrData->setText(NrData->text());
     if (!dialog.Execute(QStringLiteral("Declaratii pe anul ") + QString::number(year_)))
         return;
     ui::RunShowingError([&] {
-        NrData->setText(exports::SaveDeclaration({Form1->Db, Form1->DataFolder}, h, dialog.NrData->text()));
+        NrData->setText(exports::SaveDeclaration({&Form1->Context}, h, dialog.NrData->text()));
     });
 }
 
@@ -83,13 +83,13 @@ QString xlsTempName()
 void TEvidente::Button1Click()
 {
     const household::CurrentHousehold h = Household();
-    if (!h.idid || !Form1 || !Form1->Db)
+    if (!h.idid || !Form1 || !Form1->Context.Db)
         return;
     ui::RunShowingError([&] {
-        const household::Register reg{Form1->Db, Form1->DataFolder};
-        TExportXLSModel filler(Form1->ProgramFolder);
+        const household::Register reg{&Form1->Context};
+        TExportXLSModel filler(Form1->Context.ProgramFolder);
         filler.Progress = ui::PaintWindows;
-        exports::ExportMembersSheet(filler, *Form1->Db, sheetHeader(*this),
+        exports::ExportMembersSheet(filler, *Form1->Context.Db, sheetHeader(*this),
                                     household::LoadMembers({reg, h.idid, h.year}));
     });
 }
@@ -124,7 +124,7 @@ void TEvidente::ListCap4aClick()
 
 void TEvidente::ExportP()
 {
-    if (CurrentPage != 1 || !Form1 || !Form1->Db)
+    if (CurrentPage != 1 || !Form1 || !Form1->Context.Db)
         return;
     if (list_->rowCount() == 0) {
         ui::Mesaj(QStringLiteral("Opis"), QStringLiteral("\rNu aveti ce nicio pozitie!"), TErori::Error, TErori::OK);
@@ -134,12 +134,12 @@ void TEvidente::ExportP()
         opisOrd_ = new TOpisOrd(this);
     if (!opisOrd_->ExecuteOrderDialog())
         return;
-    const QString model = QDir(Form1->DataFolder).filePath(QStringLiteral("Opis.xls"));
+    const QString model = QDir(Form1->Context.DataFolder).filePath(QStringLiteral("Opis.xls"));
     const exports::OpisOrder order = opisOrd_->Ord2->isChecked() ? exports::OpisOrder::Name : exports::OpisOrder::Position;
     ui::RunShowingError([&] {
         TExpXLSOLE filler(xlsTempName);
         filler.Progress = ui::PaintWindows;
-        if (!exports::ExportVolumeIndex(filler, cuOffice(), model, *Form1->Db, {HeaderText(2), HeaderText(3), HeaderText(4)},
+        if (!exports::ExportVolumeIndex(filler, cuOffice(), model, *Form1->Context.Db, {HeaderText(2), HeaderText(3), HeaderText(4)},
                                         list_->rows(), order))
             ui::Mesaj(QStringLiteral("Opis"), QStringLiteral("\rNu gasesc modelul ") + model + u'!', TErori::Error, TErori::OK);
     });

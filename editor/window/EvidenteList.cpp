@@ -238,7 +238,8 @@ void TEvidente::reopenOn(qint64 idid)
 
 household::Register TEvidente::householdRegister() const
 {
-    return {&evidente::Database(), evidente::DataFolder()};
+    evidente::Database(); // no register before the database is open
+    return {&Form1->Context};
 }
 
 household::CurrentHousehold TEvidente::Household() const
@@ -303,9 +304,9 @@ void TEvidente::OxAfterScroll()
         ++pageSerial_;
         updateHeader();
         ListaMembriM->clear();
-        if (currentRow_ >= 0 && Form1 && Form1->Db) {
+        if (currentRow_ >= 0 && Form1 && Form1->Context.Db) {
             const QStringList lines =
-                editor::HouseholdMemberLines(*Form1->Db, evidente::DataFolder(), list_->rows().idid(currentRow_), year_);
+                editor::HouseholdMemberLines(*Form1->Context.Db, evidente::DataFolder(), list_->rows().idid(currentRow_), year_);
             ListaMembriM->setPlainText(lines.join(QLatin1Char('\n')));
             ListaMembriM->moveCursor(QTextCursor::Start);
         }

@@ -11,14 +11,14 @@ namespace evidente {
 
 QString DataFolder()
 {
-    return Form1 ? Form1->DataFolder : QString();
+    return Form1 ? Form1->Context.DataFolder : QString();
 }
 
 sql::Database &Database()
 {
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
-    return *Form1->Db;
+    return *Form1->Context.Db;
 }
 
 void Pump()

@@ -289,7 +289,7 @@ void TEvidente::EndBusy()
 
 bool TEvidente::ReadOnlyUser() const
 {
-    return Form1 && Form1->ReadOnlyUser != 0;
+    return Form1 && Form1->Context.ReadOnlyUser != 0;
 }
 
 void TEvidente::ApplyReadOnlyMode()
@@ -383,9 +383,7 @@ void TEvidente::wireChapterSave()
         SaveTrigger->Assigned(edit);
     });
     TChapterSave::Environment save;
-    save.database = []() -> sql::Database & { return evidente::Database(); };
-    save.dataFolder = [] { return evidente::DataFolder(); };
-    save.writeLog = [](const QString &rol, const QString &action) { Form1->WriteLog(rol, action); };
+    save.context = Form1 ? &Form1->Context : nullptr;
     save.showError = [this](const QString &text) { ShowEditorError(text); };
     save.beginBusy = [this](int steps) { BeginBusy(steps); };
     save.stepBusy = [this] { StepBusy(); };

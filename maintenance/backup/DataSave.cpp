@@ -56,7 +56,7 @@ SaveOutcome SaveDataFolder(const TForm1 &form, const QString &archiveFile,
 {
     stage(QStringLiteral("Pregatesc datele..."));
     QStringList failures;
-    const QString copy = PrepareDataCopy(form, form.DataFolder, failures);
+    const QString copy = PrepareDataCopy(form, form.Context.DataFolder, failures);
     if (copy.isEmpty())
         return {SaveResult::NoCopy, {}};
     if (!failures.isEmpty()) {

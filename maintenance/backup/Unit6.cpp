@@ -207,7 +207,7 @@ void TForm21::SaveDate()
     if (file.isEmpty())
         return;
     const QString folder = QFileInfo(file).absolutePath();
-    if (Form1 && (shell::SameFolder(folder, Form1->DataFolder) || shell::SameFolder(folder, Form1->LocalDataFolder))) {
+    if (Form1 && (shell::SameFolder(folder, Form1->Context.DataFolder) || shell::SameFolder(folder, Form1->Context.LocalDataFolder))) {
         Mesaj(QStringLiteral("Salvare date"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
         return;
     }
@@ -268,7 +268,7 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
     QString stopped;
     if (usable) {
         try {
-            const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Form1->ProgramFolder, Form1->DataFolder, unpacked);
+            const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Form1->Context.ProgramFolder, Form1->Context.DataFolder, unpacked);
             ok = outcome.ok;
             failedFile = outcome.failedFile;
         } catch (const platform::Error &e) {

@@ -62,9 +62,9 @@ QPushButton *pageButton(QWidget *parent, QHBoxLayout *row, const QString &name, 
 
 sql::Database &database()
 {
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
-    return *Form1->Db;
+    return *Form1->Context.Db;
 }
 
 } // namespace
@@ -124,8 +124,8 @@ bool TRecordChapterPage::LoadPage()
     const records::RecordChapterInfo &info = records::InfoOf(static_cast<RecordChapter>(chapter_));
     const positions::RegisterStore store = positions::ProgramStore();
     const editor::PageQuery q =
-        editor::RecordListQuery(store.dataFolder, info.table, info.idColumn, host_.Household().idid);
-    sql::Dataset rows = store.db.select(q.statement, q.params);
+        editor::RecordListQuery(store.dataFolder(), info.table, info.idColumn, host_.Household().idid);
+    sql::Dataset rows = store.db().select(q.statement, q.params);
     host_.StepBusy();
     if (host_.PageSerial() != serial)
         return false;
@@ -178,7 +178,7 @@ qint64 TRecordChapterPage::editRecord(qint64 id)
     const bool add = id == 0;
     const PageTexts &texts = textsOf(chapter_);
     const QString title = QString::fromLatin1(add ? texts.addTitle : texts.modifyTitle);
-    const QString dataFolder = Form1->DataFolder;
+    const QString dataFolder = Form1->Context.DataFolder;
     TRecordDialog *dialog = nullptr;
     bool ok = false;
     switch (chapter) {
@@ -257,7 +257,7 @@ void TRecordChapterPage::DelRecordClick()
         return;
     const qint64 id = List->idAt(row);
     if (ui::RunShowingError(
-            [&] { records::DeleteRecord(database(), Form1->DataFolder, static_cast<RecordChapter>(chapter_), id); }))
+            [&] { records::DeleteRecord(database(), Form1->Context.DataFolder, static_cast<RecordChapter>(chapter_), id); }))
         reopen(0, std::numeric_limits<int>::max()); // the last row
 }
 
@@ -269,9 +269,9 @@ void TRecordChapterPage::ListCap12Click()
     if (!idid)
         return;
     ui::RunShowingError([&] {
-        TExportXLSModel filler(Form1->ProgramFolder);
+        TExportXLSModel filler(Form1->Context.ProgramFolder);
         filler.Progress = ui::PaintWindows;
-        records::ExportCap12(filler, database(), Form1->DataFolder,
+        records::ExportCap12(filler, database(), Form1->Context.DataFolder,
                              Form1->TempFileName(QStringLiteral("Cap12"), QStringLiteral(".xls")), idid);
     });
 }

@@ -1,6 +1,6 @@
 #include "records/attestations/RecordChapters.h"
 
-#include "core/Unit1.h"
+#include "core/resources/Resources.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "platform/sql/Database.h"
 
@@ -145,7 +145,7 @@ SuccessionLists ReadSuccessionLists(sql::Database &db, const QString &dataFolder
 bool ExportCap12(TExportXLSModel &filler, sql::Database &db, const QString &dataFolder, const QString &templateCopy,
                  qint64 idid)
 {
-    if (templateCopy.isEmpty() || !TForm1::ExtractResource(QStringLiteral("CAP12"), QStringLiteral("MODEL"), templateCopy))
+    if (templateCopy.isEmpty() || !resources::ExtractResource(QStringLiteral("CAP12"), QStringLiteral("MODEL"), templateCopy))
         return false;
     const bool opened = filler.OpenTemplate(templateCopy);
     if (opened) {

@@ -122,9 +122,9 @@ void print(const BuildingButtonRun &run, const positions::RegisterStore &store)
     if (!Form1)
         throw platform::Error(QStringLiteral("Nu pot deschide modelul Cap.11!"));
     const TempFile model{Form1->TempFileName(QStringLiteral("AljC11"), QStringLiteral(".xls"))};
-    TExportXLSModel filler(Form1->ProgramFolder);
+    TExportXLSModel filler(Form1->Context.ProgramFolder);
     filler.Progress = ui::PaintWindows;
-    if (model.path.isEmpty() || !TForm1::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model.path)
+    if (model.path.isEmpty() || !resources::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model.path)
         || !WriteBuildingSheet(filler, model.path, buildings, BuildingSheetDescription(householdOf(run))))
         throw platform::Error(QStringLiteral("Nu pot scrie modelul Cap.11 in ") + QDir::toNativeSeparators(model.path)
                               + QStringLiteral(" !"));

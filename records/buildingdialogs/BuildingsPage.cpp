@@ -172,8 +172,8 @@ bool TBuildingsPage::LoadPage()
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
     const positions::RegisterStore store = positions::ProgramStore();
-    const editor::PageQuery q = editor::BuildingsQuery(store.dataFolder, host_.Household().idid);
-    sql::Dataset cap11 = store.db.select(q.statement, q.params);
+    const editor::PageQuery q = editor::BuildingsQuery(store.dataFolder(), host_.Household().idid);
+    sql::Dataset cap11 = store.db().select(q.statement, q.params);
     host_.StepBusy();
     if (host_.PageSerial() != serial)
         return false;
@@ -181,11 +181,11 @@ bool TBuildingsPage::LoadPage()
     tempTable_ = Form1 ? Form1->TempFileName(QStringLiteral("Cap11Tmp"), QStringLiteral(".dbf")) : QString();
     if (tempTable_.isEmpty())
         throw platform::Error(QStringLiteral("Nu pot crea tabela temporara a constructiilor."));
-    editor::WriteBuildingTable(store.db, tempTable_, editor::BuildingDisplayRows(cap11));
+    editor::WriteBuildingTable(store.db(), tempTable_, editor::BuildingDisplayRows(cap11));
     host_.StepBusy();
     if (host_.PageSerial() != serial)
         return false;
-    rows_ = store.db.select(QStringLiteral("SELECT * FROM %1 ORDER BY RAND").arg(sql::table(tempTable_)));
+    rows_ = store.db().select(QStringLiteral("SELECT * FROM %1 ORDER BY RAND").arg(sql::table(tempTable_)));
     model_->load(rows_);
     // The column of the year in work stands out.
     const int yearColumn = rows_.fieldIndex(QStringLiteral("VALOARE%1").arg(host_.Year() - 2019));

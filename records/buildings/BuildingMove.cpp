@@ -2,7 +2,7 @@
 
 #include "records/buildings/Buildings.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
 #include "editor/positions/WholeAction.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
@@ -42,7 +42,7 @@ BuildingMove MoveBuilding(const positions::RegisterStore &store, const Household
     const QString table = store.table(QStringLiteral("Cap11"));
     BuildingMove moved;
     bool oldShortened = false, newShortened = false;
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         // The copy's code is chosen under the table's writer lock, held until the move lands.
         store.lockForWrite(QStringLiteral("Cap11"));
         const std::optional<Building> building = ReadBuilding(store, from.idid, code);
@@ -51,11 +51,11 @@ BuildingMove MoveBuilding(const positions::RegisterStore &store, const Household
         if (set == 0 || building->years[set - 1].area == 0)
             throw platform::Error(QStringLiteral("Constructia aleasa nu mai apartine acestei pozitii!"));
         const QVariant last =
-            store.db.scalar(QStringLiteral("SELECT MAX(RAND) FROM %1 WHERE IDID = ?").arg(table), {to.idid});
+            store.db().scalar(QStringLiteral("SELECT MAX(RAND) FROM %1 WHERE IDID = ?").arg(table), {to.idid});
         moved.newCode = last.isNull() ? 1 : positions::wholeNumber(last) + 3;
 
         const QString day = date.toString(QStringLiteral("dd.MM.yyyy"));
-        const QString oldRemarks = NoteBefore(day + QStringLiteral(": ") + TForm1::SqlSafe(reason) + QStringLiteral("; "),
+        const QString oldRemarks = NoteBefore(day + QStringLiteral(": ") + helpers::SqlSafe(reason) + QStringLiteral("; "),
                                               building->remarks, RemarksWidth, &oldShortened);
         const QString newRemarks =
             NoteBefore(day + QStringLiteral(": mutat de la ") + from.name + QStringLiteral(" tip ") + from.registerType
@@ -70,7 +70,7 @@ BuildingMove MoveBuilding(const positions::RegisterStore &store, const Household
             params << QString();
         }
         params << oldRemarks << from.idid << code;
-        store.db.execute(
+        store.db().execute(
             QStringLiteral("UPDATE %1 SET %2, DET = ? WHERE IDID = ? AND RAND = ?").arg(table, cleared.join(u", ")), params);
         store.stepBusy();
 
@@ -85,7 +85,7 @@ BuildingMove MoveBuilding(const positions::RegisterStore &store, const Household
         QStringList marks;
         for (int i = 0; i < values.size(); ++i)
             marks << QStringLiteral("?");
-        store.db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(u", ")), values);
+        store.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(u", ")), values);
     });
     store.log(from.rol, QStringLiteral("Stergere Constructie Cap.11 loc.") + from.logPart() + BuildingLogEnd(from, code));
     store.log(to.rol,

@@ -12,7 +12,7 @@ void writePath(const positions::RegisterStore &store, qint64 idid, qint64 code, 
 {
     if (path.size() > PhotoPathWidth)
         throw platform::Error(QStringLiteral("Calea pozei depaseste %1 de caractere!").arg(PhotoPathWidth));
-    if (store.db.execute(QStringLiteral("UPDATE %1 SET FISIER = ? WHERE IDID = ? AND RAND = ?")
+    if (store.db().execute(QStringLiteral("UPDATE %1 SET FISIER = ? WHERE IDID = ? AND RAND = ?")
                              .arg(store.table(QStringLiteral("Cap11"))),
                          {path, idid, code})
         == 0)

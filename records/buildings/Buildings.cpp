@@ -69,7 +69,7 @@ QString BuildingLogEnd(const Household &household, qint64 code)
 
 QList<Building> ReadBuildings(const positions::RegisterStore &store, qint64 idid)
 {
-    sql::Dataset rows = store.db.select(
+    sql::Dataset rows = store.db().select(
         QStringLiteral("SELECT * FROM %1 WHERE IDID = ? ORDER BY RAND").arg(store.table(QStringLiteral("Cap11"))), {idid});
     QList<Building> buildings;
     for (rows.first(); !rows.eof(); rows.next())
@@ -79,7 +79,7 @@ QList<Building> ReadBuildings(const positions::RegisterStore &store, qint64 idid
 
 std::optional<Building> ReadBuilding(const positions::RegisterStore &store, qint64 idid, qint64 code)
 {
-    sql::Dataset rows = store.db.select(
+    sql::Dataset rows = store.db().select(
         QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND RAND = ?").arg(store.table(QStringLiteral("Cap11"))),
         {idid, code});
     rows.first();
@@ -97,11 +97,11 @@ qint64 AddBuilding(const positions::RegisterStore &store, const Household &house
     QString columns = QStringLiteral("IDID, ADRESA, ZONA, RAND, DET, FISIER");
     QVariantList values;
     qint64 code = 0;
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         // After the largest code, so that no code is taken twice even when the codes left a gap;
         // chosen under the table's writer lock, held until the row lands.
         store.lockForWrite(QStringLiteral("Cap11"));
-        const QVariant last = store.db.scalar(QStringLiteral("SELECT MAX(RAND) FROM %1 WHERE IDID = ?").arg(table),
+        const QVariant last = store.db().scalar(QStringLiteral("SELECT MAX(RAND) FROM %1 WHERE IDID = ?").arg(table),
                                               {household.idid});
         code = last.isNull() ? 1 : positions::wholeNumber(last) + 3;
         values = {household.idid, fields.address, fields.zone, code, fields.remarks, QString()};
@@ -113,7 +113,7 @@ qint64 AddBuilding(const positions::RegisterStore &store, const Household &house
         QString marks = QStringLiteral("?");
         for (int i = 1; i < values.size(); ++i)
             marks += QStringLiteral(", ?");
-        store.db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
+        store.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
     });
     store.log(household.rol, logHead("Adaugare", household) + BuildingLogEnd(household, code));
     return code;
@@ -124,7 +124,7 @@ void ModifyBuilding(const positions::RegisterStore &store, const Household &hous
 {
     const int set = checkedSet(year);
     checkFields(fields);
-    const int changed = store.db.execute(
+    const int changed = store.db().execute(
         QStringLiteral("UPDATE %1 SET ADRESA = ?, ZONA = ?, %2 = ?, %3 = ?, %4 = ?, DET = ? WHERE IDID = ? AND RAND = ?")
             .arg(store.table(QStringLiteral("Cap11")), column("SUPRAF", set), column("TIP", set), column("ANULT", set)),
         {fields.address, fields.zone, fields.year.area, fields.year.code, fields.year.finished, fields.remarks,
@@ -145,9 +145,9 @@ Removal DeleteBuilding(const positions::RegisterStore &store, const Household &h
         return Removal::Annulled;
     }
     const QString table = store.table(QStringLiteral("Cap11"));
-    positions::asWholeAction(store.db, [&] {
-        store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND RAND = ?").arg(table), {household.idid, code});
-        store.db.execute(QStringLiteral("UPDATE %1 SET RAND = RAND - 3 WHERE IDID = ? AND RAND > ?").arg(table),
+    positions::asWholeAction(store.db(), [&] {
+        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND RAND = ?").arg(table), {household.idid, code});
+        store.db().execute(QStringLiteral("UPDATE %1 SET RAND = RAND - 3 WHERE IDID = ? AND RAND > ?").arg(table),
                          {household.idid, code});
     });
     store.log(household.rol, logHead("Stergere", household) + BuildingLogEnd(household, code));
@@ -157,7 +157,7 @@ Removal DeleteBuilding(const positions::RegisterStore &store, const Household &h
 void AnnulBuilding(const positions::RegisterStore &store, const Household &household, int year, qint64 code)
 {
     const int set = checkedSet(year);
-    store.db.execute(QStringLiteral("UPDATE %1 SET %2 = 0, %3 = ?, %4 = 0 WHERE IDID = ? AND RAND = ?")
+    store.db().execute(QStringLiteral("UPDATE %1 SET %2 = 0, %3 = ?, %4 = 0 WHERE IDID = ? AND RAND = ?")
                          .arg(store.table(QStringLiteral("Cap11")), column("SUPRAF", set), column("TIP", set),
                               column("ANULT", set)),
                      {QString(), household.idid, code});

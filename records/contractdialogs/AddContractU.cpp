@@ -193,7 +193,7 @@ void TAddContract::LoadContract(bool lease, qint64 id)
     if (!Store)
         return;
     const records::ContractKind kind = lease ? records::ContractKind::Lease : records::ContractKind::Concession;
-    const std::optional<records::Contract> c = records::ReadContract(Store->db, Store->dataFolder, kind, id);
+    const std::optional<records::Contract> c = records::ReadContract(Store->db(), Store->dataFolder(), kind, id);
     if (!c)
         throw platform::Error(QStringLiteral("Contractul nu mai exista: a fost sters intre timp."));
     Giver = c->giver;
@@ -226,7 +226,7 @@ void TAddContract::FillPersonCombo(QComboBox *combo, qint64 household)
 {
     combo->clear();
     if (Store)
-        combo->addItems(records::PartyNames(Store->db, Store->dataFolder, household, Year));
+        combo->addItems(records::PartyNames(Store->db(), Store->dataFolder(), household, Year));
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
     if (combo->count() == 0)
         combo->setEditText({});
@@ -234,7 +234,7 @@ void TAddContract::FillPersonCombo(QComboBox *combo, qint64 household)
 
 QString TAddContract::ReadHouseholdName(qint64 household) const
 {
-    return Store ? records::HouseholdName(Store->db, Store->dataFolder, household) : QString();
+    return Store ? records::HouseholdName(Store->db(), Store->dataFolder(), household) : QString();
 }
 
 bool FindWithPersonSearch(qint64 &idid, QString &name)
@@ -378,7 +378,7 @@ bool TAddContract::checksPass()
         Currency taken;
         const bool read = ui::RunShowingError([&] {
             taken = records::AreaContractedElsewhere(
-                Store->db, Store->dataFolder, lease_ ? records::ContractKind::Lease : records::ContractKind::Concession, Giver,
+                Store->db(), Store->dataFolder(), lease_ ? records::ContractKind::Lease : records::ContractKind::Concession, Giver,
                 parcel_, Per0->date(), Per1->date(), add_ ? std::nullopt : std::optional<QString>(loadedNumber_));
         });
         MemoBut->setEnabled(true);

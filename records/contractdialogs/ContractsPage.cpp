@@ -216,9 +216,9 @@ bool TContractsPage::LoadPage()
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
     const positions::RegisterStore store = positions::ProgramStore();
-    editor::PageQuery q = editor::ContractListQuery(store.dataFolder, lease_, host_.Household().idid);
+    editor::PageQuery q = editor::ContractListQuery(store.dataFolder(), lease_, host_.Household().idid);
     q.filter = ActiveFilter();
-    sql::Dataset rows = store.db.select(q.statement, q.params);
+    sql::Dataset rows = store.db().select(q.statement, q.params);
     if (!q.filter.isEmpty()) {
         rows.setFilter(q.filter);
         rows.setFiltered(true);
@@ -407,7 +407,7 @@ void TContractsPage::contractsToCap3(std::optional<qint64> partner)
     }
     done = ui::RunShowingError([&] {
         const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
-        const QList<qint64> households = records::HouseholdsToRecalculate(store.db, store.dataFolder, kind, h.idid, date);
+        const QList<qint64> households = records::HouseholdsToRecalculate(store.db(), store.dataFolder(), kind, h.idid, date);
         TPageBusy busy(host_, int(households.size()));
         records::Cap3FromContracts(store, kind, households, date, year);
     });
@@ -431,7 +431,7 @@ void TContractsPage::CopyPC15AClick()
     bool copied = false;
     ui::RunShowingError([&] {
         const std::optional<records::Contract> c =
-            records::ReadContract(dialog.Store->db, dialog.Store->dataFolder, ContractKind::Lease, id);
+            records::ReadContract(dialog.Store->db(), dialog.Store->dataFolder(), ContractKind::Lease, id);
         if (!c || c->taker != h.idid)
             return;
         copied = dialog.CopyLeaseContract(h.name, c->number, c->signedOn, h.idid);
@@ -466,14 +466,15 @@ void TContractsPage::PrintClick()
     const editor::ContractTotals totals = editor::TotalsOf(rows_);
     ui::RunShowingError([&] {
         const QString temp =
-            resources::TemplateCopy(lease_ ? QStringLiteral("CAP15A") : QStringLiteral("CAP15B"), QStringLiteral("Cap15T"));
+            resources::TemplateCopy(lease_ ? QStringLiteral("CAP15A") : QStringLiteral("CAP15B"),
+                                    Form1->TempFileName(QStringLiteral("Cap15T"), QStringLiteral(".xls")));
         if (temp.isEmpty())
             throw platform::Error(QStringLiteral("Nu pot scrie modelul listei contractelor."));
         struct Remove {
             QString file;
             ~Remove() { QFile::remove(file); }
         } remove{temp};
-        TExportXLSModel filler(Form1->ProgramFolder);
+        TExportXLSModel filler(Form1->Context.ProgramFolder);
         filler.Progress = ui::PaintWindows;
         if (!filler.OpenTemplate(temp))
             throw platform::Error(QStringLiteral("Nu pot deschide modelul listei contractelor."));

@@ -131,11 +131,11 @@ bool TCopy15A::CopyLeaseContract(const QString &name, const QString &number, con
             db.release(file);
             QFile::remove(file);
         }
-    } cleanup{Store->db, work_};
+    } cleanup{Store->db(), work_};
 
-    records::FillLeaseCopyTable(Store->db, Store->dataFolder, work_, household, number, date);
+    records::FillLeaseCopyTable(Store->db(), Store->dataFolder(), work_, household, number, date);
     showPairs();
-    sql::Dataset first = Store->db.select(
+    sql::Dataset first = Store->db().select(
         QStringLiteral("SELECT PER0, PER1 FROM %1 WHERE SUPPRIM > 0 ORDER BY CATEG").arg(sql::table(work_)));
     first.first();
     NrConOld->setText(number);
@@ -164,7 +164,7 @@ bool TCopy15A::CopyLeaseContract(const QString &name, const QString &number, con
 void TCopy15A::showPairs()
 {
     model_->removeRows(0, model_->rowCount());
-    sql::Dataset rows = Store->db.select(
+    sql::Dataset rows = Store->db().select(
         QStringLiteral("SELECT * FROM %1 WHERE SUPPRIM > 0 ORDER BY CATEG").arg(sql::table(work_)));
     for (rows.first(); !rows.eof(); rows.next()) {
         const auto text = [&](const char *column) { return rows.value(QLatin1String(column)).toString().trimmed(); };
@@ -195,7 +195,7 @@ void TCopy15A::Button2Click()
     if (!id || !Store)
         return;
     ui::RunShowingError([&] {
-        records::RemoveCopyPair(Store->db, work_, id);
+        records::RemoveCopyPair(Store->db(), work_, id);
         showPairs();
     });
 }
@@ -207,7 +207,7 @@ void TCopy15A::SelArendasBClick()
     if (!FindHousehold || !FindHousehold(idid, name) || !Store)
         return;
     bool lessor = false;
-    ui::RunShowingError([&] { lessor = records::CopyLessors(Store->db, work_).contains(idid); });
+    ui::RunShowingError([&] { lessor = records::CopyLessors(Store->db(), work_).contains(idid); });
     if (lessor) {
         ui::Mesaj(QStringLiteral("Alegere Arendas"), QStringLiteral("\rArendasul nou este chiar Arendatorul contractului!"),
                   TErori::Error, TErori::OK);

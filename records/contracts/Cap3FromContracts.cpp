@@ -62,10 +62,10 @@ void WriteCap3FromContracts(sql::Database &db, const QString &dataFolder, Contra
 void Cap3FromContracts(const positions::RegisterStore &store, ContractKind kind, const QList<qint64> &households,
                        const QDate &date, int year)
 {
-    const QHash<qint64, ContractSums> sums = SumActiveContracts(store.db, store.dataFolder, kind, date);
-    sql::asWholeAction(store.db, [&] {
+    const QHash<qint64, ContractSums> sums = SumActiveContracts(store.db(), store.dataFolder(), kind, date);
+    sql::asWholeAction(store.db(), [&] {
         for (qint64 household : households) {
-            WriteCap3FromContracts(store.db, store.dataFolder, kind, sums, household, year);
+            WriteCap3FromContracts(store.db(), store.dataFolder(), kind, sums, household, year);
             store.stepBusy();
         }
     });

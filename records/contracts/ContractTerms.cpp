@@ -1,6 +1,6 @@
 #include "records/contracts/ContractTerms.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
 #include "core/settings/IdCounters.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/settings/SettingsFiles.h"
@@ -37,7 +37,7 @@ QDate EndAfterYears(const QDate &per0, int years)
 
 QString CleanContractNumber(const QString &typed)
 {
-    QString number = TForm1::SqlSafe(typed);
+    QString number = helpers::SqlSafe(typed);
     number.remove(u' ');
     return number;
 }

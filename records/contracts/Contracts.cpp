@@ -113,7 +113,7 @@ qint64 AddContract(const positions::RegisterStore &store, ContractKind kind, con
 {
     checkWidths(contract);
     contract.id = store.nextId(ContractIdColumn(kind)).toLongLong();
-    sql::asWholeAction(store.db, [&] { insertPair(store.db, store.dataFolder, kind, contract); });
+    sql::asWholeAction(store.db(), [&] { insertPair(store.db(), store.dataFolder(), kind, contract); });
     store.log(household.rol, ContractLogText(QStringLiteral("Adaugare"), kind, household, contract.number));
     return contract.id;
 }
@@ -122,19 +122,19 @@ void ModifyContract(const positions::RegisterStore &store, ContractKind kind, co
                     const Contract &contract)
 {
     checkWidths(contract);
-    sql::asWholeAction(store.db, [&] {
-        if (DeleteContractRows(store.db, store.dataFolder, kind, contract.id, household.idid) == 0)
+    sql::asWholeAction(store.db(), [&] {
+        if (DeleteContractRows(store.db(), store.dataFolder(), kind, contract.id, household.idid) == 0)
             throw platform::Error(QStringLiteral("Contractul nu mai exista: a fost sters intre timp."));
-        insertPair(store.db, store.dataFolder, kind, contract);
+        insertPair(store.db(), store.dataFolder(), kind, contract);
     });
     store.log(household.rol, ContractLogText(QStringLiteral("Modificare"), kind, household, contract.number));
 }
 
 bool DeleteContract(const positions::RegisterStore &store, ContractKind kind, const Household &household, qint64 id)
 {
-    const std::optional<Contract> contract = ReadContract(store.db, store.dataFolder, kind, id);
-    if (!contract || !sql::asWholeAction(store.db, [&] {
-            return DeleteContractRows(store.db, store.dataFolder, kind, id, household.idid) > 0;
+    const std::optional<Contract> contract = ReadContract(store.db(), store.dataFolder(), kind, id);
+    if (!contract || !sql::asWholeAction(store.db(), [&] {
+            return DeleteContractRows(store.db(), store.dataFolder(), kind, id, household.idid) > 0;
         }))
         return false;
     store.log(household.rol, ContractLogText(QStringLiteral("Stergere"), kind, household, contract->number));

@@ -54,10 +54,10 @@ QList<qint64> CopyLease(const positions::RegisterStore &store, const QString &wo
         throw platform::Error(QStringLiteral("Lipseste numarul de contract!"));
     if (!terms.per0.isValid() || !terms.per1.isValid() || terms.per1 <= terms.per0)
         throw platform::Error(QStringLiteral("Perioada contractului este incorecta!"));
-    if (CopyLessors(store.db, workTable).contains(terms.lessee))
+    if (CopyLessors(store.db(), workTable).contains(terms.lessee))
         throw platform::Error(QStringLiteral("Arendasul nou este chiar Arendatorul contractului!"));
 
-    sql::Database &db = store.db;
+    sql::Database &db = store.db();
     const QString work = sql::table(workTable);
     const QList<qint64> oldIds =
         wholeNumbers(db.select(QStringLiteral("SELECT DISTINCT ID15A FROM %1 ORDER BY ID15A").arg(work)));
@@ -74,7 +74,7 @@ QList<qint64> CopyLease(const positions::RegisterStore &store, const QString &wo
         store.stepBusy();
         for (int i = 0; i < oldIds.size(); ++i) {
             db.execute(QStringLiteral("UPDATE %1 SET PER1 = ? WHERE ID15A = ? AND (IDID = ? OR IDID2 = ?)")
-                           .arg(leases(store.dataFolder)),
+                           .arg(leases(store.dataFolder())),
                        {terms.oldEnd, oldIds[i], household, household});
             // Negative while renumbering, so that a new id never meets an old one not yet renumbered.
             db.execute(QStringLiteral("UPDATE %1 SET ID15A = ? WHERE ID15A = ?").arg(work), {-newIds[i], oldIds[i]});
@@ -82,7 +82,7 @@ QList<qint64> CopyLease(const positions::RegisterStore &store, const QString &wo
         db.execute(QStringLiteral("UPDATE %1 SET ID15A = -ID15A").arg(work));
         store.stepBusy();
         db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                       .arg(leases(store.dataFolder), Cap15AColumns(), work));
+                       .arg(leases(store.dataFolder()), Cap15AColumns(), work));
     });
     store.stepBusy();
     return newIds;

@@ -80,8 +80,8 @@ bool TMentionsPage::LoadPage()
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
     const positions::RegisterStore store = positions::ProgramStore();
-    const editor::PageQuery q = editor::MentionsQuery(store.dataFolder, host_.Household().idid);
-    sql::Dataset slices = store.db.select(q.statement, q.params);
+    const editor::PageQuery q = editor::MentionsQuery(store.dataFolder(), host_.Household().idid);
+    sql::Dataset slices = store.db().select(q.statement, q.params);
     QList<editor::Mention> mentions = editor::JoinMentionSlices(slices);
     host_.StepBusy();
     if (host_.PageSerial() != serial)
@@ -179,10 +179,10 @@ bool TMentionsPage::SaveMention()
             {host_.HeaderText(2), host_.HeaderText(3), host_.HeaderText(4), host_.HeaderText(5)}, h.rol);
         mention.stored = mentions::StoredText(ObsEdit->FisierAtasat, ObsEdit->RichLinesToText());
         // The log row lands with the mention or not at all.
-        sql::asWholeAction(store.db, [&] {
-            Form1->WriteLog(h.rol, save::ChapterLogText(prefix, host_.HeaderText(1), QStringLiteral(" CAP.16."), -1));
+        sql::asWholeAction(store.db(), [&] {
+            store.log(h.rol, save::ChapterLogText(prefix, host_.HeaderText(1), QStringLiteral(" CAP.16."), -1));
             host_.StepBusy();
-            mentions::WriteMention(store.db, mentions::TableFile(store.dataFolder), mention, [this] { host_.StepBusy(); },
+            mentions::WriteMention(store.db(), mentions::TableFile(store.dataFolder()), mention, [this] { host_.StepBusy(); },
                                    ui::PaintWindows);
         });
         host_.StepBusy();
@@ -207,7 +207,7 @@ void TMentionsPage::DelFrameTimeTimer()
     const qint64 number = name.mid(FramePrefix.size()).toLongLong();
     if (!ui::RunShowingError([&] {
             const positions::RegisterStore store = positions::ProgramStore();
-            mentions::DeleteMention(store.db, mentions::TableFile(store.dataFolder), idid, number);
+            mentions::DeleteMention(store.db(), mentions::TableFile(store.dataFolder()), idid, number);
         }))
         return;
     for (TMentiuniFrame *frame : MentionFrames())

@@ -126,7 +126,7 @@ void TParcelaAdd::FillChoices()
         const QString kept = combo->currentText();
         combo->clear();
         if (Form1 && Store)
-            Form1->FillComboDistinct(combo, schema::tableFile(Store->dataFolder, QStringLiteral("Cap2B")),
+            Form1->FillComboDistinct(combo, schema::tableFile(Store->dataFolder(), QStringLiteral("Cap2B")),
                                      combo == Act ? QStringLiteral("ACT") : QStringLiteral("TARLA"),
                                      QStringLiteral("ANUL = ?"), {Year});
         combo->setEditText(kept);

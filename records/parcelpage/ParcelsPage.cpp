@@ -440,13 +440,13 @@ void TParcelsPage::Button2Click()
             Form1->ShowProblem(QStringLiteral("Nu aveti ce Tipari!"), SMDBGrid2);
         return;
     }
-    if (!Form1 || !Form1->Db)
+    if (!Form1 || !Form1->Context.Db)
         return;
     const records::Household h = household();
     ui::RunShowingError([&] {
-        TExportXLSModel filler(Form1->ProgramFolder);
+        TExportXLSModel filler(Form1->Context.ProgramFolder);
         filler.Progress = ui::PaintWindows;
-        records::ExportParcelList(filler, *Form1->Db, {h.locality, h.registerType, h.volume, h.position, h.name},
+        records::ExportParcelList(filler, *Form1->Context.Db, {h.locality, h.registerType, h.volume, h.position, h.name},
                                   model_->parcels());
     });
 }
@@ -465,7 +465,7 @@ void TParcelsPage::MoveParcClick()
         const records::Household from = household();
         const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
         ui::Mesaj(title, QStringLiteral("Alegeti pozitia la care ducem parcela!"), TErori::Information, TErori::OK);
-        OmFind->Reg = {&store.db, store.dataFolder};
+        OmFind->Reg = {&store.context};
         OmFind->DoarCapi->setChecked(true);
         OmFind->SiDecedati->setChecked(true);
         if (!OmFind->BuildSearchTable())

@@ -79,7 +79,7 @@ QString choiceText(const QString &value)
 int CountLandHouseholds(const positions::RegisterStore &store, int year, const LandChoice &choice)
 {
     const Selection s = selectionOf(store, year, choice);
-    return int(store.db.scalar(QStringLiteral("SELECT COUNT(*) ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL"), s.params)
+    return int(store.db().scalar(QStringLiteral("SELECT COUNT(*) ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL"), s.params)
                    .toLongLong());
 }
 
@@ -139,11 +139,11 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
     LandReport report;
     store.log(rol, LandLogText(choice));
 
-    sql::Dataset chosen = store.db.select(QStringLiteral("SELECT A.* ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL ORDER BY A.IDID"),
+    sql::Dataset chosen = store.db().select(QStringLiteral("SELECT A.* ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL ORDER BY A.IDID"),
                                           s.params);
     QVariantList groupParams{year};
     groupParams += s.params;
-    sql::Dataset groups = store.db.select(
+    sql::Dataset groups = store.db().select(
         QStringLiteral("SELECT B.IDID, B.CATEG, B.INLOC, SUM(B.SUPIN), SUM(B.SUPEX) FROM %1 B WHERE B.ANUL = ?%2 "
                        "AND B.IDID IN (SELECT A.IDID %3) GROUP BY B.IDID, B.CATEG, B.INLOC ORDER BY B.IDID, B.CATEG")
             .arg(store.table(QStringLiteral("Cap2B")),
@@ -171,11 +171,11 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
     QStringList assignments;
     for (const QString &c : std::as_const(written))
         assignments << c + QStringLiteral(" = N.") + c;
-    const WorkTable work(store.db, QStringLiteral("IDID INTEGER PRIMARY KEY, ") + written.join(QStringLiteral(" INTEGER, "))
+    const WorkTable work(store.db(), QStringLiteral("IDID INTEGER PRIMARY KEY, ") + written.join(QStringLiteral(" INTEGER, "))
                                        + QStringLiteral(" INTEGER"));
     const QString insert = QStringLiteral("INSERT INTO %1 VALUES (?%2)")
                                .arg(work.name(), QStringLiteral(", ?").repeated(written.size()));
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         for (chosen.first(); !chosen.eof(); chosen.next()) {
             const qint64 idid = wholeNumber(chosen.value(QStringLiteral("IDID")));
             Cap2aValues existing{};
@@ -188,14 +188,14 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
                 for (int f = 0; f < FamilyCount; ++f)
                     if (f != Alte || choice.otherLocalities)
                         params << v[f][n];
-            store.db.execute(insert, params);
+            store.db().execute(insert, params);
             ++report.households;
             store.stepBusy();
         }
-        store.db.execute(QStringLiteral("UPDATE %1 AS A SET %2 FROM %3 N WHERE A.IDID = N.IDID AND A.ANUL = ?")
+        store.db().execute(QStringLiteral("UPDATE %1 AS A SET %2 FROM %3 N WHERE A.IDID = N.IDID AND A.ANUL = ?")
                              .arg(store.table(QStringLiteral("Cap2A")), assignments.join(QStringLiteral(", ")), work.name()),
                          {year});
-        store.db.execute(QStringLiteral("UPDATE %1 AS C SET %3 FROM %2 N WHERE C.IDID = N.IDID AND C.ANUL = ?")
+        store.db().execute(QStringLiteral("UPDATE %1 AS C SET %3 FROM %2 N WHERE C.IDID = N.IDID AND C.ANUL = ?")
                              .arg(store.table(QStringLiteral("Cap3")), work.name(),
                                  landuse::Cap3FromOwnedLand(QStringLiteral("N.LOC10"), QStringLiteral("C"))),
                          {year});

@@ -2,7 +2,7 @@
 
 #include "records/parcels/ParcelRules.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
 #include "editor/positions/WholeAction.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
@@ -69,7 +69,7 @@ void checkWidths(const Parcel &p)
 void moveQueryKeys(const positions::RegisterStore &store, const char *table, qint64 idid, int year, qint64 oldCode,
                    qint64 newIdid, qint64 newCode)
 {
-    store.db.execute(QStringLiteral("UPDATE %1 SET IDID = ?, RAND = ? WHERE IDID = ? AND ANUL = ? AND RAND = ?")
+    store.db().execute(QStringLiteral("UPDATE %1 SET IDID = ?, RAND = ? WHERE IDID = ? AND ANUL = ? AND RAND = ?")
                          .arg(store.table(QLatin1String(table))),
                      {newIdid, newCode, idid, year, oldCode});
 }
@@ -84,7 +84,7 @@ QString Household::logPart() const
 
 QList<Parcel> ReadParcels(const positions::RegisterStore &store, qint64 idid, int year)
 {
-    sql::Dataset rows = store.db.select(
+    sql::Dataset rows = store.db().select(
         QStringLiteral("SELECT * FROM %1 WHERE ANUL = ? AND IDID = ? ORDER BY RAND").arg(store.table(QStringLiteral("Cap2B"))),
         {year, idid});
     QList<Parcel> parcels;
@@ -116,7 +116,7 @@ std::optional<QString> DuplicateParcelWarning(const positions::RegisterStore &st
         params << except->idid << except->rand;
     }
     statement += QStringLiteral(" ORDER BY V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, B.RAND");
-    sql::Dataset rows = store.db.select(statement, params);
+    sql::Dataset rows = store.db().select(statement, params);
     rows.first();
     if (rows.eof())
         return std::nullopt;
@@ -135,7 +135,7 @@ void AddParcel(const positions::RegisterStore &store, const Household &household
                                  + QString::number(parcel.rand));
     QVariantList params{household.idid, year, parcel.rand};
     params += values(parcel);
-    store.db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, RAND, %2) VALUES (?, ?, ?%3)")
+    store.db().execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, RAND, %2) VALUES (?, ?, ?%3)")
                          .arg(store.table(QStringLiteral("Cap2B")), dataColumns(), QStringLiteral(", ?").repeated(18)),
                      params);
 }
@@ -152,8 +152,8 @@ void ModifyParcel(const positions::RegisterStore &store, const Household &househ
     QVariantList params{parcel.rand};
     params += values(parcel);
     params << household.idid << oldCode << year;
-    positions::asWholeAction(store.db, [&] {
-        store.db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND RAND = ? AND ANUL = ?")
+    positions::asWholeAction(store.db(), [&] {
+        store.db().execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND RAND = ? AND ANUL = ?")
                              .arg(store.table(QStringLiteral("Cap2B")), assignments),
                          params);
         moveQueryKeys(store, "Fisiere", household.idid, year, oldCode, household.idid, parcel.rand);
@@ -162,9 +162,9 @@ void ModifyParcel(const positions::RegisterStore &store, const Household &househ
 
 void DeleteParcel(const positions::RegisterStore &store, const Household &household, int year, qint64 code)
 {
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         for (const char *table : {"Cap2B", "Fisiere"})
-            store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND RAND = ? AND ANUL = ?")
+            store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND RAND = ? AND ANUL = ?")
                                  .arg(store.table(QLatin1String(table))),
                              {household.idid, code, year});
     });
@@ -177,7 +177,7 @@ void RenumberParcels(const positions::RegisterStore &store, const Household &hou
     store.log(household.rol, QStringLiteral("Renumerotare Cod rand Cap.2 b) ") + household.logPart()
                                  + QStringLiteral(" Rand ") + QString::number(lastCode));
     // In ascending order each new code is at most the old one and already free.
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         for (int i = 0; i < codes.size(); ++i) {
             const qint64 newCode = i + 1;
             if (codes.at(i) == newCode)
@@ -201,20 +201,20 @@ qint64 MoveParcel(const positions::RegisterStore &store, const Household &from, 
         throw platform::Error(QStringLiteral("Alegeti o alta gospodarie, nu tot asta!"));
     const QString table = store.table(QStringLiteral("Cap2B"));
     qint64 newCode = 0;
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         // The new code is chosen under the table's writer lock, held until the move lands, so
         // that no other move or add into the household can take it meanwhile.
         store.lockForWrite(QStringLiteral("Cap2B"));
         const QString remarks =
-            store.db.scalar(QStringLiteral("SELECT MENTIUNI FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
+            store.db().scalar(QStringLiteral("SELECT MENTIUNI FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
                             {from.idid, year, code})
                 .toString();
-        const QString newRemarks = RemarksAfterMove(remarks, TForm1::SqlSafe(reason));
+        const QString newRemarks = RemarksAfterMove(remarks, helpers::SqlSafe(reason));
         if (newRemarks.size() > RemarksWidth)
             throw platform::Error(
                 QStringLiteral("Mentiunile parcelei cu motivul mutarii depasesc %1 de caractere!").arg(RemarksWidth));
         newCode = ProposedCode(ParcelCodes(store, to.idid, year));
-        store.db.execute(
+        store.db().execute(
             QStringLiteral("UPDATE %1 SET IDID = ?, RAND = ?, MENTIUNI = ? WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
             {to.idid, newCode, newRemarks, from.idid, year, code});
         moveQueryKeys(store, "Fisiere", from.idid, year, code, to.idid, newCode);

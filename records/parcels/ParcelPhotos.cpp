@@ -24,7 +24,7 @@ QString withoutTrailingSeparator(QString folder)
 std::optional<QString> PhotoPath(const positions::RegisterStore &store, qint64 idid, int year, qint64 code)
 {
     sql::Dataset rows =
-        store.db.select(QStringLiteral("SELECT FISIER FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?")
+        store.db().select(QStringLiteral("SELECT FISIER FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?")
                             .arg(store.table(QStringLiteral("Fisiere"))),
                         {idid, year, code});
     rows.first();
@@ -41,10 +41,10 @@ void ChoosePhoto(const positions::RegisterStore &store, const Household &househo
     store.log(household.rol, QStringLiteral("Alegere Poza Parcela Cap.2 b) ") + household.logPart()
                                  + QStringLiteral(" Rand ") + QString::number(code));
     const QString table = store.table(QStringLiteral("Fisiere"));
-    positions::asWholeAction(store.db, [&] {
-        store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
+    positions::asWholeAction(store.db(), [&] {
+        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
                          {household.idid, year, code});
-        store.db.execute(QStringLiteral("INSERT INTO %1 (IDID, RAND, ANUL, FISIER) VALUES (?, ?, ?, ?)").arg(table),
+        store.db().execute(QStringLiteral("INSERT INTO %1 (IDID, RAND, ANUL, FISIER) VALUES (?, ?, ?, ?)").arg(table),
                          {household.idid, code, year, path});
     });
 }
@@ -53,7 +53,7 @@ void RemovePhoto(const positions::RegisterStore &store, const Household &househo
 {
     store.log(household.rol, QStringLiteral("Stergere Poza Parcela Cap.2 b) ") + household.logPart()
                                  + QStringLiteral(" Rand ") + QString::number(code));
-    store.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?")
+    store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?")
                          .arg(store.table(QStringLiteral("Fisiere"))),
                      {household.idid, year, code});
 }
@@ -78,7 +78,7 @@ void RepointPhoto(const positions::RegisterStore &store, qint64 idid, int year, 
 {
     if (path.size() > PhotoPathWidth)
         throw platform::Error(QStringLiteral("Calea pozei depaseste %1 de caractere!").arg(PhotoPathWidth));
-    store.db.execute(QStringLiteral("UPDATE %1 SET FISIER = ? WHERE IDID = ? AND RAND = ? AND ANUL = ?")
+    store.db().execute(QStringLiteral("UPDATE %1 SET FISIER = ? WHERE IDID = ? AND RAND = ? AND ANUL = ?")
                          .arg(store.table(QStringLiteral("Fisiere"))),
                      {path, idid, code, year});
 }
@@ -108,7 +108,7 @@ int RepointFolder(const positions::RegisterStore &store, const PhotoTable &photo
 {
     const QString table = store.table(photos.table);
     sql::Dataset rows =
-        store.db.select(QStringLiteral("SELECT FISIER, %1 FROM %2").arg(photos.keys.join(QStringLiteral(", ")), table));
+        store.db().select(QStringLiteral("SELECT FISIER, %1 FROM %2").arg(photos.keys.join(QStringLiteral(", ")), table));
     struct Change {
         QVariantList key;
         QString path;
@@ -131,9 +131,9 @@ int RepointFolder(const positions::RegisterStore &store, const PhotoTable &photo
     }
     const QString update = QStringLiteral("UPDATE %1 SET FISIER = ? WHERE %2 = ?")
                                .arg(table, photos.keys.join(QStringLiteral(" = ? AND ")));
-    positions::asWholeAction(store.db, [&] {
+    positions::asWholeAction(store.db(), [&] {
         for (const Change &c : changes)
-            store.db.execute(update, QVariantList{c.path} + c.key);
+            store.db().execute(update, QVariantList{c.path} + c.key);
     });
     if (tooLong)
         *tooLong = refused;

@@ -22,16 +22,16 @@ struct Reports {
     TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
-    reports::ReportPlace place{db, QString(), filler};
+    reports::ReportPlace place{form.Context, filler};
 
     Reports()
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = root.filePath("prog/Data");
-        QDir().mkpath(form.DataFolder);
-        place.dataFolder = form.DataFolder;
+        form.Context.ProgramFolder = root.filePath("prog");
+        form.Context.DataFolder = root.filePath("prog/Data");
+        form.Context.Db = &db;
+        QDir().mkpath(form.Context.DataFolder);
         for (const char *t : {"Volume", "Identificare", "AdevElib", "Cap3"})
-            schema::createIfMissing(schema::tableFile(form.DataFolder, t), schema::shapeOf(t));
+            schema::createIfMissing(schema::tableFile(form.Context.DataFolder, t), schema::shapeOf(t));
     }
 
     void insert(const char *tableName, const QVariantMap &values)
@@ -42,7 +42,7 @@ struct Reports {
             names << it.key();
             params << it.value();
         }
-        db.execute("INSERT INTO " + sql::table(schema::tableFile(form.DataFolder, tableName)) + " (" + names.join(", ")
+        db.execute("INSERT INTO " + sql::table(schema::tableFile(form.Context.DataFolder, tableName)) + " (" + names.join(", ")
                        + ") VALUES (" + QStringList(names.size(), "?").join(", ") + ")",
             params);
     }

@@ -9,7 +9,7 @@
 //
 //   {"table": "Cap4A", "rows": true}
 // answers the chapter's rows as the grid holds them: {"rows": [["01", "<caption>", true], ...]}.
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/ErrorStrip.h"
@@ -138,12 +138,12 @@ int main(int argc, char **argv)
     const QString dataFolder = root.filePath(QStringLiteral("Data"));
     QDir().mkpath(dataFolder);
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.ProgramFolder = root.path();
-    form.DataFolder = dataFolder;
-    form.LocalDataFolder = dataFolder;
-    form.UserLabel = QStringLiteral("probe");
-    form.Db = &db;
+    reg::RegisterContext context;
+    context.ProgramFolder = root.path();
+    context.DataFolder = dataFolder;
+    context.LocalDataFolder = dataFolder;
+    context.UserLabel = QStringLiteral("probe");
+    context.Db = &db;
 
     const QJsonObject edit = request.value(QStringLiteral("edit")).toObject();
     try {
@@ -168,9 +168,7 @@ int main(int argc, char **argv)
     }
 
     TChapterSave::Environment environment;
-    environment.database = [&]() -> sql::Database & { return db; };
-    environment.dataFolder = [&] { return dataFolder; };
-    environment.writeLog = [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); };
+    environment.context = &context;
     environment.showError = [&](const QString &text) { strip.ShowEditorError(text); };
     environment.reportFailure = [] { fail(QStringLiteral("the save failed")); };
     environment.processMessages = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };

@@ -35,15 +35,15 @@ void whenShown(QWidget &window, std::function<void()> act)
 Admin::Admin()
     : db(root.filePath(QStringLiteral("TmpSQL")))
 {
-    form.WindowsFolder = path(QStringLiteral("windows"));
-    form.ProgramFolder = path(QStringLiteral("program"));
-    form.DataFolder = path(QStringLiteral("program/Data"));
-    form.LocalDataFolder = form.DataFolder;
-    form.TempFolder = path(QStringLiteral("program/Temp"));
-    QDir().mkpath(form.WindowsFolder);
-    QDir().mkpath(form.DataFolder);
-    form.Db = &db;
-    siruta::buildCodeTable(QDir(form.DataFolder).filePath(QStringLiteral("Siruta.dbf")), CodeList);
+    form.Context.WindowsFolder = path(QStringLiteral("windows"));
+    form.Context.ProgramFolder = path(QStringLiteral("program"));
+    form.Context.DataFolder = path(QStringLiteral("program/Data"));
+    form.Context.LocalDataFolder = form.Context.DataFolder;
+    form.Context.TempFolder = path(QStringLiteral("program/Temp"));
+    QDir().mkpath(form.Context.WindowsFolder);
+    QDir().mkpath(form.Context.DataFolder);
+    form.Context.Db = &db;
+    siruta::buildCodeTable(QDir(form.Context.DataFolder).filePath(QStringLiteral("Siruta.dbf")), CodeList);
     admin.DefaultFolderRoots = {};
     admin.PasswordIterations = 1000;
     admin.PasswordDelay.SetSleeper([this](int ms) { waits.append(ms); });

@@ -218,13 +218,13 @@ TEST(AdminWindow, SirutaCheckBeforeTheRegisterOpens)
     a.admin.LoadSettings();
 
     // A read-only user passes at once.
-    a.form.ReadOnlyUser = 1;
+    a.form.Context.ReadOnlyUser = 1;
     {
         TScriptedAnswers answers(a.box);
         EXPECT_TRUE(a.admin.CheckSiruta());
         EXPECT_TRUE(answers.shown().isEmpty());
     }
-    a.form.ReadOnlyUser = 0;
+    a.form.Context.ReadOnlyUser = 0;
 
     struct Case {
         const char *what;
@@ -274,7 +274,7 @@ TEST(AdminWindow, DamagedCodeListIsReportedAndClosed)
     Admin a;
     a.form.WriteSetting(QStringLiteral("CONST"), QStringLiteral("SIRUTA"), QStringLiteral("9468"));
     a.admin.LoadSettings();
-    ASSERT_TRUE(testsupport::writeFile(QDir(a.form.DataFolder).filePath(QStringLiteral("Siruta.dbf")), "not a table"));
+    ASSERT_TRUE(testsupport::writeFile(QDir(a.form.Context.DataFolder).filePath(QStringLiteral("Siruta.dbf")), "not a table"));
     TScriptedAnswers answers(a.box);
     EXPECT_FALSE(a.admin.CheckSiruta());
     ASSERT_EQ(answers.shown().size(), 1);
@@ -310,7 +310,7 @@ TEST(AdminWindow, NetworkDataFolder)
     const QString partial = a.path(QStringLiteral("share/partial"));
     a.makeDataFolder(partial, {QStringLiteral("DECLARATII")});
     const QList<Case> refused = {
-        {"the local data folder", a.form.LocalDataFolder + QStringLiteral("/"), QStringLiteral("Selectare Cale Server"),
+        {"the local data folder", a.form.Context.LocalDataFolder + QStringLiteral("/"), QStringLiteral("Selectare Cale Server"),
          QStringLiteral("\rAcesta este directorul local cu date!")},
         {"a folder without Declaratii", partial, QStringLiteral("Conectare server"),
          QStringLiteral("Baza de date ") + partial + QStringLiteral("\rNU este corecta!\rVerificati ce-ati ales!")},
@@ -440,7 +440,7 @@ TEST(AdminWindow, SaveAndCertificateFolders)
     }
 
     // On a network data folder only the server saves automatically; certificates go anywhere.
-    a.form.DataFolder = a.path(QStringLiteral("share"));
+    a.form.Context.DataFolder = a.path(QStringLiteral("share"));
     desktop.pickedFolder = a.path(QStringLiteral("out"));
     TScriptedAnswers answers(a.box);
     a.admin.ModiSaveB->click();
@@ -455,14 +455,14 @@ TEST(AdminWindow, SaveAndCertificateFolders)
 TEST(AdminWindow, IndexOptionRebuildsOrDropsOnlyWhenSwitched)
 {
     Admin a;
-    a.form.CreateCap16Table(QDir(a.form.DataFolder).filePath(QStringLiteral("Cap16.dbf")));
-    const QString mdx = QDir(a.form.DataFolder).filePath(QStringLiteral("Cap16.mdx"));
+    a.form.CreateCap16Table(QDir(a.form.Context.DataFolder).filePath(QStringLiteral("Cap16.dbf")));
+    const QString mdx = QDir(a.form.Context.DataFolder).filePath(QStringLiteral("Cap16.mdx"));
     a.admin.LoadSettings();
     ASSERT_TRUE(testsupport::writeFile(mdx, "index"));
     a.admin.SaveSettings(); // unchanged: nothing happens to the indexes
     EXPECT_TRUE(QFileInfo::exists(mdx));
     // Ticked: rebuilt at once: the foreign index goes, the layer's own is made.
-    const QString own = dbf::keyindex::indexOf(QDir(a.form.DataFolder).filePath(QStringLiteral("Cap16.dbf")));
+    const QString own = dbf::keyindex::indexOf(QDir(a.form.Context.DataFolder).filePath(QStringLiteral("Cap16.dbf")));
     QFile::remove(own);
     a.admin.Indexare->setChecked(true);
     a.admin.SaveSettings();

@@ -20,7 +20,7 @@ protected:
     shell::ScopedDesktop scope{fake};
     TForm1 form;
 
-    void SetUp() override { form.ProgramFolder = dir.path(); }
+    void SetUp() override { form.Context.ProgramFolder = dir.path(); }
 };
 
 } // namespace

@@ -30,12 +30,12 @@ class HandOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form.ProgramFolder = dir.path();
-        form.DataFolder = dir.filePath("Data");
-        form.LocalDataFolder = form.DataFolder;
-        form.WindowsFolder = dir.filePath("Windows");
-        form.TempFolder = dir.filePath("Temp");
-        QDir().mkpath(form.DataFolder);
+        form.Context.ProgramFolder = dir.path();
+        form.Context.DataFolder = dir.filePath("Data");
+        form.Context.LocalDataFolder = form.Context.DataFolder;
+        form.Context.WindowsFolder = dir.filePath("Windows");
+        form.Context.TempFolder = dir.filePath("Temp");
+        QDir().mkpath(form.Context.DataFolder);
     }
 
     QString inProgram(const QString &name) const { return dir.filePath(name); }
@@ -129,7 +129,7 @@ TEST_F(HandOverTest, VerifiedPackageRunsAsAPrivateCopyOfTheCheckedBytes)
     EXPECT_EQ(start.arguments, QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_EQ(start.folder, dir.path());
     EXPECT_NE(start.path, package());
-    EXPECT_TRUE(start.path.startsWith(form.TempFolder + "/"));
+    EXPECT_TRUE(start.path.startsWith(form.Context.TempFolder + "/"));
     EXPECT_EQ(testsupport::readFile(start.path), program);
     EXPECT_EQ(QFileInfo(start.path).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther), 0);
     EXPECT_TRUE(QFileInfo(start.path).isExecutable());

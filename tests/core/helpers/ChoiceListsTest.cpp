@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        form.Db = &db;
+        form.Context.Db = &db;
         volume = folder.filePath(QStringLiteral("Volume.dbf"));
         db.execute(QStringLiteral("CREATE TABLE %1 (LOCALIT CHAR(30), VOLUM CHAR(10), TIPRA DECIMAL(1,0))")
                        .arg(sql::table(volume)));
@@ -80,7 +80,7 @@ TEST_F(FillComboDistinct, EngineErrorsReachTheCaller)
     QComboBox combo;
     EXPECT_THROW(form.FillComboDistinct(&combo, folder.filePath(QStringLiteral("Lipsa.dbf")), QStringLiteral("LOCALIT")),
                  platform::Error);
-    form.Db = nullptr;
+    form.Context.Db = nullptr;
     EXPECT_THROW(form.FillComboDistinct(&combo, volume, QStringLiteral("LOCALIT")), platform::Error);
 }
 

@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/log/Log.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
@@ -16,15 +16,15 @@ namespace {
 struct DataFolder {
     QTemporaryDir root;
     sql::Database db;
-    TForm1 form;
+    reg::RegisterContext context;
     DataFolder() : db(root.filePath(QStringLiteral("TmpSQL")))
     {
-        form.DataFolder = root.filePath(QStringLiteral("Data"));
-        QDir().mkpath(form.DataFolder);
-        form.Db = &db;
-        form.UserLabel = QStringLiteral("PRIMARIE - ion");
+        context.DataFolder = root.filePath(QStringLiteral("Data"));
+        QDir().mkpath(context.DataFolder);
+        context.Db = &db;
+        context.UserLabel = QStringLiteral("PRIMARIE - ion");
     }
-    QString logFile() const { return QDir(form.DataFolder).filePath(QStringLiteral("Log.dbf")); }
+    QString logFile() const { return QDir(context.DataFolder).filePath(QStringLiteral("Log.dbf")); }
 
     // The rows of Log in file order, live ones only.
     QList<QVariantList> rows()
@@ -52,8 +52,8 @@ dbf::Columns oldLogColumns()
 TEST(Log, MissingTableIsCreatedAndTheRowStored)
 {
     DataFolder d;
-    d.form.WriteLog(QStringLiteral("12"), QStringLiteral("Adaugare pozitie"));
-    d.form.WriteLog(QString(), QStringLiteral("Deschidere program"));
+    d.context.WriteLog(QStringLiteral("12"), QStringLiteral("Adaugare pozitie"));
+    d.context.WriteLog(QString(), QStringLiteral("Deschidere program"));
     const QList<QVariantList> rows = d.rows();
     ASSERT_EQ(rows.size(), 2);
     const dbf::Table t = dbf::Table::open(d.logFile(), dbf::OpenMode::ReadOnly);
@@ -67,7 +67,7 @@ TEST(Log, MissingTableIsCreatedAndTheRowStored)
     EXPECT_EQ(rows[0][rol].toString(), QStringLiteral("12"));
     EXPECT_EQ(rows[0][action].toString(), QStringLiteral("Adaugare pozitie"));
     EXPECT_EQ(rows[0][user].toString(), QStringLiteral("PRIMARIE - ion"));
-    EXPECT_EQ(d.form.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("3"));
+    EXPECT_EQ(d.context.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("3"));
 }
 
 TEST(Log, OldTableWithoutRolGetsTheColumn)
@@ -75,8 +75,8 @@ TEST(Log, OldTableWithoutRolGetsTheColumn)
     DataFolder d;
     dbf::Table::create(d.logFile(), oldLogColumns()).append({qint64(1), QDate(2021, 3, 4), QStringLiteral("10:00:00"),
                                                              QStringLiteral("vechi"), QStringLiteral("x")});
-    d.form.SetId(QStringLiteral("IDLOG"), Currency::fromInt(2));
-    d.form.WriteLog(QStringLiteral("245"), QStringLiteral("Modificare Cap.2a"));
+    d.context.SetId(QStringLiteral("IDLOG"), Currency::fromInt(2));
+    d.context.WriteLog(QStringLiteral("245"), QStringLiteral("Modificare Cap.2a"));
     const dbf::Table t = dbf::Table::open(d.logFile(), dbf::OpenMode::ReadOnly);
     ASSERT_GE(t.columnIndex(QStringLiteral("ROL")), 0);
     const QList<QVariantList> rows = d.rows();
@@ -100,9 +100,9 @@ TEST(Log, RoleColumnIsAddedOnceAsTheUpgradeExpects)
 TEST(Log, TextsAreCleanedAndCut)
 {
     DataFolder d;
-    d.form.UserLabel = QStringLiteral("CALCULATOR-PRIMARIE - administrator");
+    d.context.UserLabel = QStringLiteral("CALCULATOR-PRIMARIE - administrator");
     const QString longAction = QStringLiteral("Modificare \"Cap.1\"  ") + QString(200, QLatin1Char('x'));
-    d.form.WriteLog(QStringLiteral("7"), longAction);
+    d.context.WriteLog(QStringLiteral("7"), longAction);
     const dbf::Table t = dbf::Table::open(d.logFile(), dbf::OpenMode::ReadOnly);
     const QVariantList row = d.rows().value(0);
     const QString action = row.value(t.columnIndex(QStringLiteral("ACTIUNE"))).toString();
@@ -120,13 +120,13 @@ TEST(Log, FailureAfterTheRepairReachesTheCaller)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(damaged);
     f.close();
-    EXPECT_THROW(d.form.WriteLog(QString(), QStringLiteral("x")), platform::Error);
+    EXPECT_THROW(d.context.WriteLog(QString(), QStringLiteral("x")), platform::Error);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), damaged);
 
     // A data folder that cannot be reached.
-    d.form.DataFolder = d.root.filePath(QStringLiteral("absent"));
-    EXPECT_THROW(d.form.WriteLog(QString(), QStringLiteral("x")), platform::Error);
+    d.context.DataFolder = d.root.filePath(QStringLiteral("absent"));
+    EXPECT_THROW(d.context.WriteLog(QString(), QStringLiteral("x")), platform::Error);
 }
 
 TEST(Log, TrimKeepsTheRowsWithinTenThousandOfTheLast)
@@ -139,7 +139,7 @@ TEST(Log, TrimKeepsTheRowsWithinTenThousandOfTheLast)
     };
     for (const Case &c : cases) {
         DataFolder d;
-        d.form.WriteLog(QString(), QStringLiteral("creare")); // id 1, in the table as the program makes it
+        d.context.WriteLog(QString(), QStringLiteral("creare")); // id 1, in the table as the program makes it
         QList<QVariantList> rows;
         for (qint64 id = 2; id <= c.lastOfRun; ++id)
             rows << QVariantList{id, QDate(2024, 1, 1), QStringLiteral("08:00:00"), QString(), QStringLiteral("r"), QStringLiteral("u")};
@@ -149,7 +149,7 @@ TEST(Log, TrimKeepsTheRowsWithinTenThousandOfTheLast)
             ASSERT_EQ(t.columnIndex(QStringLiteral("ROL")), 3);
             t.appendMany(rows);
         }
-        d.form.TrimLog();
+        d.context.TrimLog();
         const QList<QVariantList> left = d.rows();
         EXPECT_EQ(left.size(), c.left) << c.lastOfRun;
         EXPECT_EQ(left.value(0).value(0).toLongLong(), c.firstLeft) << c.lastOfRun;

@@ -43,14 +43,14 @@ struct Menus {
 
     Menus()
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = root.filePath("prog/Data");
-        form.WindowsFolder = root.filePath("windows");
-        form.UserLabel = "PC - clerk";
-        form.Db = &db;
-        QDir().mkpath(form.DataFolder);
-        TForm1::CreateLogTable(QDir(form.DataFolder).filePath("Log.dbf"));
-        schema::createIfMissing(schema::tableFile(form.DataFolder, "Volume"), schema::shapeOf("Volume"));
+        form.Context.ProgramFolder = root.filePath("prog");
+        form.Context.DataFolder = form.Context.LocalDataFolder = root.filePath("prog/Data");
+        form.Context.WindowsFolder = root.filePath("windows");
+        form.Context.UserLabel = "PC - clerk";
+        form.Context.Db = &db;
+        QDir().mkpath(form.Context.DataFolder);
+        TForm1::CreateLogTable(QDir(form.Context.DataFolder).filePath("Log.dbf"));
+        schema::createIfMissing(schema::tableFile(form.Context.DataFolder, "Volume"), schema::shapeOf("Volume"));
         main.Anul->setCurrentIndex(2);
         menutest::RecordEveryCall(main, calls);
         logIn(0);
@@ -58,7 +58,7 @@ struct Menus {
 
     void logIn(int readOnly)
     {
-        form.ReadOnlyUser = readOnly;
+        form.Context.ReadOnlyUser = readOnly;
         main.ApplyLogin();
     }
 
@@ -250,7 +250,7 @@ TEST(MainMenus, ChoiceDialogsPassWhatWasChosenAndCancelledOnesCallNothing)
     EXPECT_EQ(m.calls, QStringList{"doubleLeases 2021-01-01 2021-06-30"});
 
     m.calls.clear();
-    m.db.execute("INSERT INTO " + sql::table(schema::tableFile(m.form.DataFolder, "Volume")) + " (IDVOL, LOCALIT) VALUES (?, ?)",
+    m.db.execute("INSERT INTO " + sql::table(schema::tableFile(m.form.Context.DataFolder, "Volume")) + " (IDVOL, LOCALIT) VALUES (?, ?)",
         {1, "DEALU"});
     const QList<std::pair<QStringList, QString>> owners = {
         {{"Raport Contabilitate / Curte Conturi", "Terenuri"}, "landReport 2"},

@@ -46,11 +46,11 @@ struct Main {
     Main()
         : db(root.filePath("TmpSQL"))
     {
-        form.WindowsFolder = path("windows");
+        form.Context.WindowsFolder = path("windows");
         setProgramFolder(path("prog"));
-        form.TempFolder = path("prog/Temp");
-        form.UserLabel = "PC - clerk";
-        form.Db = &db;
+        form.Context.TempFolder = path("prog/Temp");
+        form.Context.UserLabel = "PC - clerk";
+        form.Context.Db = &db;
         admin.DefaultFolderRoots = {};
         admin.PasswordIterations = 1000;
         admin.PasswordDelay.SetSleeper([](int) {});
@@ -65,10 +65,10 @@ struct Main {
 
     void setProgramFolder(const QString &folder)
     {
-        form.ProgramFolder = folder;
-        form.DataFolder = form.LocalDataFolder = QDir(folder).filePath("Data");
-        QDir().mkpath(form.DataFolder);
-        TForm1::CreateLogTable(QDir(form.DataFolder).filePath("Log.dbf"));
+        form.Context.ProgramFolder = folder;
+        form.Context.DataFolder = form.Context.LocalDataFolder = QDir(folder).filePath("Data");
+        QDir().mkpath(form.Context.DataFolder);
+        TForm1::CreateLogTable(QDir(form.Context.DataFolder).filePath("Log.dbf"));
     }
 
     void setPassword(const QString &password)
@@ -124,7 +124,7 @@ struct Main {
 
     void logInWithFullRights()
     {
-        form.ReadOnlyUser = 0;
+        form.Context.ReadOnlyUser = 0;
         main.ApplyLogin();
     }
 };
@@ -149,7 +149,7 @@ TEST(MainWindow, LogInWithoutAPasswordGivesFullRightsAfterTheWarning)
     EXPECT_EQ(answers.shown()[0].Title, "Administrare");
     EXPECT_EQ(answers.shown()[0].Text, "\rATENTIE!\rNu aveti nicio parola!");
     EXPECT_TRUE(m.form.LoggedIn);
-    EXPECT_EQ(m.form.ReadOnlyUser, 0);
+    EXPECT_EQ(m.form.Context.ReadOnlyUser, 0);
     EXPECT_FALSE(m.main.MBut1->isHidden());
     EXPECT_FALSE(m.main.MButAdm->isHidden());
     EXPECT_EQ(m.main.MButAdm->text(), "Administrare");
@@ -175,7 +175,7 @@ TEST(MainWindow, LogInWithAPassword)
 
     m.logIn("corect");
     EXPECT_TRUE(m.form.LoggedIn);
-    EXPECT_EQ(m.form.ReadOnlyUser, 0);
+    EXPECT_EQ(m.form.Context.ReadOnlyUser, 0);
     EXPECT_FALSE(m.main.MButAdm->isHidden());
     EXPECT_EQ(answers.shown().size(), 3); // no further message
 }
@@ -187,7 +187,7 @@ TEST(MainWindow, EmptyAnswerGivesReadOnlyRights)
     TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
     m.logIn(QString());
     EXPECT_TRUE(m.form.LoggedIn);
-    EXPECT_EQ(m.form.ReadOnlyUser, 1);
+    EXPECT_EQ(m.form.Context.ReadOnlyUser, 1);
     EXPECT_TRUE(m.main.MButAdm->isHidden());
     EXPECT_FALSE(m.main.MBut1->isHidden());
     EXPECT_FALSE(m.main.MBut3->isHidden());
@@ -239,7 +239,7 @@ TEST(MainWindow, YearAheadIsRefusedAndTheListGoesBack)
 TEST(MainWindow, RegisterOpensAfterTheWarnings)
 {
     Main m;
-    m.form.ReadOnlyUser = 1;
+    m.form.Context.ReadOnlyUser = 1;
     m.main.ApplyLogin();
     m.main.Today = [] { return QDate(2019, 12, 1); };
     TScriptedAnswers answers(m.box, {}, TErori::ResultOK);
@@ -297,9 +297,9 @@ TEST(MainWindow, CloseOnANetworkFolderOnlyAsksToClose)
     QDir().mkpath(saves);
     m.form.WriteMachineSetting("CALESALVARI", saves);
     m.admin.LoadSettings();
-    m.form.DataFolder = m.path("server");
-    QDir().mkpath(m.form.DataFolder);
-    TForm1::CreateLogTable(QDir(m.form.DataFolder).filePath("Log.dbf"));
+    m.form.Context.DataFolder = m.path("server");
+    QDir().mkpath(m.form.Context.DataFolder);
+    TForm1::CreateLogTable(QDir(m.form.Context.DataFolder).filePath("Log.dbf"));
     m.logInWithFullRights();
     TScriptedAnswers answers(m.box, {TErori::ResultDa});
     m.run([&] {

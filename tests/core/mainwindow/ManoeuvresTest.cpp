@@ -37,27 +37,27 @@ struct Register {
 
     Register()
     {
-        form.ProgramFolder = root.filePath("prog");
-        form.DataFolder = form.LocalDataFolder = root.filePath("prog/Data");
-        form.UserLabel = "PC - clerk";
-        form.Db = &db;
-        QDir().mkpath(form.DataFolder);
-        TForm1::CreateLogTable(QDir(form.DataFolder).filePath("Log.dbf"));
+        form.Context.ProgramFolder = root.filePath("prog");
+        form.Context.DataFolder = form.Context.LocalDataFolder = root.filePath("prog/Data");
+        form.Context.UserLabel = "PC - clerk";
+        form.Context.Db = &db;
+        QDir().mkpath(form.Context.DataFolder);
+        TForm1::CreateLogTable(QDir(form.Context.DataFolder).filePath("Log.dbf"));
         for (const char *t : {"Cap15A", "Cap15B", "Cap2A", "Cap3"})
             schema::createIfMissing(file(t), schema::shapeOf(t));
         main.Calls.currentHouseholdRol = [] { return QStringLiteral("R123"); };
         main.Calls.deleteContractRows = [this](bool lease, qint64 id, qint64 household) {
-            return records::DeleteContractRows(db, form.DataFolder,
+            return records::DeleteContractRows(db, form.Context.DataFolder,
                 lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
         };
         mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
         reports::AddMainWindowCommands(commands);
         main.SetCommands(std::move(commands));
-        form.ReadOnlyUser = 0;
+        form.Context.ReadOnlyUser = 0;
         main.ApplyLogin();
     }
 
-    QString file(const char *table) const { return schema::tableFile(form.DataFolder, table); }
+    QString file(const char *table) const { return schema::tableFile(form.Context.DataFolder, table); }
     QString table(const char *name) const { return sql::table(file(name)); }
 
     // Both rows of a lease between two households.
@@ -164,7 +164,7 @@ TEST(ChapterManoeuvres, ManyHouseholdsAreRecalculatedInSeveralTransactions)
         r.db.execute("INSERT INTO " + r.table("Cap2A") + " (IDID, ANUL, LOC10) VALUES (?, ?, ?)", {idid, 2020, idid});
     }
     int steps = 0;
-    mainwindow::RecalculateCap3(r.db, r.form.DataFolder, 2020, [&] { ++steps; });
+    mainwindow::RecalculateCap3(r.db, r.form.Context.DataFolder, 2020, [&] { ++steps; });
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(r.db.scalar("SELECT SUM(S17) FROM " + r.table("Cap3")).toLongLong(), 250 * 251 / 2 + 2500);
 }
@@ -172,13 +172,13 @@ TEST(ChapterManoeuvres, ManyHouseholdsAreRecalculatedInSeveralTransactions)
 TEST(ChapterManoeuvres, ModelsOpenAndRestoreUnlessInUse)
 {
     Register r;
-    const QString opis = QDir(r.form.DataFolder).filePath("Opis.xls");
+    const QString opis = QDir(r.form.Context.DataFolder).filePath("Opis.xls");
     // A missing model opens nothing.
     r.utilities({"Modificare modele de listare", "Model Opis", "Modifica Modelul"})->trigger();
     EXPECT_TRUE(r.shell.requests.isEmpty());
 
     testsupport::writeFile(opis, "the clerk's own model");
-    testsupport::writeFile(QDir(r.form.DataFolder).filePath(".~lock.Opis.xls#"), "held by the spreadsheet program");
+    testsupport::writeFile(QDir(r.form.Context.DataFolder).filePath(".~lock.Opis.xls#"), "held by the spreadsheet program");
     {
         TScriptedAnswers answers(r.box, {TErori::ResultDa}, TErori::ResultOK);
         r.utilities({"Modificare modele de listare", "Model Opis", "Refa Modelul initial"})->trigger();
@@ -188,7 +188,7 @@ TEST(ChapterManoeuvres, ModelsOpenAndRestoreUnlessInUse)
             "\r Fisierul " + QDir::toNativeSeparators(opis) + " este in utilizare!\rInchideti-l si reincercati!");
         EXPECT_EQ(testsupport::readFile(opis), "the clerk's own model");
     }
-    QFile::remove(QDir(r.form.DataFolder).filePath(".~lock.Opis.xls#"));
+    QFile::remove(QDir(r.form.Context.DataFolder).filePath(".~lock.Opis.xls#"));
     TScriptedAnswers answers(r.box, {TErori::ResultDa}, TErori::ResultOK);
     r.utilities({"Modificare modele de listare", "Model Opis", "Refa Modelul initial"})->trigger();
     EXPECT_EQ(answers.shown().size(), 1);
@@ -197,7 +197,7 @@ TEST(ChapterManoeuvres, ModelsOpenAndRestoreUnlessInUse)
     EXPECT_EQ(r.shell.requests[0].path, opis);
 
     // The financial protocol's initial model is not carried: the clerk's file is kept.
-    const QString pv = QDir(r.form.DataFolder).filePath("PVFiscal.rtf");
+    const QString pv = QDir(r.form.Context.DataFolder).filePath("PVFiscal.rtf");
     testsupport::writeFile(pv, "{\\rtf1 PV}");
     TScriptedAnswers refused(r.box, {}, TErori::ResultOK);
     r.utilities({"Modificare modele de listare", "Model PV Financiar", "Refa Modelul initial"})->trigger();
@@ -234,7 +234,7 @@ TEST(ChapterManoeuvres, AnnexesAreWrittenToTheTempFolderAndOpenedUnfilled)
     REQUIRE_PYTHON_MODULE("xlrd");
     Register r;
     const QStringList norms{"Legislatie", "M.O.307/2020 - Norme metodologice"};
-    const QString temp = QDir(r.form.ProgramFolder).filePath("Temp/TmpRA/");
+    const QString temp = QDir(r.form.Context.ProgramFolder).filePath("Temp/TmpRA/");
     r.utilities(norms + QStringList{"Anexa 1 - Declaratia"})->trigger();
     r.utilities(norms + QStringList{"Anexa 3 - Chestionar cu Productia vegetala"})->trigger();
     r.utilities(norms + QStringList{"Anexa 4 - Chestionar cu Productia animala"})->trigger();

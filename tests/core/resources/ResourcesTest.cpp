@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/resources/Resources.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,14 +18,14 @@ QByteArray resource(const char *type, const char *name)
 
 struct Folders {
     QTemporaryDir root;
-    TForm1 form;
+    reg::RegisterContext context;
     Folders()
     {
-        form.ProgramFolder = root.filePath(QStringLiteral("program"));
-        form.DataFolder = form.ProgramFolder + QStringLiteral("/Data");
-        QDir().mkpath(form.DataFolder);
+        context.ProgramFolder = root.filePath(QStringLiteral("program"));
+        context.DataFolder = context.ProgramFolder + QStringLiteral("/Data");
+        QDir().mkpath(context.DataFolder);
     }
-    QString data(const char *name) const { return QDir(form.DataFolder).filePath(QString::fromLatin1(name)); }
+    QString data(const char *name) const { return QDir(context.DataFolder).filePath(QString::fromLatin1(name)); }
 };
 
 // Makes the file look open in an office program.
@@ -42,11 +42,11 @@ TEST(Resources, ExtractByTypeAndNameWithoutCase)
     Folders f;
     const QString target = f.root.filePath(QStringLiteral("icon.ico"));
     ASSERT_FALSE(resource("ICO", "POZA").isEmpty());
-    EXPECT_TRUE(TForm1::ExtractResource(QStringLiteral("ico"), QStringLiteral("Poza"), target));
+    EXPECT_TRUE(resources::ExtractResource(QStringLiteral("ico"), QStringLiteral("Poza"), target));
     EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
     // Replaced when it exists.
     ASSERT_TRUE(testsupport::writeFile(target, "old"));
-    EXPECT_TRUE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
+    EXPECT_TRUE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
     EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
 }
 
@@ -54,19 +54,19 @@ TEST(Resources, ExtractFailsWithoutRaising)
 {
     Folders f;
     const QString target = f.root.filePath(QStringLiteral("out.bin"));
-    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("NOSUCH"), QStringLiteral("MODEL"), target));
+    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("NOSUCH"), QStringLiteral("MODEL"), target));
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), f.root.filePath(QStringLiteral("absent/x.ico"))));
+    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), f.root.filePath(QStringLiteral("absent/x.ico"))));
 
     ASSERT_TRUE(testsupport::writeFile(target, "held"));
     holdInOffice(target);
-    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
+    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
     EXPECT_EQ(testsupport::readFile(target), QByteArray("held"));
 
     const QString readOnly = f.root.filePath(QStringLiteral("ro.ico"));
     ASSERT_TRUE(testsupport::writeFile(readOnly, "ro"));
     QFile::setPermissions(readOnly, QFile::ReadOwner);
-    EXPECT_FALSE(TForm1::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), readOnly));
+    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), readOnly));
     EXPECT_EQ(testsupport::readFile(readOnly), QByteArray("ro"));
 }
 
@@ -75,9 +75,9 @@ TEST(Resources, StartupWritesModelsByTheirRules)
     Folders f;
     for (const char *obsolete : {"RapC1.xls", "RapC2b.xls", "EviPop.xls", "ListaPers.xls"})
         ASSERT_TRUE(testsupport::writeFile(f.data(obsolete), "obsolete"));
-    f.form.ExtractResources();
+    resources::ExtractResources(f.context.ProgramFolder, f.context.DataFolder);
 
-    EXPECT_EQ(testsupport::readFile(QDir(f.form.ProgramFolder).filePath(QStringLiteral("ico1.ico"))), resource("ICO", "POZA"));
+    EXPECT_EQ(testsupport::readFile(QDir(f.context.ProgramFolder).filePath(QStringLiteral("ico1.ico"))), resource("ICO", "POZA"));
     EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), resource("ALONJA", "MODEL"));
     EXPECT_EQ(testsupport::readFile(f.data("Adv.rtf")), resource("ADV", "MODEL"));
     EXPECT_EQ(testsupport::readFile(f.data("Opis.xls")), resource("OPIS", "MODEL"));
@@ -88,7 +88,7 @@ TEST(Resources, StartupWritesModelsByTheirRules)
     ASSERT_TRUE(testsupport::writeFile(f.data("Adv.rtf"), "edited adv"));
     ASSERT_TRUE(testsupport::writeFile(f.data("Opis.xls"), "edited opis"));
     ASSERT_TRUE(testsupport::writeFile(f.data("Alonja.xls"), "edited alonja"));
-    f.form.ExtractResources();
+    resources::ExtractResources(f.context.ProgramFolder, f.context.DataFolder);
     EXPECT_EQ(testsupport::readFile(f.data("Adv.rtf")), QByteArray("edited adv"));
     EXPECT_EQ(testsupport::readFile(f.data("Opis.xls")), QByteArray("edited opis"));
     EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), resource("ALONJA", "MODEL"));
@@ -97,7 +97,7 @@ TEST(Resources, StartupWritesModelsByTheirRules)
     QFile::remove(f.data("Adv.rtf"));
     ASSERT_TRUE(testsupport::writeFile(f.data("Alonja.xls"), "open elsewhere"));
     holdInOffice(f.data("Alonja.xls"));
-    f.form.ExtractResources();
+    resources::ExtractResources(f.context.ProgramFolder, f.context.DataFolder);
     EXPECT_EQ(testsupport::readFile(f.data("Adv.rtf")), resource("ADV", "MODEL"));
     EXPECT_EQ(testsupport::readFile(f.data("Alonja.xls")), QByteArray("open elsewhere"));
 }
@@ -109,7 +109,7 @@ TEST(Resources, RenewedModelWithoutItsResourceIsKept)
     Folders f;
     for (const auto &[file, type] : {std::pair{"Alonja15a.xls", "ALONJA15A"}, std::pair{"Alonja15b.xls", "ALONJA15B"}})
         ASSERT_TRUE(testsupport::writeFile(f.data(file), "user copy"));
-    f.form.ExtractResources();
+    resources::ExtractResources(f.context.ProgramFolder, f.context.DataFolder);
     for (const auto &[file, type] : {std::pair{"Alonja15a.xls", "ALONJA15A"}, std::pair{"Alonja15b.xls", "ALONJA15B"}}) {
         const QByteArray carried = resource(type, "MODEL");
         EXPECT_EQ(testsupport::readFile(f.data(file)), carried.isEmpty() ? QByteArray("user copy") : carried) << file;
@@ -120,7 +120,7 @@ TEST(Resources, ModelNamedInAnotherCaseIsKept)
 {
     Folders f;
     ASSERT_TRUE(testsupport::writeFile(f.data("ADV.RTF"), "from windows"));
-    f.form.ExtractResources();
+    resources::ExtractResources(f.context.ProgramFolder, f.context.DataFolder);
     EXPECT_FALSE(QFile::exists(f.data("Adv.rtf")));
     EXPECT_EQ(testsupport::readFile(f.data("ADV.RTF")), QByteArray("from windows"));
 }
@@ -128,11 +128,12 @@ TEST(Resources, ModelNamedInAnotherCaseIsKept)
 TEST(Resources, TemplateCopyIsANumberedTempFileOrEmpty)
 {
     Folders f;
-    const QString copy = resources::TemplateCopy(QStringLiteral("ANEXA1"), QStringLiteral("Anexa1"), QStringLiteral(".rtf"));
+    const auto temp = [&](const char *prefix) { return f.context.TempFileName(QLatin1String(prefix), QStringLiteral(".rtf")); };
+    const QString copy = resources::TemplateCopy(QStringLiteral("ANEXA1"), temp("Anexa1"));
     EXPECT_EQ(copy, f.root.filePath(QStringLiteral("program/Temp/TmpRA/Anexa10.rtf")));
     ASSERT_FALSE(resource("ANEXA1", "MODEL").isEmpty());
     EXPECT_EQ(testsupport::readFile(copy), resource("ANEXA1", "MODEL"));
-    EXPECT_TRUE(resources::TemplateCopy(QStringLiteral("NOSUCH"), QStringLiteral("X")).isEmpty());
-    f.form.ProgramFolder.clear(); // no temp folder to write in
-    EXPECT_TRUE(resources::TemplateCopy(QStringLiteral("ANEXA1"), QStringLiteral("Anexa1"), QStringLiteral(".rtf")).isEmpty());
+    EXPECT_TRUE(resources::TemplateCopy(QStringLiteral("NOSUCH"), temp("X")).isEmpty());
+    f.context.ProgramFolder.clear(); // no temp folder to write in
+    EXPECT_TRUE(resources::TemplateCopy(QStringLiteral("ANEXA1"), temp("Anexa1")).isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/schema/CreateTables.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
 #include "tests/support/TestSupport.h"
@@ -139,15 +139,15 @@ print(json.dumps(out))
 class Schema : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    TForm1 form;
-    void SetUp() override { form.DataFolder = dir.path(); }
+    QString dataFolder;
+    void SetUp() override { dataFolder = dir.path(); }
     QString file(const QString &name) const { return dir.filePath(name); }
 };
 
 TEST_F(Schema, FreshDataFolderGetsEveryTableWithItsColumns)
 {
     REQUIRE_PYTHON_MODULE("dbfread");
-    form.CreateTables();
+    schema::CreateTables(dataFolder);
     const QMap<QString, QStringList> expected = expectedShapes();
     ASSERT_EQ(expected.size(), 34);
     const ReadBack back = readWithDbfread(dir.path());
@@ -176,7 +176,7 @@ TEST_F(Schema, ExistingFilesAreLeftAsTheyAreAndDeclarationsAreSeededFromChapterT
     dbf::Table::create(file("CAP4C.DBF"), old).append({1, 2020});
     ASSERT_TRUE(testsupport::writeFile(file("log.dbf"), "not a table at all"));
     {
-        TForm1::CreateCap2ATable(file("Cap2A.dbf"));
+        schema::CreateCap2ATable(file("Cap2A.dbf"));
         dbf::Table cap2a = dbf::Table::open(file("Cap2A.dbf"));
         cap2a.append({11, 2020});
         cap2a.append({11, 2021});
@@ -185,7 +185,7 @@ TEST_F(Schema, ExistingFilesAreLeftAsTheyAreAndDeclarationsAreSeededFromChapterT
     }
     const QByteArray cap4c = testsupport::readFile(file("CAP4C.DBF"));
     const QByteArray cap2a = testsupport::readFile(file("Cap2A.dbf"));
-    form.CreateTables();
+    schema::CreateTables(dataFolder);
     EXPECT_EQ(testsupport::readFile(file("CAP4C.DBF")), cap4c);
     EXPECT_EQ(testsupport::readFile(file("log.dbf")), QByteArray("not a table at all"));
     EXPECT_EQ(testsupport::readFile(file("Cap2A.dbf")), cap2a);
@@ -200,27 +200,27 @@ TEST_F(Schema, ExistingFilesAreLeftAsTheyAreAndDeclarationsAreSeededFromChapterT
     // A second start changes nothing; a deleted log is made again, empty.
     QFile::remove(file("log.dbf"));
     const QByteArray seeded = testsupport::readFile(file("Declaratii.dbf"));
-    form.CreateTables();
+    schema::CreateTables(dataFolder);
     EXPECT_EQ(testsupport::readFile(file("Declaratii.dbf")), seeded);
     EXPECT_EQ(dbf::Table::open(file("Log.dbf")).recordCount(), 0);
 }
 
 TEST_F(Schema, ADamagedLocalityTableIsBuiltAgainAndAHeldOneIsLeftAlone)
 {
-    form.CreateTables();
+    schema::CreateTables(dataFolder);
     const QString siruta = file("Siruta.dbf");
     const qint64 rows = dbf::Table::open(siruta, dbf::OpenMode::ReadOnly).recordCount();
     for (const qint64 kept : {qint64(10), QFileInfo(siruta).size() / 2}) {
         QFile cut(siruta);
         ASSERT_TRUE(cut.resize(kept));
-        form.CreateTables();
+        schema::CreateTables(dataFolder);
         EXPECT_EQ(dbf::Table::open(siruta, dbf::OpenMode::ReadOnly).recordCount(), rows) << kept;
     }
     // Held exclusively (a pack elsewhere) is no damage.
     const QByteArray before = testsupport::readFile(siruta);
     {
         const dbf::Table held = dbf::Table::open(siruta, dbf::OpenMode::Exclusive);
-        form.CreateTables();
+        schema::CreateTables(dataFolder);
     }
     EXPECT_EQ(testsupport::readFile(siruta), before);
 }
@@ -231,7 +231,7 @@ TEST_F(Schema, DeclarationsThatCannotBeSeededAreNotLeftEmpty)
     // rather than find an empty table that later updates would silently miss.
     dbf::Table::create(file("Cap2A.dbf"), {dbf::Column::decimal("IDID", 10)}).append({7});
     try {
-        form.CreateTables();
+        schema::CreateTables(dataFolder);
         FAIL() << "no error for a chapter 2a without ANUL";
     } catch (const platform::Error &e) {
         EXPECT_TRUE(e.message().contains(u"IDID si ANUL")) << e.message().toStdString();
@@ -244,14 +244,14 @@ TEST_F(Schema, CreatorsMakeTempTablesOnlyWhenTheFileIsMissing)
 {
     const QString temp = file("Tmp/Cap2AT0.dbf");
     QDir().mkpath(file("Tmp"));
-    TForm1::CreateCap2ATable(temp);
+    schema::CreateCap2ATable(temp);
     EXPECT_EQ(dbf::Table::open(temp).columns().size(), 92);
     ASSERT_TRUE(testsupport::writeFile(file("Tmp/Cap15AT0.dbf"), "other"));
-    TForm1::CreateCap15ATable(file("Tmp/CAP15AT0.DBF"));
+    schema::CreateCap15ATable(file("Tmp/CAP15AT0.DBF"));
     EXPECT_EQ(testsupport::readFile(file("Tmp/Cap15AT0.dbf")), QByteArray("other"));
-    TForm1::CreateCap15BTable(file("Tmp/Cap15BT0.dbf"));
-    TForm1::CreateCap16Table(file("Tmp/Cap16T0.dbf"));
-    TForm1::CreateCap2BTable(file("Tmp/Cap2BT0.dbf"));
+    schema::CreateCap15BTable(file("Tmp/Cap15BT0.dbf"));
+    schema::CreateCap16Table(file("Tmp/Cap16T0.dbf"));
+    schema::CreateCap2BTable(file("Tmp/Cap2BT0.dbf"));
     EXPECT_EQ(dbf::Table::open(file("Tmp/Cap15BT0.dbf")).columns().size(), 15);
     EXPECT_EQ(dbf::Table::open(file("Tmp/Cap16T0.dbf")).columns().size(), 5);
     EXPECT_EQ(dbf::Table::open(file("Tmp/Cap2BT0.dbf")).columnIndex("NRPARC"), 9);
@@ -259,9 +259,9 @@ TEST_F(Schema, CreatorsMakeTempTablesOnlyWhenTheFileIsMissing)
 
 TEST_F(Schema, AFolderThatCannotTakeTablesGivesAClearError)
 {
-    form.DataFolder = file("absent");
+    dataFolder = file("absent");
     try {
-        form.CreateTables();
+        schema::CreateTables(dataFolder);
         FAIL() << "no error for a missing data folder";
     } catch (const platform::Error &e) {
         EXPECT_TRUE(e.message().contains(file("absent"))) << e.message().toStdString();

@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/settings/IdCounters.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
@@ -45,40 +45,40 @@ TEST(IdCounterReset, CountersFollowTheTables)
 {
     QTemporaryDir root;
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.DataFolder = root.filePath(QStringLiteral("Data"));
-    QDir().mkpath(form.DataFolder);
-    form.Db = &db;
-    makeTables(form.DataFolder, {{QStringLiteral("Identificare"), {3, 250, 17}}, {QStringLiteral("Cap16"), {5}}});
-    form.SetId(QStringLiteral("IDID"), Currency::fromInt(400));
-    form.SetId(QStringLiteral("IDLOG"), Currency::fromInt(77));
+    reg::RegisterContext context;
+    context.DataFolder = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(context.DataFolder);
+    context.Db = &db;
+    makeTables(context.DataFolder, {{QStringLiteral("Identificare"), {3, 250, 17}}, {QStringLiteral("Cap16"), {5}}});
+    context.SetId(QStringLiteral("IDID"), Currency::fromInt(400));
+    context.SetId(QStringLiteral("IDLOG"), Currency::fromInt(77));
 
-    form.ResetIdCounters();
-    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("400")); // never lowered
-    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("77"));
-    form.SetId(QStringLiteral("IDID"), Currency::fromInt(9));
-    form.SetId(QStringLiteral("IDLOG"), Currency::fromInt(0));
-    form.ResetIdCounters();
-    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("251"));
-    EXPECT_EQ(form.CurrentIdText(QStringLiteral("NRMENT")), QStringLiteral("6"));
-    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("1")); // an empty Log
-    EXPECT_EQ(form.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("IDVOL")), QStringLiteral("1"));
+    context.ResetIdCounters();
+    EXPECT_EQ(context.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("400")); // never lowered
+    EXPECT_EQ(context.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("77"));
+    context.SetId(QStringLiteral("IDID"), Currency::fromInt(9));
+    context.SetId(QStringLiteral("IDLOG"), Currency::fromInt(0));
+    context.ResetIdCounters();
+    EXPECT_EQ(context.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("251"));
+    EXPECT_EQ(context.CurrentIdText(QStringLiteral("NRMENT")), QStringLiteral("6"));
+    EXPECT_EQ(context.CurrentIdText(QStringLiteral("IDLOG")), QStringLiteral("1")); // an empty Log
+    EXPECT_EQ(context.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("IDVOL")), QStringLiteral("1"));
 }
 
 TEST(IdCounterReset, IdsOfRecordsPastTheHeadersCountAreNotHandedOutAgain)
 {
     QTemporaryDir root;
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.DataFolder = root.filePath(QStringLiteral("Data"));
-    QDir().mkpath(form.DataFolder);
-    form.Db = &db;
+    reg::RegisterContext context;
+    context.DataFolder = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(context.DataFolder);
+    context.Db = &db;
     QList<qint64> ids;
     for (qint64 id = 1; id <= 302; ++id)
         ids.append(id);
-    makeTables(form.DataFolder, {{QStringLiteral("Identificare"), ids}});
+    makeTables(context.DataFolder, {{QStringLiteral("Identificare"), ids}});
     // Another program's header counts ten records fewer than the file holds.
-    const QString file = QDir(form.DataFolder).filePath(QStringLiteral("Identificare.dbf"));
+    const QString file = QDir(context.DataFolder).filePath(QStringLiteral("Identificare.dbf"));
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -86,26 +86,26 @@ TEST(IdCounterReset, IdsOfRecordsPastTheHeadersCountAreNotHandedOutAgain)
         f.seek(4);
         f.write(reinterpret_cast<const char *>(&count), 4); // little-endian, as the header keeps it
     }
-    form.SetId(QStringLiteral("IDID"), Currency::fromInt(1));
+    context.SetId(QStringLiteral("IDID"), Currency::fromInt(1));
 
-    form.ResetIdCounters();
-    EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("303"));
+    context.ResetIdCounters();
+    EXPECT_EQ(context.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("303"));
 }
 
 TEST(IdCounterReset, TableWithoutItsIdColumnIsAnError)
 {
     QTemporaryDir root;
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.DataFolder = root.path();
-    form.Db = &db;
-    makeTables(form.DataFolder, {});
-    QFile::remove(QDir(form.DataFolder).filePath(QStringLiteral("Cap12.dbf")));
-    dbf::Table::create(QDir(form.DataFolder).filePath(QStringLiteral("Cap12.dbf")),
+    reg::RegisterContext context;
+    context.DataFolder = root.path();
+    context.Db = &db;
+    makeTables(context.DataFolder, {});
+    QFile::remove(QDir(context.DataFolder).filePath(QStringLiteral("Cap12.dbf")));
+    dbf::Table::create(QDir(context.DataFolder).filePath(QStringLiteral("Cap12.dbf")),
                        {dbf::Column::character(QStringLiteral("ALTA"), 5)});
-    EXPECT_THROW(form.ResetIdCounters(), platform::Error);
+    EXPECT_THROW(context.ResetIdCounters(), platform::Error);
     // The counters before it were set.
-    EXPECT_EQ(form.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("NRMENT")), QStringLiteral("1"));
+    EXPECT_EQ(context.ReadSetting(QStringLiteral("INDEX"), QStringLiteral("NRMENT")), QStringLiteral("1"));
 }
 
 TEST(IdCounterReset, ADamagedTableStopsTheResetWithoutLoweringItsCounter)
@@ -117,28 +117,28 @@ TEST(IdCounterReset, ADamagedTableStopsTheResetWithoutLoweringItsCounter)
     for (const Case c : {Case{"cut to half its size", -1}, Case{"cut to a few bytes", 5}}) {
         QTemporaryDir root;
         sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-        TForm1 form;
-        form.DataFolder = root.filePath(QStringLiteral("Data"));
-        QDir().mkpath(form.DataFolder);
-        form.Db = &db;
+        reg::RegisterContext context;
+        context.DataFolder = root.filePath(QStringLiteral("Data"));
+        QDir().mkpath(context.DataFolder);
+        context.Db = &db;
         QList<qint64> ids;
         for (qint64 id = 1; id <= 2000; ++id)
             ids.append(id);
-        makeTables(form.DataFolder, {{QStringLiteral("Identificare"), ids}});
-        form.SetId(QStringLiteral("IDID"), Currency::fromInt(2001));
-        const QString file = QDir(form.DataFolder).filePath(QStringLiteral("Identificare.dbf"));
+        makeTables(context.DataFolder, {{QStringLiteral("Identificare"), ids}});
+        context.SetId(QStringLiteral("IDID"), Currency::fromInt(2001));
+        const QString file = QDir(context.DataFolder).filePath(QStringLiteral("Identificare.dbf"));
         QFile f(file);
         ASSERT_TRUE(f.resize(c.keptBytes < 0 ? f.size() / 2 : c.keptBytes)) << c.what;
 
         QString message;
         try {
-            form.ResetIdCounters();
+            context.ResetIdCounters();
         } catch (const platform::Error &e) {
             message = e.message();
         }
         EXPECT_TRUE(message.contains(QStringLiteral("Identificare.dbf"))) << c.what << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("deteriorata"))) << c.what << ": " << message.toStdString();
-        EXPECT_EQ(form.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("2001")) << c.what;
+        EXPECT_EQ(context.CurrentIdText(QStringLiteral("IDID")), QStringLiteral("2001")) << c.what;
     }
 }
 
@@ -146,11 +146,11 @@ TEST(IdCounterReset, ATableWithThousandsOfFieldsIsRefusedInAShortMessage)
 {
     QTemporaryDir root;
     sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
-    TForm1 form;
-    form.DataFolder = root.filePath(QStringLiteral("Data"));
-    QDir().mkpath(form.DataFolder);
-    form.Db = &db;
-    makeTables(form.DataFolder, {});
+    reg::RegisterContext context;
+    context.DataFolder = root.filePath(QStringLiteral("Data"));
+    QDir().mkpath(context.DataFolder);
+    context.Db = &db;
+    makeTables(context.DataFolder, {});
     // 2040 one-byte fields, more than the SQL engine takes in one table.
     const int fields = 2040;
     QByteArray bytes(32 + 32 * fields + 1, '\0');
@@ -167,7 +167,7 @@ TEST(IdCounterReset, ATableWithThousandsOfFieldsIsRefusedInAShortMessage)
         bytes[32 + 32 * i + 16] = 1;
     }
     bytes[32 + 32 * fields] = 0x0D;
-    const QString file = QDir(form.DataFolder).filePath(QStringLiteral("Volume.dbf"));
+    const QString file = QDir(context.DataFolder).filePath(QStringLiteral("Volume.dbf"));
     QFile::remove(file);
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -176,7 +176,7 @@ TEST(IdCounterReset, ATableWithThousandsOfFieldsIsRefusedInAShortMessage)
 
     QString message;
     try {
-        form.ResetIdCounters();
+        context.ResetIdCounters();
     } catch (const platform::Error &e) {
         message = e.message();
     }

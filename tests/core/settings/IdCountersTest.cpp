@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/settings/IdCounters.h"
 #include "platform/base/Error.h"
 #include "tests/support/TestSupport.h"
@@ -17,11 +17,11 @@ namespace {
 
 struct DataFolder {
     QTemporaryDir root;
-    TForm1 form;
-    DataFolder() { form.DataFolder = root.path(); }
+    reg::RegisterContext context;
+    DataFolder() { context.DataFolder = root.path(); }
     QString index(const char *key) const
     {
-        return form.ReadSetting(QStringLiteral("INDEX"), QString::fromLatin1(key));
+        return context.ReadSetting(QStringLiteral("INDEX"), QString::fromLatin1(key));
     }
 };
 
@@ -37,19 +37,19 @@ QString takerChild()
 TEST(IdCounters, FirstTakeOnANewDataFolder)
 {
     DataFolder d;
-    EXPECT_EQ(d.form.NextIdText(QStringLiteral("IDLOG")), QStringLiteral("1"));
+    EXPECT_EQ(d.context.NextIdText(QStringLiteral("IDLOG")), QStringLiteral("1"));
     EXPECT_EQ(d.index("IDLOG"), QStringLiteral("2"));
-    EXPECT_EQ(d.form.NextIdText(QStringLiteral("idlog")), QStringLiteral("2"));
+    EXPECT_EQ(d.context.NextIdText(QStringLiteral("idlog")), QStringLiteral("2"));
     EXPECT_EQ(d.index("IDLOG"), QStringLiteral("3"));
 }
 
 TEST(IdCounters, ZeroOrGarbageCountsAsMissing)
 {
     DataFolder d;
-    ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), "[INDEX]\r\nIDID=0\r\nIDVOL=abc\r\nID12=250\r\n"));
-    EXPECT_EQ(d.form.NextId(QStringLiteral("IDID")), Currency::fromInt(1));
-    EXPECT_EQ(d.form.NextId(QStringLiteral("IDVOL")), Currency::fromInt(1));
-    EXPECT_EQ(d.form.NextIdText(QStringLiteral("ID12")), QStringLiteral("250"));
+    ASSERT_TRUE(testsupport::writeFile(d.context.SettingsFile(), "[INDEX]\r\nIDID=0\r\nIDVOL=abc\r\nID12=250\r\n"));
+    EXPECT_EQ(d.context.NextId(QStringLiteral("IDID")), Currency::fromInt(1));
+    EXPECT_EQ(d.context.NextId(QStringLiteral("IDVOL")), Currency::fromInt(1));
+    EXPECT_EQ(d.context.NextIdText(QStringLiteral("ID12")), QStringLiteral("250"));
     EXPECT_EQ(d.index("IDID"), QStringLiteral("2"));
     EXPECT_EQ(d.index("ID12"), QStringLiteral("251"));
 }
@@ -57,12 +57,12 @@ TEST(IdCounters, ZeroOrGarbageCountsAsMissing)
 TEST(IdCounters, CurrentIdWritesNothing)
 {
     DataFolder d;
-    EXPECT_EQ(d.form.CurrentIdText(QStringLiteral("IDADEV")), QStringLiteral("1"));
-    EXPECT_FALSE(QFile::exists(d.form.SettingsFile()));
-    d.form.SetId(QStringLiteral("IDADEV"), Currency::fromInt(400));
-    EXPECT_EQ(d.form.CurrentId(QStringLiteral("IDADEV")), Currency::fromInt(400));
+    EXPECT_EQ(d.context.CurrentIdText(QStringLiteral("IDADEV")), QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(d.context.SettingsFile()));
+    d.context.SetId(QStringLiteral("IDADEV"), Currency::fromInt(400));
+    EXPECT_EQ(d.context.CurrentId(QStringLiteral("IDADEV")), Currency::fromInt(400));
     EXPECT_EQ(d.index("IDADEV"), QStringLiteral("400"));
-    d.form.WriteIndexText(QStringLiteral("DATACONTRACT"), QStringLiteral("01.02.2023"));
+    d.context.WriteIndexText(QStringLiteral("DATACONTRACT"), QStringLiteral("01.02.2023"));
     EXPECT_EQ(d.index("DATACONTRACT"), QStringLiteral("01.02.2023"));
 }
 
@@ -72,10 +72,10 @@ TEST(IdCounters, TwoWorkstationsNeverTakeTheSameId)
     // The counter passes 999 to 1000 on the way, so both ways of writing it meet.
     const QByteArray before = "; the commune's settings\r\n[CONST]\r\nPRIMAR=POPESCU ION\r\nINDEXARE=DA\r\n"
                               "[INDEX]\r\nIDVOL=12\r\nIDID=100\r\nIDLOG=5000\r\nNRADEV=33\r\n[INIT]\r\nWIN=1\r\n";
-    ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), before));
+    ASSERT_TRUE(testsupport::writeFile(d.context.SettingsFile(), before));
     constexpr int kTakes = 2000;
     QProcess a, b;
-    const QStringList args{d.form.SettingsFile(), QStringLiteral("IDID"), QString::number(kTakes)};
+    const QStringList args{d.context.SettingsFile(), QStringLiteral("IDID"), QString::number(kTakes)};
     a.start(takerChild(), args);
     b.start(takerChild(), args);
     ASSERT_TRUE(a.waitForStarted(10000)) << takerChild().toStdString();
@@ -97,7 +97,7 @@ TEST(IdCounters, TwoWorkstationsNeverTakeTheSameId)
     // Every other line as it was.
     QByteArray after = before;
     after.replace("IDID=100\r\n", "IDID=" + QByteArray::number(100 + 2 * kTakes) + "\r\n");
-    EXPECT_EQ(testsupport::readFile(d.form.SettingsFile()), after);
+    EXPECT_EQ(testsupport::readFile(d.context.SettingsFile()), after);
 }
 
 TEST(IdCounters, ATakeKeepingTheLengthOfACounterResetAtStartIsWrittenInPlace)
@@ -121,26 +121,26 @@ TEST(IdCounters, ATakeKeepingTheLengthOfACounterResetAtStartIsWrittenInPlace)
         if (*c.stored)
             text += QByteArray(c.counter) + "=" + c.stored + "\r\n";
         text += "[INIT]\r\nWIN=1\r\n";
-        ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), text));
-        const quint64 file = testsupport::fileNumber(d.form.SettingsFile());
+        ASSERT_TRUE(testsupport::writeFile(d.context.SettingsFile(), text));
+        const quint64 file = testsupport::fileNumber(d.context.SettingsFile());
         const qint64 stored = QByteArray(c.stored).toLongLong();
-        EXPECT_EQ(d.form.NextId(QString::fromLatin1(c.counter)), Currency::fromInt(std::max<qint64>(stored, 1)));
+        EXPECT_EQ(d.context.NextId(QString::fromLatin1(c.counter)), Currency::fromInt(std::max<qint64>(stored, 1)));
         EXPECT_EQ(d.index(c.counter), QString::number(std::max<qint64>(stored, 1) + 1));
-        EXPECT_EQ(testsupport::fileNumber(d.form.SettingsFile()) == file, c.inPlace);
-        EXPECT_EQ(d.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("SIRUTA")), QStringLiteral("161954"));
+        EXPECT_EQ(testsupport::fileNumber(d.context.SettingsFile()) == file, c.inPlace);
+        EXPECT_EQ(d.context.ReadSetting(QStringLiteral("CONST"), QStringLiteral("SIRUTA")), QStringLiteral("161954"));
         EXPECT_EQ(d.index("NRCONTRACT"), QStringLiteral("77"));
-        EXPECT_EQ(d.form.ReadSetting(QStringLiteral("INIT"), QStringLiteral("WIN")), QStringLiteral("1"));
+        EXPECT_EQ(d.context.ReadSetting(QStringLiteral("INIT"), QStringLiteral("WIN")), QStringLiteral("1"));
     }
 }
 
 TEST(IdCounters, ResetRaisesEveryCounterToTheLargestInUsePlusOneAndLowersNone)
 {
     DataFolder d;
-    ASSERT_TRUE(testsupport::writeFile(d.form.SettingsFile(), "[INDEX]\r\nIDID=400\r\nIDLOG=17\r\nNRADEV=33\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(d.context.SettingsFile(), "[INDEX]\r\nIDID=400\r\nIDLOG=17\r\nNRADEV=33\r\n"));
     QStringList asked;
-    settings::resetCounters(d.form.SettingsFile(), d.form.DataFolder, [&](const QString &tableFile, const QString &column) {
+    settings::resetCounters(d.context.SettingsFile(), d.context.DataFolder, [&](const QString &tableFile, const QString &column) {
         asked << QFileInfo(tableFile).fileName() + QLatin1Char('.') + column;
-        EXPECT_EQ(QFileInfo(tableFile).absolutePath(), QFileInfo(d.form.DataFolder).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(tableFile).absolutePath(), QFileInfo(d.context.DataFolder).absoluteFilePath());
         return column == QLatin1String("IDID") ? qint64(250) : column == QLatin1String("ID15A") ? qint64(7) : qint64(0);
     });
     EXPECT_EQ(asked, (QStringList{"Volume.dbf.IDVOL", "Identificare.dbf.IDID", "Adeverinte.dbf.IDADEV",
@@ -156,5 +156,5 @@ TEST(IdCounters, ResetRaisesEveryCounterToTheLargestInUsePlusOneAndLowersNone)
 TEST(IdCounters, ResetWithoutADatabaseIsAnError)
 {
     DataFolder d;
-    EXPECT_THROW(d.form.ResetIdCounters(), platform::Error);
+    EXPECT_THROW(d.context.ResetIdCounters(), platform::Error);
 }

@@ -35,13 +35,13 @@ struct Picker {
 
     Picker() : db(root.filePath(QStringLiteral("TmpSQL")))
     {
-        form.DataFolder = root.filePath(QStringLiteral("Data"));
-        QDir().mkpath(form.DataFolder);
-        form.Db = &db;
+        form.Context.DataFolder = root.filePath(QStringLiteral("Data"));
+        QDir().mkpath(form.Context.DataFolder);
+        form.Context.Db = &db;
         picker.AdminCounty = [this] { return county; };
         picker.AdminUat = [this] { return uat; };
     }
-    QString table() const { return QDir(form.DataFolder).filePath(QStringLiteral("Siruta.dbf")); }
+    QString table() const { return QDir(form.Context.DataFolder).filePath(QStringLiteral("Siruta.dbf")); }
 
     // What the three lists show once the picker is up.
     struct Shown {
@@ -92,7 +92,7 @@ TEST(SirutaPicker, FirstUseBuildsTheWholeTableBeforeThePickerOpens)
                        }),
               QStringLiteral("1035"));
     EXPECT_TRUE(builtBeforeShown);
-    QStringList files = QDir(p.form.DataFolder).entryList(QDir::Files);
+    QStringList files = QDir(p.form.Context.DataFolder).entryList(QDir::Files);
     files.removeIf([](const QString &f) { return dbf::journal::isLayerFile(f); }); // its index file
     EXPECT_EQ(files, QStringList{QStringLiteral("Siruta.dbf")});
 

@@ -60,12 +60,12 @@ struct Start {
         services.setMainCaption = [this](const QString &c) { seen.caption = c; };
         services.runMainWindow = [this] {
             seen.ran = true;
-            seen.programFolder = form.ProgramFolder;
-            seen.dataFolder = form.DataFolder;
+            seen.programFolder = form.Context.ProgramFolder;
+            seen.dataFolder = form.Context.DataFolder;
             seen.openSaveFile = form.OpenSaveFile;
             seen.currentFolder = QDir::currentPath();
-            seen.tablesMade = QFileInfo::exists(QDir(form.DataFolder).filePath("Cap1.dbf"))
-                              && QFileInfo::exists(QDir(form.DataFolder).filePath("Log.dbf"));
+            seen.tablesMade = QFileInfo::exists(QDir(form.Context.DataFolder).filePath("Cap1.dbf"))
+                              && QFileInfo::exists(QDir(form.Context.DataFolder).filePath("Log.dbf"));
         };
     }
 
@@ -118,7 +118,7 @@ TEST(StartSequence, LocalRunMakesTheFoldersAndStampsAndCleansUp)
     EXPECT_EQ(s.seen.caption, "Halmex  ver.1.0183");
     EXPECT_EQ(s.seen.dataFolder, s.path("prog/Data"));
     EXPECT_TRUE(s.seen.tablesMade);
-    EXPECT_TRUE(s.form.UserLabel.endsWith(" - " + TForm1::WindowsUserName()));
+    EXPECT_TRUE(s.form.Context.UserLabel.endsWith(" - " + TForm1::WindowsUserName()));
     EXPECT_FALSE(s.form.LoggedIn);
 
     EXPECT_EQ(s.form.ReadMachineSetting("CALE"), s.path("prog"));
@@ -145,7 +145,7 @@ TEST(StartSequence, LocalRunMakesTheFoldersAndStampsAndCleansUp)
     EXPECT_FALSE(QFileInfo::exists(s.path("prog/Temp")));
     EXPECT_FALSE(QFileInfo::exists(s.path("prog/TmpSQL")));
     EXPECT_TRUE(QFileInfo::exists(s.path("prog/Data/Halmex.set")));
-    EXPECT_EQ(s.form.Db, nullptr);
+    EXPECT_EQ(s.form.Context.Db, nullptr);
 }
 
 TEST(StartSequence, ABuildWithoutAnUpdateServerStartsNoUpdater)
@@ -171,7 +171,7 @@ TEST(StartSequence, ArchiveOnTheCommandLineIsTheRegisterOfTheRun)
 {
     Start s;
     const QString archive = s.makeArchive("COPY.HBK");
-    s.form.WindowsFolder = s.path("win");
+    s.form.Context.WindowsFolder = s.path("win");
     // A network folder is not taken while an archive is open.
     s.form.WriteMachineSetting("SERVER", s.path("nowhere"));
     // DIR1 is held by another program; DIR2 is free.
@@ -261,7 +261,7 @@ TEST(StartSequence, NetworkFolderIsTakenOnlyWhenItsTablesAreThere)
 {
     {
         Start s;
-        s.form.WindowsFolder = s.path("win");
+        s.form.Context.WindowsFolder = s.path("win");
         const QString server = s.path("server");
         for (const char *f : {"Volume.dbf", "Identificare.dbf"})
             testsupport::writeFile(QDir(server).filePath(f), "x");
@@ -278,7 +278,7 @@ TEST(StartSequence, NetworkFolderIsTakenOnlyWhenItsTablesAreThere)
     {
         // A server prepared by another workstation.
         Start s;
-        s.form.WindowsFolder = s.path("win");
+        s.form.Context.WindowsFolder = s.path("win");
         Start other;
         EXPECT_EQ(other.run(), StartOutcome::Finished);
         const QString server = other.path("prog/Data");
@@ -286,7 +286,7 @@ TEST(StartSequence, NetworkFolderIsTakenOnlyWhenItsTablesAreThere)
         EXPECT_EQ(s.run(), StartOutcome::Finished);
         EXPECT_TRUE(s.shown.isEmpty());
         EXPECT_EQ(s.seen.dataFolder, server);
-        EXPECT_EQ(s.form.LocalDataFolder, s.path("prog/Data"));
+        EXPECT_EQ(s.form.Context.LocalDataFolder, s.path("prog/Data"));
         EXPECT_EQ(s.seen.workMode, "Lucru in retea: " + server);
         EXPECT_EQ(s.seen.server, server);
         // The version stamp goes into the local data folder.
@@ -377,7 +377,7 @@ TEST(StartSequence, ARestoreOfTheNetworkFolderIsSettledBeforeItsTablesAreLookedF
         // Another workstation's restore, killed with Cap1 moved out: settling it puts the table back.
         ASSERT_TRUE(QFile::rename(server + "/Cap1.dbf", movedOut));
         Start s;
-        s.form.WindowsFolder = s.path("win");
+        s.form.Context.WindowsFolder = s.path("win");
         s.form.WriteMachineSetting("SERVER", server);
         QStringList settled;
         s.services.finishPendingRestore = [&](const QString &, const QString &dataFolder) {
@@ -393,7 +393,7 @@ TEST(StartSequence, ARestoreOfTheNetworkFolderIsSettledBeforeItsTablesAreLookedF
     {
         // While the restore runs there, the start says so and goes no further.
         Start s;
-        s.form.WindowsFolder = s.path("win");
+        s.form.Context.WindowsFolder = s.path("win");
         s.form.WriteMachineSetting("SERVER", server);
         s.services.finishPendingRestore = [&](const QString &, const QString &dataFolder) {
             if (dataFolder == server)

@@ -139,8 +139,8 @@ struct Form {
 
     Form()
     {
-        form.ProgramFolder = root.path();
-        form.WindowsFolder = root.filePath("windows");
+        form.Context.ProgramFolder = root.path();
+        form.Context.WindowsFolder = root.filePath("windows");
         sugestii.Server = server.address();
     }
 

@@ -1,7 +1,8 @@
 // Runs the schema upgrade or the weekly pack on a program folder in a process of its own, so that
 // a test can have it killed at a chosen step (HALMEX_KILL_AT):
 //   upgrade <program folder> | pack <program folder>
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
+#include "core/upgrade/UpgradeDatabase.h"
 #include "core/upkeep/Upkeep.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
@@ -20,22 +21,20 @@ int main(int argc, char **argv)
     if (args.size() != 2)
         return 2;
     sql::Database db;
-    TForm1 form;
-    form.ProgramFolder = args[1];
-    form.DataFolder = form.LocalDataFolder = QDir(args[1]).filePath(QStringLiteral("Data"));
-    form.Db = &db;
+    reg::RegisterContext context;
+    context.ProgramFolder = args[1];
+    context.DataFolder = context.LocalDataFolder = QDir(args[1]).filePath(QStringLiteral("Data"));
+    context.Db = &db;
     try {
         if (args[0] == u"upgrade")
-            form.UpgradeDatabase();
+            upgrade::UpgradeDatabase(context);
         else if (args[0] == u"pack")
-            upkeep::WeeklyPack(form, QDateTime::currentDateTime());
+            upkeep::WeeklyPack(context, QDateTime::currentDateTime());
         else
             return 2;
     } catch (const platform::Error &e) {
         std::cerr << e.message().toStdString() << std::endl;
-        form.Db = nullptr;
         return 1;
     }
-    form.Db = nullptr;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/Unit1.h"
 
 #include "core/helpers/Vocab.h"
+#include "core/upgrade/UpgradeDatabase.h"
 #include "core/mentions/MentionStore.h"
 #include "core/upgrade/MentionText.h"
 #include "platform/base/OwnTemp.h"
@@ -80,7 +81,7 @@ TEST(UpgradeDatabase, FolderWithoutEmailShiftsChapter4cAndGetsTheNewColumns)
     f.remake(QStringLiteral("AdevElib"), TableFolder::shapeWithout(QStringLiteral("AdevElib"), {QStringLiteral("AUTOR")}));
     f.remake(QStringLiteral("Log"), TableFolder::shapeWithout(QStringLiteral("Log"), {QStringLiteral("ROL")}));
 
-    f.form.UpgradeDatabase();
+    upgrade::UpgradeDatabase(f.context);
 
     // The current shapes, added columns in their places, and the old rows kept.
     for (const char *table : {"Identificare", "Cap4C", "AdevElib", "Log"})
@@ -94,11 +95,11 @@ TEST(UpgradeDatabase, FolderWithoutEmailShiftsChapter4cAndGetsTheNewColumns)
     for (int n = 27; n <= 30; ++n)
         EXPECT_EQ(s(n), n - 26) << n;
     EXPECT_EQ(f.rows(QStringLiteral("Identificare"))[0].mid(0, 3), QVariantList({5, 1, 3}));
-    EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 183);
+    EXPECT_EQ(f.context.CurrentId(kVersion).whole(), 183);
 
     // A second run changes nothing.
     const QMap<QString, QByteArray> before = tablesOf(f);
-    f.form.UpgradeDatabase();
+    upgrade::UpgradeDatabase(f.context);
     EXPECT_EQ(tablesOf(f), before);
 }
 
@@ -106,19 +107,19 @@ TEST(UpgradeDatabase, FirstLayoutMentionsBecomeOneMentionPerPosition)
 {
     REQUIRE_PYTHON_MODULE("dbfread");
     TableFolder f;
-    f.form.SetId(kVersion, Currency::fromInt(100)); // after the second layout: no RTF wrapping
-    f.form.SetId(QStringLiteral("NRMENT"), Currency::fromInt(41));
+    f.context.SetId(kVersion, Currency::fromInt(100)); // after the second layout: no RTF wrapping
+    f.context.SetId(QStringLiteral("NRMENT"), Currency::fromInt(41));
     const QString a(120, u'a'), b(120, u'b'), c(30, u'c');
     f.remake(QStringLiteral("Cap16"), layout1Cap16(),
              {{qint64(7), qint64(3), c}, {qint64(8), qint64(1), QStringLiteral("   ")}, {qint64(7), qint64(1), a},
               {qint64(7), qint64(2), b}, {qint64(8), qint64(2), QString()}});
     const QByteArray old = f.bytes(QStringLiteral("Cap16"));
 
-    f.form.UpgradeDatabase();
+    upgrade::UpgradeDatabase(f.context);
 
     EXPECT_EQ(f.columns(QStringLiteral("Cap16")), schema::shapeOf(QStringLiteral("Cap16")));
-    EXPECT_EQ(testsupport::readFile(QDir(f.form.ProgramFolder).filePath(QStringLiteral("Cap16Old.dbf"))), old);
-    EXPECT_EQ(f.form.CurrentId(QStringLiteral("NRMENT")).whole(), 42);
+    EXPECT_EQ(testsupport::readFile(QDir(f.context.ProgramFolder).filePath(QStringLiteral("Cap16Old.dbf"))), old);
+    EXPECT_EQ(f.context.CurrentId(QStringLiteral("NRMENT")).whole(), 42);
     // Read back by an independent reader: one mention of 271 characters in 3 pieces.
     const testsupport::ProcessResult r = testsupport::runPython(QStringLiteral(R"(
 import sys, json, dbfread
@@ -145,7 +146,7 @@ print(json.dumps(rows))
 TEST(UpgradeDatabase, SecondLayoutIsWrappedInRtfAndCurrentMentionsAreLeftAlone)
 {
     TableFolder f;
-    f.form.SetId(kVersion, Currency::fromInt(0)); // a lost settings file reads as version 1
+    f.context.SetId(kVersion, Currency::fromInt(0)); // a lost settings file reads as version 1
     const QString rtf = u';' + QStringLiteral("{\\rtf1\\ansi ") + QString(110, u'x') + QStringLiteral("    ")
                         + QStringLiteral("doi}");
     const QStringList pieces = mentions::Slices(rtf);
@@ -155,17 +156,17 @@ TEST(UpgradeDatabase, SecondLayoutIsWrappedInRtfAndCurrentMentionsAreLeftAlone)
                                 {qint64(3), june, qint64(11), qint64(2), pieces[1]}};
     f.remake(QStringLiteral("Cap16"), schema::shapeOf(QStringLiteral("Cap16")), rows);
     const QByteArray current = f.bytes(QStringLiteral("Cap16"));
-    const QString backup = QDir(f.form.ProgramFolder).filePath(QStringLiteral("Cap16Old.dbf"));
+    const QString backup = QDir(f.context.ProgramFolder).filePath(QStringLiteral("Cap16Old.dbf"));
 
     // Only current mentions: the table is not touched, whatever Versiune20 says.
-    f.form.UpgradeDatabase();
+    upgrade::UpgradeDatabase(f.context);
     EXPECT_EQ(f.bytes(QStringLiteral("Cap16")), current);
     EXPECT_FALSE(QFileInfo::exists(backup));
 
     rows.prepend({qint64(3), march, qint64(10), qint64(1), QStringLiteral("C:\\acte\\a.pdf;unu~doi")});
     f.remake(QStringLiteral("Cap16"), schema::shapeOf(QStringLiteral("Cap16")), rows);
-    f.form.SetId(kVersion, Currency::fromInt(22));
-    f.form.UpgradeDatabase();
+    f.context.SetId(kVersion, Currency::fromInt(22));
+    upgrade::UpgradeDatabase(f.context);
 
     const QMap<qint64, QString> texts = mentionTexts(f);
     EXPECT_EQ(texts.value(10), upgrade::Layout2ToCurrent(QStringLiteral("C:\\acte\\a.pdf;unu~doi")));
@@ -178,7 +179,7 @@ TEST(UpgradeDatabase, SecondLayoutIsWrappedInRtfAndCurrentMentionsAreLeftAlone)
 
     // Done once: a second run leaves everything as it is.
     const QMap<QString, QByteArray> before = tablesOf(f);
-    f.form.UpgradeDatabase();
+    upgrade::UpgradeDatabase(f.context);
     EXPECT_EQ(tablesOf(f), before);
 }
 
@@ -192,27 +193,27 @@ TEST(UpgradeDatabase, VersionStepsRunUntilAllOfThemRanThrough)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         TableFolder f;
-        f.form.SetId(kVersion, Currency::fromInt(c.stored));
+        f.context.SetId(kVersion, Currency::fromInt(c.stored));
         f.remake(QStringLiteral("Siruta"), schema::shapeOf(QStringLiteral("Siruta")));
-        const QString model = QDir(f.form.DataFolder).filePath(QStringLiteral("Opis.xls"));
+        const QString model = QDir(f.context.DataFolder).filePath(QStringLiteral("Opis.xls"));
         ASSERT_TRUE(testsupport::writeFile(model, "al meu"));
-        f.form.UpgradeDatabase();
+        upgrade::UpgradeDatabase(f.context);
         EXPECT_EQ(!f.rows(QStringLiteral("Siruta")).isEmpty(), c.codesRebuilt);
         EXPECT_EQ(testsupport::readFile(model) != "al meu", c.modelRenewed);
-        EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 183);
+        EXPECT_EQ(f.context.CurrentId(kVersion).whole(), 183);
     }
 
     // A step that fails leaves Versiune20 as it was, so the next start runs it again.
     TableFolder f;
-    f.form.SetId(kVersion, Currency::fromInt(50));
-    const QString model = QDir(f.form.DataFolder).filePath(QStringLiteral("Opis.xls"));
+    f.context.SetId(kVersion, Currency::fromInt(50));
+    const QString model = QDir(f.context.DataFolder).filePath(QStringLiteral("Opis.xls"));
     QFile::remove(model);
     ASSERT_TRUE(QDir().mkpath(QDir(model).filePath(QStringLiteral("ocupat"))));
-    f.form.UpgradeDatabase();
-    EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 50);
+    upgrade::UpgradeDatabase(f.context);
+    EXPECT_EQ(f.context.CurrentId(kVersion).whole(), 50);
     QDir(model).removeRecursively();
-    f.form.UpgradeDatabase();
-    EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 183);
+    upgrade::UpgradeDatabase(f.context);
+    EXPECT_EQ(f.context.CurrentId(kVersion).whole(), 183);
     EXPECT_TRUE(QFileInfo(model).isFile());
 }
 
@@ -245,16 +246,16 @@ TEST(UpgradeDatabase, AWideningOfATableHeldElsewhereIsDoneAtALaterStart)
     };
     {
         const dbf::Table other = dbf::Table::open(f.table(QStringLiteral("Cap15A")), dbf::OpenMode::ReadOnly);
-        f.form.UpgradeDatabase();
+        upgrade::UpgradeDatabase(f.context);
     }
     EXPECT_EQ(width("Cap2B", "NRPARC"), 64);
     EXPECT_EQ(width("Cap15A", "NRPARC"), 20);
     EXPECT_EQ(width("Cap11", "DET"), 254);
     EXPECT_EQ(f.logActions(),
               QStringList{QStringLiteral("Largire coloana NRPARC amanata: tabela CAP15A.DBF este deschisa pe alt calculator.")});
-    EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 183);
+    EXPECT_EQ(f.context.CurrentId(kVersion).whole(), 183);
 
-    f.form.UpgradeDatabase();
+    upgrade::UpgradeDatabase(f.context);
     EXPECT_EQ(width("Cap15A", "NRPARC"), 64);
     for (const char *table : {"Cap2B", "Cap15A"})
         EXPECT_EQ(valueOf(f, QLatin1String(table), f.rows(QLatin1String(table))[0], QStringLiteral("NRPARC")),
@@ -265,30 +266,30 @@ TEST(UpgradeDatabase, AWideningOfATableHeldElsewhereIsDoneAtALaterStart)
 TEST(UpgradeDatabase, ACurrentMentionTableThatAnotherWorkstationWritesIsLeftAlone)
 {
     TableFolder f;
-    f.form.SetId(kVersion, Currency::fromInt(183));
+    f.context.SetId(kVersion, Currency::fromInt(183));
     const QByteArray before = f.bytes(QStringLiteral("Cap16"));
     {
         const dbf::Table writer = dbf::Table::open(f.table(QStringLiteral("Cap16")), dbf::OpenMode::ReadWrite);
-        EXPECT_NO_THROW(f.form.UpgradeDatabase());
+        EXPECT_NO_THROW(upgrade::UpgradeDatabase(f.context));
     }
     EXPECT_EQ(f.bytes(QStringLiteral("Cap16")), before);
-    EXPECT_EQ(f.form.CurrentId(kVersion).whole(), 183);
+    EXPECT_EQ(f.context.CurrentId(kVersion).whole(), 183);
 }
 
 TEST(UpgradeDatabase, AKillDuringAConversionOrAPackLeavesTheOldTableWhole)
 {
     TableFolder f;
-    f.form.SetId(kVersion, Currency::fromInt(100));
+    f.context.SetId(kVersion, Currency::fromInt(100));
     f.remake(QStringLiteral("Cap16"), layout1Cap16(), {{qint64(7), qint64(1), QStringLiteral("o mentiune")}});
     const QByteArray old = f.bytes(QStringLiteral("Cap16"));
-    const QStringList args{QStringLiteral("upgrade"), f.form.ProgramFolder};
+    const QStringList args{QStringLiteral("upgrade"), f.context.ProgramFolder};
     ASSERT_TRUE(killedAt(QStringLiteral("upgrade-before-rename:Cap16.dbf"), args));
     EXPECT_EQ(f.bytes(QStringLiteral("Cap16")), old);
     // What the killed run left beside the table goes at the next start; its backup stays.
-    EXPECT_EQ(platform::owntemp::removeAbandoned(f.form.DataFolder).size(), 1);
-    f.form.UpgradeDatabase();
+    EXPECT_EQ(platform::owntemp::removeAbandoned(f.context.DataFolder).size(), 1);
+    upgrade::UpgradeDatabase(f.context);
     EXPECT_EQ(mentionTexts(f).values(), QStringList{QStringLiteral(";o mentiune")});
-    const QDir program(f.form.ProgramFolder);
+    const QDir program(f.context.ProgramFolder);
     EXPECT_EQ(testsupport::readFile(program.filePath(QStringLiteral("Cap16Old.dbf"))), old);
     EXPECT_EQ(testsupport::readFile(program.filePath(QStringLiteral("Cap16Old1.dbf"))), old);
 
@@ -296,8 +297,8 @@ TEST(UpgradeDatabase, AKillDuringAConversionOrAPackLeavesTheOldTableWhole)
     volume.setDeleted(volume.append({qint64(1), QStringLiteral("SAT")}));
     volume.close();
     const QByteArray unpacked = f.bytes(QStringLiteral("Volume"));
-    ASSERT_TRUE(killedAt(QStringLiteral("table-before-rename"), {QStringLiteral("pack"), f.form.ProgramFolder}));
+    ASSERT_TRUE(killedAt(QStringLiteral("table-before-rename"), {QStringLiteral("pack"), f.context.ProgramFolder}));
     EXPECT_EQ(f.bytes(QStringLiteral("Volume")), unpacked);
-    f.form.PackTable(f.table(QStringLiteral("Volume")));
+    upkeep::PackTable(f.context.Db, f.table(QStringLiteral("Volume")));
     EXPECT_EQ(dbf::Table::open(f.table(QStringLiteral("Volume")), dbf::OpenMode::ReadOnly).recordCount(), 0);
 }

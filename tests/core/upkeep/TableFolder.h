@@ -4,6 +4,7 @@
 #include "core/schema/TableShapes.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,24 +15,14 @@ namespace upkeeptest {
 // A program folder whose data folder holds every register table as the start makes it, with
 // Versiune20 of the current version unless a test says otherwise.
 struct TableFolder {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
+    testsupport::TestRegister reg{testsupport::TestRegister::Tables::All};
+    QTemporaryDir &root = reg.root;
+    sql::Database &db = reg.db;
+    reg::RegisterContext &context = reg.context;
 
-    TableFolder()
-    {
-        form.ProgramFolder = root.path();
-        form.WindowsFolder = root.filePath(QStringLiteral("win"));
-        form.DataFolder = form.LocalDataFolder = root.filePath(QStringLiteral("Data"));
-        QDir().mkpath(form.DataFolder);
-        QDir().mkpath(form.WindowsFolder);
-        form.Db = &db;
-        form.CreateTables();
-        form.SetId(QStringLiteral("Versiune20"), Currency::fromInt(TForm1::MinorVersion));
-    }
-    ~TableFolder() { form.Db = nullptr; }
+    TableFolder() { context.SetId(QStringLiteral("Versiune20"), Currency::fromInt(TForm1::MinorVersion)); }
 
-    QString table(const QString &name) const { return schema::tableFile(form.DataFolder, name); }
+    QString table(const QString &name) const { return schema::tableFile(context.DataFolder, name); }
 
     // The table made anew with these columns and rows, as an older version left it.
     void remake(const QString &name, const dbf::Columns &columns, const QList<QVariantList> &rows = {})

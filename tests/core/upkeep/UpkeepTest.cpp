@@ -74,24 +74,24 @@ TEST(DailyIndexRebuild, OnceADayAndOnlyWithIndexingOn)
     const QDate today(2026, 12, 29);
 
     // Indexing off: neither LASTINDEX nor the index files are touched.
-    EXPECT_FALSE(upkeep::DailyIndexRebuild(f.form, false, today));
+    EXPECT_FALSE(upkeep::DailyIndexRebuild(f.context, false, today));
     EXPECT_TRUE(hasForeignIndex(cap1));
-    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QString());
+    EXPECT_EQ(f.context.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QString());
 
     // On, LASTINDEX 0: the indexed tables lose the foreign index and get the layer's own;
     // Volume is not one of them.
     QFile::remove(dbf::keyindex::indexOf(cap1));
-    EXPECT_TRUE(upkeep::DailyIndexRebuild(f.form, true, today));
+    EXPECT_TRUE(upkeep::DailyIndexRebuild(f.context, true, today));
     EXPECT_FALSE(hasForeignIndex(cap1));
     EXPECT_TRUE(QFileInfo::exists(dbf::keyindex::indexOf(cap1)));
     EXPECT_TRUE(hasForeignIndex(volume));
-    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QStringLiteral("46385"));
+    EXPECT_EQ(f.context.ReadSetting(QStringLiteral("CONST"), QStringLiteral("LASTINDEX")), QStringLiteral("46385"));
 
     // A second start the same day does not rebuild; the next day does.
     giveForeignIndex(cap1);
-    EXPECT_FALSE(upkeep::DailyIndexRebuild(f.form, true, today));
+    EXPECT_FALSE(upkeep::DailyIndexRebuild(f.context, true, today));
     EXPECT_TRUE(hasForeignIndex(cap1));
-    EXPECT_TRUE(upkeep::DailyIndexRebuild(f.form, true, today.addDays(1)));
+    EXPECT_TRUE(upkeep::DailyIndexRebuild(f.context, true, today.addDays(1)));
     EXPECT_FALSE(hasForeignIndex(cap1));
 }
 
@@ -112,7 +112,7 @@ TEST(DropIndexes, ClearsTheFlagAndDeletesTheMdxOfEveryIndexedTable)
     giveForeignIndex(f.table(QStringLiteral("Cap16")));
     giveForeignIndex(f.table(QStringLiteral("Log")));
     dbf::keyindex::Rebuild(f.table(QStringLiteral("Cap16")));
-    f.form.DropIndexes();
+    upkeep::DropIndexes(f.context.DataFolder);
     EXPECT_FALSE(hasForeignIndex(f.table(QStringLiteral("Cap16"))));
     EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(f.table(QStringLiteral("Cap16")))));
     EXPECT_TRUE(hasForeignIndex(f.table(QStringLiteral("Log"))));
@@ -124,22 +124,22 @@ TEST(WeeklyPack, PacksEveryTableOncePerWeekNumber)
     addDeletedMember(f);
     const QDateTime friday(QDate(2026, 12, 25), QTime(9, 0));
     int begun = 0, steps = 0;
-    upkeep::PackReport report = upkeep::WeeklyPack(f.form, friday, [&] { ++begun; }, [&] { ++steps; });
+    upkeep::PackReport report = upkeep::WeeklyPack(f.context, friday, [&] { ++begun; }, [&] { ++steps; });
     EXPECT_TRUE(report.due);
     EXPECT_EQ(report.packed.size(), TableCount);
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(steps, TableCount);
     EXPECT_EQ(cap1Records(f), 1);
-    EXPECT_EQ(f.form.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("LASTPACK")).whole(),
+    EXPECT_EQ(f.context.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("LASTPACK")).whole(),
               upkeep::WeekNumber(friday));
 
     // The same week: nothing; the Saturday after: all again.
     addDeletedMember(f);
-    report = upkeep::WeeklyPack(f.form, friday.addSecs(3600));
+    report = upkeep::WeeklyPack(f.context, friday.addSecs(3600));
     EXPECT_FALSE(report.due);
     EXPECT_TRUE(report.packed.isEmpty());
     EXPECT_EQ(cap1Records(f), 3);
-    report = upkeep::WeeklyPack(f.form, QDateTime(QDate(2026, 12, 26), QTime(8, 0)));
+    report = upkeep::WeeklyPack(f.context, QDateTime(QDate(2026, 12, 26), QTime(8, 0)));
     EXPECT_TRUE(report.due);
     EXPECT_EQ(cap1Records(f), 2);
     EXPECT_TRUE(f.logActions().isEmpty());
@@ -153,20 +153,20 @@ TEST(WeeklyPack, ATableHeldElsewhereIsLoggedAndPackedAtTheNextStart)
     {
         // Another workstation has Cap1 open: the start goes on without it.
         const dbf::Table other = dbf::Table::open(f.table(QStringLiteral("Cap1")), dbf::OpenMode::ReadOnly);
-        const upkeep::PackReport report = upkeep::WeeklyPack(f.form, now);
+        const upkeep::PackReport report = upkeep::WeeklyPack(f.context, now);
         EXPECT_EQ(report.held, QStringList{f.table(QStringLiteral("CAP1"))});
         EXPECT_EQ(report.packed.size(), TableCount - 1);
     }
     EXPECT_EQ(cap1Records(f), 2);
     EXPECT_EQ(f.logActions(), QStringList{QStringLiteral("Impachetare amanata: tabela CAP1.DBF este deschisa pe alt calculator.")});
-    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QStringLiteral("CAP1"));
+    EXPECT_EQ(f.context.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QStringLiteral("CAP1"));
 
     // The next start of the same week packs only what was left.
-    const upkeep::PackReport later = upkeep::WeeklyPack(f.form, now.addSecs(600));
+    const upkeep::PackReport later = upkeep::WeeklyPack(f.context, now.addSecs(600));
     EXPECT_FALSE(later.due);
     EXPECT_EQ(later.packed, QStringList{f.table(QStringLiteral("CAP1"))});
     EXPECT_EQ(cap1Records(f), 1);
-    EXPECT_EQ(f.form.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QString());
+    EXPECT_EQ(f.context.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QString());
 }
 
 TEST(PackTable, ATableHeldElsewhereIsAnError)
@@ -175,9 +175,9 @@ TEST(PackTable, ATableHeldElsewhereIsAnError)
     addDeletedMember(f);
     {
         const dbf::Table other = dbf::Table::open(f.table(QStringLiteral("Cap1")), dbf::OpenMode::ReadOnly);
-        EXPECT_THROW(f.form.PackTable(f.table(QStringLiteral("Cap1"))), platform::Error);
+        EXPECT_THROW(upkeep::PackTable(f.context.Db, f.table(QStringLiteral("Cap1"))), platform::Error);
     }
-    f.form.PackTable(f.table(QStringLiteral("Cap1")));
+    upkeep::PackTable(f.context.Db, f.table(QStringLiteral("Cap1")));
     EXPECT_EQ(cap1Records(f), 1);
 }
 
@@ -189,7 +189,7 @@ TEST(LogRecordsPastCount, NamesEachTableHoldingRecordsItsHeaderDoesNotCount)
         for (int i = 0; i < 12; ++i)
             t.append({});
     }
-    EXPECT_TRUE(upkeep::LogRecordsPastCount(f.form).isEmpty());
+    EXPECT_TRUE(upkeep::LogRecordsPastCount(f.context).isEmpty());
     EXPECT_TRUE(f.logActions().isEmpty());
     f.db.release(f.table(QStringLiteral("Identificare")));
     {
@@ -200,6 +200,6 @@ TEST(LogRecordsPastCount, NamesEachTableHoldingRecordsItsHeaderDoesNotCount)
         file.write(reinterpret_cast<const char *>(&count), 4);
     }
     const QString line = QStringLiteral("Tabela IDENTIFICARE.DBF are 10 inregistrari dupa cele numarate in antet (necitite).");
-    EXPECT_EQ(upkeep::LogRecordsPastCount(f.form), QStringList{line});
+    EXPECT_EQ(upkeep::LogRecordsPastCount(f.context), QStringList{line});
     EXPECT_EQ(f.logActions(), QStringList{line});
 }

@@ -41,7 +41,7 @@ TEST(RecalcSelect, TheBoxIsKeptOnlyWhenConfirmed)
 {
     QTemporaryDir root;
     TForm1 form;
-    form.DataFolder = root.path();
+    form.Context.DataFolder = root.path();
     TRecalcSelect dialog;
     EXPECT_EQ(dialog.Tip->count(), 5);
 

@@ -45,7 +45,7 @@ TEST(EditorExports, MembersSheetListsTheRanksInOrder)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     Exports f;
-    TExportXLSModel filler(f.form.ProgramFolder);
+    TExportXLSModel filler(f.form.Context.ProgramFolder);
     household::Member m;
     QList<household::Member> members;
     for (const auto &[rank, name] : {std::pair{1, "POPESCU"}, std::pair{2, "IONESCU"}, std::pair{5, "STAN"}}) {

@@ -24,7 +24,7 @@ struct VolumeIndex : HouseholdFixture {
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
     TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
-    QString model = QDir(form.DataFolder).filePath(QStringLiteral("Opis.xls"));
+    QString model = QDir(form.Context.DataFolder).filePath(QStringLiteral("Opis.xls"));
     editor::HouseholdRows rows;
 
     VolumeIndex()
@@ -43,7 +43,7 @@ struct VolumeIndex : HouseholdFixture {
     }
     void open(const QString &type, const QString &volume)
     {
-        editor::HouseholdListQuery query(form.DataFolder, Year);
+        editor::HouseholdListQuery query(form.Context.DataFolder, Year);
         query.setFilter(QStringLiteral("DEALU"), type, volume);
         sql::Dataset list = query.open(db);
         rows.load(list, Year);
@@ -81,7 +81,7 @@ TEST(Opis, ByPositionAndByNameWithPersonalCodesWholeNames)
                              "3.0 MARIN ANA  2700101000013 \n"
                              "1.0 %1 3.0 1700101000011 0722").arg(longName).toStdString());
     // The work table of the order by name is gone.
-    EXPECT_EQ(QDir(f.form.ProgramFolder + QStringLiteral("/Temp/TmpRA")).entryList({QStringLiteral("Opis*")}).join(u' ').toStdString(), "");
+    EXPECT_EQ(QDir(f.form.Context.ProgramFolder + QStringLiteral("/Temp/TmpRA")).entryList({QStringLiteral("Opis*")}).join(u' ').toStdString(), "");
 }
 
 TEST(Opis, LegalEntitiesByNameShowTheirFiscalCodes)

@@ -118,11 +118,11 @@ TEST(VolumeDialog, DeletingAsksTwiceAndANoWritesNothing)
         Windows w;
         const VolumeRow volume = w.addVolume(QStringLiteral("ARINI"), 1, 3, 100);
         const auto before = w.snapshot();
-        const QStringList logBefore = w.logRows;
+        const QStringList logBefore = w.logRows();
         TScriptedAnswers answers(w.box, answersGiven);
         EXPECT_FALSE(RunDeleteVolume(w.store, w.page(volume, w.firstPosition(volume), 1), w.hooks));
         EXPECT_EQ(w.snapshot(), before);
-        EXPECT_EQ(w.logRows, logBefore);
+        EXPECT_EQ(w.logRows(), logBefore);
     }
     Windows w;
     const VolumeRow volume = w.addVolume(QStringLiteral("ARINI"), 1, 3, 100);
@@ -170,10 +170,10 @@ TEST(ProgramStore, WorksOnTheProgramsDatabaseAndWritesItsLog)
 {
     Windows w;
     EXPECT_THROW(ProgramStore(), platform::Error); // no database open yet
-    w.form.Db = &w.db;
-    w.form.DataFolder = w.dataFolder();
+    w.form.Context.Db = &w.db;
+    w.form.Context.DataFolder = w.dataFolder();
     const RegisterStore store = ProgramStore();
-    EXPECT_EQ(store.dataFolder, w.dataFolder());
+    EXPECT_EQ(store.dataFolder(), w.dataFolder());
     EXPECT_EQ(store.years.first(), 2020);
     AddVolume(store, {QStringLiteral("ARINI"), 1, {}, 1, 10}, 2019);
     EXPECT_EQ(w.count(QStringLiteral("Log"), QStringLiteral("WHERE ACTIUNE = 'Adaugare volum 1 tip 1 loc.ARINI, 10 pozitii.'")),

@@ -44,7 +44,7 @@ TEST(Positions, AddingOnATakenNumberWithShiftMovesTheLaterOnesUp)
     EXPECT_EQ(r.position(old.at(4)).poz, 6);
     EXPECT_EQ(r.position(old.at(5)).poz, 7);
     EXPECT_EQ(r.count(QStringLiteral("Cap4A"), QStringLiteral("WHERE IDID = ?"), {added.toLongLong()}), 5);
-    EXPECT_EQ(r.logRows.last(), QStringLiteral("R77|Adaugare Pozitie 5 Tip 1 Vol.1 loc.ARINI"));
+    EXPECT_EQ(r.logRows().last(), QStringLiteral("R77|Adaugare Pozitie 5 Tip 1 Vol.1 loc.ARINI"));
 }
 
 TEST(Positions, RoleNumberIsFoundInTheLocalityOnlyOnAnotherPosition)
@@ -87,7 +87,7 @@ TEST(Positions, MovingTheLastPositionDeletesTheOldVolumeOnlyWhenNoYearHasOneLeft
     EXPECT_EQ(r.position(later).poz, 1);
     EXPECT_TRUE(r.position(later).problem);
     EXPECT_EQ(r.position(first).poz, 2); // shifted
-    EXPECT_EQ(r.logRows.last(), QStringLiteral("0|Modificare Pozitie 1 Tip 1 Vol.2 loc.ARINI"));
+    EXPECT_EQ(r.logRows().last(), QStringLiteral("0|Modificare Pozitie 1 Tip 1 Vol.2 loc.ARINI"));
 }
 
 TEST(Positions, DeletingRemovesAllItsRowsItsCertificatesAndItsContractsCounterparts)
@@ -120,7 +120,7 @@ TEST(Positions, DeletingRemovesAllItsRowsItsCertificatesAndItsContractsCounterpa
         EXPECT_FALSE(QFile::exists(certificate));
         EXPECT_EQ(r.numbers(QStringLiteral("Identificare"), QStringLiteral("POZ")),
                   renumber ? (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9}) : (QList<qint64>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
-        EXPECT_EQ(r.logRows.last(), QStringLiteral("0|Stergere Pozitie 3 Tip 1 Vol.1 loc.ARINI"));
+        EXPECT_EQ(r.logRows().last(), QStringLiteral("0|Stergere Pozitie 3 Tip 1 Vol.1 loc.ARINI"));
     }
 }
 
@@ -166,7 +166,7 @@ TEST(Positions, RenumberingDealsThePositionsOutOverTheVolumes)
                                               QStringLiteral("WHERE IDVOL = ?"), {volumes.first().idVol.toLongLong()});
         EXPECT_EQ(first.first(), 1);
         EXPECT_EQ(first.last(), c.expectedHeld.first());
-        EXPECT_EQ(r.logRows.last(), QStringLiteral("|Renumerotare localitate ARINI TIP 1, incepand cu volumul 1."));
+        EXPECT_EQ(r.logRows().last(), QStringLiteral("|Renumerotare localitate ARINI TIP 1, incepand cu volumul 1."));
     }
 }
 

@@ -12,15 +12,14 @@
 namespace positionstest {
 
 Register::Register()
-    : db(root.filePath(QStringLiteral("TmpSQL")))
-    , store{db, root.filePath(QStringLiteral("Data")), positions::registerYears(), root.filePath(QStringLiteral("Adev")),
-            [this](const QString &rol, const QString &action) { logRows << rol + u'|' + action; }, {}}
+    : store{reg.context, positions::registerYears(), reg.root.filePath(QStringLiteral("Adev")), {}}
 {
-    QDir().mkpath(dataFolder());
     QDir().mkpath(store.certificatesFolder);
-    for (const QString &table : schema::creationOrder())
-        if (table != u"Siruta")
-            schema::createIfMissing(tableFile(table), schema::shapeOf(table));
+}
+
+QStringList Register::logRows()
+{
+    return testsupport::LogRows(db, reg.context);
 }
 
 QString Register::tableFile(const QString &table) const

@@ -3,6 +3,7 @@
 #include "editor/positions/Positions.h"
 #include "editor/positions/RegisterStore.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -11,15 +12,17 @@
 
 namespace positionstest {
 
-// A data folder with every register table, empty, and a store over it that records its log rows.
+// A data folder with every register table, empty, and a store over it.
 struct Register {
-    QTemporaryDir root;
-    sql::Database db;
-    QStringList logRows;
+    testsupport::TestRegister reg;
+    QTemporaryDir &root = reg.root;
+    sql::Database &db = reg.db;
     positions::RegisterStore store;
 
     Register();
-    QString dataFolder() const { return root.filePath(QStringLiteral("Data")); }
+    QString dataFolder() const { return reg.dataFolder(); }
+    // The rows of the modification log as role|action, in the order written.
+    QStringList logRows();
     QString tableFile(const QString &table) const;
 
     qint64 count(const QString &table, const QString &where = {}, const QVariantList &params = {});

@@ -53,7 +53,7 @@ TEST(Volumes, NewVolumeHoldsItsFirstPositionWithRowsForEveryYear)
                                                              "COD = '1' AND DENUM = 'cap de gospodarie' AND NUME IS NULL")),
               5);
     EXPECT_EQ(r.count(QStringLiteral("Declaratii"), QStringLiteral("WHERE NRDATA IS NULL")), 5);
-    EXPECT_EQ(r.logRows, QStringList{QStringLiteral("|Adaugare volum 3 tip 1 loc.BOGDANESTI, 100 pozitii.")});
+    EXPECT_EQ(r.logRows(), QStringList{QStringLiteral("|Adaugare volum 3 tip 1 loc.BOGDANESTI, 100 pozitii.")});
 }
 
 TEST(Volumes, DuplicateIsFoundButNotTheVolumeItself)
@@ -110,7 +110,7 @@ TEST(Volumes, ModifyingRenumbersThePositionsOfEveryYearInTheirOrder)
     EXPECT_EQ(r.numbers(QStringLiteral("Identificare"), QStringLiteral("POZ")), (QList<qint64>{1, 2, 3}));
     EXPECT_EQ(r.position(two).volume.fields.volum, 4);
     EXPECT_EQ(r.position(two).volume.fields.nrfile, 60);
-    EXPECT_EQ(r.logRows.last(), QStringLiteral("|Modificare Volum 1 loc.ARINI TIP 1 in Volum 4 / ARINITIP 1 pozitii 60"));
+    EXPECT_EQ(r.logRows().last(), QStringLiteral("|Modificare Volum 1 loc.ARINI TIP 1 in Volum 4 / ARINITIP 1 pozitii 60"));
 
     // Without the box ticked the numbers stay.
     ModifyVolume(r.store, r.position(two).volume, changed, false);
@@ -143,5 +143,5 @@ TEST(Volumes, DeletingRemovesEveryYearsPositionsTheirFilesAndCounterpartRows)
     EXPECT_EQ(r.count(QStringLiteral("Cap1"), Nowhere, {other.toLongLong()}), 5);
     EXPECT_FALSE(QFile::exists(certificate));
     EXPECT_TRUE(QFile::exists(othersCertificate));
-    EXPECT_EQ(r.logRows.last(), QStringLiteral("|Stergere Volumul 1 loc.ARINI"));
+    EXPECT_EQ(r.logRows().last(), QStringLiteral("|Stergere Volumul 1 loc.ARINI"));
 }

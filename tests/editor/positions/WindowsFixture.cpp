@@ -7,7 +7,7 @@ namespace positionstest {
 
 Windows::Windows()
 {
-    form.WindowsFolder = root.filePath(QStringLiteral("windows"));
+    form.Context.WindowsFolder = root.filePath(QStringLiteral("windows"));
     hooks.selectVolumeFilter = [this](const QString &l, const QString &t, const QString &v) {
         selected << l + u'/' + t + u'/' + v;
     };

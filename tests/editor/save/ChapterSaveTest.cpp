@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/NiceGrid.h"
@@ -22,10 +22,10 @@ struct Workstation {
     Workstation(const QString &dataFolder, const QString &work)
         : db(work), grids(&owner, [this](const QString &m) { strip.append(m); })
     {
+        context.DataFolder = dataFolder;
+        context.Db = &db;
         TChapterSave::Environment env;
-        env.database = [this]() -> sql::Database & { return db; };
-        env.dataFolder = [dataFolder] { return dataFolder; };
-        env.writeLog = [this](const QString &rol, const QString &action) { log.append(rol + QLatin1Char('|') + action); };
+        env.context = &context;
         env.showError = [this](const QString &m) { strip.append(m); };
         env.beginBusy = [this](int) { ++busy; };
         env.endBusy = [this] { --busy; };
@@ -61,10 +61,20 @@ struct Workstation {
         return save->Save(e);
     }
 
+    // The log rows of the shared folder as role|action, in the order written.
+    QStringList log()
+    {
+        QStringList rows;
+        sql::Dataset stored = db.select(QStringLiteral("SELECT ROL, ACTIUNE FROM %1 ORDER BY IDLOG").arg(sql::table(context.LogTableFile())));
+        for (stored.first(); !stored.eof(); stored.next())
+            rows << stored.value(0).toString() + QLatin1Char('|') + stored.value(1).toString();
+        return rows;
+    }
+
     QWidget owner;
     sql::Database db;
+    reg::RegisterContext context;
     QStringList strip;
-    QStringList log;
     int busy = 0;
     int failures = 0;
     TChapterGrids grids;
@@ -110,7 +120,7 @@ TEST(ChapterSave, StoresTheWholeRowWithItsRulesAndItsLogRow)
     EXPECT_EQ(shared.value(w.db, QStringLiteral("Cap3"), QStringLiteral("S3"), 5), 20000);
     EXPECT_EQ(shared.value(w.db, QStringLiteral("Cap3"), QStringLiteral("S2"), 5), 20000);
     EXPECT_EQ(shared.value(w.db, QStringLiteral("Cap3"), QStringLiteral("S17"), 5), 20000);
-    EXPECT_EQ(w.log, QStringList{QStringLiteral("77|Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 77 : POPESCU ION CAP.3, randul 2")});
+    EXPECT_EQ(w.log(), QStringList{QStringLiteral("77|Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 77 : POPESCU ION CAP.3, randul 2")});
     EXPECT_EQ(w.busy, 0);
     EXPECT_EQ(w.failures, 0);
 }
@@ -153,7 +163,7 @@ TEST(ChapterSave, AFailedSaveShowsTheBoxKeepsTheGridAndWritesNoLogRow)
     EXPECT_FALSE(w.edit(Chapter::Cap7, 4, 3, 2, QStringLiteral("12")));
     EXPECT_EQ(w.failures, 1);
     EXPECT_EQ(w.busy, 0);
-    EXPECT_TRUE(w.log.isEmpty());
+    EXPECT_TRUE(w.log().isEmpty());
     EXPECT_EQ(w.grids.Grid(Chapter::Cap7)->Cells(2, 2), QStringLiteral("12"));
 }
 
@@ -200,5 +210,5 @@ TEST(ChapterSave, TwoProcessesSavingTheSameHouseholdKeepEachOthersValues)
     EXPECT_EQ(shared.value(here.db, QStringLiteral("Cap3"), QStringLiteral("S5"), 8), 5000);
     EXPECT_EQ(shared.value(here.db, QStringLiteral("Cap3"), QStringLiteral("S2"), 8), 35000);
     EXPECT_EQ(shared.value(here.db, QStringLiteral("Cap3"), QStringLiteral("S17"), 8), 35000);
-    EXPECT_EQ(shared.rows(here.db, QStringLiteral("Log")), 1); // the other's; this one logs through its fixture
+    EXPECT_EQ(shared.rows(here.db, QStringLiteral("Log")), 2); // one row for each save
 }

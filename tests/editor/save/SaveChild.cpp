@@ -2,7 +2,7 @@
 // "loaded", waits for a line on standard input, then finishes one cell as a user does and saves;
 // says "saved" or "failed".
 //   chapter_save_child <data folder> <table> <IDID> <year> <row code> <column> <text>
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/InputRules.h"
 #include "editor/grids/NiceGrid.h"
@@ -36,19 +36,17 @@ int main(int argc, char **argv)
 
     QTemporaryDir work;
     sql::Database db(work.path());
-    TForm1 form;
-    form.ProgramFolder = QDir(dataFolder).filePath(QStringLiteral(".."));
-    form.DataFolder = form.LocalDataFolder = dataFolder;
-    form.UserLabel = QStringLiteral("child");
-    form.Db = &db;
+    reg::RegisterContext context;
+    context.ProgramFolder = QDir(dataFolder).filePath(QStringLiteral(".."));
+    context.DataFolder = context.LocalDataFolder = dataFolder;
+    context.UserLabel = QStringLiteral("child");
+    context.Db = &db;
     QWidget owner;
     TChapterGrids grids(&owner, {});
     TNiceGrid &grid = *grids.Grid(chapter->id);
 
     TChapterSave::Environment env;
-    env.database = [&]() -> sql::Database & { return db; };
-    env.dataFolder = [&] { return dataFolder; };
-    env.writeLog = [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); };
+    env.context = &context;
     bool failed = false;
     env.reportFailure = [&] { failed = true; };
     env.grid = [&](chapters::Chapter c) -> grids::GridCells * { return &grids.Grid(c)->CellModel(); };

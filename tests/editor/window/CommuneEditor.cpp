@@ -12,23 +12,23 @@
 
 CommuneEditor::CommuneEditor(int households, int localities) : db(root.filePath("TmpSQL"))
 {
-    form.ProgramFolder = root.filePath("prog");
-    form.DataFolder = form.LocalDataFolder = QDir(form.ProgramFolder).filePath("Data");
-    form.TempFolder = QDir(form.ProgramFolder).filePath("Temp");
-    form.WindowsFolder = root.filePath("windows");
-    form.Db = &db;
+    form.Context.ProgramFolder = root.filePath("prog");
+    form.Context.DataFolder = form.Context.LocalDataFolder = QDir(form.Context.ProgramFolder).filePath("Data");
+    form.Context.TempFolder = QDir(form.Context.ProgramFolder).filePath("Temp");
+    form.Context.WindowsFolder = root.filePath("windows");
+    form.Context.Db = &db;
     if (households > 0) {
         generator::Options options;
-        options.folder = form.DataFolder;
+        options.folder = form.Context.DataFolder;
         options.households = households;
         options.localities = localities;
         options.positionsPerVolume = 40;
         generator::generateCommune(options);
     } else {
-        QDir().mkpath(form.DataFolder);
+        QDir().mkpath(form.Context.DataFolder);
         for (const QString &name : schema::creationOrder())
             if (name != u"Siruta")
-                schema::createIfMissing(schema::tableFile(form.DataFolder, name), schema::shapeOf(name));
+                schema::createIfMissing(schema::tableFile(form.Context.DataFolder, name), schema::shapeOf(name));
     }
     main.Anul->setCurrentIndex(1); // 2021
     editor.Clock = reminder.Today = [] { return Day; };
@@ -37,7 +37,7 @@ CommuneEditor::CommuneEditor(int households, int localities) : db(root.filePath(
 
 QString CommuneEditor::table(const QString &name) const
 {
-    return sql::table(schema::tableFile(form.DataFolder, name));
+    return sql::table(schema::tableFile(form.Context.DataFolder, name));
 }
 
 qint64 CommuneEditor::idid() const

@@ -62,7 +62,7 @@ struct Editor : CommuneEditor {
 
     QStringList positionsOf(const QString &loc, const QString &type, const QString &vol, int year)
     {
-        editor::HouseholdListQuery q(form.DataFolder, year);
+        editor::HouseholdListQuery q(form.Context.DataFolder, year);
         q.setFilter(loc, type, vol);
         sql::Dataset rows = q.open(db);
         QStringList out;
@@ -86,7 +86,7 @@ struct Editor : CommuneEditor {
     QStringList expectedValues(const QString &table, qint64 idid)
     {
         QStringList out;
-        for (const QStringList &row : editor::ReadChapterCells(db, form.DataFolder, *chapters::findByTable(table), idid, 2021))
+        for (const QStringList &row : editor::ReadChapterCells(db, form.Context.DataFolder, *chapters::findByTable(table), idid, 2021))
             out += row;
         return out;
     }
@@ -97,14 +97,14 @@ struct Editor : CommuneEditor {
 TEST(EditorWindow, OpensOnTheFirstLocalityTypeAndVolumeWithTheHeaderOfTheFirstRow)
 {
     Editor e;
-    const QStringList localities = editor::LocalityChoices(e.db, e.form.DataFolder);
+    const QStringList localities = editor::LocalityChoices(e.db, e.form.Context.DataFolder);
     ASSERT_GE(localities.size(), 2);
     e.open([&] {
         EXPECT_EQ(e.editor.windowTitle(), "Evidenta gospodarii");
         EXPECT_EQ(e.editor.LocalitC->currentText(), localities[0]);
-        const QStringList types = editor::TypeChoices(e.db, e.form.DataFolder, localities[0]);
+        const QStringList types = editor::TypeChoices(e.db, e.form.Context.DataFolder, localities[0]);
         EXPECT_EQ(e.editor.TipRAC->currentText(), types[0]);
-        const QString vol = editor::VolumeChoices(e.db, e.form.DataFolder, localities[0], types[0])[0];
+        const QString vol = editor::VolumeChoices(e.db, e.form.Context.DataFolder, localities[0], types[0])[0];
         EXPECT_EQ(e.editor.VolumC->currentText(), vol);
         EXPECT_EQ(e.listPositions(), e.positionsOf(localities[0], types[0], vol, 2021));
         EXPECT_EQ(e.editor.PozAfis->text(), QString::number(e.listPositions().size()));
@@ -120,7 +120,7 @@ TEST(EditorWindow, OpensOnTheFirstLocalityTypeAndVolumeWithTheHeaderOfTheFirstRo
         EXPECT_EQ(e.editor.HeaderText(5), e.listPositions()[0]);
         EXPECT_EQ(e.editor.HeaderText(1), e.editor.SMDBGrid3->model()->index(0, 1).data().toString());
         EXPECT_FALSE(e.editor.HeaderText(1).isEmpty());
-        const QStringList members = editor::HouseholdMemberLines(e.db, e.form.DataFolder, e.currentIdid(), 2021);
+        const QStringList members = editor::HouseholdMemberLines(e.db, e.form.Context.DataFolder, e.currentIdid(), 2021);
         EXPECT_EQ(e.editor.MemberLines(), members);
         if (!members.isEmpty()) {
             EXPECT_TRUE(members[0].startsWith("1. "));
@@ -137,22 +137,22 @@ TEST(EditorWindow, OpensOnTheFirstLocalityTypeAndVolumeWithTheHeaderOfTheFirstRo
 TEST(EditorWindow, FilterListsCascade)
 {
     Editor e;
-    const QStringList localities = editor::LocalityChoices(e.db, e.form.DataFolder);
+    const QStringList localities = editor::LocalityChoices(e.db, e.form.Context.DataFolder);
     e.open([&] {
         e.editor.LocalitC->setCurrentIndex(1);
-        const QStringList types = editor::TypeChoices(e.db, e.form.DataFolder, localities[1]);
+        const QStringList types = editor::TypeChoices(e.db, e.form.Context.DataFolder, localities[1]);
         QStringList shownTypes;
         for (int i = 0; i < e.editor.TipRAC->count(); ++i)
             shownTypes << e.editor.TipRAC->itemText(i);
         EXPECT_EQ(shownTypes, types);
-        const QStringList volumes = editor::VolumeChoices(e.db, e.form.DataFolder, localities[1], types[0]);
+        const QStringList volumes = editor::VolumeChoices(e.db, e.form.Context.DataFolder, localities[1], types[0]);
         EXPECT_EQ(e.editor.VolumC->count(), volumes.size());
         EXPECT_EQ(e.listPositions(), e.positionsOf(localities[1], types[0], volumes[0], 2021));
         EXPECT_EQ(e.editor.HeaderText(2), localities[1]);
 
         // Another type refills the volumes; another volume only reopens the list, on its first row.
         e.editor.TipRAC->setCurrentIndex(e.editor.TipRAC->count() - 1);
-        const QStringList last = editor::VolumeChoices(e.db, e.form.DataFolder, localities[1], e.editor.TipRAC->currentText());
+        const QStringList last = editor::VolumeChoices(e.db, e.form.Context.DataFolder, localities[1], e.editor.TipRAC->currentText());
         EXPECT_EQ(e.editor.VolumC->count(), last.size());
         if (e.editor.VolumC->count() > 1) {
             e.editor.VolumC->setCurrentIndex(1);
@@ -165,9 +165,9 @@ TEST(EditorWindow, FilterListsCascade)
 TEST(EditorWindow, APositionOf2022IsHiddenIn2021AndAnAllLaterVolumeDisablesTheChapters)
 {
     Editor e;
-    const QString loc = editor::LocalityChoices(e.db, e.form.DataFolder)[0];
-    const QString type = editor::TypeChoices(e.db, e.form.DataFolder, loc)[0];
-    const QString vol = editor::VolumeChoices(e.db, e.form.DataFolder, loc, type)[0];
+    const QString loc = editor::LocalityChoices(e.db, e.form.Context.DataFolder)[0];
+    const QString type = editor::TypeChoices(e.db, e.form.Context.DataFolder, loc)[0];
+    const QString vol = editor::VolumeChoices(e.db, e.form.Context.DataFolder, loc, type)[0];
     const QStringList all = e.positionsOf(loc, type, vol, 2021);
     // Position 2 entered in 2022.
     const qint64 idvol = e.db.scalar("SELECT IDVOL FROM " + e.table("Volume") + " WHERE LOCALIT = ? AND TIPRA = ? AND VOLUM = ?",
@@ -216,7 +216,7 @@ TEST(EditorWindow, MovingInTheListReloadsTheChapterPageButNotTheList)
         ASSERT_NE(third, second);
         EXPECT_EQ(e.editor.CurrentPage, 7);
         EXPECT_EQ(e.gridValues("Cap3S"), e.expectedValues("Cap3", third));
-        EXPECT_EQ(e.editor.MemberLines(), editor::HouseholdMemberLines(e.db, e.form.DataFolder, third, 2021));
+        EXPECT_EQ(e.editor.MemberLines(), editor::HouseholdMemberLines(e.db, e.form.Context.DataFolder, third, 2021));
 
         // The button of the page already loaded reloads nothing.
         e.db.execute("UPDATE " + e.table("Cap3") + " SET S3 = 12345 WHERE IDID = ? AND ANUL = 2021", {third});
@@ -244,9 +244,9 @@ TEST(EditorWindow, MovingInTheListReloadsTheChapterPageButNotTheList)
 TEST(EditorWindow, ShowRegisterEditorPositionsTheList)
 {
     Editor e;
-    const QString loc = editor::LocalityChoices(e.db, e.form.DataFolder)[1];
-    const QString type = editor::TypeChoices(e.db, e.form.DataFolder, loc)[0];
-    const QString vol = editor::VolumeChoices(e.db, e.form.DataFolder, loc, type)[0];
+    const QString loc = editor::LocalityChoices(e.db, e.form.Context.DataFolder)[1];
+    const QString type = editor::TypeChoices(e.db, e.form.Context.DataFolder, loc)[0];
+    const QString vol = editor::VolumeChoices(e.db, e.form.Context.DataFolder, loc, type)[0];
     e.open(
         [&] {
             EXPECT_EQ(e.editor.LocalitC->currentText(), loc);
@@ -266,7 +266,7 @@ TEST(EditorWindow, ShowRegisterEditorPositionsTheList)
 TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
 {
     Editor e;
-    e.form.ReadOnlyUser = 1;
+    e.form.Context.ReadOnlyUser = 1;
     e.open([&] {
         QStringList visible;
         for (QPushButton *b : {e.editor.AddVolB, e.editor.ModiVolB, e.editor.DelVolB, e.editor.AddPozB, e.editor.ModiPozB,
@@ -297,7 +297,7 @@ TEST(EditorWindow, ReadOnlyUserSeesNoEditingControlAndTheHandlerRefusesAWrite)
         e.editor.DelVolB->click();
         EXPECT_EQ(answers.shown().size(), 2);
     });
-    e.form.ReadOnlyUser = 0;
+    e.form.Context.ReadOnlyUser = 0;
     e.open([&] {
         EXPECT_FALSE(e.editor.AddVolB->isHidden());
         EXPECT_FALSE(e.editor.ChapterGrids[0]->ReadOnly());
@@ -444,13 +444,13 @@ TEST(EditorWindow, TheSearchFindsAPositionElsewhereAndTheHouseholdPagesWorkOnIt)
     Editor e;
     // A household of another locality with at least two living members; a three-digit ROL is
     // the start of no other one.
-    const QStringList localities = editor::LocalityChoices(e.db, e.form.DataFolder);
+    const QStringList localities = editor::LocalityChoices(e.db, e.form.Context.DataFolder);
     QString loc, type, vol, pos;
     qint64 idid = 0;
     for (int l = int(localities.size()) - 1; l >= 1 && !idid; --l)
-        for (const QString &t : editor::TypeChoices(e.db, e.form.DataFolder, localities[l]))
-            for (const QString &v : editor::VolumeChoices(e.db, e.form.DataFolder, localities[l], t)) {
-                editor::HouseholdListQuery q(e.form.DataFolder, 2021);
+        for (const QString &t : editor::TypeChoices(e.db, e.form.Context.DataFolder, localities[l]))
+            for (const QString &v : editor::VolumeChoices(e.db, e.form.Context.DataFolder, localities[l], t)) {
+                editor::HouseholdListQuery q(e.form.Context.DataFolder, 2021);
                 q.setFilter(localities[l], t, v);
                 sql::Dataset rows = q.open(e.db);
                 for (rows.first(); !rows.eof() && !idid; rows.next()) {
@@ -562,7 +562,7 @@ TEST(EditorWindow, AFailedSaveShowsItsBoxAndLeavesTheEditorUsableWithTheTypedVal
     e.open([&e] {
         e.editor.But[18]->click(); // chapter 9
         e.db.releaseAll();
-        ASSERT_TRUE(QFile::remove(schema::tableFile(e.form.DataFolder, "Cap9")));
+        ASSERT_TRUE(QFile::remove(schema::tableFile(e.form.Context.DataFolder, "Cap9")));
         TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
         typeIntoCell(*e.grid("Cap9S"), 2, 3, "7");
         e.editor.FlushPendingSave();

@@ -11,10 +11,10 @@
 BackupFixture::BackupFixture()
 {
     QDir().mkpath(data());
-    form1.ProgramFolder = program();
-    form1.DataFolder = data();
-    form1.LocalDataFolder = data();
-    form1.TempFolder = program() + "/Temp";
+    form1.Context.ProgramFolder = program();
+    form1.Context.DataFolder = data();
+    form1.Context.LocalDataFolder = data();
+    form1.Context.TempFolder = program() + "/Temp";
     answer({});
 }
 

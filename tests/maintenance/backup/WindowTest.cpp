@@ -35,8 +35,8 @@ protected:
 
 TEST_F(BackupWindow, SaveIntoTheDataFolderIsRefusedWhateverTheCaseOrTrailingSeparator)
 {
-    form1.DataFolder = path("Server/Data"); // network mode: the local folder is refused as well
-    form1.LocalDataFolder = data() + "/";
+    form1.Context.DataFolder = path("Server/Data"); // network mode: the local folder is refused as well
+    form1.Context.LocalDataFolder = data() + "/";
     for (const QString &target : {data() + "/x.hbk", data().toUpper() + "/x.hbk", path("server/DATA/x.hbk")}) {
         SCOPED_TRACE(target.toStdString());
         answer({});
@@ -147,7 +147,7 @@ TEST_F(BackupWindow, ArchiveDialogsOpenInTheSaveFolder)
     EXPECT_NE(folders[0], QDir::currentPath());
     EXPECT_TRUE(folders[0] == QDir::homePath() || folders[0].startsWith(QDir::homePath() + "/")) << folders[0].toStdString();
 
-    form1.WindowsFolder = path("windows");
+    form1.Context.WindowsFolder = path("windows");
     form1.WriteMachineSetting(settings::kvx::CaleSalvari, path("Salvari"));
     ASSERT_TRUE(QDir().mkpath(path("Salvari")));
     TForm4 admin;

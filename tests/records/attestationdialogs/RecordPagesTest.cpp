@@ -223,7 +223,7 @@ TEST(RecordPages, EveryCaptionFitsItsControl)
 TEST(RecordPages, AReadOnlyUserSeesNoRecordButton)
 {
     RecordPages r;
-    r.form.ReadOnlyUser = 1;
+    r.form.Context.ReadOnlyUser = 1;
     r.open(6, [&] {
         for (int chapter : {12, 13, 14})
             EXPECT_TRUE(r.page(chapter).Panel->isHidden()) << chapter;

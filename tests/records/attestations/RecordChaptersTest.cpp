@@ -25,11 +25,11 @@ struct Records {
     Records()
     {
         QDir().mkpath(data);
-        form.ProgramFolder = root.path();
-        form.DataFolder = data;
-        form.TempFolder = root.filePath("Temp");
-        QDir().mkpath(form.TempFolder);
-        form.Db = &db;
+        form.Context.ProgramFolder = root.path();
+        form.Context.DataFolder = data;
+        form.Context.TempFolder = root.filePath("Temp");
+        QDir().mkpath(form.Context.TempFolder);
+        form.Context.Db = &db;
         for (const char *t : {"Cap1", "Cap12", "Cap13", "Cap14"})
             schema::createIfMissing(schema::tableFile(data, QLatin1String(t)), schema::shapeOf(QLatin1String(t)));
     }
@@ -129,7 +129,7 @@ TEST(RecordChapters, TheAttestationSheetReadByXlrd)
     Records r;
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
-    TExportXLSModel filler(r.form.ProgramFolder);
+    TExportXLSModel filler(r.form.Context.ProgramFolder);
     records::InsertRecord(r.db, r.data, RecordChapter::Attestations, 3, 2,
                           values({{"AVIZNR", "AV2"}, {"AVIZDATA", QDate(2021, 4, 5)}, {"PROD1", "LAPTE"}, {"ATESTNR", ""},
                                   {"ATESTDATA", QDate(2021, 4, 6)}, {"CARSERIA", "S"}, {"CARNR", "7"}, {"CARDATA", QDate(2021, 4, 7)}}));

@@ -34,9 +34,9 @@ struct Dialogs : buildingstest::Register {
     Dialogs()
     {
         host.household = {h.idid, 1, h.rol, h.locality, h.volume, h.position, {}, h.name, 2022};
-        form.DataFolder = dataFolder();
-        form.ProgramFolder = root.path();
-        form.Db = &db;
+        form.Context.DataFolder = dataFolder();
+        form.Context.ProgramFolder = root.path();
+        form.Context.Db = &db;
         addCap11.Year = 2022;
     }
     QString hint() const { return form.Hint1 ? form.Hint1->Text() : QString(); }

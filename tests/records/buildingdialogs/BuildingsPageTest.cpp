@@ -125,7 +125,7 @@ TEST(BuildingsPage, APhotoChosenOnTheSecondRowShowsOnAllThreeAndDeletingFollowsT
 TEST(BuildingsPage, AReadOnlyUserSeesNoChangingButtonAndMayStillPrint)
 {
     Page p;
-    p.form.ReadOnlyUser = 1;
+    p.form.Context.ReadOnlyUser = 1;
     p.open([&] {
         EXPECT_FALSE(p.page->Panel14->isVisible());
         EXPECT_TRUE(p.page->Button3->isVisible());

@@ -47,7 +47,7 @@ TEST(BuildingMove, SplitsTheHistoryAtTheMoveYear)
     EXPECT_EQ(copy.address, u"STR. MARE");
     EXPECT_EQ(copy.photo, u"/poze/a.jpg");
     EXPECT_EQ(r.building(1, 1).years[4].area, 5); // the household's other building stays
-    EXPECT_EQ(r.logRows, (QStringList{QStringLiteral("R1|Stergere Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 4 ROL: R1"),
+    EXPECT_EQ(r.logRows(), (QStringList{QStringLiteral("R1|Stergere Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 4 ROL: R1"),
                                       QStringLiteral("R2|Adaugare Constructie Cap.11 loc.DEAL TIP 2 Vol.3 Poz.9 Cod rand 1 ROL: R2")}));
 }
 
@@ -86,7 +86,7 @@ TEST(BuildingMove, RefusalsChangeNothing)
         EXPECT_EQ(r.count(QStringLiteral("Cap11")), 1) << c.name;
         EXPECT_EQ(r.building(1, 4).remarks, before.remarks) << c.name;
         EXPECT_EQ(r.building(1, 4).years[4].area, before.years[4].area) << c.name;
-        EXPECT_TRUE(r.logRows.isEmpty()) << c.name;
+        EXPECT_TRUE(r.logRows().isEmpty()) << c.name;
     }
 }
 

@@ -15,7 +15,7 @@ TEST(BuildingSheet, OneThreeRowBlockPerBuildingWithItsFiveYears)
     REQUIRE_PYTHON_MODULE("xlrd");
     buildingstest::Register r;
     TForm1 form;
-    form.ProgramFolder = r.root.path();
+    form.Context.ProgramFolder = r.root.path();
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
     const records::Household h = r.addHousehold(1, 4);
@@ -23,7 +23,7 @@ TEST(BuildingSheet, OneThreeRowBlockPerBuildingWithItsFiveYears)
     r.addBuilding(1, 4, {0, 0, 30, 40, 50}, QStringLiteral("STR. MICA"));
     const QString model = r.root.filePath(QStringLiteral("AljC11.xls"));
     ASSERT_TRUE(TForm1::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model));
-    TExportXLSModel filler(form.ProgramFolder);
+    TExportXLSModel filler(form.Context.ProgramFolder);
     ASSERT_TRUE(records::WriteBuildingSheet(filler, model, records::ReadBuildings(r.store, 1),
                                             records::BuildingSheetDescription(h)));
     ASSERT_EQ(shell.requests.size(), 1);

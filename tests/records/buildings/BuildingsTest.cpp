@@ -43,8 +43,8 @@ TEST(Buildings, CodesRunOneFourSevenAndADeletedMiddleOneMovesTheThirdDown)
     EXPECT_EQ(r.buildingCodes(1), (QList<qint64>{1, 4}));
     EXPECT_EQ(r.building(1, 4).address, u"TREI");
     EXPECT_EQ(displayRows(r, 1).mid(3), (QStringList{"4:Supr:", "5:Tipu:", "6:Anul:"}));
-    EXPECT_EQ(r.logRows.last(), u"R1|Stergere Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 4 ROL: R1");
-    EXPECT_EQ(r.logRows.first(), u"R1|Adaugare Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 1 ROL: R1");
+    EXPECT_EQ(r.logRows().last(), u"R1|Stergere Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 4 ROL: R1");
+    EXPECT_EQ(r.logRows().first(), u"R1|Adaugare Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 1 ROL: R1");
 
     // A new one goes after the last, never onto a code in use.
     EXPECT_EQ(AddBuilding(r.store, h, 2020, fields(10)), 7);
@@ -64,7 +64,7 @@ TEST(Buildings, DeletingInALaterYearAnnulsWhatExistedTheYearBefore)
     EXPECT_EQ(annulled.years[2].finished, 0);
     EXPECT_EQ(annulled.years[1].area, 20);
     EXPECT_EQ(annulled.years[3].area, 40);
-    EXPECT_TRUE(r.logRows.last().startsWith(u"R1|Anulare Constructie Cap.11 SAT TIP 1"));
+    EXPECT_TRUE(r.logRows().last().startsWith(u"R1|Anulare Constructie Cap.11 SAT TIP 1"));
 
     EXPECT_EQ(DeleteBuilding(r.store, h, 2022, 4), Removal::Deleted);
     EXPECT_EQ(r.buildingCodes(1), (QList<qint64>{1}));
@@ -92,7 +92,7 @@ TEST(Buildings, ModifyingWritesTheYearsSetAndTheCommonFields)
         EXPECT_EQ(b.years[y].code, u"B.2.i.");
         EXPECT_EQ(b.years[y].finished, 1981 + y);
     }
-    EXPECT_EQ(r.logRows.last(), u"R1|Modificare Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 1 ROL: R1");
+    EXPECT_EQ(r.logRows().last(), u"R1|Modificare Constructie Cap.11 loc.SAT TIP 1 Vol.1 Poz.4 Cod rand 1 ROL: R1");
 
     // A building gone meanwhile is said to be gone, not silently missed.
     EXPECT_THROW(ModifyBuilding(r.store, h, 2023, 4, fields(1)), platform::Error);
@@ -158,10 +158,10 @@ TEST(BuildingPhotos, APhotoBelongsToTheBuildingAndShowsOnItsThreeRows)
     ChooseBuildingPhoto(r.store, h, BuildingOfRow(5), QStringLiteral("/poze/casa.jpg"));
     EXPECT_EQ(displayRows(r, 1), (QStringList{"1:Supr:", "2:Tipu:", "3:Anul:", "4:Supr:/poze/casa.jpg",
                                                "5:Tipu:/poze/casa.jpg", "6:Anul:/poze/casa.jpg"}));
-    EXPECT_EQ(r.logRows.last(), u"R1|Alegere Poza Constructie Cap.11 SAT TIP 1 Vol.1 Poz.4");
+    EXPECT_EQ(r.logRows().last(), u"R1|Alegere Poza Constructie Cap.11 SAT TIP 1 Vol.1 Poz.4");
     RemoveBuildingPhoto(r.store, h, 4);
     EXPECT_EQ(displayRows(r, 1).at(5), u"6:Anul:");
-    EXPECT_EQ(r.logRows.last(), u"R1|Stergere Poza Cap.11 SAT TIP 1 Vol.1 Poz.4");
+    EXPECT_EQ(r.logRows().last(), u"R1|Stergere Poza Cap.11 SAT TIP 1 Vol.1 Poz.4");
 }
 
 TEST(BuildingPhotos, RepointingOnePhotoOrAWholeFolder)

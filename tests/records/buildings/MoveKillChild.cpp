@@ -2,6 +2,7 @@
 // clearing the old row and appending the copy, as a kill or a power cut would.
 #include "records/buildings/BuildingMove.h"
 
+#include "core/register/RegisterContext.h"
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,10 @@ int main(int argc, char **argv)
     if (args.size() != 1)
         return 2;
     sql::Database db(QDir(args[0]).filePath(QStringLiteral("../TmpSQLChild")));
-    const positions::RegisterStore store{db, args[0], positions::registerYears(), {}, {}, [] { std::raise(SIGKILL); }};
+    reg::RegisterContext context;
+    context.DataFolder = args[0];
+    context.Db = &db;
+    const positions::RegisterStore store{context, positions::registerYears(), {}, [] { std::raise(SIGKILL); }};
     records::Household from{1, QStringLiteral("R1"), QStringLiteral("SAT"), QStringLiteral("1"), QStringLiteral("1"),
                             QStringLiteral("4"), QStringLiteral("NUME 1")};
     records::Household to{2, QStringLiteral("R2"), QStringLiteral("DEAL"), QStringLiteral("2"), QStringLiteral("3"),

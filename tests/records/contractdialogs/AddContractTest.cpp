@@ -36,9 +36,9 @@ struct Dialog : contractstest::Register {
 
     Dialog()
     {
-        form.DataFolder = dataFolder();
-        form.ProgramFolder = root.path();
-        form.Db = &db;
+        form.Context.DataFolder = dataFolder();
+        form.Context.ProgramFolder = root.path();
+        form.Context.Db = &db;
         for (qint64 idid : {1, 2, 3}) {
             addHousehold(idid, idid);
             db.execute(QStringLiteral("UPDATE %1 SET NUME1 = ? WHERE IDID = ?").arg(store.table(QStringLiteral("Identificare"))),

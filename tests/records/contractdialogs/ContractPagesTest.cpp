@@ -150,7 +150,7 @@ TEST(ContractPages, AReadOnlyUserSeesTheTotalsTheRemarksAndTheSearchButNoButtons
 {
     Pages p;
     p.db.execute("UPDATE " + p.table("Cap15A") + " SET MENTIUNI = ? WHERE NRCON = ?", QVariantList{"PLATA ANUALA", "X2"});
-    p.form.ReadOnlyUser = 1;
+    p.form.Context.ReadOnlyUser = 1;
     p.open([&] {
         for (int page : {25, 24}) {
             p.editor.But[page]->click();
@@ -295,7 +295,7 @@ TEST(ContractPages, TheirFiltersAreReadAtOpeningAndWrittenAtClosing)
 TEST(ContractPages, AReadOnlyUserSeesNoContractButton)
 {
     Pages p;
-    p.form.ReadOnlyUser = 1;
+    p.form.Context.ReadOnlyUser = 1;
     p.open([&] {
         EXPECT_TRUE(p.leases->Panel->isHidden());
         EXPECT_TRUE(p.concessions->Panel->isHidden());

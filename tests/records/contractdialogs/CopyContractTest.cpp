@@ -29,9 +29,9 @@ struct Copy : contractstest::Register {
 
     Copy()
     {
-        form.DataFolder = dataFolder();
-        form.ProgramFolder = root.path();
-        form.Db = &db;
+        form.Context.DataFolder = dataFolder();
+        form.Context.ProgramFolder = root.path();
+        form.Context.Db = &db;
         for (qint64 idid = 1; idid <= 3; ++idid)
             addHousehold(idid, idid);
         for (const char *parcel : {"7", "8", "9"})

@@ -47,7 +47,7 @@ TEST(Contracts, ASavedPairMirrorsBothParties)
     EXPECT_EQ(at(0, "ID15A").toLongLong(), id);
     EXPECT_EQ(at(0, "NRCON").toString(), u"12/A");
     EXPECT_DOUBLE_EQ(at(0, "REDEVENTA").toDouble(), 150.5);
-    EXPECT_EQ(p.r.logRows, QStringList{QStringLiteral("R1|Adaugare Contract Cap.15 a) SAT TIP 1 Vol.1 Poz.4 Nr.contract 12/A")});
+    EXPECT_EQ(p.r.logRows(), QStringList{QStringLiteral("R1|Adaugare Contract Cap.15 a) SAT TIP 1 Vol.1 Poz.4 Nr.contract 12/A")});
 
     const std::optional<Contract> back = ReadContract(p.r.db, p.r.dataFolder(), ContractKind::Lease, id);
     ASSERT_TRUE(back);
@@ -68,7 +68,7 @@ TEST(Contracts, ConcessionsHaveTheirOwnTableAndCounter)
     EXPECT_EQ(id, 1);
     EXPECT_EQ(p.r.rows(ContractKind::Concession), (QStringList{QStringLiteral("2 3 1 LUAT 3 0.5 0 31.12.2026"),
                                                                 QStringLiteral("3 2 1 DAT 2 0 0.5 31.12.2026")}));
-    EXPECT_EQ(p.r.logRows.last(), u"R2|Adaugare Contract Cap.15 b) SAT TIP 1 Vol.1 Poz.5 Nr.contract 12/A");
+    EXPECT_EQ(p.r.logRows().last(), u"R2|Adaugare Contract Cap.15 b) SAT TIP 1 Vol.1 Poz.5 Nr.contract 12/A");
 }
 
 TEST(Contracts, ModifyAndDeleteFromEitherPageActOnBothRows)
@@ -85,7 +85,7 @@ TEST(Contracts, ModifyAndDeleteFromEitherPageActOnBothRows)
                                        QStringLiteral("2 1 1 DAT 1 0 0.75 31.12.2026"),
                                        QStringLiteral("1 3 2 DAT 3 0 2 31.12.2026"),
                                        QStringLiteral("3 1 2 LUAT 1 2 0 31.12.2026")}));
-    EXPECT_EQ(p.r.logRows.last(), u"R2|Modificare Contract Cap.15 a) SAT TIP 1 Vol.1 Poz.5 Nr.contract 12/A");
+    EXPECT_EQ(p.r.logRows().last(), u"R2|Modificare Contract Cap.15 a) SAT TIP 1 Vol.1 Poz.5 Nr.contract 12/A");
 
     // A household that is no party reaches neither the pair nor anything else.
     EXPECT_FALSE(DeleteContract(p.r.store, ContractKind::Lease, p.c, id));
@@ -95,7 +95,7 @@ TEST(Contracts, ModifyAndDeleteFromEitherPageActOnBothRows)
     EXPECT_TRUE(DeleteContract(p.r.store, ContractKind::Lease, p.b, id));
     EXPECT_EQ(p.r.rows(), (QStringList{QStringLiteral("1 3 2 DAT 3 0 2 31.12.2026"),
                                        QStringLiteral("3 1 2 LUAT 1 2 0 31.12.2026")}));
-    EXPECT_EQ(p.r.logRows.last(), u"R2|Stergere Contract Cap.15 a) SAT TIP 1 Vol.1 Poz.5 Nr.contract 12/A");
+    EXPECT_EQ(p.r.logRows().last(), u"R2|Stergere Contract Cap.15 a) SAT TIP 1 Vol.1 Poz.5 Nr.contract 12/A");
     EXPECT_TRUE(DeleteContract(p.r.store, ContractKind::Lease, p.a, other));
     EXPECT_TRUE(p.r.rows().isEmpty());
     EXPECT_FALSE(DeleteContract(p.r.store, ContractKind::Lease, p.a, other));
@@ -112,7 +112,7 @@ TEST(Contracts, APairThatBreaksTheModelIsRefusedUnwritten)
     for (const Contract &c : {same, noTaker, noArea, longNumber})
         EXPECT_THROW(AddContract(p.r.store, ContractKind::Lease, p.a, c), platform::Error);
     EXPECT_TRUE(p.r.rows().isEmpty());
-    EXPECT_TRUE(p.r.logRows.isEmpty());
+    EXPECT_TRUE(p.r.logRows().isEmpty());
 }
 
 TEST(Contracts, OverlapCountsTheSameGiverAndParcelWithBothEndsIncluded)

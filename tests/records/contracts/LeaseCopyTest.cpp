@@ -54,7 +54,7 @@ TEST(LeaseCopy, TakesThePairsOfTheLesseeAndGivesEachANewId)
     EXPECT_EQ(r.count(QStringLiteral("Cap15A"), QStringLiteral("WHERE NRCON = ? AND DATACON = ? AND PER0 = ?"),
                       {QStringLiteral("20/B"), QDate(2026, 12, 1), QDate(2027, 1, 1)}),
               6);
-    EXPECT_EQ(r.logRows.size(), 5); // the copy writes no log row
+    EXPECT_EQ(r.logRows().size(), 5); // the copy writes no log row
 }
 
 TEST(LeaseCopy, ANewLesseeTakesBothSidesAndTheOldOneKeepsTheClosedContract)

@@ -43,7 +43,7 @@ struct MentionsPage : CommuneEditor {
         };
     }
 
-    QString cap16() const { return sql::table(mentions::TableFile(form.DataFolder)); }
+    QString cap16() const { return sql::table(mentions::TableFile(form.Context.DataFolder)); }
     void open(const std::function<void()> &act) { openOnPage(23, act); }
 
     // Answers the mention editor: act fills it, then "&Memoreaza" (or "&Renunt").
@@ -55,7 +55,7 @@ struct MentionsPage : CommuneEditor {
         }, testsupport::LeftOpen::IsAFailure);
     }
 
-    QList<mentions::StoredMention> stored(qint64 household) { return mentions::ReadMentions(db, mentions::TableFile(form.DataFolder), household); }
+    QList<mentions::StoredMention> stored(qint64 household) { return mentions::ReadMentions(db, mentions::TableFile(form.Context.DataFolder), household); }
 
     // A new mention typed with a bold red word; its frame.
     TMentiuniFrame *addMention(const QDate &date, const QString &text)
@@ -230,7 +230,7 @@ TEST(MentionsPage, DeletingRemovesOnlyThatHouseholdsMention)
         ASSERT_NE(frame, nullptr);
         const qint64 number = frame->Number();
         // another household's mention of the same number (as an old conversion may leave it)
-        mentions::WriteMention(m.db, mentions::TableFile(m.form.DataFolder), {m.idid() + 1000, number, QDate(2020, 1, 1), ";alta"});
+        mentions::WriteMention(m.db, mentions::TableFile(m.form.Context.DataFolder), {m.idid() + 1000, number, QDate(2020, 1, 1), ";alta"});
         {
             TScriptedAnswers answers(m.box, {TErori::ResultNu});
             frame->DelMent->click();
@@ -259,7 +259,7 @@ TEST(MentionsPage, AReadOnlyUserMayOnlyOpenTheAttachedFile)
         TMentiuniFrame *withFile = m.addMention(QDate(2021, 3, 2), "cu fisier");
         m.page->ChooseAttachment = [&] { return file; };
         withFile->AddAt->click();
-        m.form.ReadOnlyUser = 1;
+        m.form.Context.ReadOnlyUser = 1;
         m.editor.ApplyReadOnlyMode();
         m.editor.But[22]->click();
         m.editor.But[23]->click();
@@ -272,7 +272,7 @@ TEST(MentionsPage, AReadOnlyUserMayOnlyOpenTheAttachedFile)
         }
         EXPECT_TRUE(frames[0]->ShowAt->isEnabled());
         EXPECT_FALSE(frames[1]->ShowAt->isEnabled());
-        m.form.ReadOnlyUser = 0;
+        m.form.Context.ReadOnlyUser = 0;
     });
 }
 
@@ -283,7 +283,7 @@ TEST(MentionsPage, AFailedSaveSaysSoAndTheFrameKeepsWhatItShowed)
         TMentiuniFrame *frame = m.addMention(QDate(2021, 3, 1), "veche");
         ASSERT_NE(frame, nullptr);
         m.db.releaseAll();
-        ASSERT_TRUE(QFile::remove(mentions::TableFile(m.form.DataFolder)));
+        ASSERT_TRUE(QFile::remove(mentions::TableFile(m.form.Context.DataFolder)));
         // The change history tells of no change that was not made.
         const auto logRows = [&] { return m.db.scalar("SELECT COUNT(*) FROM " + sql::table(m.form.LogTableFile())).toInt(); };
         const int logged = logRows();

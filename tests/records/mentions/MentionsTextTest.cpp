@@ -25,13 +25,13 @@ struct Mentions {
 
     Mentions()
     {
-        form.ProgramFolder = root.path();
-        form.DataFolder = root.filePath("Data");
-        form.TempFolder = root.filePath("Temp");
-        QDir().mkpath(form.DataFolder);
-        QDir().mkpath(form.TempFolder);
-        form.Db = &db;
-        TForm1::CreateCap16Table(mentions::TableFile(form.DataFolder));
+        form.Context.ProgramFolder = root.path();
+        form.Context.DataFolder = root.filePath("Data");
+        form.Context.TempFolder = root.filePath("Temp");
+        QDir().mkpath(form.Context.DataFolder);
+        QDir().mkpath(form.Context.TempFolder);
+        form.Context.Db = &db;
+        TForm1::CreateCap16Table(mentions::TableFile(form.Context.DataFolder));
     }
 
     void add(qint64 idid, qint64 number, QDate date, const QString &text, const QString &file = {})
@@ -39,11 +39,11 @@ struct Mentions {
         richtext::Document doc = richtext::FromPlainText(text);
         if (!doc.paragraphs.isEmpty() && !doc.paragraphs[0].runs.isEmpty())
             doc.paragraphs[0].runs[0].bold = true;
-        mentions::WriteMention(db, mentions::TableFile(form.DataFolder),
+        mentions::WriteMention(db, mentions::TableFile(form.Context.DataFolder),
                                {idid, number, date, mentions::StoredText(file, richtext::ToRtf(doc))});
     }
 
-    QByteArray text(qint64 idid) { return records::Cap16RemarksText(db, form.DataFolder, idid); }
+    QByteArray text(qint64 idid) { return records::Cap16RemarksText(db, form.Context.DataFolder, idid); }
 };
 
 TEST(Cap16RemarksText, MentionsByDateThenNumberAsOneFragment)
@@ -56,7 +56,7 @@ TEST(Cap16RemarksText, MentionsByDateThenNumberAsOneFragment)
     m.add(2, 5, QDate(2020, 1, 1), "alta gospodarie");
     EXPECT_EQ(m.text(1), " \\tab 01.03.2021: zero \\par  \\tab 01.03.2021: prima\\line rand doi \\par  \\tab 15.06.2022: a doua");
     // a text stored before the mentions were RTF reads as plain text
-    mentions::WriteMention(m.db, mentions::TableFile(m.form.DataFolder), {3, 1, QDate(2020, 1, 1), ";text simplu"});
+    mentions::WriteMention(m.db, mentions::TableFile(m.form.Context.DataFolder), {3, 1, QDate(2020, 1, 1), ";text simplu"});
     EXPECT_EQ(m.text(3), " \\tab 01.01.2020: text simplu");
 }
 
@@ -78,7 +78,7 @@ TEST(Cap16RemarksText, ABackslashAndBracesPrintAsText)
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
     const QString list = records::PrintMentionList({"SAT", "1", "3", "12", "POP ION", 7});
-    ASSERT_EQ(list, QDir(m.form.TempFolder).filePath("Cap16List0.rtf"));
+    ASSERT_EQ(list, QDir(m.form.Context.TempFolder).filePath("Cap16List0.rtf"));
     ASSERT_EQ(desktop.requests.size(), 1);
     const QString out = m.root.filePath("txt");
     const auto run = testsupport::runProgram(

@@ -27,9 +27,9 @@ struct Dialog : parcelstest::Register {
 
     Dialog()
     {
-        form.DataFolder = dataFolder();
-        form.ProgramFolder = root.path();
-        form.Db = &db;
+        form.Context.DataFolder = dataFolder();
+        form.Context.ProgramFolder = root.path();
+        form.Context.Db = &db;
         dialog.Store.emplace(store);
         dialog.Year = Year;
         addHousehold(1, 4);

@@ -31,7 +31,7 @@ TEST(ParcelList, OneRowPerParcelWithItsHectareFormulasAndTheirTotal)
     HouseholdFixture f;
     shell::RecordingShell shell;
     const shell::ScopedDesktop desktop(shell);
-    TExportXLSModel filler(f.form.ProgramFolder);
+    TExportXLSModel filler(f.form.Context.ProgramFolder);
     records::ExportParcelList(filler, f.db, {"DEALU", "1", "2", "12", "POPESCU ION"},
                               {parcel(1, "LUNCA", 25000, 0, "A; B;"), parcel(2, "DEAL", 0, 1, {}),
                                parcel(5, "VALE", 3000, 0, "C;")});

@@ -239,7 +239,7 @@ TEST(ParcelsPage, AddModifyRenumberAndDeleteWithThePhotosFollowing)
 TEST(ParcelsPage, AReadOnlyUserSeesNoParcelButtonAndTheGridOpensNoDialog)
 {
     Page t;
-    t.form.ReadOnlyUser = 1;
+    t.form.Context.ReadOnlyUser = 1;
     t.open([&] {
         t.parcels({1, 2});
         for (QWidget *w : std::initializer_list<QWidget *>{t.page->Panel11, t.page->Renum, t.page->Button2, t.page->AddPoza,
@@ -267,7 +267,7 @@ TEST(ParcelsPage, AReadOnlyUserSeesNoParcelButtonAndTheGridOpensNoDialog)
         EXPECT_EQ(answers.shown()[0].Text, "\rNu aveti dreptul sa modificati datele!");
         EXPECT_EQ(t.codes(), QList<qint64>({1, 2}));
     });
-    t.form.ReadOnlyUser = 0;
+    t.form.Context.ReadOnlyUser = 0;
 }
 
 TEST(ParcelsPage, PhotosAreChosenRemovedShownOnlyAsPicturesAndFoundAgainWhenTheirFolderMoved)

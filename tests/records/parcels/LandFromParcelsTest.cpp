@@ -112,7 +112,7 @@ TEST(LandFromParcels, WritesChosenHouseholdsOnly)
     EXPECT_EQ(report.households, 3);
     ASSERT_EQ(report.badCategories.size(), 1);
     EXPECT_EQ(report.badCategories[0], (QPair<qint64, qint64>{1, 13}));
-    EXPECT_EQ(r.logRows, QStringList{QStringLiteral(
+    EXPECT_EQ(r.logRows(), QStringList{QStringLiteral(
                              "R1|Recalculare Cap.2a) si 3, loc.SAT TIP * indiferent * Vol.* indiferent * Pozitia * indiferent *.")});
 
     EXPECT_EQ(cap2a(r, 1, "LOC", 1), 3000);
@@ -132,7 +132,7 @@ TEST(LandFromParcels, WritesChosenHouseholdsOnly)
     RecalculateLand(r.store, Year, choice, QStringLiteral("R1"));
     EXPECT_EQ(cap2a(r, 1, "ALTE", 3), 800);
     EXPECT_EQ(cap2a(r, 1, "TOT", 3), 800);
-    EXPECT_EQ(r.logRows.last(), u"R1|Recalculare Cap.2a) si 3, loc.SAT TIP 1 Vol.1 Pozitia 1.");
+    EXPECT_EQ(r.logRows().last(), u"R1|Recalculare Cap.2a) si 3, loc.SAT TIP 1 Vol.1 Pozitia 1.");
 }
 
 TEST(LandFromParcels, NoMatchWritesNothing)

@@ -49,7 +49,7 @@ TEST(ParcelActions, AddStoresTheRowAndItsLog)
     EXPECT_EQ(rows[0].dataElib, NoDocumentDate());
     EXPECT_EQ(DocumentDateText(rows[0].dataElib), u"-");
     EXPECT_TRUE(rows[0].inLoc);
-    EXPECT_EQ(r.logRows, QStringList{QStringLiteral("R1|Adaugare Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 1")});
+    EXPECT_EQ(r.logRows(), QStringList{QStringLiteral("R1|Adaugare Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 1")});
 }
 
 TEST(ParcelActions, TooLongHoldersAreRefusedNotCut)
@@ -60,7 +60,7 @@ TEST(ParcelActions, TooLongHoldersAreRefusedNotCut)
     p.titulari = QString(HoldersWidth + 1, u'X');
     EXPECT_THROW(AddParcel(r.store, h, Year, p), platform::Error);
     EXPECT_EQ(r.count(QStringLiteral("Cap2B")), 0);
-    EXPECT_TRUE(r.logRows.isEmpty());
+    EXPECT_TRUE(r.logRows().isEmpty());
 }
 
 TEST(ParcelActions, ModifyCarriesThePhotoToTheNewCode)
@@ -88,7 +88,7 @@ TEST(ParcelActions, DeleteTakesThePhotoRowAlong)
     DeleteParcel(r.store, h, Year, 1);
     EXPECT_TRUE(r.codes(1).isEmpty());
     EXPECT_EQ(r.count(QStringLiteral("Fisiere")), 1);
-    EXPECT_EQ(r.logRows.last(), u"R1|Stergere Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4");
+    EXPECT_EQ(r.logRows().last(), u"R1|Stergere Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4");
 }
 
 TEST(ParcelActions, RenumberClosesGapsWithPhotosFollowing)
@@ -109,7 +109,7 @@ TEST(ParcelActions, RenumberClosesGapsWithPhotosFollowing)
     EXPECT_EQ(PhotoPath(r.store, 1, Year, 2), QStringLiteral("/p/two.jpg"));
     EXPECT_EQ(r.codes(2), QList<qint64>{5});
     EXPECT_EQ(PhotoPath(r.store, 2, Year, 5), QStringLiteral("/p/other.jpg"));
-    EXPECT_EQ(r.logRows.last(), u"R1|Renumerotare Cod rand Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 5");
+    EXPECT_EQ(r.logRows().last(), u"R1|Renumerotare Cod rand Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 5");
 }
 
 TEST(ParcelActions, DuplicateWarningNamesTheOtherPositionUnlessAnnulled)
@@ -168,7 +168,7 @@ TEST(ParcelActions, MoveGetsTheTargetsNextCodeAndThePhoto)
                       .toString(),
                   u"X vandut lui 'Ion'");
         EXPECT_EQ(PhotoPath(r.store, 2, Year, c.expected), QStringLiteral("/p/a.jpg"));
-        EXPECT_EQ(r.logRows.last(), QStringLiteral("R1|Mutare Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 3 la DEAL TIP 1 "
+        EXPECT_EQ(r.logRows().last(), QStringLiteral("R1|Mutare Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 3 la DEAL TIP 1 "
                                                    "Vol.1 Poz.5 Rand %1")
                                         .arg(c.expected));
     }
@@ -183,7 +183,7 @@ TEST(ParcelActions, MoveRefusesTheSameHouseholdAndTooLongRemarks)
     EXPECT_THROW(MoveParcel(r.store, from, from, Year, 3, QStringLiteral("x")), platform::Error);
     EXPECT_THROW(MoveParcel(r.store, from, to, Year, 3, QString(RemarksWidth + 1, u'x')), platform::Error);
     EXPECT_EQ(r.codes(1), QList<qint64>{3});
-    EXPECT_TRUE(r.logRows.isEmpty());
+    EXPECT_TRUE(r.logRows().isEmpty());
     EXPECT_EQ(RemarksAfterMove({}, QStringLiteral("motiv")), u"motiv");
 }
 
@@ -236,7 +236,7 @@ TEST(ParcelActions, AFailedStatementLeavesTheParcelsAsTheyWere)
         r.addParcel(1, 2);
         r.addParcel(1, 5);
         // The photo table is gone: the statement on it fails after the parcel's own.
-        ASSERT_TRUE(QFile::remove(r.store.dataFolder + QStringLiteral("/Fisiere.dbf")));
+        ASSERT_TRUE(QFile::remove(r.store.dataFolder() + QStringLiteral("/Fisiere.dbf")));
         EXPECT_THROW(action(r, h, to), platform::Error);
         EXPECT_EQ(r.codes(1), (QList<qint64>{2, 5}));
         EXPECT_TRUE(r.codes(2).isEmpty());

@@ -7,12 +7,9 @@
 namespace parcelstest {
 
 Register::Register()
-    : db(root.filePath(QStringLiteral("TmpSQL")))
-    , store{db, root.filePath(QStringLiteral("Data")), positions::registerYears(), {},
-            [this](const QString &rol, const QString &action) { logRows << rol + u'|' + action; }, {}}
+    : store{reg.context, positions::registerYears(), {}, {}}
 {
-    QDir().mkpath(dataFolder());
-    for (const char *table : {"Volume", "Identificare", "Cap2A", "Cap2B", "Fisiere", "Cap3"})
+    for (const char *table : {"Volume", "Identificare", "Cap2A", "Cap2B", "Fisiere", "Cap3", "Log"})
         schema::createIfMissing(schema::tableFile(dataFolder(), QLatin1String(table)), schema::shapeOf(QLatin1String(table)));
 }
 

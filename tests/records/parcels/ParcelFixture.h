@@ -2,6 +2,7 @@
 
 #include "editor/positions/RegisterStore.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 #include "records/parcels/ParcelActions.h"
 
 #include <QStringList>
@@ -11,15 +12,17 @@ namespace parcelstest {
 
 inline constexpr int Year = 2022;
 
-// A data folder with the tables the parcels touch, and a store that records its log rows.
+// A data folder with the tables the parcels touch and the log, and a store over it.
 struct Register {
-    QTemporaryDir root;
-    sql::Database db;
-    QStringList logRows;
+    testsupport::TestRegister reg{testsupport::TestRegister::Tables::None};
+    QTemporaryDir &root = reg.root;
+    sql::Database &db = reg.db;
     positions::RegisterStore store;
 
     Register();
-    QString dataFolder() const { return root.filePath(QStringLiteral("Data")); }
+    QString dataFolder() const { return reg.dataFolder(); }
+    // The rows of the modification log as role|action, in the order written.
+    QStringList logRows() { return testsupport::LogRows(db, reg.context); }
 
     // A household at that position of a volume, with its chapter 2a and 3 rows for Year.
     records::Household addHousehold(qint64 idid, qint64 poz, const QString &locality = QStringLiteral("SAT"),

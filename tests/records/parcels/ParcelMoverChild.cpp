@@ -1,14 +1,14 @@
 // Moves every parcel of one household of the data folder given into another, one move at a
-// time, as a clerk of one workstation; run twice at once into the same household. Each log row
-// takes a moment, as the real one (a row of Log.dbf) does.
+// time, as a clerk of one workstation; run twice at once into the same household. Each move
+// writes its row of Log.dbf, as the real one does.
 #include "records/parcels/ParcelActions.h"
 
+#include "core/register/RegisterContext.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QThread>
 
 #include <cstdio>
 
@@ -20,8 +20,10 @@ int main(int argc, char **argv)
         return 2;
     const int year = args[3].toInt();
     sql::Database db(QDir(args[0]).filePath(QStringLiteral("../TmpSQL") + args[1]));
-    const positions::RegisterStore store{db, args[0], positions::registerYears(), {},
-                                         [](const QString &, const QString &) { QThread::msleep(3); }, {}};
+    reg::RegisterContext context;
+    context.DataFolder = args[0];
+    context.Db = &db;
+    const positions::RegisterStore store{context, positions::registerYears(), {}, {}};
     const auto household = [](const QString &idid) {
         return records::Household{idid.toLongLong(), QStringLiteral("R") + idid, QStringLiteral("SAT"), QStringLiteral("1"),
                                   QStringLiteral("1"), idid, QStringLiteral("NUME ") + idid};

@@ -24,7 +24,7 @@ TEST(ParcelPhotos, ChoosingReplacesAndRemovingLeavesTheFile)
     RemovePhoto(r.store, h, Year, 1);
     EXPECT_FALSE(PhotoPath(r.store, 1, Year, 1));
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(r.logRows, (QStringList{QStringLiteral("R1|Alegere Poza Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 1"),
+    EXPECT_EQ(r.logRows(), (QStringList{QStringLiteral("R1|Alegere Poza Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 1"),
                                       QStringLiteral("R1|Alegere Poza Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 1"),
                                       QStringLiteral("R1|Stergere Poza Parcela Cap.2 b) SAT TIP 1 Vol.1 Poz.4 Rand 1")}));
 }

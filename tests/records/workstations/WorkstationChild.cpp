@@ -9,7 +9,7 @@
 //   workstation_child start <data> <stop>
 //     runs the start's reset of the id counters over and over, as a workstation starting again.
 // Killed at random by the load test, and started again.
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/NiceGrid.h"
 #include "editor/logic/ChapterCells.h"
@@ -57,11 +57,10 @@ QList<qint64> whole(sql::Dataset rows)
     return values;
 }
 
-void work(TForm1 &form, const QString &stop, int n, qint64 own, qint64 other, qint64 shared)
+void work(const reg::RegisterContext &context, const QString &stop, int n, qint64 own, qint64 other, qint64 shared)
 {
-    sql::Database &db = *form.Db;
-    const positions::RegisterStore store{db, form.DataFolder, positions::registerYears(), {},
-                                         [&](const QString &rol, const QString &action) { form.WriteLog(rol, action); }, {}};
+    sql::Database &db = *context.Db;
+    const positions::RegisterStore store{context, positions::registerYears(), {}, {}};
     const QString idVol = db.scalar(QStringLiteral("SELECT IDVOL FROM %1 WHERE IDID = ?").arg(store.table(QStringLiteral("Identificare"))), {own})
                               .toString();
     sql::Dataset v = db.select(QStringLiteral("SELECT LOCALIT, TIPRA, VOLUM FROM %1 WHERE IDVOL = ?").arg(store.table(QStringLiteral("Volume"))),
@@ -75,13 +74,11 @@ void work(TForm1 &form, const QString &stop, int n, qint64 own, qint64 other, qi
     QWidget owner;
     TChapterGrids grids(&owner, {});
     TChapterSave::Environment env;
-    env.database = [&]() -> sql::Database & { return db; };
-    env.dataFolder = [&] { return form.DataFolder; };
-    env.writeLog = store.writeLog;
+    env.context = &context;
     env.grid = [&](chapters::Chapter c) -> grids::GridCells * { return &grids.Grid(c)->CellModel(); };
     TChapterSave save(env);
     TNiceGrid &grid = *grids.Grid(chapter.id);
-    const auto loaded = [&] { return editor::ReadChapterCells(db, form.DataFolder, chapter, own, kYear); };
+    const auto loaded = [&] { return editor::ReadChapterCells(db, context.DataFolder, chapter, own, kYear); };
     qint64 value = loaded().at(3).at(0).toLongLong();
 
     QRandomGenerator random(QRandomGenerator::global()->generate());
@@ -186,19 +183,19 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3)
         return 2;
-    TForm1 form;
-    form.DataFolder = args.at(1);
-    form.UserLabel = QStringLiteral("W");
+    reg::RegisterContext context;
+    context.DataFolder = args.at(1);
+    context.UserLabel = QStringLiteral("W");
     sql::Database db(QDir(args.at(1)).filePath(QStringLiteral("../Sql%1").arg(QCoreApplication::applicationPid())));
-    form.Db = &db;
+    context.Db = &db;
     if (args.at(0) == u"start" && args.size() == 3)
         untilStopped(args.at(2), [&] {
             while (!QFile::exists(args.at(2)))
-                form.ResetIdCounters();
+                context.ResetIdCounters();
         });
     else if (args.at(0) == u"work" && args.size() == 7)
         untilStopped(args.at(2), [&] {
-            work(form, args.at(2), args.at(3).toInt(), args.at(4).toLongLong(), args.at(5).toLongLong(),
+            work(context, args.at(2), args.at(3).toInt(), args.at(4).toLongLong(), args.at(5).toLongLong(),
                  args.at(6).toLongLong());
         });
     else

@@ -263,7 +263,7 @@ TEST_F(RtfFill, WorkingCopyOfTheModel)
 TEST_F(RtfFill, WorkingCopyIsATempFileOfTheProgram)
 {
     TForm1 form;
-    form.ProgramFolder = dir.filePath("program");
+    form.Context.ProgramFolder = dir.filePath("program");
     model({"{\\rtf1", "\\pard A", "}"});
     ASSERT_TRUE(rtf.StartDocument(true));
     const QString copy = dir.filePath("program/Temp/TmpRA/RTFModel0.rtf");

@@ -20,7 +20,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         form_ = std::make_unique<TForm1>();
-        form_->ProgramFolder = dir_.path();
+        form_->Context.ProgramFolder = dir_.path();
         db_ = std::make_unique<sql::Database>(dir_.filePath(QStringLiteral("engine")));
         members_ = sql::table(dir_.filePath(QStringLiteral("Membri.dbf")));
         db_->execute(QStringLiteral("CREATE TABLE %1 (NUME CHAR(30), RAND DECIMAL(3,0), CNP CHAR(13), "

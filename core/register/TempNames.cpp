@@ -1,5 +1,5 @@
 // Numbered temp files and folders under the program's Temp folder.
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 
 #include "platform/shell/Folders.h"
 #include "platform/shell/InUse.h"
@@ -25,7 +25,9 @@ bool existsAtAll(const QString &path)
 
 } // namespace
 
-QString TForm1::TempFileName(const QString &prefix, const QString &extension) const
+namespace reg {
+
+QString RegisterContext::TempFileName(const QString &prefix, const QString &extension) const
 {
     const QString root = tempRoot(ProgramFolder);
     if (root.isEmpty())
@@ -43,7 +45,7 @@ QString TForm1::TempFileName(const QString &prefix, const QString &extension) co
     return {};
 }
 
-QString TForm1::NewTempFolder(const QString &name) const
+QString RegisterContext::NewTempFolder(const QString &name) const
 {
     const QString root = tempRoot(ProgramFolder);
     if (root.isEmpty())
@@ -59,7 +61,7 @@ QString TForm1::NewTempFolder(const QString &name) const
     return {};
 }
 
-void TForm1::ClearTempFiles() const
+void RegisterContext::ClearTempFiles() const
 {
     const QString root = tempRoot(ProgramFolder);
     if (root.isEmpty())
@@ -68,3 +70,5 @@ void TForm1::ClearTempFiles() const
     if (QFileInfo::exists(folder))
         shell::removeTree(folder, false);
 }
+
+} // namespace reg

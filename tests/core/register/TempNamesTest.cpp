@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -11,8 +11,8 @@ namespace {
 
 struct Program {
     QTemporaryDir root;
-    TForm1 form;
-    Program() { form.ProgramFolder = root.path(); }
+    reg::RegisterContext context;
+    Program() { context.ProgramFolder = root.path(); }
     QString tmpRA(const QString &name) const { return root.filePath(QStringLiteral("Temp/TmpRA/") + name); }
     QString temp(const QString &name) const { return root.filePath(QStringLiteral("Temp/") + name); }
 };
@@ -28,53 +28,53 @@ void holdInOffice(const QString &path)
 TEST(TempNames, FileNameReusesOrSkipsExistingFiles)
 {
     Program p;
-    EXPECT_EQ(p.form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp0.xls")));
+    EXPECT_EQ(p.context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp0.xls")));
     EXPECT_TRUE(QDir(p.tmpRA(QString())).exists()); // the folder is made, the file is not
     EXPECT_FALSE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp0.xls"))));
 
     ASSERT_TRUE(testsupport::writeFile(p.tmpRA(QStringLiteral("XLSTmp0.xls")), "0"));
     ASSERT_TRUE(testsupport::writeFile(p.tmpRA(QStringLiteral("XLSTmp1.xls")), "1"));
-    p.form.TempDeleteAllowed = false;
-    EXPECT_EQ(p.form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp2.xls")));
+    p.context.TempDeleteAllowed = false;
+    EXPECT_EQ(p.context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp2.xls")));
     EXPECT_TRUE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp0.xls"))));
-    p.form.TempDeleteAllowed = true;
-    EXPECT_EQ(p.form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp0.xls")));
+    p.context.TempDeleteAllowed = true;
+    EXPECT_EQ(p.context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp0.xls")));
     EXPECT_FALSE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp0.xls"))));
 
     // A file another program holds is skipped; the next one is deleted and reused.
     ASSERT_TRUE(testsupport::writeFile(p.tmpRA(QStringLiteral("XLSTmp0.xls")), "0"));
     holdInOffice(p.tmpRA(QStringLiteral("XLSTmp0.xls")));
-    EXPECT_EQ(p.form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp1.xls")));
+    EXPECT_EQ(p.context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("XLSTmp1.xls")));
     EXPECT_TRUE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp0.xls"))));
     EXPECT_FALSE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp1.xls"))));
 }
 
 TEST(TempNames, NoUsableProgramFolderGivesNoName)
 {
-    TForm1 form;
-    EXPECT_EQ(form.TempFileName(QStringLiteral("A"), QStringLiteral(".txt")), QString());
-    EXPECT_EQ(form.NewTempFolder(QStringLiteral("SaveRA")), QString());
+    reg::RegisterContext context;
+    EXPECT_EQ(context.TempFileName(QStringLiteral("A"), QStringLiteral(".txt")), QString());
+    EXPECT_EQ(context.NewTempFolder(QStringLiteral("SaveRA")), QString());
 
     // A program folder that is a file: nothing can be made under it.
     QTemporaryDir root;
-    form.ProgramFolder = root.filePath(QStringLiteral("file"));
-    ASSERT_TRUE(testsupport::writeFile(form.ProgramFolder, "x"));
-    EXPECT_EQ(form.TempFileName(QStringLiteral("A"), QStringLiteral(".txt")), QString());
-    EXPECT_EQ(form.NewTempFolder(QStringLiteral("SaveRA")), QString());
+    context.ProgramFolder = root.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(testsupport::writeFile(context.ProgramFolder, "x"));
+    EXPECT_EQ(context.TempFileName(QStringLiteral("A"), QStringLiteral(".txt")), QString());
+    EXPECT_EQ(context.NewTempFolder(QStringLiteral("SaveRA")), QString());
 }
 
 TEST(TempNames, FolderIsMadeNewAndEmpty)
 {
     Program p;
-    EXPECT_EQ(p.form.NewTempFolder(QStringLiteral("SaveRA")), p.temp(QStringLiteral("SaveRA0")));
+    EXPECT_EQ(p.context.NewTempFolder(QStringLiteral("SaveRA")), p.temp(QStringLiteral("SaveRA0")));
     ASSERT_TRUE(testsupport::writeFile(p.temp(QStringLiteral("SaveRA0/sub/old.dbf")), "old"));
-    EXPECT_EQ(p.form.NewTempFolder(QStringLiteral("SaveRA")), p.temp(QStringLiteral("SaveRA0")));
+    EXPECT_EQ(p.context.NewTempFolder(QStringLiteral("SaveRA")), p.temp(QStringLiteral("SaveRA0")));
     EXPECT_TRUE(QDir(p.temp(QStringLiteral("SaveRA0"))).isEmpty());
 
     // A folder holding a file in use is left alone.
     ASSERT_TRUE(testsupport::writeFile(p.temp(QStringLiteral("SaveRA0/open.xls")), "open"));
     holdInOffice(p.temp(QStringLiteral("SaveRA0/open.xls")));
-    EXPECT_EQ(p.form.NewTempFolder(QStringLiteral("SaveRA")), p.temp(QStringLiteral("SaveRA1")));
+    EXPECT_EQ(p.context.NewTempFolder(QStringLiteral("SaveRA")), p.temp(QStringLiteral("SaveRA1")));
     EXPECT_TRUE(QFile::exists(p.temp(QStringLiteral("SaveRA0/open.xls"))));
 }
 
@@ -83,8 +83,8 @@ TEST(TempNames, ClearTempFilesRemovesOnlyTmpRA)
     Program p;
     ASSERT_TRUE(testsupport::writeFile(p.tmpRA(QStringLiteral("Pag0.rtf")), "page"));
     ASSERT_TRUE(testsupport::writeFile(p.temp(QStringLiteral("Kvx0/a")), "a"));
-    p.form.ClearTempFiles();
+    p.context.ClearTempFiles();
     EXPECT_FALSE(QDir(p.tmpRA(QString())).exists());
     EXPECT_TRUE(QFile::exists(p.temp(QStringLiteral("Kvx0/a"))));
-    p.form.ClearTempFiles(); // nothing left to clear
+    p.context.ClearTempFiles(); // nothing left to clear
 }
