@@ -1,9 +1,10 @@
 #include "maintenance/backup/DataSave.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "maintenance/archive/HbkArchive.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
+#include "platform/shell/Shell.h"
 
 #include <QFileInfo>
 
@@ -23,14 +24,14 @@ void clearIndexFlags(const QString &copyFolder)
 
 } // namespace
 
-QString PrepareDataCopy(const TForm1 &form, const QString &folder, QStringList &failures)
+QString PrepareDataCopy(const reg::RegisterContext &context, const QString &folder, QStringList &failures)
 {
     failures.clear();
-    const QString copy = form.NewTempFolder(QStringLiteral("SaveRA"));
+    const QString copy = context.NewTempFolder(QStringLiteral("SaveRA"));
     QStringList files;
     if (copy.isEmpty() || !hbk::ListFolderFiles(folder, files)) {
         if (!copy.isEmpty())
-            form.DeleteTree(copy);
+            shell::desktop().deleteTree(copy, false);
         return {};
     }
     for (const QString &failed : hbk::CopyFiles(files, copy))
@@ -38,40 +39,40 @@ QString PrepareDataCopy(const TForm1 &form, const QString &folder, QStringList &
     return copy;
 }
 
-void WriteArchiveOf(const TForm1 &form, const QString &copyFolder, const QString &archiveFile,
+void WriteArchiveOf(const reg::RegisterContext &context, const QString &copyFolder, const QString &archiveFile,
                     hbk::ArchiveProgress *progress)
 {
     QStringList files;
     if (!hbk::ListFolderFiles(copyFolder, files))
         return;
     hbk::WriteOptions options;
-    const QString temp = form.TempFileName(QStringLiteral("_tmp"), QStringLiteral(".tmp"));
+    const QString temp = context.TempFileName(QStringLiteral("_tmp"), QStringLiteral(".tmp"));
     if (!temp.isEmpty())
         options.tempFolder = QFileInfo(temp).absolutePath();
     hbk::WriteArchive(archiveFile, files, options, progress);
 }
 
-SaveOutcome SaveDataFolder(const TForm1 &form, const QString &archiveFile,
+SaveOutcome SaveDataFolder(const reg::RegisterContext &context, const QString &archiveFile,
                            const std::function<void(const QString &stage)> &stage, hbk::ArchiveProgress *progress)
 {
     stage(QStringLiteral("Pregatesc datele..."));
     QStringList failures;
-    const QString copy = PrepareDataCopy(form, form.Context.DataFolder, failures);
+    const QString copy = PrepareDataCopy(context, context.DataFolder, failures);
     if (copy.isEmpty())
         return {SaveResult::NoCopy, {}};
     if (!failures.isEmpty()) {
-        form.DeleteTree(copy);
+        shell::desktop().deleteTree(copy, false);
         return {SaveResult::FileNotCopied, failures.first()};
     }
     clearIndexFlags(copy);
     stage(QStringLiteral("Salvez datele..."));
     SaveOutcome outcome;
     try {
-        WriteArchiveOf(form, copy, archiveFile, progress);
+        WriteArchiveOf(context, copy, archiveFile, progress);
     } catch (const platform::Error &e) {
         outcome = {SaveResult::NotWritten, e.message()};
     }
-    form.DeleteTree(copy);
+    shell::desktop().deleteTree(copy, false);
     return outcome;
 }
 

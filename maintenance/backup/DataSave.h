@@ -5,7 +5,9 @@
 
 #include <functional>
 
-class TForm1;
+namespace reg {
+class RegisterContext;
+}
 namespace hbk {
 class ArchiveProgress;
 }
@@ -17,10 +19,10 @@ namespace backup {
 
 // A fresh copy of the folder's non-empty files under <program>/Temp/SaveRA<n>; empty when there
 // was nothing to copy or no copy folder could be made. failures: the files not copied.
-QString PrepareDataCopy(const TForm1 &form, const QString &folder, QStringList &failures);
+QString PrepareDataCopy(const reg::RegisterContext &context, const QString &folder, QStringList &failures);
 
 // The archive of every non-empty file of copyFolder. Raises platform::Error.
-void WriteArchiveOf(const TForm1 &form, const QString &copyFolder, const QString &archiveFile,
+void WriteArchiveOf(const reg::RegisterContext &context, const QString &copyFolder, const QString &archiveFile,
                     hbk::ArchiveProgress *progress);
 
 enum class SaveResult {
@@ -37,7 +39,7 @@ struct SaveOutcome {
 
 // The whole save; stage is told "Pregatesc datele..." and "Salvez datele..." as each begins.
 // Nothing of the copy is left behind, whatever the outcome.
-SaveOutcome SaveDataFolder(const TForm1 &form, const QString &archiveFile,
+SaveOutcome SaveDataFolder(const reg::RegisterContext &context, const QString &archiveFile,
                            const std::function<void(const QString &stage)> &stage, hbk::ArchiveProgress *progress);
 
 } // namespace backup

@@ -54,7 +54,7 @@ backup::SaveOutcome saveWithProgress(const QString &archiveFile)
 {
     std::optional<ui::ProgressWindow> shown;
     ContorProgress progress;
-    return backup::SaveDataFolder(*Form1, archiveFile, [&shown](const QString &stage) {
+    return backup::SaveDataFolder(Form1->Context, archiveFile, [&shown](const QString &stage) {
         shown.reset();
         shown.emplace(stage);
     }, &progress);
@@ -143,12 +143,12 @@ void TForm21::WriteArchive(const QString &ArchiveFile)
 {
     ContorProgress progress;
     if (Form1)
-        backup::WriteArchiveOf(*Form1, CopyFolder, ArchiveFile, &progress);
+        backup::WriteArchiveOf(Form1->Context, CopyFolder, ArchiveFile, &progress);
 }
 
 QString TForm21::PrepareDataCopy(const QString &Folder)
 {
-    return Form1 ? backup::PrepareDataCopy(*Form1, Folder, CopyFailures) : QString();
+    return Form1 ? backup::PrepareDataCopy(Form1->Context, Folder, CopyFailures) : QString();
 }
 
 bool TForm21::OpenArchive(const QString &ArchiveFile, const QString &DestFolder)
