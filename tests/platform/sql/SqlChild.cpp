@@ -14,7 +14,8 @@
 //                                         that B is written before the commit), prints "held"
 //                                         and waits to be killed
 //   child <A> orders <B> <C> <times> <id>  transactions adding a row of this id to A, B and C
-//                                         in that order and taking it out again in the order
+//                                         in that order (reading each before it is written)
+//                                         and taking it out again in the order
 //                                         C, B, A, each an action of its own; prints the
 //                                         longest action in ms
 //   child <A> holdboth <B>                a transaction that adds a row to A and to B and reads
@@ -89,9 +90,12 @@ int main(int argc, char **argv)
                     sql::asWholeAction(db, [&] {
                         for (int k = 0; k < tables.size(); ++k) {
                             const QString &table = tables.at(adding ? k : tables.size() - 1 - k);
-                            if (adding)
+                            if (adding) {
                                 db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, ?)").arg(table), {id, i});
-                            else
+                                // A read of the next one before it is written.
+                                if (k + 1 < tables.size())
+                                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tables.at(k + 1)));
+                            } else
                                 db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(table), {id});
                         }
                     });
