@@ -247,6 +247,18 @@ void TNiceGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+void TNiceGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The delegate ends a cell with SubmitModelCache on Enter only (Tab, Esc and a click give other hints).
+    const bool enter = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, hint);
+    if (!enter)
+        return;
+    const QModelIndex below = currentIndex().siblingAtRow(currentIndex().row() + 1);
+    if (below.isValid())
+        setCurrentIndex(below);
+}
+
 void TNiceGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);

@@ -33,6 +33,7 @@
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -256,8 +257,23 @@ bool TEvidente::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Busy panel ----
 
+namespace {
+
+// A cell editor closes when the window is disabled: its grid takes the focus back in its place.
+QWidget *focusToGiveBack(QWidget *focus)
+{
+    for (QWidget *w = focus; w; w = w->parentWidget())
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            return view;
+    return focus;
+}
+
+} // namespace
+
 void TEvidente::BeginBusy(int max)
 {
+    if (!busy_)
+        focusBeforeBusy_ = focusToGiveBack(focusWidget());
     busy_ = true;
     setEnabled(false);
     setCursor(Qt::WaitCursor);
@@ -282,6 +298,11 @@ void TEvidente::EndBusy()
     unsetCursor();
     Panel9->hide();
     setEnabled(true);
+    // Disabling the window took the focus from its control: the clerk types on where he was.
+    QWidget *focus = focusBeforeBusy_.data();
+    focusBeforeBusy_.clear();
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
     evidente::Pump();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -243,6 +244,7 @@ private:
     int currentRow_ = -1;
     int year_ = 0;
     bool busy_ = false;
+    QPointer<QWidget> focusBeforeBusy_; // given the focus back when the busy state ends
     quint64 pageSerial_ = 0; // moves on with every household change and page close
     int loadingPage_ = 0;    // the page being loaded, 0 none
 

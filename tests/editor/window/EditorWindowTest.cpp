@@ -17,6 +17,7 @@
 #include "tests/editor/window/CommuneEditor.h"
 #include "tests/support/WindowSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -572,5 +573,63 @@ TEST(EditorWindow, AFailedSaveShowsItsBoxAndLeavesTheEditorUsableWithTheTypedVal
         EXPECT_TRUE(e.editor.isEnabled());
         EXPECT_FALSE(e.editor.IsBusy());
         EXPECT_EQ(e.grid("Cap9S")->Cells(2, 3), "7");
+    });
+}
+
+namespace {
+
+// Keys as the keyboard gives them: each goes to the control that has the focus at that moment;
+// '\n' is Enter. After an Enter the cell's save runs before the next key.
+void typeAtFocus(Editor &e, const QString &keys)
+{
+    for (QChar ch : keys) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no control has the focus before '" << QString(ch).toStdString() << "'";
+        if (ch != u'\n') {
+            QTest::keyClick(target, ch.toLatin1());
+            continue;
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the grid commits on a queued call
+        ASSERT_TRUE(QTest::qWaitFor([&e] { return !e.editor.SaveTime->isActive() && !e.editor.IsBusy(); }, 5000));
+    }
+}
+
+} // namespace
+
+TEST(EditorWindow, AColumnTypedDownWithEnterIsStoredWholeAndTheGridKeepsTheFocus)
+{
+    struct Case {
+        int button;
+        const char *grid, *table;
+        int column, firstRow;
+        QStringList fields;
+        QVariantList stored;
+    };
+    const Case cases[] = {
+        {4, "Cap2aS", "Cap2A", 4, 0, {"LOC1", "LOC2", "LOC3"}, {10000, 20000, 30000}}, // hectares, stored in m2
+        {16, "Cap7S", "Cap7", 2, 9, {"SEMI10", "SEMI11", "SEMI12"}, {1, 2, 3}},
+    };
+    Editor e(12);
+    e.open([&] {
+        e.editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e.editor));
+        const qint64 idid = e.currentIdid();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.grid);
+            e.editor.But[c.button]->click();
+            TNiceGrid &grid = *e.grid(c.grid);
+            const QRect cell = grid.visualRect(grid.CellModel().index(c.firstRow, c.column));
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            ASSERT_EQ(grid.currentIndex().row(), c.firstRow);
+            typeAtFocus(e, "1\n2\n3\n");
+            EXPECT_EQ(QApplication::focusWidget(), &grid);
+            EXPECT_EQ(grid.currentIndex(), grid.CellModel().index(c.firstRow + 3, c.column));
+            sql::Dataset row = e.db.select("SELECT " + c.fields.join(", ") + " FROM " + e.table(c.table) + " WHERE IDID = ? AND ANUL = 2021",
+                                           {idid});
+            ASSERT_FALSE(row.eof());
+            for (int i = 0; i < c.fields.size(); ++i)
+                EXPECT_EQ(row.value(i).toLongLong(), c.stored[i].toLongLong()) << c.fields[i].toStdString();
+        }
     });
 }
