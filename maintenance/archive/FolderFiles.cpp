@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <numeric>
@@ -57,7 +59,7 @@ bool EmptyFolder(const QString &folder)
     return all;
 }
 
-QStringList CopyFiles(const QStringList &files, const QString &folder, int threads)
+QStringList CopyFiles(const QStringList &files, const QString &folder, int threads, ArchiveProgress *progress)
 {
     namespace fs = std::filesystem;
     std::vector<qint64> sizes;
@@ -71,6 +73,9 @@ QStringList CopyFiles(const QStringList &files, const QString &folder, int threa
 
     std::vector<char> failed(order.size(), 0);
     std::atomic<std::size_t> next{0};
+    std::mutex doneMutex;
+    std::condition_variable oneDone;
+    std::size_t done = 0;
     const fs::path target = fs::path(folder.toStdU16String());
     const auto work = [&] {
         for (std::size_t k; (k = next.fetch_add(1)) < order.size();) {
@@ -79,15 +84,37 @@ QStringList CopyFiles(const QStringList &files, const QString &folder, int threa
             std::error_code ec;
             fs::copy_file(source, target / source.filename(), fs::copy_options::overwrite_existing, ec);
             failed[std::size_t(order[k])] = ec ? 1 : 0;
+            {
+                const std::lock_guard lock(doneMutex);
+                ++done;
+            }
+            oneDone.notify_one();
         }
     };
     unsigned n = threads > 0 ? unsigned(threads) : std::max(1u, std::thread::hardware_concurrency());
     n = std::min<unsigned>(n, unsigned(order.size()));
     {
         std::vector<std::jthread> pool;
-        for (unsigned i = 1; i < n; ++i)
+        // With progress to report, this thread only reports: the count of files copied, and a
+        // pump at least every 100 ms while a large file is still being copied.
+        for (unsigned i = progress ? 0 : 1; i < n; ++i)
             pool.emplace_back(work);
-        work();
+        if (!progress) {
+            work();
+        } else {
+            progress->setMaximum(int(order.size()));
+            std::unique_lock lock(doneMutex);
+            for (;;) {
+                const std::size_t copied = done;
+                lock.unlock();
+                progress->setPosition(int(copied));
+                progress->pump();
+                lock.lock();
+                if (copied == order.size())
+                    break;
+                oneDone.wait_for(lock, std::chrono::milliseconds(100), [&] { return done != copied; });
+            }
+        }
     }
     QStringList bad;
     for (qsizetype i = 0; i < files.size(); ++i) {

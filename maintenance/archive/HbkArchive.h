@@ -30,8 +30,9 @@ bool ListFolderFiles(const QString &folder, QStringList &files);
 bool EmptyFolder(const QString &folder);
 
 // Copies each file into the folder under its own name, replacing a file there, on several
-// threads (largest first); the names of the files that could not be copied come back.
-QStringList CopyFiles(const QStringList &files, const QString &folder, int threads = 0);
+// threads (largest first); the names of the files that could not be copied come back. progress,
+// when given, is told the number of files as maximum and the count copied as position.
+QStringList CopyFiles(const QStringList &files, const QString &folder, int threads = 0, ArchiveProgress *progress = nullptr);
 
 struct WriteOptions {
     // Where the compressed form of an entry waits its turn when it is too large to keep in

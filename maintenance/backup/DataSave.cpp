@@ -24,7 +24,8 @@ void clearIndexFlags(const QString &copyFolder)
 
 } // namespace
 
-QString PrepareDataCopy(const reg::RegisterContext &context, const QString &folder, QStringList &failures)
+QString PrepareDataCopy(const reg::RegisterContext &context, const QString &folder, QStringList &failures,
+                        hbk::ArchiveProgress *progress)
 {
     failures.clear();
     const QString copy = context.NewTempFolder(QStringLiteral("SaveRA"));
@@ -34,7 +35,7 @@ QString PrepareDataCopy(const reg::RegisterContext &context, const QString &fold
             shell::desktop().deleteTree(copy, false);
         return {};
     }
-    for (const QString &failed : hbk::CopyFiles(files, copy))
+    for (const QString &failed : hbk::CopyFiles(files, copy, 0, progress))
         failures.append(QFileInfo(failed).fileName());
     return copy;
 }
@@ -57,7 +58,7 @@ SaveOutcome SaveDataFolder(const reg::RegisterContext &context, const QString &a
 {
     stage(QStringLiteral("Pregatesc datele..."));
     QStringList failures;
-    const QString copy = PrepareDataCopy(context, context.DataFolder, failures);
+    const QString copy = PrepareDataCopy(context, context.DataFolder, failures, progress);
     if (copy.isEmpty())
         return {SaveResult::NoCopy, {}};
     if (!failures.isEmpty()) {

@@ -18,8 +18,10 @@ class ArchiveProgress;
 namespace backup {
 
 // A fresh copy of the folder's non-empty files under <program>/Temp/SaveRA<n>; empty when there
-// was nothing to copy or no copy folder could be made. failures: the files not copied.
-QString PrepareDataCopy(const reg::RegisterContext &context, const QString &folder, QStringList &failures);
+// was nothing to copy or no copy folder could be made. failures: the files not copied. progress,
+// when given, counts the files copied.
+QString PrepareDataCopy(const reg::RegisterContext &context, const QString &folder, QStringList &failures,
+                        hbk::ArchiveProgress *progress = nullptr);
 
 // The archive of every non-empty file of copyFolder. Raises platform::Error.
 void WriteArchiveOf(const reg::RegisterContext &context, const QString &copyFolder, const QString &archiveFile,
@@ -37,7 +39,8 @@ struct SaveOutcome {
     QString detail;
 };
 
-// The whole save; stage is told "Pregatesc datele..." and "Salvez datele..." as each begins.
+// The whole save; stage is told "Pregatesc datele..." and "Salvez datele..." as each begins, and
+// progress follows the copy of the files, then the archive's writing.
 // Nothing of the copy is left behind, whatever the outcome.
 SaveOutcome SaveDataFolder(const reg::RegisterContext &context, const QString &archiveFile,
                            const std::function<void(const QString &stage)> &stage, hbk::ArchiveProgress *progress);

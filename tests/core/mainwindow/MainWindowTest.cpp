@@ -12,6 +12,8 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowSupport.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -338,6 +341,47 @@ TEST(MainWindow, ConnectingANetworkFolderEndsTheRunWithoutQuestions)
     m.run([&] { Q_EMIT m.admin.EndProgramRequested(); });
     EXPECT_TRUE(answers.shown().isEmpty());
     EXPECT_FALSE(m.main.SaveOnClose);
+}
+
+TEST(MainWindow, CloseTimeSaveShowsItsProgressFromTheCopyOfTheDataOn)
+{
+    Main m;
+    const QString archive = m.path("COPY.HBK");
+    const QByteArray asOpened = "the archive as it was opened";
+    testsupport::writeFile(archive, asOpened);
+    m.setProgramFolder(m.path("prog/TMPReg/DIR1"));
+    m.form.OpenSaveFile = archive;
+    m.form.WriteSetting("CONST", "COMUNA", "DIN ARHIVA");
+    for (int i = 0; i < 6; ++i)
+        testsupport::writeFile(QDir(m.form.Context.DataFolder).filePath(QStringLiteral("Tabel%1.dbf").arg(i)), QByteArray(4096, 'x'));
+    struct Seen {
+        QString text;
+        int value;
+        bool shown;
+        bool archiveAsOpened;
+    };
+    QList<Seen> seen;
+    QObject::connect(m.contor.Bar, &QProgressBar::valueChanged, [&](int value) {
+        seen.append({m.contor.Descr->text(), value, m.contor.isVisible(), testsupport::readFile(archive) == asOpened});
+    });
+    m.logInWithFullRights();
+    TScriptedAnswers answers(m.box, {TErori::ResultDa, TErori::ResultNu});
+    m.run();
+    ASSERT_EQ(titles(answers), QStringList({"Salvare modificari", "Copie la Distanta"}));
+
+    // The bar moves first under "Pregatesc datele..." while the archive is still the one opened,
+    // then under "Salvez datele...".
+    const auto writing = std::find_if(seen.begin(), seen.end(), [](const Seen &s) { return s.text == "Salvez datele..."; });
+    ASSERT_NE(writing, seen.begin());
+    ASSERT_NE(writing, seen.end());
+    for (auto s = seen.begin(); s != writing; ++s) {
+        EXPECT_EQ(s->text, "Pregatesc datele...");
+        EXPECT_TRUE(s->shown);
+        EXPECT_TRUE(s->archiveAsOpened);
+    }
+    EXPECT_TRUE(std::any_of(seen.begin(), writing, [](const Seen &s) { return s.value > 0; }));
+    EXPECT_TRUE(std::any_of(writing, seen.end(), [](const Seen &s) { return s.value > 0; }));
+    EXPECT_FALSE(m.contor.isVisible());
 }
 
 TEST(MainWindow, FailedSaveIntoTheArchiveKeepsTheSessionsData)
