@@ -45,6 +45,12 @@ int number(const QVariant &v)
     return ok ? n : 0;
 }
 
+QString holdingText(const RowValue &row)
+{
+    const int holding = number(row(QStringLiteral("TIPEXPLOAT")));
+    return holding >= 1 && holding <= HoldingTypes().size() ? HoldingTypes().at(holding - 1) : QStringLiteral("* nespecificat *");
+}
+
 } // namespace
 
 QString StreetAddress(const AddressGroup &a)
@@ -101,13 +107,52 @@ HouseholdFields ComputeHouseholdFields(const RowValue &row, int yearInWork)
     f.nuis = cut(f.nuis, 12);
     f.adresaaf = cut(f.adresaaf, 90);
     f.sediuf = cut(f.sediuf, 80);
-    const int holding = number(row(QStringLiteral("TIPEXPLOAT")));
-    f.tipExploaS = holding >= 1 && holding <= HoldingTypes().size() ? HoldingTypes().at(holding - 1)
-                                                                     : QStringLiteral("* nespecificat *");
+    f.tipExploaS = holdingText(row);
     const QVariant entry = row(QStringLiteral("ANULIN"));
     f.pozNoua = !entry.isNull() && number(entry) == yearInWork ? QStringLiteral("X") : QString();
     f.anulatS = ascii::trim(text(row(QStringLiteral("ANULAT")))) == QStringLiteral("DA") ? QStringLiteral("X") : QString();
     return f;
+}
+
+QList<IdentificationPanel> IdentificationPanels(const RowValue &row, int registerType)
+{
+    const auto value = [&row](const char *column) { return ascii::trim(text(row(QLatin1String(column)))); };
+    const auto code = [&value](const char *column) {
+        const QString c = value(column);
+        return c.isEmpty() ? QStringLiteral("0") : c;
+    };
+    const QStringList contact{QStringLiteral("Tipul exploatatiei: ") + holdingText(row), QStringLiteral("Telefon: ") + value("TELEFON"),
+                              QStringLiteral("E-mail: ") + value("EMAIL")};
+    if (registerType == 1 || registerType == 2) {
+        IdentificationPanel holder{QStringLiteral("Tabel1"), QStringLiteral("Capul gospodariei"), 252,
+                                   {QStringLiteral("Denumire: ") + value("NUME1"),
+                                    QStringLiteral("Adresa: ") + StreetAddress(GroupOf(row, QStringLiteral("1"))),
+                                    QStringLiteral("CNP/CUI: ") + value("CNP1"), QStringLiteral("NUI: RO") + value("NUI1"),
+                                    QStringLiteral("Cod exploatatie: ") + value("CODEXPL1")}};
+        holder.lines += contact;
+        const IdentificationPanel fiscal{QStringLiteral("Tabel2"), QStringLiteral("Domiciliul fiscal:"), 0,
+                                         {QStringLiteral("Judetul: ") + value("JUD2"), QStringLiteral("Localitatea: ") + value("LOC2"),
+                                          QStringLiteral("Adresa: ") + StreetAddress(GroupOf(row, QStringLiteral("2"))),
+                                          QStringLiteral("Cod SIRUTA: ") + code("SIRUTA2")}};
+        return {holder, fiscal};
+    }
+    if (registerType != 3 && registerType != 4)
+        return {};
+    IdentificationPanel entity{QStringLiteral("Tabel3"), QStringLiteral("Persoana juridica"), registerType == 4 ? 376 : 264,
+                               {QStringLiteral("Denumire: ") + value("NUME3"),
+                                QStringLiteral("Sediul: ") + FullAddress(GroupOf(row, QStringLiteral("3"))),
+                                QStringLiteral("Cod SIRUTA: ") + code("SIRUTA3"), QStringLiteral("Reprezentant: ") + value("NUMER"),
+                                QStringLiteral("Domiciliul reprezentantului: ") + FullAddress(GroupOf(row, QStringLiteral("R"))),
+                                QStringLiteral("Cod SIRUTA reprezentant: ") + code("SIRUTAR"),
+                                QStringLiteral("CNP/CUI: ") + value("CUIR"), QStringLiteral("NUI: RO") + value("NUIR")}};
+    entity.lines += contact;
+    if (registerType == 3)
+        return {entity};
+    const IdentificationPanel subunit{QStringLiteral("Tabel4"), QStringLiteral("Subunitatea"), 0,
+                                      {QStringLiteral("Denumire: ") + value("NUME4"),
+                                       QStringLiteral("Adresa: ") + FullAddress(GroupOf(row, QStringLiteral("4"))),
+                                       QStringLiteral("Cod exploatatie: ") + value("CODEXPL4")}};
+    return {entity, subunit};
 }
 
 QStringList IndividualColumns()

@@ -34,6 +34,16 @@ struct HouseholdFields {
 };
 HouseholdFields ComputeHouseholdFields(const RowValue &row, int yearInWork);
 
+// A panel of the identification page: Tabel1 (the holder) with Tabel2 (the fiscal domicile) for
+// types 1 and 2; Tabel3 (the entity, its seat and representative) for types 3 and 4, with Tabel4
+// (the subunit) for type 4. height 0: as tall as its lines.
+struct IdentificationPanel {
+    QString name, title;
+    int height = 0;
+    QStringList lines;
+};
+QList<IdentificationPanel> IdentificationPanels(const RowValue &row, int registerType);
+
 // The columns each kind of dialog writes: types 1 and 2; types 3 and 4 (group 4 only for 4).
 QStringList IndividualColumns();
 QStringList EntityColumns(int registerType);

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,10 +57,17 @@ TIdentificationPage::TIdentificationPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("P2"));
     auto *layout = new QVBoxLayout(this);
-    Texts = new QLabel(this);
-    Texts->setTextFormat(Qt::PlainText);
-    Texts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(Texts, 1);
+    for (std::size_t i = 0; i < Tabel.size(); ++i) {
+        Tabel[i] = new QGroupBox(this);
+        Tabel[i]->setObjectName(QStringLiteral("Tabel%1").arg(i + 1));
+        TabelText[i] = new QLabel(Tabel[i]);
+        TabelText[i]->setTextFormat(Qt::PlainText);
+        TabelText[i]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        (new QVBoxLayout(Tabel[i]))->addWidget(TabelText[i]);
+        Tabel[i]->hide();
+        layout->addWidget(Tabel[i]);
+    }
+    layout->addStretch(1);
     Panel5 = new QWidget(this);
     auto *buttons = new QVBoxLayout(Panel5);
     DateIdB = new QPushButton(QStringLiteral("M&odifica Datele de identificare"), Panel5);
@@ -70,20 +78,19 @@ TIdentificationPage::TIdentificationPage(QWidget *parent) : QWidget(parent)
 
 void TIdentificationPage::Load()
 {
+    for (QGroupBox *panel : Tabel)
+        panel->hide();
     const CurrentHousehold h = Current ? Current() : CurrentHousehold{};
-    if (!h.idid || !CurrentRow) {
-        Texts->clear();
+    if (!h.idid || !CurrentRow)
         return;
+    for (const IdentificationPanel &p : IdentificationPanels(CurrentRow(), h.registerType)) {
+        const std::size_t i = std::size_t(p.name.back().digitValue() - 1);
+        Tabel[i]->setTitle(p.title);
+        TabelText[i]->setText(p.lines.join(u'\n'));
+        if (p.height > 0)
+            Tabel[i]->setFixedHeight(p.height);
+        Tabel[i]->show();
     }
-    const RowValue row = CurrentRow();
-    const HouseholdFields f = ComputeHouseholdFields(row, h.year);
-    QStringList lines{QStringLiteral("Denumire: ") + f.numeaf, QStringLiteral("Domiciliul: ") + f.adresaaf};
-    if (h.registerType >= 3)
-        lines << QStringLiteral("Sediul: ") + f.sediuf << QStringLiteral("Reprezentant: ") + text(row, QStringLiteral("NUMER"));
-    lines << QStringLiteral("CNP/CUI: ") + f.cnp << QStringLiteral("NUI: RO") + f.nuis
-          << QStringLiteral("Tipul exploatatiei: ") + f.tipExploaS << QStringLiteral("Telefon: ") + text(row, QStringLiteral("TELEFON"))
-          << QStringLiteral("E-mail: ") + text(row, QStringLiteral("EMAIL"));
-    Texts->setText(lines.join(u'\n'));
 }
 
 void TIdentificationPage::ModiDateIP()

@@ -5,15 +5,17 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class TModiIdentif;
 class TModiIdentif2;
 
 // The identification page of the editor: the current household's identification as read-only
-// texts and the button that edits it in the dialog of its register type. The editor gives the
+// panels by register type and the button that edits it in the dialog of its register type. The editor gives the
 // register, the current household and its row of the household list;
 // HouseholdChanged asks it to reopen the list on the same household after a save.
 class TIdentificationPage : public QWidget {
@@ -33,7 +35,9 @@ public:
     // Shows the current household's identification.
     void Load();
 
-    QLabel *Texts = nullptr;
+    // Tabel1 to Tabel4, each with its lines in a label; only those of the register type show.
+    std::array<QGroupBox *, 4> Tabel{};
+    std::array<QLabel *, 4> TabelText{};
     QWidget *Panel5 = nullptr;        // hidden for a read-only user
     QPushButton *DateIdB = nullptr;   // "M&odifica Datele de identificare"
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -239,6 +240,59 @@ TEST(IdentificationPage, HouseholdWithoutANameOpensWithItsHeadAndSaves)
     EXPECT_EQ(w.identification(345, QStringLiteral("TIPGOSP")).toString(), QStringLiteral("X"));
     EXPECT_EQ(w.identification(345, QStringLiteral("NR1")).toString(), QStringLiteral("5B"));
     EXPECT_TRUE(w.logActions().isEmpty());
+}
+
+TEST(IdentificationPage, EachRegisterTypeShowsItsOwnPanels)
+{
+    Windows w;
+    const QVariantMap values{{QStringLiteral("NUME1"), QStringLiteral("ION")},      {QStringLiteral("STRADA1"), QStringLiteral("MORII")},
+                             {QStringLiteral("LOC2"), QStringLiteral("DEALU MARE")}, {QStringLiteral("SIRUTA2"), QStringLiteral("1234")},
+                             {QStringLiteral("NUME3"), QStringLiteral("AGRO SRL")},  {QStringLiteral("LOC3"), QStringLiteral("VALEA")},
+                             {QStringLiteral("NUMER"), QStringLiteral("POP ANA")},   {QStringLiteral("NUME4"), QStringLiteral("FERMA 2")},
+                             {QStringLiteral("LOC4"), QStringLiteral("COASTA")}};
+    struct Case {
+        int type;
+        int firstHeight;
+        QList<QStringList> lines; // of Tabel1 to Tabel4, none for a hidden panel
+    };
+    const QStringList holder{"Denumire: ION", "Adresa: str.MORII"};
+    const QStringList fiscal{"Localitatea: DEALU MARE", "Cod SIRUTA: 1234"};
+    const QStringList entity{"Denumire: AGRO SRL", "Sediul: loc.VALEA", "Reprezentant: POP ANA"};
+    const Case cases[] = {
+        {1, 252, {holder, fiscal, {}, {}}},
+        {4, 376, {{}, {}, entity, {"Denumire: FERMA 2", "Adresa: loc.COASTA"}}},
+        {3, 264, {{}, {}, entity, {}}},
+        {2, 252, {holder, fiscal, {}, {}}},
+    };
+    TIdentificationPage page;
+    CurrentHousehold current;
+    page.Current = [&] { return current; };
+    page.CurrentRow = [&] {
+        auto rows = std::make_shared<sql::Dataset>(w.db.select(
+            QStringLiteral("SELECT * FROM %1 WHERE IDID = ?").arg(w.reg.table(QStringLiteral("Identificare"))), {current.idid}));
+        return RowValue([rows](const QString &column) { return rows->value(column); });
+    };
+    page.resize(600, 900);
+    page.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        w.addVolume(10 + c.type, QStringLiteral("DEALU"), c.type, c.type);
+        w.addPosition(500 + c.type, 10 + c.type, 1, values);
+        current = {500 + c.type, c.type, {}, QStringLiteral("DEALU"), QString::number(c.type), QStringLiteral("1"), {}, {}, Year};
+        page.Load();
+        QWidget *first = nullptr;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i + 1);
+            ASSERT_EQ(page.Tabel[i]->isVisible(), !c.lines[i].isEmpty());
+            if (!first && page.Tabel[i]->isVisible())
+                first = page.Tabel[i];
+            const QStringList shown = page.TabelText[i]->text().split(u'\n');
+            for (const QString &line : c.lines[i])
+                EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " in " << page.TabelText[i]->text().toStdString();
+        }
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->height(), c.firstHeight);
+    }
 }
 
 TEST(MembersPage, ARefusedUserChangesNothingWhateverButtonIsReached)

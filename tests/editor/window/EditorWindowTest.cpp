@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,7 +483,8 @@ TEST(EditorWindow, TheSearchFindsAPositionElsewhereAndTheHouseholdPagesWorkOnIt)
 
         e.editor.But[2]->click();
         EXPECT_EQ(e.editor.CurrentPage, 2);
-        EXPECT_TRUE(e.editor.IdentificationPage->Texts->text().startsWith("Denumire: " + e.editor.HeaderText(1)));
+        EXPECT_TRUE(e.editor.IdentificationPage->Tabel[0]->isVisible());
+        EXPECT_TRUE(e.editor.IdentificationPage->TabelText[0]->text().startsWith("Denumire: " + e.editor.HeaderText(1)));
 
         e.editor.But[3]->click();
         EXPECT_EQ(e.editor.CurrentPage, 3);
