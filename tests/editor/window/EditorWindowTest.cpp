@@ -6,6 +6,7 @@
 #include "editor/chapters/Chapters.h"
 #include "editor/household/IdentificationPage.h"
 #include "editor/household/MembersPage.h"
+#include "editor/household/OmAddU.h"
 #include "editor/household/OmFindU.h"
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
@@ -344,17 +345,30 @@ TEST(EditorWindow, TheCheckReminderAfterMoreThanNinetyDaysAndItsPostponing)
     Editor e;
     int checks = 0;
     e.editor.Calls.startIntegrityCheck = [&checks] { ++checks; };
+    // A reminder that shows where it must not, or that its answer leaves open, is closed and
+    // fails the test, so a broken reminder never blocks the run on its modal box.
     bool shown = false;
     const auto expectReminder = [&](const std::function<void()> &answer) {
         shown = false;
         whenShown(e.reminder, [&shown, answer] {
             shown = true;
             answer();
+        }, testsupport::LeftOpen::IsAFailure);
+    };
+    const auto openWithoutReminder = [&] {
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&e] {
+            if (!e.reminder.isVisible())
+                return;
+            ADD_FAILURE() << "the check reminder showed";
+            e.reminder.reject();
         });
+        guard.start(5);
+        e.open([] {});
     };
 
     e.checkedDaysAgo(90);
-    e.open([] {});
+    openWithoutReminder();
     EXPECT_EQ(checks, 0);
 
     e.checkedDaysAgo(91);
@@ -381,7 +395,7 @@ TEST(EditorWindow, TheCheckReminderAfterMoreThanNinetyDaysAndItsPostponing)
 
     // Postponed for the rest of the run, even when the key says otherwise.
     e.form.WriteSetting(hs::Const, hs::LastCheck, "");
-    e.open([] {});
+    openWithoutReminder();
     EXPECT_EQ(checks, 1);
 }
 
@@ -634,4 +648,51 @@ TEST(EditorWindow, AColumnTypedDownWithEnterIsStoredWholeAndTheGridKeepsTheFocus
                 EXPECT_EQ(row.value(i).toLongLong(), c.stored[i].toLongLong()) << c.fields[i].toStdString();
         }
     });
+}
+
+TEST(EditorWindow, ANewHeadNamesOnlyAHouseholdThatHasNone)
+{
+    Editor e(12);
+    const QString loc = editor::LocalityChoices(e.db, e.form.Context.DataFolder)[0];
+    const QString type = editor::TypeChoices(e.db, e.form.Context.DataFolder, loc)[0];
+    const QString vol = editor::VolumeChoices(e.db, e.form.Context.DataFolder, loc, type)[0];
+    qint64 named = 0, unnamed = 0; // the first two households the editor lists
+    {
+        editor::HouseholdListQuery q(e.form.Context.DataFolder, 2021);
+        q.setFilter(loc, type, vol);
+        sql::Dataset rows = q.open(e.db);
+        rows.first();
+        named = rows.value("IDID").toLongLong();
+        rows.next();
+        unnamed = rows.value("IDID").toLongLong();
+    }
+    const auto nameOf = [&e](qint64 idid) {
+        return e.db.scalar("SELECT NUME1 FROM " + e.table("Identificare") + " WHERE IDID = ?", {idid}).toString().trimmed().toStdString();
+    };
+    const std::string name = nameOf(named);
+    ASSERT_FALSE(name.empty());
+    e.db.execute("UPDATE " + e.table("Identificare") + " SET NUME1 = '' WHERE IDID = ?", {unnamed});
+
+    e.open([&] {
+        ASSERT_TRUE(type == "1" || type == "2") << type.toStdString();
+        for (int row : {0, 1}) {
+            e.editor.MoveToRow(row);
+            e.editor.But[3]->click(); // the members
+            TOmAdd &dialog = *e.editor.MembersPage->Dialog;
+            testsupport::whenShown(dialog, [&dialog] {
+                dialog.NrRand->setText("1");
+                dialog.Nume->setText("NOU");
+                dialog.Prenume->setText("Cap");
+                TForm1::SelectComboText(dialog.Denum, "cap de gospodarie");
+                dialog.MemoBut->click();
+                if (dialog.isVisible())
+                    dialog.MemoBut->click();
+            }, testsupport::LeftOpen::IsAFailure);
+            TScriptedAnswers answers(e.box, {}, TErori::ResultDa);
+            e.editor.MembersPage->AddOmB->click();
+            EXPECT_EQ(e.editor.MembersPage->Members().at(0).name().toStdString(), "NOU Cap");
+        }
+    });
+    EXPECT_EQ(nameOf(named), name);
+    EXPECT_EQ(nameOf(unnamed), "NOU Cap");
 }
