@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     services.setMainCaption = [&form3](const QString &caption) { form3.setWindowTitle(caption); };
     services.runMainWindow = [&form3] { form3.RunMainWindow(); };
 
-    startup::StartSequence sequence(form1, options, services);
+    startup::StartSequence sequence(form1.Context, form1, options, services);
     int exitCode = 0;
     QObject::connect(form1.Timer1, &QTimer::timeout, &form1, [&sequence, &exitCode] {
         exitCode = sequence.run() == startup::StartOutcome::Stopped ? 1 : 0;

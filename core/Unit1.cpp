@@ -1,7 +1,7 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #include "core/Unit1.h"
 
-#include "core/ui/ProductName.h"
+#include "core/hints/BalloonHint.h"
 #include "core/ui/WindowHelpers.h"
 #include "core/ui/WindowManager.h"
 
@@ -79,6 +79,9 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setSingleShot(true);
     Timer1->setInterval(1000);
     new FirstShow(this);
+
+    Hint1 = hints::MakeBalloon(this);
+    hints::SetRunBalloon(Hint1);
 }
 
 TForm1::~TForm1()
@@ -87,22 +90,38 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
-QString TForm1::VersionText()
-{
-    return QString::number(Version, 'f', 4);
-}
-
 QString TForm1::VersionLabel()
 {
     return QStringLiteral("ver. %1.%2").arg(int(Version)).arg(MinorVersion, 4, 10, QLatin1Char('0'));
 }
 
-QString TForm1::DisplayName()
+void TForm1::ShowStartStatus(const QString &text)
 {
-    return ProductName();
+    Label5->setText(text);
 }
 
-QString TForm1::UpdatePackage()
+void TForm1::SetStartProgressMaximum(int maximum)
 {
-    return QStringLiteral("UpHalmex.exe");
+    Bar1->setMaximum(maximum);
+}
+
+void TForm1::SetStartProgress(int value)
+{
+    Bar1->setValue(value);
+}
+
+void TForm1::StepStartProgress()
+{
+    Bar1->setValue(Bar1->value() + 1);
+}
+
+void TForm1::StopStartTimer()
+{
+    Timer1->stop();
+}
+
+void TForm1::EndStartShowing()
+{
+    unsetCursor();
+    hide();
 }

@@ -1,12 +1,18 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
 #pragma once
 
+#include "core/desktop/ShellHelpers.h"
+#include "core/handover/HandOver.h"
 #include "core/helpers/Checks.h"
+#include "core/helpers/ChoiceLists.h"
 #include "core/helpers/Numbers.h"
 #include "core/helpers/Texts.h"
+#include "core/hints/Hints.h"
 #include "core/register/RegisterContext.h"
 #include "core/resources/Resources.h"
 #include "core/schema/CreateTables.h"
+#include "core/startup/StartWindow.h"
+#include "core/startup/UserNames.h"
 #include "core/ui/ProductName.h"
 #include "core/upgrade/UpgradeDatabase.h"
 #include "core/upkeep/Upkeep.h"
@@ -32,9 +38,9 @@ class Query;
 
 // The start-up window and the owner of the run's register context, which it hands on to the
 // windows. One instance is created at start and reached through Form1. The services the register's
-// documents place on it forward to the context or to the plain function of their concern; the
-// others are defined in the file of their concern, which the comment of a group names.
-class TForm1 : public QWidget {
+// documents place on it forward to the context or to the plain function of their concern, which
+// the comment of a group names. It is what the start sequence shows its progress on.
+class TForm1 : public QWidget, public startup::StartWindow {
     Q_OBJECT
 
 public:
@@ -45,9 +51,9 @@ public:
     static constexpr int ProductCode = kProductCode;
     static constexpr int MinorVersion = kMinorVersion;
     static constexpr double Version = 1.0 + MinorVersion / 10000.0;
-    static QString VersionText();      // "1.0183"
-    static QString DisplayName();      // "Halmex"
-    static QString UpdatePackage();    // "UpHalmex.exe"
+    static QString VersionText() { return ProductVersionText(); } // "1.0183"
+    static QString DisplayName() { return ProductName(); }        // "Halmex"
+    static QString UpdatePackage() { return UpdatePackageName(); } // "UpHalmex.exe"
 
     // The register of the run: database, folders, year, settings files, counters, log, temp names.
     reg::RegisterContext Context;
@@ -64,10 +70,19 @@ public:
     static QString VersionLabel(); // "ver. 1.0183"
 
     // ---- Start-up and shutdown (core/startup/) ----
-    QString ComputerNameText() const;
-    static QString WindowsUserName(); // "Unknown" when it cannot be read
+    QString ComputerNameText() const { return startup::ComputerNameText(); }
+    static QString WindowsUserName() { return startup::WindowsUserName(); } // "Unknown" when it cannot be read
     // Deletes <WindowsFolder>/Temp/Kvx0 to Kvx100, each one that exists.
-    void DeleteMachineTempFolders() const;
+    void DeleteMachineTempFolders() const { startup::DeleteMachineTempFolders(Context.WindowsFolder); }
+    // What the start sequence shows and sets on this window (Unit1.cpp).
+    void ShowStartStatus(const QString &text) override;
+    void SetStartProgressMaximum(int maximum) override;
+    void SetStartProgress(int value) override;
+    void StepStartProgress() override;
+    void StopStartTimer() override;
+    void EndStartShowing() override;
+    QString &OpenedArchive() override { return OpenSaveFile; }
+    void SetLoggedIn(bool loggedIn) override { LoggedIn = loggedIn; }
 
     // ---- Settings files, id counters and log: the context's (core/register/) ----
     QString MachineSettingsFile() const { return Context.MachineSettingsFile(); }
@@ -132,40 +147,33 @@ public:
     static bool IsPhone(const QString &text) { return helpers::IsPhone(text); }
     static bool IsEmail(const QString &text) { return helpers::IsEmail(text); }
     static bool IsCUI(QString &code) { return helpers::IsCUI(code); }
-    // Choice lists (core/helpers/ChoiceLists.cpp).
-    static void SelectComboText(QComboBox *combo, const QString &text);
-    // Appends the distinct non-blank values of field (ordered by it) to the combo, on the Db; where
-    // is a condition with '?' for the bound params. Engine errors reach the caller.
+    // Choice lists (core/helpers/ChoiceLists.h), on the Db.
+    static void SelectComboText(QComboBox *combo, const QString &text) { helpers::SelectComboText(combo, text); }
     void FillComboDistinct(QComboBox *combo, const QString &tableFile, const QString &field,
-                           const QString &where = {}, const QVariantList &params = {}) const;
-    static void ResetQuery(sql::Query &query, sql::Dataset &rows);
+                           const QString &where = {}, const QVariantList &params = {}) const
+    {
+        helpers::FillComboDistinct(Context.Db, combo, tableFile, field, where, params);
+    }
+    static void ResetQuery(sql::Query &query, sql::Dataset &rows) { helpers::ResetQuery(query, rows); }
 
     // ---- Balloon hints (core/hints/) ----
-    TBalloonHint *Hint1 = nullptr; // made on first use, a child of this window
-    void ShowProblem(const QString &text, QWidget *control);     // "Problema !", error icon
-    void ShowWarningHint(const QString &text, QWidget *control); // "Atentie!", warning icon
+    TBalloonHint *Hint1 = nullptr; // made with this window, a child of it; the run's balloon
+    void ShowProblem(const QString &text, QWidget *control) { hints::ShowProblem(*Hint1, text, control); } // "Problema !", error icon
+    void ShowWarningHint(const QString &text, QWidget *control) { hints::ShowWarning(*Hint1, text, control); } // "Atentie!", warning icon
 
-    // ---- Shell helpers: open, print, folders, files (core/desktop/) ----
-    // Deletes the folder (or file) Path with all it holds, without asking; with Undo into the
-    // desktop's trash. False, and nothing deleted, when a file in it is in use. Messages are
-    // pumped afterwards.
-    bool DeleteTree(const QString &Path, bool Undo = false) const;
-    // Copies Source to Dest (created or replaced) in blocks, then deletes Source. False, with
-    // nothing deleted, when Source cannot be read or Dest cannot be created; a failure while
-    // copying raises platform::Error and keeps Source.
-    bool MoveFile(const QString &Source, const QString &Dest) const;
-    // The folder picker "Indicati baza de date": true and Folder := the folder picked; false
-    // and Folder unchanged when the user gives up.
-    bool SelectFolder(QString &Folder) const;
-    // Print: the document goes to the printer through the office suite; else the file (or
-    // folder) opens with the desktop's handler. When the desktop cannot take it, the message
-    // box says so and the result is false.
-    bool OpenOrPrint(const QString &FileName, bool Print) const;
-    // Makes files of the extension open with the program (icon <ProgramFolder>/ico1.ico);
-    // written again when the entry names another program path.
-    bool RegisterSaveExtension(const QString &Extension, const QString &ProgramPath) const;
-    // Starts a program with its own arguments (never through a command line) and does not wait.
-    bool StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const;
+    // ---- Shell helpers: open, print, folders, files (core/desktop/ShellHelpers.h) ----
+    bool DeleteTree(const QString &Path, bool Undo = false) const { return desktop::DeleteTree(Path, Undo); }
+    bool MoveFile(const QString &Source, const QString &Dest) const { return desktop::MoveFile(Source, Dest); }
+    bool SelectFolder(QString &Folder) const { return desktop::SelectFolder(Folder); }
+    bool OpenOrPrint(const QString &FileName, bool Print) const { return desktop::OpenOrPrint(FileName, Print); }
+    bool RegisterSaveExtension(const QString &Extension, const QString &ProgramPath) const
+    {
+        return desktop::RegisterSaveExtension(Extension, ProgramPath, Context.ProgramFolder);
+    }
+    bool StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const
+    {
+        return desktop::StartProgram(Program, Arguments, WorkingFolder);
+    }
 
     // ---- Register tables (core/schema/CreateTables.h) ----
     static void CreateCap2ATable(const QString &fileName) { schema::CreateCap2ATable(fileName); }
@@ -197,24 +205,16 @@ public:
     QString NewTempFolder(const QString &name) const { return Context.NewTempFolder(name); }
     void ClearTempFiles() const { Context.ClearTempFiles(); }
 
-    // ---- Updater hand-over (core/handover/) ----
-    static QString UpdaterFileName(); // "UpGrade.exe"
-    // The updater's command line, one element each, so an empty county or a name with blanks or
-    // quotes arrives whole: product code, version, county index, the commune ("nespecificata"
-    // when empty), "Anexa_2".
-    static QStringList UpdaterArguments(const QString &county, const QString &commune);
-    // Writes the carried updater as <ProgramFolder>/UpGrade.exe and starts it there with the
-    // county and commune of Halmex.set; nothing when an earlier one still runs. True when started.
-    bool StartUpdater() const;
-    // Whether the build names an update server; without one the updater is never started.
-    static bool HasUpdateServer();
-    // The waiting installer package <ProgramFolder>/UpHalmex.exe, guarded by the machine key
-    // UPGRADE: a package that passes the signature check by the key (the maker's by default)
-    // runs as a private copy of the checked bytes with the program's path as its one argument,
-    // and true says the program must end now. A package that fails the check is deleted; one
-    // that ran at the previous start ("DA") is deleted and the key becomes "NU".
-    bool RunWaitingInstaller() const;
-    bool RunWaitingInstaller(const QByteArray &publicKey) const;
+    // ---- Updater hand-over (core/handover/HandOver.h) ----
+    static QString UpdaterFileName() { return handover::UpdaterFileName(); } // "UpGrade.exe"
+    static QStringList UpdaterArguments(const QString &county, const QString &commune)
+    {
+        return handover::UpdaterArguments(county, commune);
+    }
+    bool StartUpdater() const { return handover::StartUpdater(Context); }
+    static bool HasUpdateServer() { return handover::HasUpdateServer(); }
+    bool RunWaitingInstaller() const { return handover::RunWaitingInstaller(Context); }
+    bool RunWaitingInstaller(const QByteArray &publicKey) const { return handover::RunWaitingInstaller(Context, publicKey); }
 };
 
 // The one start-up window of the run (set by its constructor, cleared by its destructor).

@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     std::vector<const char *> order;
     std::map<const char *, std::vector<double>> seconds;
     for (int r = 0; r < runs; ++r) {
-        startup::StartSequence sequence(form, options, {});
+        startup::StartSequence sequence(form.Context, form, options, {});
         const std::vector<Step> steps = {
             {"formats and user label", [&] { sequence.setFormatsAndUser(); }},
             {"folders and engine", [&] { sequence.prepareFolders(); }},

@@ -1,8 +1,9 @@
 #include "core/controls/DialogKit.h"
 
-#include "core/Unit1.h"
 #include "core/controls/DateEdit.h"
 #include "core/controls/NumarF.h"
+#include "core/helpers/Texts.h"
+#include "core/hints/Hints.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 
@@ -177,7 +178,7 @@ void AddMemoAndClose(QDialog &dialog, QBoxLayout *layout, QPushButton *&memo, QP
 
 QString CleanField(QLineEdit *edit)
 {
-    const QString clean = TForm1::SqlSafe(edit->text());
+    const QString clean = helpers::SqlSafe(edit->text());
     if (clean != edit->text())
         edit->setText(clean);
     return clean;
@@ -185,7 +186,7 @@ QString CleanField(QLineEdit *edit)
 
 QString CleanField(QComboBox *combo)
 {
-    const QString clean = TForm1::SqlSafe(combo->currentText());
+    const QString clean = helpers::SqlSafe(combo->currentText());
     if (clean != combo->currentText())
         combo->setEditText(clean);
     return clean;
@@ -260,8 +261,8 @@ bool Confirmed(const QString &title, const QString &text, int kind)
 
 void ShowProblem(const QString &text, QWidget *control)
 {
-    if (Form1)
-        Form1->ShowProblem(text, control);
+    if (TBalloonHint *balloon = hints::RunBalloon())
+        hints::ShowProblem(*balloon, text, control);
 }
 
 } // namespace dialogkit

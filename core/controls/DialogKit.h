@@ -86,7 +86,7 @@ protected:
 void Tell(const QString &title, const QString &text, int kind);
 // A question that goes on only with "Da".
 bool Confirmed(const QString &title, const QString &text, int kind);
-// The problem hint at the control.
+// The problem hint at the control, on the run's balloon; none without one.
 void ShowProblem(const QString &text, QWidget *control);
 
 } // namespace dialogkit

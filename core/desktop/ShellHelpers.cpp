@@ -1,5 +1,4 @@
-// The start-up window's shell helpers: they hand documents, folders and programs to the desktop.
-#include "core/Unit1.h"
+#include "core/desktop/ShellHelpers.h"
 
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
@@ -10,12 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool TForm1::DeleteTree(const QString &Path, bool Undo) const
+namespace desktop {
+
+bool DeleteTree(const QString &Path, bool Undo)
 {
     return shell::desktop().deleteTree(Path, Undo);
 }
 
-bool TForm1::MoveFile(const QString &Source, const QString &Dest) const
+bool MoveFile(const QString &Source, const QString &Dest)
 {
     const QFileInfo source(Source);
     const QFileInfo dest(Dest);
@@ -51,7 +52,7 @@ bool TForm1::MoveFile(const QString &Source, const QString &Dest) const
     return true;
 }
 
-bool TForm1::SelectFolder(QString &Folder) const
+bool SelectFolder(QString &Folder)
 {
     const std::optional<QString> picked = shell::desktop().pickFolder(QStringLiteral("Indicati baza de date"), QString());
     if (!picked)
@@ -60,7 +61,7 @@ bool TForm1::SelectFolder(QString &Folder) const
     return true;
 }
 
-bool TForm1::OpenOrPrint(const QString &FileName, bool Print) const
+bool OpenOrPrint(const QString &FileName, bool Print)
 {
     const bool done = Print ? shell::desktop().print(FileName) : shell::desktop().open(FileName);
     if (!done && Erori) {
@@ -76,13 +77,15 @@ bool TForm1::OpenOrPrint(const QString &FileName, bool Print) const
     return done;
 }
 
-bool TForm1::RegisterSaveExtension(const QString &Extension, const QString &ProgramPath) const
+bool RegisterSaveExtension(const QString &Extension, const QString &ProgramPath, const QString &ProgramFolder)
 {
     return shell::desktop().registerAssociation(
-        {Extension, ProgramPath, QDir(Context.ProgramFolder).filePath(QStringLiteral("ico1.ico"))});
+        {Extension, ProgramPath, QDir(ProgramFolder).filePath(QStringLiteral("ico1.ico"))});
 }
 
-bool TForm1::StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder) const
+bool StartProgram(const QString &Program, const QStringList &Arguments, const QString &WorkingFolder)
 {
     return shell::desktop().startProgram(Program, Arguments, WorkingFolder);
 }
+
+} // namespace desktop

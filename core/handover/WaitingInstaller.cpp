@@ -1,7 +1,9 @@
 // The hand-off to an installer package that the updater left in the program folder.
-#include "core/Unit1.h"
+#include "core/handover/HandOver.h"
 
+#include "core/register/RegisterContext.h"
 #include "core/settings/MachineSettings.h"
+#include "core/ui/ProductName.h"
 #include "platform/base/Error.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/Shell.h"
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+namespace handover {
 
 namespace {
 
@@ -29,7 +33,7 @@ PrivateCopy privateCopy(const QString &tempFolder, QFile &package, const QByteAr
     QTemporaryDir folder(tempFolder + QStringLiteral("/Installer-XXXXXX"));
     if (!folder.isValid())
         return {};
-    QFile copy(folder.filePath(TForm1::UpdatePackage()));
+    QFile copy(folder.filePath(UpdatePackageName()));
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return {};
     qint64 copied = 0;
@@ -56,20 +60,20 @@ PrivateCopy privateCopy(const QString &tempFolder, QFile &package, const QByteAr
 
 } // namespace
 
-bool TForm1::RunWaitingInstaller() const
+bool RunWaitingInstaller(const reg::RegisterContext &context)
 {
-    return RunWaitingInstaller(signature::makerPublicKey());
+    return RunWaitingInstaller(context, signature::makerPublicKey());
 }
 
-bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
+bool RunWaitingInstaller(const reg::RegisterContext &context, const QByteArray &publicKey)
 {
-    const QString package = Context.ProgramFolder + QLatin1Char('/') + UpdatePackage();
-    const QString flag = ReadMachineSetting(settings::kvx::Upgrade);
+    const QString package = context.ProgramFolder + QLatin1Char('/') + UpdatePackageName();
+    const QString flag = context.ReadMachineSetting(settings::kvx::Upgrade);
     if (flag == QLatin1StringView("DA")) {
         // The package ran at the previous start.
         QFile::remove(package);
         try {
-            WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("NU"));
+            context.WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("NU"));
         } catch (const platform::Error &) {
         }
         return false;
@@ -78,7 +82,7 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     QFile file(package);
     if (!file.exists() || shell::isInUse(package) || !file.open(QIODevice::ReadOnly))
         return false; // absent, or still held: left alone
-    const QString tempFolder = Context.TempFolder.isEmpty() ? Context.ProgramFolder + QStringLiteral("/Temp") : Context.TempFolder;
+    const QString tempFolder = context.TempFolder.isEmpty() ? context.ProgramFolder + QStringLiteral("/Temp") : context.TempFolder;
     const bool tooLarge = file.size() > signature::MaxPackageBytes;
     const PrivateCopy made = tooLarge ? PrivateCopy{QString(), true} : privateCopy(tempFolder, file, publicKey);
     file.close();
@@ -90,16 +94,16 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     }
     const QString copy = made.file;
     try {
-        WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("DA"));
+        context.WriteMachineSetting(settings::kvx::Upgrade, QStringLiteral("DA"));
     } catch (const platform::Error &) {
         // Without the mark the package would run again at every start.
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();
         return false;
     }
     const QString running = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    if (!shell::desktop().startProgram(copy, {running}, Context.ProgramFolder)) {
+    if (!shell::desktop().startProgram(copy, {running}, context.ProgramFolder)) {
         try {
-            WriteMachineSetting(settings::kvx::Upgrade, flag);
+            context.WriteMachineSetting(settings::kvx::Upgrade, flag);
         } catch (const platform::Error &) {
         }
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();
@@ -107,3 +111,5 @@ bool TForm1::RunWaitingInstaller(const QByteArray &publicKey) const
     }
     return true;
 }
+
+} // namespace handover

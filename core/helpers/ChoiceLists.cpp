@@ -1,10 +1,13 @@
-#include "core/Unit1.h"
+#include "core/helpers/ChoiceLists.h"
+
 #include "core/helpers/AsciiCase.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
 #include <QComboBox>
 #include <QDate>
+
+namespace helpers {
 
 namespace {
 
@@ -19,7 +22,7 @@ QString choiceText(const QVariant &value)
 
 } // namespace
 
-void TForm1::SelectComboText(QComboBox *combo, const QString &text)
+void SelectComboText(QComboBox *combo, const QString &text)
 {
     for (int i = 0; i < combo->count(); ++i) {
         if (QString::compare(combo->itemText(i), text, Qt::CaseInsensitive) == 0) {
@@ -30,16 +33,16 @@ void TForm1::SelectComboText(QComboBox *combo, const QString &text)
     combo->setCurrentIndex(-1);
 }
 
-void TForm1::FillComboDistinct(QComboBox *combo, const QString &tableFile, const QString &field,
-                               const QString &where, const QVariantList &params) const
+void FillComboDistinct(sql::Database *db, QComboBox *combo, const QString &tableFile, const QString &field,
+                       const QString &where, const QVariantList &params)
 {
-    if (!Context.Db)
+    if (!db)
         throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
     QString statement = QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(field, sql::table(tableFile));
     if (!ascii::trim(where).isEmpty())
         statement += QStringLiteral(" WHERE ") + where;
     statement += QStringLiteral(" ORDER BY ") + field;
-    sql::Dataset rows = Context.Db->select(statement, params);
+    sql::Dataset rows = db->select(statement, params);
     for (rows.first(); !rows.eof(); rows.next()) {
         const QString text = choiceText(rows.value(0));
         if (!ascii::trim(text).isEmpty())
@@ -48,7 +51,7 @@ void TForm1::FillComboDistinct(QComboBox *combo, const QString &tableFile, const
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
-void TForm1::ResetQuery(sql::Query &query, sql::Dataset &rows)
+void ResetQuery(sql::Query &query, sql::Dataset &rows)
 {
     if (rows.isOpen()) {
         rows.setFiltered(false);
@@ -57,3 +60,5 @@ void TForm1::ResetQuery(sql::Query &query, sql::Dataset &rows)
     rows.close();
     query.setSql({});
 }
+
+} // namespace helpers

@@ -1,29 +1,50 @@
-#include "core/Unit1.h"
+#include "core/hints/Hints.h"
+
 #include "core/hints/BalloonHint.h"
 
 #include <QCursor>
+#include <QPointer>
+
+namespace hints {
 
 namespace {
 
-void showHint(TForm1 &form, const QString &title, const QString &text, TBalloonHint::Icon icon, QWidget *control)
+QPointer<TBalloonHint> runBalloon;
+
+void show(TBalloonHint &balloon, const QString &title, const QString &text, TBalloonHint::Icon icon, QWidget *control)
 {
-    if (!form.Hint1) {
-        form.Hint1 = new TBalloonHint(&form);
-        form.Hint1->SetDuration(5000);
-        form.Hint1->SetAnimationSpeed(50);
-    }
     const QPoint tip = control ? control->mapToGlobal(control->rect().center()) : QCursor::pos();
-    form.Hint1->ShowBalloon(title, text, icon, tip, 300);
+    balloon.ShowBalloon(title, text, icon, tip, 300);
 }
 
 } // namespace
 
-void TForm1::ShowProblem(const QString &text, QWidget *control)
+TBalloonHint *MakeBalloon(QWidget *parent)
 {
-    showHint(*this, QStringLiteral("Problema !"), text, TBalloonHint::Icon::Error, control);
+    auto *balloon = new TBalloonHint(parent);
+    balloon->SetDuration(5000);
+    balloon->SetAnimationSpeed(50);
+    return balloon;
 }
 
-void TForm1::ShowWarningHint(const QString &text, QWidget *control)
+void ShowProblem(TBalloonHint &balloon, const QString &text, QWidget *control)
 {
-    showHint(*this, QStringLiteral("Atentie!"), text, TBalloonHint::Icon::Warning, control);
+    show(balloon, QStringLiteral("Problema !"), text, TBalloonHint::Icon::Error, control);
 }
+
+void ShowWarning(TBalloonHint &balloon, const QString &text, QWidget *control)
+{
+    show(balloon, QStringLiteral("Atentie!"), text, TBalloonHint::Icon::Warning, control);
+}
+
+TBalloonHint *RunBalloon()
+{
+    return runBalloon.data();
+}
+
+void SetRunBalloon(TBalloonHint *balloon)
+{
+    runBalloon = balloon;
+}
+
+} // namespace hints

@@ -1,13 +1,14 @@
 #include "core/startup/SingleInstance.h"
 
-#include "core/Unit1.h"
+#include "core/startup/UserNames.h"
+#include "core/ui/ProductName.h"
 
 #include <QWidget>
 
 namespace startup {
 
 SingleInstance::SingleInstance(const QString &programFolder, QObject *parent)
-    : shell::SingleInstance(TForm1::DisplayName(), TForm1::WindowsUserName(), programFolder, parent)
+    : shell::SingleInstance(ProductName(), WindowsUserName(), programFolder, parent)
 {
 }
 

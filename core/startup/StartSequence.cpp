@@ -1,12 +1,18 @@
 #include "core/startup/StartSequence.h"
 
-#include "core/Unit1.h"
+#include "core/desktop/ShellHelpers.h"
+#include "core/register/RegisterContext.h"
+#include "core/resources/Resources.h"
+#include "core/schema/CreateTables.h"
 #include "core/settings/IdCounters.h"
 #include "core/settings/MachineSettings.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/StandardError.h"
 #include "core/startup/StartupFolders.h"
+#include "core/startup/UserNames.h"
 #include "core/helpers/Vocab.h"
+#include "core/ui/ProductName.h"
+#include "core/upgrade/UpgradeDatabase.h"
 #include "core/upkeep/Upkeep.h"
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
@@ -17,10 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
-#include <QProgressBar>
-#include <QTimer>
 
 namespace startup {
 
@@ -38,54 +41,53 @@ void tell(const QString &title, const QString &text)
 
 } // namespace
 
-StartSequence::StartSequence(TForm1 &form, StartOptions options, StartServices services)
-    : form_(form), options_(std::move(options)), services_(std::move(services))
+StartSequence::StartSequence(reg::RegisterContext &context, StartWindow &window, StartOptions options,
+                             StartServices services)
+    : context_(context), window_(window), options_(std::move(options)), services_(std::move(services))
 {
 }
 
 StartSequence::~StartSequence()
 {
-    if (form_.Context.Db == db_.get())
-        form_.Context.Db = nullptr;
+    if (context_.Db == db_.get())
+        context_.Db = nullptr;
 }
 
 bool StartSequence::archiveMode() const
 {
-    return !form_.OpenSaveFile.isEmpty();
+    return !window_.OpenedArchive().isEmpty();
 }
 
 void StartSequence::status(const QString &text)
 {
-    if (form_.Label5)
-        form_.Label5->setText(text);
+    window_.ShowStartStatus(text);
     pump();
 }
 
 void StartSequence::setFormatsAndUser()
 {
-    form_.Context.TempDeleteAllowed = true;
+    context_.TempDeleteAllowed = true;
     // "." for decimals whatever the desktop's regional settings; dates are written dd.MM.yyyy.
     QLocale::setDefault(QLocale::c());
-    form_.Context.UserLabel = form_.ComputerNameText() + QStringLiteral(" - ") + TForm1::WindowsUserName();
-    form_.LoggedIn = false;
-    if (form_.Bar1)
-        form_.Bar1->setMaximum(100);
+    context_.UserLabel = ComputerNameText() + QStringLiteral(" - ") + WindowsUserName();
+    window_.SetLoggedIn(false);
+    window_.SetStartProgressMaximum(100);
 }
 
 void StartSequence::prepareFolders()
 {
-    form_.Context.WindowsFolder = shell::WithoutTrailingSeparator(options_.windowsFolder);
-    form_.Context.ProgramFolder = shell::WithoutTrailingSeparator(options_.programFolder);
-    localProgramFolder_ = form_.Context.ProgramFolder;
-    const QDir program(form_.Context.ProgramFolder);
-    form_.Context.DataFolder = form_.Context.LocalDataFolder = program.filePath(QStringLiteral("Data"));
-    QDir().mkpath(form_.Context.DataFolder);
-    form_.Context.TempFolder = program.filePath(QStringLiteral("Temp"));
-    QDir().mkpath(form_.Context.TempFolder);
+    context_.WindowsFolder = shell::WithoutTrailingSeparator(options_.windowsFolder);
+    context_.ProgramFolder = shell::WithoutTrailingSeparator(options_.programFolder);
+    localProgramFolder_ = context_.ProgramFolder;
+    const QDir program(context_.ProgramFolder);
+    context_.DataFolder = context_.LocalDataFolder = program.filePath(QStringLiteral("Data"));
+    QDir().mkpath(context_.DataFolder);
+    context_.TempFolder = program.filePath(QStringLiteral("Temp"));
+    QDir().mkpath(context_.TempFolder);
     engineFolder_ = program.filePath(QStringLiteral("TmpSQL"));
-    form_.DeleteTree(engineFolder_);
+    desktop::DeleteTree(engineFolder_);
     QDir().mkpath(engineFolder_);
-    form_.Context.Db = nullptr;
+    context_.Db = nullptr;
     db_.reset();
     try {
         db_ = std::make_unique<sql::Database>(engineFolder_);
@@ -93,58 +95,59 @@ void StartSequence::prepareFolders()
         // The engine then keeps its working copy in the system's temp folder.
         db_ = std::make_unique<sql::Database>();
     }
-    form_.Context.Db = db_.get();
+    context_.Db = db_.get();
     if (services_.finishPendingRestore)
-        services_.finishPendingRestore(form_.Context.ProgramFolder, form_.Context.DataFolder);
+        services_.finishPendingRestore(context_.ProgramFolder, context_.DataFolder);
 }
 
 void StartSequence::writeVersionStamps()
 {
-    form_.WriteMachineSetting(settings::kvx::Cale, QDir::toNativeSeparators(form_.Context.ProgramFolder));
-    form_.WriteMachineSetting(settings::kvx::Ver, TForm1::VersionText());
-    form_.WriteSettingNumber(settings::halmexset::ProductSection(), settings::halmexset::Ver,
-                             Currency::fromUnits(Currency::kScale + TForm1::MinorVersion));
+    context_.WriteMachineSetting(settings::kvx::Cale, QDir::toNativeSeparators(context_.ProgramFolder));
+    context_.WriteMachineSetting(settings::kvx::Ver, ProductVersionText());
+    context_.WriteSettingNumber(settings::halmexset::ProductSection(), settings::halmexset::Ver,
+                                Currency::fromUnits(Currency::kScale + kMinorVersion));
 }
 
 bool StartSequence::handOverToInstaller()
 {
-    return options_.installerKey.isEmpty() ? form_.RunWaitingInstaller() : form_.RunWaitingInstaller(options_.installerKey);
+    return options_.installerKey.isEmpty() ? handover::RunWaitingInstaller(context_)
+                                         : handover::RunWaitingInstaller(context_, options_.installerKey);
 }
 
 void StartSequence::readCommandLine()
 {
-    form_.OpenSaveFile.clear();
+    window_.OpenedArchive().clear();
     localOnly_ = false;
     const QString first = options_.arguments.value(0);
     if (!first.isEmpty() && QFileInfo(first).isFile()) {
         // Kept whole: the current folder changes to the working folder below.
-        form_.OpenSaveFile = QFileInfo(first).absoluteFilePath();
+        window_.OpenedArchive() = QFileInfo(first).absoluteFilePath();
     } else {
-        form_.RegisterSaveExtension(QStringLiteral("hbk"), options_.programPath);
+        desktop::RegisterSaveExtension(QStringLiteral("hbk"), options_.programPath, context_.ProgramFolder);
     }
-    if (form_.OpenSaveFile.isEmpty())
+    if (window_.OpenedArchive().isEmpty())
         return;
-    if (!isArchiveFile(form_.OpenSaveFile)) {
-        form_.OpenSaveFile.clear();
+    if (!isArchiveFile(window_.OpenedArchive())) {
+        window_.OpenedArchive().clear();
         return;
     }
 
     localOnly_ = true;
-    const QString archive = form_.OpenSaveFile;
-    const QString tmpReg = QDir(form_.Context.ProgramFolder).filePath(QStringLiteral("TMPReg"));
+    const QString archive = window_.OpenedArchive();
+    const QString tmpReg = QDir(context_.ProgramFolder).filePath(QStringLiteral("TMPReg"));
     QDir().mkpath(tmpReg);
-    const QString working = chooseWorkingFolder(tmpReg, [this](const QString &folder) { return form_.DeleteTree(folder); });
+    const QString working = chooseWorkingFolder(tmpReg, [](const QString &folder) { return desktop::DeleteTree(folder); });
     if (working.isEmpty()) {
-        form_.OpenSaveFile.clear();
+        window_.OpenedArchive().clear();
         tell(QStringLiteral("Deschidere salvare"),
              QStringLiteral("\rNu pot pregati un folder de lucru pentru salvarea\r%1\rSe lucreaza cu datele locale.")
                  .arg(QDir::toNativeSeparators(archive)));
         return;
     }
-    form_.Context.ProgramFolder = working;
-    form_.Context.DataFolder = form_.Context.LocalDataFolder = QDir(working).filePath(QStringLiteral("Data"));
-    QDir().mkpath(form_.Context.DataFolder);
-    const bool whole = services_.openArchive && services_.openArchive(archive, form_.Context.DataFolder);
+    context_.ProgramFolder = working;
+    context_.DataFolder = context_.LocalDataFolder = QDir(working).filePath(QStringLiteral("Data"));
+    QDir().mkpath(context_.DataFolder);
+    const bool whole = services_.openArchive && services_.openArchive(archive, context_.DataFolder);
     if (!whole) {
         // A partial copy is never the register of the run, nor saved back into the archive.
         abandonArchive(working);
@@ -155,24 +158,24 @@ void StartSequence::readCommandLine()
 
 void StartSequence::abandonArchive(const QString &workingFolder)
 {
-    form_.OpenSaveFile.clear();
-    form_.Context.ProgramFolder = localProgramFolder_;
-    form_.Context.DataFolder = form_.Context.LocalDataFolder = QDir(localProgramFolder_).filePath(QStringLiteral("Data"));
-    form_.DeleteTree(workingFolder);
+    window_.OpenedArchive().clear();
+    context_.ProgramFolder = localProgramFolder_;
+    context_.DataFolder = context_.LocalDataFolder = QDir(localProgramFolder_).filePath(QStringLiteral("Data"));
+    desktop::DeleteTree(workingFolder);
 }
 
 void StartSequence::connectServer()
 {
     if (localOnly_)
         return;
-    const QString server = settings::kvx::ReadServerFolder(form_.MachineSettingsFile());
+    const QString server = settings::kvx::ReadServerFolder(context_.MachineSettingsFile());
     if (server.isEmpty())
         return;
     // A restore there moves the tables out for a while: it is settled (or said) before they are looked for.
     if (services_.finishPendingRestore && QFileInfo(server).isDir())
-        services_.finishPendingRestore(form_.Context.ProgramFolder, shell::WithoutTrailingSeparator(server));
+        services_.finishPendingRestore(context_.ProgramFolder, shell::WithoutTrailingSeparator(server));
     if (isUsableServerFolder(server)) {
-        form_.Context.DataFolder = shell::WithoutTrailingSeparator(server);
+        context_.DataFolder = shell::WithoutTrailingSeparator(server);
         return;
     }
     tell(QStringLiteral("Conectare server"),
@@ -184,8 +187,8 @@ void StartSequence::connectServer()
 // program writes beside files in.
 void StartSequence::removeLeftoverTemps()
 {
-    const QStringList folders{form_.Context.WindowsFolder, localProgramFolder_, form_.Context.ProgramFolder, form_.Context.LocalDataFolder,
-                              form_.Context.DataFolder, form_.ReadMachineSetting(settings::kvx::CaleSalvari)};
+    const QStringList folders{context_.WindowsFolder, localProgramFolder_, context_.ProgramFolder, context_.LocalDataFolder,
+                              context_.DataFolder, context_.ReadMachineSetting(settings::kvx::CaleSalvari)};
     for (const QString &folder : folders) {
         if (!folder.isEmpty())
             platform::owntemp::removeAbandoned(folder);
@@ -195,14 +198,14 @@ void StartSequence::removeLeftoverTemps()
 // Tables that held rows and are gone are said, not quietly made again empty.
 bool StartSequence::acceptLostTables()
 {
-    const QStringList lost = settings::tablesLostFromTheirCounters(form_.SettingsFile(), form_.Context.DataFolder);
+    const QStringList lost = settings::tablesLostFromTheirCounters(context_.SettingsFile(), context_.DataFolder);
     if (lost.isEmpty() || !Erori)
         return true;
     return Erori->Mesaj(QStringLiteral("Verificare baza de date"),
                         QStringLiteral("\rIn baza de date %1 lipsesc tabelele:\r%2\rEle aveau date, care pot fi luate "
                                        "dintr-o salvare (Salvare / Incarcare baza de date).\rContinuam cu aceste tabele "
                                        "goale?")
-                            .arg(QDir::toNativeSeparators(form_.Context.DataFolder), lost.join(QStringLiteral(", "))),
+                            .arg(QDir::toNativeSeparators(context_.DataFolder), lost.join(QStringLiteral(", "))),
                         TErori::Warning, TErori::Da | TErori::Nu)
            == TErori::ResultDa;
 }
@@ -213,79 +216,74 @@ bool StartSequence::prepareDatabase()
     if (services_.loadAdministration)
         services_.loadAdministration();
     status(QStringLiteral("Verific baza de date ..."));
-    if (form_.Bar1)
-        form_.Bar1->setValue(0);
+    window_.SetStartProgress(0);
     if (!acceptLostTables())
         return false;
-    form_.CreateTables(pump);
+    schema::CreateTables(context_.DataFolder, pump);
     pump();
-    upkeep::LogRecordsPastCount(form_.Context);
-    form_.ExtractResources();
+    upkeep::LogRecordsPastCount(context_);
+    resources::ExtractResources(context_.ProgramFolder, context_.DataFolder);
     pump();
-    upkeep::DailyIndexRebuild(form_.Context, settings::halmexset::ReadConst(form_.SettingsFile()).indexare, QDate::currentDate());
+    upkeep::DailyIndexRebuild(context_, settings::halmexset::ReadConst(context_.SettingsFile()).indexare, QDate::currentDate());
     pump();
-    form_.UpgradeDatabase(pump);
+    upgrade::UpgradeDatabase(context_, pump);
     pump();
-    form_.TrimLog();
+    context_.TrimLog();
     pump();
     weeklyPack();
     pump();
-    form_.ResetIdCounters();
+    context_.ResetIdCounters();
     pump();
     return true;
 }
 
 void StartSequence::weeklyPack()
 {
-    if (form_.Bar1)
-        form_.Bar1->setMaximum(TableCount);
+    window_.SetStartProgressMaximum(TableCount);
     upkeep::WeeklyPack(
-        form_.Context, QDateTime::currentDateTime(), [this] { status(QStringLiteral("Impachetare saptamanala ...")); },
+        context_, QDateTime::currentDateTime(), [this] { status(QStringLiteral("Impachetare saptamanala ...")); },
         [this] {
-            if (form_.Bar1)
-                form_.Bar1->setValue(form_.Bar1->value() + 1);
+            window_.StepStartProgress();
             pump();
         });
 }
 
 void StartSequence::showWorkMode()
 {
-    const bool network = form_.Context.DataFolder != form_.Context.LocalDataFolder;
+    const bool network = context_.DataFolder != context_.LocalDataFolder;
     if (services_.showWorkMode)
-        services_.showWorkMode(workModeText(form_.Context.DataFolder, form_.Context.LocalDataFolder, form_.OpenSaveFile),
-                               network ? QDir::toNativeSeparators(form_.Context.DataFolder) : QString());
+        services_.showWorkMode(workModeText(context_.DataFolder, context_.LocalDataFolder, window_.OpenedArchive()),
+                               network ? QDir::toNativeSeparators(context_.DataFolder) : QString());
     if (services_.setMainCaption)
-        services_.setMainCaption(TForm1::DisplayName() + QStringLiteral("  ver.") + TForm1::VersionText());
-    form_.unsetCursor();
-    form_.hide();
+        services_.setMainCaption(ProductName() + QStringLiteral("  ver.") + ProductVersionText());
+    window_.EndStartShowing();
     pump();
 }
 
 void StartSequence::startUpdater()
 {
     if (options_.startUpdater)
-        form_.StartUpdater();
+        handover::StartUpdater(context_);
 }
 
 void StartSequence::cleanUp()
 {
-    form_.Context.Db = nullptr;
+    context_.Db = nullptr;
     db_.reset();
-    form_.DeleteMachineTempFolders();
-    const QDir program(form_.Context.ProgramFolder);
-    form_.DeleteTree(program.filePath(QStringLiteral("Temp")));
-    form_.DeleteTree(program.filePath(QStringLiteral("TMPReg")));
+    DeleteMachineTempFolders(context_.WindowsFolder);
+    const QDir program(context_.ProgramFolder);
+    desktop::DeleteTree(program.filePath(QStringLiteral("Temp")));
+    desktop::DeleteTree(program.filePath(QStringLiteral("TMPReg")));
     pump();
-    form_.DeleteTree(program.filePath(QStringLiteral("TmpSQL")));
+    desktop::DeleteTree(program.filePath(QStringLiteral("TmpSQL")));
     // In archive mode the engine's folder is the program's own, not the working folder's.
     if (!engineFolder_.isEmpty())
-        form_.DeleteTree(engineFolder_);
+        desktop::DeleteTree(engineFolder_);
 }
 
 StartOutcome StartSequence::run()
 {
-    if (form_.Timer1)
-        form_.Timer1->stop();
+    window_.StopStartTimer();
     setFormatsAndUser();
     try {
         prepareFolders();
@@ -295,8 +293,7 @@ StartOutcome StartSequence::run()
         readCommandLine();
         connectServer();
         if (!prepareDatabase()) {
-            form_.unsetCursor();
-            form_.hide();
+            window_.EndStartShowing();
             cleanUp();
             return StartOutcome::Stopped;
         }
@@ -305,8 +302,7 @@ StartOutcome StartSequence::run()
         if (services_.runMainWindow)
             services_.runMainWindow();
     } catch (const platform::Error &error) {
-        form_.unsetCursor();
-        form_.hide();
+        window_.EndStartShowing();
         ShowStandardError(error);
         cleanUp();
         return StartOutcome::Stopped;

@@ -7,7 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "core/Unit1.h"
+#include "core/handover/HandOver.h"
+#include "core/startup/StartWindow.h"
+
+namespace reg {
+class RegisterContext;
+}
 namespace sql {
 class Database;
 }
@@ -44,7 +49,7 @@ struct StartOptions {
     QString programPath;    // the running program file: the association, the installer's argument
     QStringList arguments;  // the command line without the program's name
     QByteArray installerKey; // the signer an installer package must carry; empty: the maker
-    bool startUpdater = TForm1::HasUpdateServer(); // a build without an update server starts none
+    bool startUpdater = handover::HasUpdateServer(); // a build without an update server starts none
 };
 
 enum class StartOutcome {
@@ -55,7 +60,7 @@ enum class StartOutcome {
 
 class StartSequence {
 public:
-    StartSequence(TForm1 &form, StartOptions options, StartServices services);
+    StartSequence(reg::RegisterContext &context, StartWindow &window, StartOptions options, StartServices services);
     ~StartSequence();
     StartSequence(const StartSequence &) = delete;
     StartSequence &operator=(const StartSequence &) = delete;
@@ -76,7 +81,7 @@ public:
     void startUpdater();
     void cleanUp();
 
-    // The database of the run (also Form1's Db while the sequence lives).
+    // The database of the run (also the context's while the sequence lives).
     sql::Database *database() const { return db_.get(); }
     // True when the archive named on the command line is the register of this run.
     bool archiveMode() const;
@@ -88,7 +93,8 @@ private:
     void removeLeftoverTemps();
     bool acceptLostTables();
 
-    TForm1 &form_;
+    reg::RegisterContext &context_;
+    StartWindow &window_;
     StartOptions options_;
     StartServices services_;
     std::unique_ptr<sql::Database> db_;

@@ -1,5 +1,6 @@
-// The names in the user label, and the machine temp folders removed at the end of a run.
-#include "core/Unit1.h"
+#include "core/startup/UserNames.h"
+
+#include "core/desktop/ShellHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,12 +11,14 @@
 #include <unistd.h>
 #endif
 
-QString TForm1::ComputerNameText() const
+namespace startup {
+
+QString ComputerNameText()
 {
     return QSysInfo::machineHostName();
 }
 
-QString TForm1::WindowsUserName()
+QString WindowsUserName()
 {
 #ifdef Q_OS_UNIX
     if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
@@ -27,14 +30,16 @@ QString TForm1::WindowsUserName()
     return fromEnvironment.isEmpty() ? QStringLiteral("Unknown") : fromEnvironment;
 }
 
-void TForm1::DeleteMachineTempFolders() const
+void DeleteMachineTempFolders(const QString &windowsFolder)
 {
-    if (Context.WindowsFolder.isEmpty())
+    if (windowsFolder.isEmpty())
         return;
-    const QDir temp(QDir(Context.WindowsFolder).filePath(QStringLiteral("Temp")));
+    const QDir temp(QDir(windowsFolder).filePath(QStringLiteral("Temp")));
     for (int n = 0; n <= 100; ++n) {
         const QString folder = temp.filePath(QStringLiteral("Kvx%1").arg(n));
         if (QFileInfo::exists(folder))
-            DeleteTree(folder);
+            desktop::DeleteTree(folder);
     }
 }
+
+} // namespace startup

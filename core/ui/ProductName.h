@@ -12,3 +12,15 @@ inline QString ProductName()
 // (also the schema version a data folder is brought to).
 inline constexpr int kProductCode = 86;
 inline constexpr int kMinorVersion = 183;
+
+// The version as the settings and the updater write it: "1.0183".
+inline QString ProductVersionText()
+{
+    return QString::number(1.0 + kMinorVersion / 10000.0, 'f', 4);
+}
+
+// The installer package the updater leaves in the program folder.
+inline QString UpdatePackageName()
+{
+    return QStringLiteral("UpHalmex.exe");
+}

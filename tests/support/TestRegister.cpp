@@ -8,6 +8,18 @@
 namespace testsupport {
 
 TestRegister::TestRegister(Tables tables)
+    : TestRegister(generator::Options{QString(), 0}) // no households: the folders alone
+{
+    if (tables == Tables::All) {
+        schema::CreateTables(context.DataFolder);
+    } else if (tables == Tables::AllButSiruta) {
+        for (const QString &name : schema::creationOrder())
+            if (name != u"Siruta")
+                schema::createIfMissing(tableFile(name), schema::shapeOf(name));
+    }
+}
+
+TestRegister::TestRegister(const generator::Options &commune)
     : db(root.filePath(QStringLiteral("TmpSQL")))
 {
     context.ProgramFolder = root.path();
@@ -18,12 +30,10 @@ TestRegister::TestRegister(Tables tables)
     context.Db = &db;
     for (const QString &folder : {context.DataFolder, context.WindowsFolder, context.TempFolder})
         QDir().mkpath(folder);
-    if (tables == Tables::All) {
-        schema::CreateTables(context.DataFolder);
-    } else if (tables == Tables::AllButSiruta) {
-        for (const QString &name : schema::creationOrder())
-            if (name != u"Siruta")
-                schema::createIfMissing(tableFile(name), schema::shapeOf(name));
+    if (commune.households > 0) {
+        generator::Options options = commune;
+        options.folder = context.DataFolder;
+        generator::generateCommune(options);
     }
 }
 

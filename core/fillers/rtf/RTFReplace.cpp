@@ -1,6 +1,6 @@
 #include "core/fillers/rtf/RTFReplace.h"
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/fillers/rtf/RtfText.h"
 #include "platform/base/Error.h"
 #include "platform/shell/InUse.h"
@@ -178,8 +178,8 @@ bool TRTFReplace::StartDocument(bool Prepare)
         QString copy;
         if (WorkingCopyName) {
             copy = WorkingCopyName();
-        } else if (Form1) {
-            copy = Form1->TempFileName(QStringLiteral("RTFModel"), QStringLiteral(".rtf"));
+        } else if (context_) {
+            copy = context_->TempFileName(QStringLiteral("RTFModel"), QStringLiteral(".rtf"));
         } else {
             QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("RTFModelXXXXXX.rtf")));
             file.setAutoRemove(false);

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace reg {
+class RegisterContext;
+}
+
 // Makes one document at a time from an RTF model by plain text substitution, line by line. The model's
 // header (up to its first "\pard") starts the document; then groups of placeholder/value pairs
 // are added and the model's body is appended with them, once per group. A placeholder added
@@ -20,6 +24,8 @@
 class TRTFReplace {
 public:
     TRTFReplace() = default;
+    // The working copy of StartDocument(true) is then a temp file of the register's program.
+    explicit TRTFReplace(const reg::RegisterContext &context) : context_(&context) {}
     ~TRTFReplace();
     TRTFReplace(const TRTFReplace &) = delete;
     TRTFReplace &operator=(const TRTFReplace &) = delete;
@@ -72,8 +78,8 @@ public:
     // "{" minus "}" in a line; an escaped brace (\{ \}) is text and does not count.
     static int BraceBalance(const QByteArray &Line);
 
-    // Names the working copy of StartDocument(true); unset: a temp file of the program
-    // (TForm1::TempFileName), or of the system when there is no start-up window.
+    // Names the working copy of StartDocument(true); unset: a temp file of the context's program
+    // (reg::RegisterContext::TempFileName), or of the system when made without a context.
     std::function<QString()> WorkingCopyName;
 
 private:
@@ -90,6 +96,7 @@ private:
     void appendLines(const QList<QByteArray> &lines);
     void dropWorkingCopy();
 
+    const reg::RegisterContext *context_ = nullptr;
     QList<Pair> pairs_;
     int cursor_ = -1; // the pair to use next for a run of equal placeholders; -1 none
     QString workingCopy_;

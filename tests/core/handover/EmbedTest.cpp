@@ -1,4 +1,5 @@
-#include "core/Unit1.h"
+#include "core/handover/HandOver.h"
+#include "core/resources/Resources.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -10,7 +11,7 @@ TEST(EmbeddedUpdater, TheBuiltUpdaterIsWrittenOutWhole)
     const QByteArray built = testsupport::readFile(QStringLiteral(UPGRADE_FILE));
     ASSERT_GT(built.size(), 1000);
     QTemporaryDir dir;
-    const QString written = dir.filePath(TForm1::UpdaterFileName());
-    ASSERT_TRUE(TForm1::ExtractResource("update", "Update", written));
+    const QString written = dir.filePath(handover::UpdaterFileName());
+    ASSERT_TRUE(resources::ExtractResource("update", "Update", written));
     EXPECT_TRUE(testsupport::readFile(written) == built);
 }

@@ -1,9 +1,11 @@
-#include "core/Unit1.h"
+#include "core/handover/HandOver.h"
+#include "core/ui/ProductName.h"
 
 #include "platform/shell/InUse.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/shell/SystemShell.h"
 #include "platform/signature/PackageSignature.h"
+#include "tests/support/TestRegister.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -28,22 +30,13 @@ QByteArray waitForFile(const QString &path)
 
 class HandOverTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        form.Context.ProgramFolder = dir.path();
-        form.Context.DataFolder = dir.filePath("Data");
-        form.Context.LocalDataFolder = form.Context.DataFolder;
-        form.Context.WindowsFolder = dir.filePath("Windows");
-        form.Context.TempFolder = dir.filePath("Temp");
-        QDir().mkpath(form.Context.DataFolder);
-    }
-
     QString inProgram(const QString &name) const { return dir.filePath(name); }
-    QString package() const { return inProgram(TForm1::UpdatePackage()); }
-    QString flag() const { return form.ReadMachineSetting("UPGRADE"); }
+    QString package() const { return inProgram(UpdatePackageName()); }
+    QString flag() const { return context.ReadMachineSetting("UPGRADE"); }
 
-    QTemporaryDir dir;
-    TForm1 form;
+    testsupport::TestRegister reg{testsupport::TestRegister::Tables::None};
+    const QTemporaryDir &dir = reg.root;
+    reg::RegisterContext &context = reg.context;
 };
 
 } // namespace
@@ -62,10 +55,10 @@ TEST_F(HandOverTest, UpdaterIsWrittenAndGetsEveryArgumentWhole)
     for (const Case &c : cases) {
         QFile::remove(inProgram("args.txt"));
         if (c.county)
-            form.WriteSetting("CONST", "JUDET", c.county);
+            context.WriteSetting("CONST", "JUDET", c.county);
         if (c.commune)
-            form.WriteSetting("CONST", "COMUNA", c.commune);
-        ASSERT_TRUE(form.StartUpdater());
+            context.WriteSetting("CONST", "COMUNA", c.commune);
+        ASSERT_TRUE(handover::StartUpdater(context));
         EXPECT_EQ(waitForFile(inProgram("args.txt")), c.received);
         EXPECT_EQ(testsupport::readFile(inProgram("UpGrade.exe")), testsupport::readFile(":/res/UPDATE/UPDATE"));
         EXPECT_TRUE(QFileInfo(inProgram("UpGrade.exe")).isExecutable());
@@ -80,32 +73,32 @@ TEST_F(HandOverTest, AnUpdaterStillRunningIsNeitherReplacedNorStarted)
     {
         shell::InUseLock running(inProgram("UpGrade.exe"));
         ASSERT_TRUE(running.isHeld());
-        EXPECT_FALSE(form.StartUpdater());
+        EXPECT_FALSE(handover::StartUpdater(context));
         EXPECT_EQ(testsupport::readFile(inProgram("UpGrade.exe")), "running updater");
         EXPECT_TRUE(recorder.requests.isEmpty());
     }
-    EXPECT_TRUE(form.StartUpdater());
+    EXPECT_TRUE(handover::StartUpdater(context));
     ASSERT_EQ(recorder.requests.size(), 1);
     EXPECT_EQ(recorder.requests[0].path, inProgram("UpGrade.exe"));
     EXPECT_EQ(recorder.requests[0].folder, dir.path());
-    EXPECT_EQ(recorder.requests[0].arguments, TForm1::UpdaterArguments("", ""));
+    EXPECT_EQ(recorder.requests[0].arguments, handover::UpdaterArguments("", ""));
 }
 
 TEST_F(HandOverTest, PackageThatRanBeforeIsDeleted)
 {
     shell::RecordingShell recorder;
     shell::ScopedDesktop scoped(recorder);
-    form.WriteMachineSetting("UPGRADE", "DA");
+    context.WriteMachineSetting("UPGRADE", "DA");
     testsupport::writeFile(package(), "old package");
-    EXPECT_FALSE(form.RunWaitingInstaller());
+    EXPECT_FALSE(handover::RunWaitingInstaller(context));
     EXPECT_FALSE(QFile::exists(package()));
     EXPECT_EQ(flag(), "NU");
 
-    form.WriteMachineSetting("UPGRADE", "DA");
-    EXPECT_FALSE(form.RunWaitingInstaller());
+    context.WriteMachineSetting("UPGRADE", "DA");
+    EXPECT_FALSE(handover::RunWaitingInstaller(context));
     EXPECT_EQ(flag(), "NU");
 
-    EXPECT_FALSE(form.RunWaitingInstaller()); // "NU" and no package: nothing
+    EXPECT_FALSE(handover::RunWaitingInstaller(context)); // "NU" and no package: nothing
     EXPECT_EQ(flag(), "NU");
     EXPECT_TRUE(recorder.requests.isEmpty());
 }
@@ -118,18 +111,18 @@ TEST_F(HandOverTest, VerifiedPackageRunsAsAPrivateCopyOfTheCheckedBytes)
     shell::RecordingShell recorder;
     shell::ScopedDesktop scoped(recorder);
 
-    EXPECT_FALSE(form.RunWaitingInstaller()); // the maker's build key did not sign it
+    EXPECT_FALSE(handover::RunWaitingInstaller(context)); // the maker's build key did not sign it
     EXPECT_FALSE(QFile::exists(package()));
 
     testsupport::writeFile(package(), signature::signPackage(program, maker.secretKey));
-    ASSERT_TRUE(form.RunWaitingInstaller(maker.publicKey));
+    ASSERT_TRUE(handover::RunWaitingInstaller(context, maker.publicKey));
     EXPECT_EQ(flag(), "DA");
     ASSERT_EQ(recorder.requests.size(), 1);
     const auto &start = recorder.requests[0];
     EXPECT_EQ(start.arguments, QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_EQ(start.folder, dir.path());
     EXPECT_NE(start.path, package());
-    EXPECT_TRUE(start.path.startsWith(form.Context.TempFolder + "/"));
+    EXPECT_TRUE(start.path.startsWith(context.TempFolder + "/"));
     EXPECT_EQ(testsupport::readFile(start.path), program);
     EXPECT_EQ(QFileInfo(start.path).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther), 0);
     EXPECT_TRUE(QFileInfo(start.path).isExecutable());
@@ -148,7 +141,7 @@ TEST_F(HandOverTest, PackagesThatFailTheCheckAreDeletedAndNeverRun)
     shell::ScopedDesktop scoped(recorder);
     for (const QByteArray &bad : packages) {
         testsupport::writeFile(package(), bad);
-        EXPECT_FALSE(form.RunWaitingInstaller(maker.publicKey));
+        EXPECT_FALSE(handover::RunWaitingInstaller(context, maker.publicKey));
         EXPECT_FALSE(QFile::exists(package()));
         EXPECT_EQ(flag(), "");
     }
@@ -158,7 +151,7 @@ TEST_F(HandOverTest, PackagesThatFailTheCheckAreDeletedAndNeverRun)
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         ASSERT_TRUE(huge.resize(signature::MaxPackageBytes + 1));
     }
-    EXPECT_FALSE(form.RunWaitingInstaller(maker.publicKey));
+    EXPECT_FALSE(handover::RunWaitingInstaller(context, maker.publicKey));
     EXPECT_FALSE(QFile::exists(package()));
     EXPECT_TRUE(recorder.requests.isEmpty());
 
@@ -166,7 +159,7 @@ TEST_F(HandOverTest, PackagesThatFailTheCheckAreDeletedAndNeverRun)
     testsupport::writeFile(package(), signature::signPackage(program, maker.secretKey));
     {
         shell::InUseLock held(package(), shell::InUseLock::Mode::Exclusive);
-        EXPECT_FALSE(form.RunWaitingInstaller(maker.publicKey));
+        EXPECT_FALSE(handover::RunWaitingInstaller(context, maker.publicKey));
         EXPECT_TRUE(QFile::exists(package()));
     }
     EXPECT_TRUE(recorder.requests.isEmpty());
@@ -199,7 +192,7 @@ TEST_F(HandOverTest, APackageChangedAfterItsCheckIsNotWhatRuns)
     swapping.replacement = "#!/bin/sh\ntouch \"$PWD/ran-evil.txt\"\n";
     shell::ScopedDesktop scoped(swapping);
 
-    ASSERT_TRUE(form.RunWaitingInstaller(maker.publicKey));
+    ASSERT_TRUE(handover::RunWaitingInstaller(context, maker.publicKey));
     EXPECT_EQ(waitForFile(inProgram("ran-good.txt")), QCoreApplication::applicationFilePath().toUtf8());
     EXPECT_FALSE(QFile::exists(inProgram("ran-evil.txt")));
 }

@@ -1,6 +1,6 @@
 #include "CodeSamples.h"
 
-#include "core/Unit1.h"
+#include "core/helpers/Checks.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(Checks, IsPhone)
         {"074512345", false},   {"07451234567", false}, {"", false},
     };
     for (const auto &[text, ok] : cases)
-        EXPECT_EQ(TForm1::IsPhone(QString::fromLatin1(text)), ok) << text;
+        EXPECT_EQ(helpers::IsPhone(QString::fromLatin1(text)), ok) << text;
 }
 
 TEST(Checks, IsEmailTakesOrdinaryAddresses)
@@ -41,7 +41,7 @@ TEST(Checks, IsEmailTakesOrdinaryAddresses)
         {"ion@comuna.ro.", false},
     };
     for (const auto &[text, ok] : cases)
-        EXPECT_EQ(TForm1::IsEmail(QString::fromLatin1(text)), ok) << text;
+        EXPECT_EQ(helpers::IsEmail(QString::fromLatin1(text)), ok) << text;
 }
 
 TEST(Checks, IsCuiCleansTheCodeAndChecksItsControlDigit)
@@ -62,7 +62,7 @@ TEST(Checks, IsCuiCleansTheCodeAndChecksItsControlDigit)
     };
     for (const auto &[in, ok, cleaned] : cases) {
         QString code = QString::fromLatin1(in);
-        EXPECT_EQ(TForm1::IsCUI(code), ok) << in;
+        EXPECT_EQ(helpers::IsCUI(code), ok) << in;
         EXPECT_EQ(code, QString::fromLatin1(cleaned)) << in;
     }
 }
@@ -83,7 +83,7 @@ TEST(Checks, IsCuiAgreesWithStdnumOnGeneratedCodes)
         QString code = codes[i];
         const bool expected = answers[i] == QLatin1String("1");
         valid += expected;
-        EXPECT_EQ(TForm1::IsCUI(code), expected) << codes[i].toStdString();
+        EXPECT_EQ(helpers::IsCUI(code), expected) << codes[i].toStdString();
     }
     EXPECT_GT(valid, 100);
     EXPECT_LT(valid, 300);

@@ -1,9 +1,10 @@
-#include "core/Unit1.h"
+#include "core/helpers/ChoiceLists.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 
 #include <QComboBox>
-#include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,11 +13,11 @@ TEST(ChoiceLists, SelectComboTextFindsTheItemWithoutRegardToCase)
 {
     QComboBox combo;
     combo.addItems({"Alba", "ARAD", "Bihor"});
-    TForm1::SelectComboText(&combo, "arad");
+    helpers::SelectComboText(&combo, "arad");
     EXPECT_EQ(combo.currentIndex(), 1);
-    TForm1::SelectComboText(&combo, "Cluj");
+    helpers::SelectComboText(&combo, "Cluj");
     EXPECT_EQ(combo.currentIndex(), -1);
-    TForm1::SelectComboText(&combo, "BIHOR");
+    helpers::SelectComboText(&combo, "BIHOR");
     EXPECT_EQ(combo.currentIndex(), 2);
 }
 
@@ -24,9 +25,7 @@ class FillComboDistinct : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        form.Context.Db = &db;
-        volume = folder.filePath(QStringLiteral("Volume.dbf"));
+        volume = QDir(reg.dataFolder()).filePath(QStringLiteral("Volume.dbf"));
         db.execute(QStringLiteral("CREATE TABLE %1 (LOCALIT CHAR(30), VOLUM CHAR(10), TIPRA DECIMAL(1,0))")
                        .arg(sql::table(volume)));
         const QVariantList rows[] = {
@@ -44,9 +43,8 @@ protected:
         return texts;
     }
 
-    QTemporaryDir folder;
-    sql::Database db;
-    TForm1 form;
+    testsupport::TestRegister reg{testsupport::TestRegister::Tables::None};
+    sql::Database &db = reg.db;
     QString volume;
 };
 
@@ -54,23 +52,23 @@ TEST_F(FillComboDistinct, AppendsTheDistinctNonBlankValuesInOrderAndSelectsTheFi
 {
     QComboBox combo;
     combo.addItem(QStringLiteral("* indiferent *"));
-    form.FillComboDistinct(&combo, volume, QStringLiteral("LOCALIT"));
+    helpers::FillComboDistinct(&db, &combo, volume, QStringLiteral("LOCALIT"));
     EXPECT_EQ(items(combo), QStringList({"* indiferent *", "Sat A", "Sat B", "Sat C"}));
     EXPECT_EQ(combo.currentIndex(), 0);
 
     QComboBox numbers;
-    form.FillComboDistinct(&numbers, volume, QStringLiteral("TIPRA"));
+    helpers::FillComboDistinct(&db, &numbers, volume, QStringLiteral("TIPRA"));
     EXPECT_EQ(items(numbers), QStringList({"1", "2"}));
 }
 
 TEST_F(FillComboDistinct, TakesAConditionWithBoundValues)
 {
     QComboBox combo;
-    form.FillComboDistinct(&combo, volume, QStringLiteral("LOCALIT"), QStringLiteral("TIPRA = ?"), {2});
+    helpers::FillComboDistinct(&db, &combo, volume, QStringLiteral("LOCALIT"), QStringLiteral("TIPRA = ?"), {2});
     EXPECT_EQ(items(combo), QStringList({"Sat B", "Sat C"}));
     QComboBox none;
-    form.FillComboDistinct(&none, volume, QStringLiteral("LOCALIT"), QStringLiteral("LOCALIT = ?"),
-                           {QStringLiteral("Sat \"X\"")});
+    helpers::FillComboDistinct(&db, &none, volume, QStringLiteral("LOCALIT"), QStringLiteral("LOCALIT = ?"),
+                               {QStringLiteral("Sat \"X\"")});
     EXPECT_EQ(none.count(), 0);
     EXPECT_EQ(none.currentIndex(), -1);
 }
@@ -78,10 +76,9 @@ TEST_F(FillComboDistinct, TakesAConditionWithBoundValues)
 TEST_F(FillComboDistinct, EngineErrorsReachTheCaller)
 {
     QComboBox combo;
-    EXPECT_THROW(form.FillComboDistinct(&combo, folder.filePath(QStringLiteral("Lipsa.dbf")), QStringLiteral("LOCALIT")),
-                 platform::Error);
-    form.Context.Db = nullptr;
-    EXPECT_THROW(form.FillComboDistinct(&combo, volume, QStringLiteral("LOCALIT")), platform::Error);
+    const QString missing = QDir(reg.dataFolder()).filePath(QStringLiteral("Lipsa.dbf"));
+    EXPECT_THROW(helpers::FillComboDistinct(&db, &combo, missing, QStringLiteral("LOCALIT")), platform::Error);
+    EXPECT_THROW(helpers::FillComboDistinct(nullptr, &combo, volume, QStringLiteral("LOCALIT")), platform::Error);
 }
 
 TEST_F(FillComboDistinct, ResetQueryClosesAndForgetsTheStatementAndFilter)
@@ -90,7 +87,7 @@ TEST_F(FillComboDistinct, ResetQueryClosesAndForgetsTheStatementAndFilter)
     sql::Dataset rows = query.open();
     rows.setFilter(QStringLiteral("LOCALIT='Sat A'"));
     rows.setFiltered(true);
-    TForm1::ResetQuery(query, rows);
+    helpers::ResetQuery(query, rows);
     EXPECT_FALSE(rows.isOpen());
     EXPECT_TRUE(query.sql().isEmpty());
     EXPECT_FALSE(rows.isFiltered());

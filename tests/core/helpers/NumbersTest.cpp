@@ -1,5 +1,5 @@
-#include "core/Unit1.h"
 #include "core/helpers/FormatFloat.h"
+#include "core/helpers/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(Numbers, NumberInWords)
         {99, "nouazecisinoua"}, {100, "peste o suta"}, {-1, "peste o suta"},
     };
     for (const auto &[n, words] : cases)
-        EXPECT_EQ(TForm1::NumberInWords(n), QString::fromLatin1(words)) << n;
+        EXPECT_EQ(helpers::NumberInWords(n), QString::fromLatin1(words)) << n;
 }
 
 TEST(Numbers, FormatFloatPictures)
@@ -55,15 +55,15 @@ TEST(Numbers, FormatFloatPictures)
 
 TEST(Numbers, NonZeroTextAndFormatNonZero)
 {
-    EXPECT_EQ(TForm1::NonZeroText("12.5"), "12.5");
-    EXPECT_EQ(TForm1::NonZeroText(" 3 "), " 3 ");
-    EXPECT_EQ(TForm1::NonZeroText("0.000"), "");
-    EXPECT_EQ(TForm1::NonZeroText("12,5"), "");
-    EXPECT_EQ(TForm1::NonZeroText("abc"), "");
-    EXPECT_EQ(TForm1::NonZeroText(""), "");
-    EXPECT_EQ(TForm1::FormatNonZero(" ", "0.00", 0), " ");
-    EXPECT_EQ(TForm1::FormatNonZero(" ", "0.00", 3.5), "3.50");
-    EXPECT_EQ(TForm1::FormatNonZero("-", "0", -2), "-2");
+    EXPECT_EQ(helpers::NonZeroText("12.5"), "12.5");
+    EXPECT_EQ(helpers::NonZeroText(" 3 "), " 3 ");
+    EXPECT_EQ(helpers::NonZeroText("0.000"), "");
+    EXPECT_EQ(helpers::NonZeroText("12,5"), "");
+    EXPECT_EQ(helpers::NonZeroText("abc"), "");
+    EXPECT_EQ(helpers::NonZeroText(""), "");
+    EXPECT_EQ(helpers::FormatNonZero(" ", "0.00", 0), " ");
+    EXPECT_EQ(helpers::FormatNonZero(" ", "0.00", 3.5), "3.50");
+    EXPECT_EQ(helpers::FormatNonZero("-", "0", -2), "-2");
 }
 
 TEST(Numbers, AreaAndMassTexts)
@@ -73,14 +73,14 @@ TEST(Numbers, AreaAndMassTexts)
         {0, "-", "-"}, {-5, "x", "x"}, {1, "", "0.01 ari"}, {1234567, "", "123 ha 45.67 ari"},
     };
     for (const auto &[m2, def, out] : areas)
-        EXPECT_EQ(TForm1::AreaText(m2, def), QString::fromLatin1(out)) << m2;
+        EXPECT_EQ(helpers::AreaText(m2, def), QString::fromLatin1(out)) << m2;
 
     const std::tuple<qint64, const char *, const char *> masses[] = {
         {1500, "", "1 Kg 500 gr."}, {2000, "", "2 Kg "}, {500, "", "500 gr."}, {0, "-", "-"},
         {-1, "", ""}, {1001, "", "1 Kg 1 gr."},
     };
     for (const auto &[g, def, out] : masses)
-        EXPECT_EQ(TForm1::MassText(g, def), QString::fromLatin1(out)) << g;
+        EXPECT_EQ(helpers::MassText(g, def), QString::fromLatin1(out)) << g;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "CodeSamples.h"
 
-#include "core/Unit1.h"
 #include "core/helpers/PersonalCode.h"
+#include "core/helpers/Checks.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(PersonalCode, SexAndBirthDate)
         EXPECT_EQ(cnp::IsMale(QString::fromLatin1(code)), male) << code;
         // the stored sex code counts a first digit 9 as "2"
         const bool storedMale = male && QString::fromLatin1(code) != QLatin1String("9");
-        EXPECT_EQ(TForm1::SexCode(QString::fromLatin1(code)), storedMale ? "1" : "2") << code;
+        EXPECT_EQ(helpers::SexCode(QString::fromLatin1(code)), storedMale ? "1" : "2") << code;
     }
 
     const std::pair<const char *, QDate> dates[] = {

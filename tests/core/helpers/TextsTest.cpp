@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/helpers/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(Texts, SqlSafeTrimsJoinsBlanksAndReplacesTheSignsLiteralsCannotHold)
         {"a  \"  b", "a ' b"},
     };
     for (const TextCase &c : cases)
-        EXPECT_EQ(TForm1::SqlSafe(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(helpers::SqlSafe(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(Texts, CapitalizeFirstAndWordsChangeOnlyLatinLetters)
@@ -33,7 +33,7 @@ TEST(Texts, CapitalizeFirstAndWordsChangeOnlyLatinLetters)
         {"1abc", "1abc"},
     };
     for (const TextCase &c : first)
-        EXPECT_EQ(TForm1::CapitalizeFirst(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(helpers::CapitalizeFirst(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 
     const TextCase words[] = {
         {"ion-ion  pop", "Ion-Ion Pop"},
@@ -45,23 +45,23 @@ TEST(Texts, CapitalizeFirstAndWordsChangeOnlyLatinLetters)
         {"a\"b", "A'B"},
     };
     for (const TextCase &c : words)
-        EXPECT_EQ(TForm1::CapitalizeWords(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(helpers::CapitalizeWords(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(Texts, ReplaceAllGoesOnAfterEachReplacement)
 {
-    EXPECT_EQ(TForm1::ReplaceAll("a.b.c", ".", ". "), "a. b. c");
-    EXPECT_EQ(TForm1::ReplaceAll("xx", "x", "xx"), "xxxx"); // one pass, no endless growth
-    EXPECT_EQ(TForm1::ReplaceAll("abc", "", "z"), "abc");
-    EXPECT_EQ(TForm1::ReplaceAll("aaa", "aa", "b"), "ba");
+    EXPECT_EQ(helpers::ReplaceAll("a.b.c", ".", ". "), "a. b. c");
+    EXPECT_EQ(helpers::ReplaceAll("xx", "x", "xx"), "xxxx"); // one pass, no endless growth
+    EXPECT_EQ(helpers::ReplaceAll("abc", "", "z"), "abc");
+    EXPECT_EQ(helpers::ReplaceAll("aaa", "aa", "b"), "ba");
 }
 
 TEST(Texts, JoinFiltersPutsAndBetweenGroups)
 {
-    EXPECT_EQ(TForm1::JoinFilters(" (A)(B)(C) "), "(A) AND (B) AND (C)");
-    EXPECT_EQ(TForm1::JoinFilters("(A) (B)"), "(A) (B)");
-    EXPECT_EQ(TForm1::JoinFilters("   "), "");
-    EXPECT_EQ(TForm1::JoinFilters("((A)(B))"), "((A) AND (B))");
+    EXPECT_EQ(helpers::JoinFilters(" (A)(B)(C) "), "(A) AND (B) AND (C)");
+    EXPECT_EQ(helpers::JoinFilters("(A) (B)"), "(A) (B)");
+    EXPECT_EQ(helpers::JoinFilters("   "), "");
+    EXPECT_EQ(helpers::JoinFilters("((A)(B))"), "((A) AND (B))");
 }
 
 } // namespace

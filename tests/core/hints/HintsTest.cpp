@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/hints/Hints.h"
 #include "core/hints/BalloonHint.h"
 
 #include <QLineEdit>
@@ -17,47 +17,44 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    TForm1 form;
     QWidget window;
     QLineEdit *field = new QLineEdit(&window);
+    TBalloonHint *balloon = hints::MakeBalloon(&window);
 };
 
 TEST_F(Hints, ProblemPointsAtTheMiddleOfTheControl)
 {
-    form.ShowProblem(QStringLiteral("CNP gresit!"), field);
-    ASSERT_NE(form.Hint1, nullptr);
-    EXPECT_TRUE(form.Hint1->isVisible());
-    EXPECT_EQ(form.Hint1->Title(), QStringLiteral("Problema !"));
-    EXPECT_EQ(form.Hint1->Text(), QStringLiteral("CNP gresit!"));
-    EXPECT_EQ(form.Hint1->IconShown(), TBalloonHint::Icon::Error);
-    EXPECT_EQ(form.Hint1->Tip(), field->mapToGlobal(field->rect().center()));
-    EXPECT_EQ(form.Hint1->width(), 300);
-    EXPECT_EQ(form.Hint1->Duration(), 5000);
-    EXPECT_EQ(form.Hint1->AnimationSpeed(), 50);
+    hints::ShowProblem(*balloon, QStringLiteral("CNP gresit!"), field);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->Title(), QStringLiteral("Problema !"));
+    EXPECT_EQ(balloon->Text(), QStringLiteral("CNP gresit!"));
+    EXPECT_EQ(balloon->IconShown(), TBalloonHint::Icon::Error);
+    EXPECT_EQ(balloon->Tip(), field->mapToGlobal(field->rect().center()));
+    EXPECT_EQ(balloon->width(), 300);
+    EXPECT_EQ(balloon->Duration(), 5000);
+    EXPECT_EQ(balloon->AnimationSpeed(), 50);
     // the balloon's box holds the tip on its edge
-    EXPECT_TRUE(form.Hint1->geometry().adjusted(0, -1, 0, 1).contains(form.Hint1->Tip()));
+    EXPECT_TRUE(balloon->geometry().adjusted(0, -1, 0, 1).contains(balloon->Tip()));
 }
 
-TEST_F(Hints, WarningReusesTheOneBalloonAndHidesAfterItsDuration)
+TEST_F(Hints, AWarningTakesTheBalloonOverAndHidesAfterItsDuration)
 {
-    form.ShowProblem(QStringLiteral("a"), field);
-    TBalloonHint *first = form.Hint1;
-    form.ShowWarningHint(QStringLiteral("Suprafata depaseste totalul"), field);
-    EXPECT_EQ(form.Hint1, first);
-    EXPECT_EQ(form.Hint1->Title(), QStringLiteral("Atentie!"));
-    EXPECT_EQ(form.Hint1->IconShown(), TBalloonHint::Icon::Warning);
+    hints::ShowProblem(*balloon, QStringLiteral("a"), field);
+    hints::ShowWarning(*balloon, QStringLiteral("Suprafata depaseste totalul"), field);
+    EXPECT_EQ(balloon->Title(), QStringLiteral("Atentie!"));
+    EXPECT_EQ(balloon->IconShown(), TBalloonHint::Icon::Warning);
 
-    form.Hint1->SetDuration(30);
-    form.ShowWarningHint(QStringLiteral("b"), field);
-    EXPECT_TRUE(form.Hint1->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Hint1->isVisible(); }, 2000));
+    balloon->SetDuration(30);
+    hints::ShowWarning(*balloon, QStringLiteral("b"), field);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, 2000));
 }
 
 TEST_F(Hints, AClickHidesTheBalloon)
 {
-    form.ShowProblem(QStringLiteral("x"), field);
-    QTest::mouseClick(form.Hint1, Qt::LeftButton);
-    EXPECT_FALSE(form.Hint1->isVisible());
+    hints::ShowProblem(*balloon, QStringLiteral("x"), field);
+    QTest::mouseClick(balloon, Qt::LeftButton);
+    EXPECT_FALSE(balloon->isVisible());
 }
 
 } // namespace
@@ -83,4 +80,13 @@ TEST_F(Hints, WithoutTranslucencyTheBalloonIsOpaqueAndCutToItsShape)
         EXPECT_FALSE(balloon.mask().contains(QPoint(0, 0)));
         EXPECT_FALSE(balloon.mask().contains(balloon.rect().bottomRight()));
     }
+}
+
+TEST_F(Hints, TheRunBalloonLastsAsLongAsItsWindow)
+{
+    hints::SetRunBalloon(balloon);
+    EXPECT_EQ(hints::RunBalloon(), balloon);
+    delete balloon;
+    balloon = nullptr;
+    EXPECT_EQ(hints::RunBalloon(), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "core/mentions/MentionStore.h"
 
-#include "core/Unit1.h"
+#include "core/schema/CreateTables.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -14,7 +14,7 @@ struct Cap16Table {
     QTemporaryDir dir;
     QString file = mentions::TableFile(dir.path());
     sql::Database db;
-    Cap16Table() { TForm1::CreateCap16Table(file); }
+    Cap16Table() { schema::CreateCap16Table(file); }
 
     sql::Dataset rows(qint64 idid, qint64 number)
     {

@@ -76,7 +76,7 @@ struct Start {
         options.arguments = arguments;
         TScriptedAnswers scripted(box, answers, TErori::ResultOK);
         const QString before = QDir::currentPath();
-        startup::StartSequence sequence(form, options, services);
+        startup::StartSequence sequence(form.Context, form, options, services);
         const StartOutcome outcome = sequence.run();
         QDir::setCurrent(before);
         shown = scripted.shown();

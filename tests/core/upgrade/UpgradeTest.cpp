@@ -1,5 +1,3 @@
-#include "core/Unit1.h"
-
 #include "core/helpers/Vocab.h"
 #include "core/upgrade/UpgradeDatabase.h"
 #include "core/mentions/MentionStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Unit1.h"
 #include "core/schema/TableShapes.h"
+#include "core/ui/ProductName.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 #include "tests/support/TestRegister.h"
@@ -20,7 +20,7 @@ struct TableFolder {
     sql::Database &db = reg.db;
     reg::RegisterContext &context = reg.context;
 
-    TableFolder() { context.SetId(QStringLiteral("Versiune20"), Currency::fromInt(TForm1::MinorVersion)); }
+    TableFolder() { context.SetId(QStringLiteral("Versiune20"), Currency::fromInt(kMinorVersion)); }
 
     QString table(const QString &name) const { return schema::tableFile(context.DataFolder, name); }
 

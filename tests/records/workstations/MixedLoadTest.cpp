@@ -2,10 +2,10 @@
 // and delete, lease add and delete, parcel moves) while a fifth starts the
 // program again and again, each killed at random and started again: no id or key is given twice,
 // no acknowledged write is lost, every lease keeps its two mirrored rows, every table decodes.
-#include "bench/generator/CommuneGenerator.h"
 #include "core/schema/TableShapes.h"
 #include "editor/logic/ChapterCells.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,10 +78,10 @@ QList<qint64> column(sql::Database &db, const QString &statement, const QVariant
 
 TEST(MixedLoad, FourWorkstationsAndRepeatedStartsKilledAtRandomLoseAndRepeatNothing)
 {
-    QTemporaryDir root;
-    const QString data = root.filePath(QStringLiteral("Data"));
-    generator::generateCommune({data, 30, 1, 150, 36});
-    sql::Database db(root.filePath(QStringLiteral("SqlCheck")));
+    testsupport::TestRegister commune(generator::Options{QString(), 30, 1, 150, 36});
+    const QTemporaryDir &root = commune.root;
+    const QString data = commune.dataFolder();
+    sql::Database &db = commune.db;
     const auto table = [&](const char *name) { return sql::table(schema::tableFile(data, QLatin1String(name))); };
 
     // Two households of each workstation, and one that all of them move parcels into.

@@ -1,6 +1,6 @@
-#include "core/Unit1.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/fillers/rtf/RtfText.h"
+#include "core/register/RegisterContext.h"
 #include "platform/base/Error.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/RecordingShell.h"
@@ -21,7 +21,8 @@ namespace {
 class RtfFill : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    TRTFReplace rtf;
+    reg::RegisterContext context;
+    TRTFReplace rtf{context};
 
     void model(const QList<QByteArray> &lines)
     {
@@ -262,8 +263,7 @@ TEST_F(RtfFill, WorkingCopyOfTheModel)
 
 TEST_F(RtfFill, WorkingCopyIsATempFileOfTheProgram)
 {
-    TForm1 form;
-    form.Context.ProgramFolder = dir.filePath("program");
+    context.ProgramFolder = dir.filePath("program");
     model({"{\\rtf1", "\\pard A", "}"});
     ASSERT_TRUE(rtf.StartDocument(true));
     const QString copy = dir.filePath("program/Temp/TmpRA/RTFModel0.rtf");

@@ -88,7 +88,7 @@ TEST_F(ExpXLSOLE_, MissingTemplateAndNumberedWorkingCopies)
     ASSERT_TRUE(filler.OpenWorkbook(m, false));
     filler.FinishWorkbook(false);
     const QString first = filler.TempName;
-    form_->Context.TempDeleteAllowed = false;
+    context_.TempDeleteAllowed = false;
     ASSERT_TRUE(filler.OpenWorkbook(m, false));
     EXPECT_NE(filler.TempName, first);
     filler.FinishWorkbook(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/sql/Database.h"
 #include "platform/xls/Workbook.h"
@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        form_ = std::make_unique<TForm1>();
-        form_->Context.ProgramFolder = dir_.path();
+        context_.ProgramFolder = dir_.path();
         db_ = std::make_unique<sql::Database>(dir_.filePath(QStringLiteral("engine")));
         members_ = sql::table(dir_.filePath(QStringLiteral("Membri.dbf")));
         db_->execute(QStringLiteral("CREATE TABLE %1 (NUME CHAR(30), RAND DECIMAL(3,0), CNP CHAR(13), "
@@ -37,7 +36,6 @@ protected:
     {
         desktop_.reset();
         db_.reset();
-        form_.reset();
     }
 
     sql::Dataset members(const QString &where = QString())
@@ -66,10 +64,10 @@ protected:
 
     QString programFile(const QString &name) const { return dir_.filePath(name); }
     // The temp names of the program, as the windows give them to the filler.
-    QString xlsTempName() const { return form_->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }
+    QString xlsTempName() const { return context_.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }
 
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
+    reg::RegisterContext context_;
     std::unique_ptr<sql::Database> db_;
     QString members_;
     shell::RecordingShell shell_;
