@@ -1,6 +1,6 @@
 #include "reports/MainWindowReports.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/mainwindow/ChoiceCommands.h"

@@ -6,7 +6,7 @@
 //   editor_bench [--small N] [--large N] [--runs R]   (defaults 10000, 50000, 40)
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/Timing.h"
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ErrorUnit.h"

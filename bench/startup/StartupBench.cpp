@@ -7,7 +7,7 @@
 // the synthetic commune of bench/generator is made, by default 10000 households.
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/Timing.h"
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/startup/StartSequence.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"

@@ -1,7 +1,7 @@
 // Filling a template with many records: one inserted row per record (the whole-cell filler),
 // all copies at once (the temp-copy filler), and saving. Prints the times; the per-record time
 // stays flat as the count grows when insertion is not quadratic.
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "platform/sql/Database.h"

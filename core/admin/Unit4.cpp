@@ -1,7 +1,7 @@
 // TForm4, the administration window "Administrare program".
 #include "core/admin/Unit4.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/AdminCodes.h"
 #include "core/admin/AdminFolders.h"
 #include "core/admin/Unit5.h"

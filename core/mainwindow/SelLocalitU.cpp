@@ -1,7 +1,7 @@
 // TSelLocalit, the locality and person-type chooser.
 #include "core/mainwindow/SelLocalitU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/mainwindow/ChoiceControls.h"
 #include "core/schema/TableShapes.h"
 #include "core/ui/WindowHelpers.h"

@@ -1,7 +1,7 @@
 // TForm3, the main window "Halmex".
 #include "core/mainwindow/Unit3.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/AdminFolders.h"
 #include "core/admin/NotAvailable.h"
 #include "core/admin/Unit4.h"

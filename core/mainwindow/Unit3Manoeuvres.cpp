@@ -2,7 +2,7 @@
 // editable models and the legal documents.
 #include "core/mainwindow/Unit3.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/mainwindow/ChapterManoeuvres.h"
 #include "core/mainwindow/MainWindowRules.h"

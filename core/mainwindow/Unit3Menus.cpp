@@ -2,7 +2,7 @@
 // table, and the handlers of the utilities it runs itself.
 #include "core/mainwindow/Unit3.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/mainwindow/MainWindowRules.h"
 #include "core/suggestions/SugestiiU.h"

@@ -2,7 +2,7 @@
 // creation of every missing table at start.
 #include "core/schema/CreateTables.h"
 
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "core/schema/TableShapes.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/FileIo.h"

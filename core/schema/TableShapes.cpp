@@ -1,6 +1,6 @@
 #include "core/schema/TableShapes.h"
 
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/Table.h"

@@ -1,10 +1,10 @@
 // TSirutaF, the locality code picker "Coduri Siruta" and its code list.
 #include "core/siruta/SirutaU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/resources/Resources.h"
 #include "core/siruta/CodeChoice.h"
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "core/ui/ErrorUnit.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"

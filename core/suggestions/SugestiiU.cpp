@@ -1,7 +1,7 @@
 // TSugestii, the suggestion form "Trimitere sugestie".
 #include "core/suggestions/SugestiiU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/settings/MachineSettings.h"
 #include "core/suggestions/MakerWebServer.h"

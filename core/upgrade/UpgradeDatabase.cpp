@@ -8,7 +8,7 @@
 #include "core/resources/Resources.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/SettingsFiles.h"
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "core/ui/ProductName.h"
 #include "core/upgrade/ColumnChanges.h"
 #include "core/upgrade/TableReplace.h"

@@ -1,6 +1,6 @@
 #include "editor/dialogs/PreluareModU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "editor/dialogs/RecalcSelectU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/WindowHelpers.h"

@@ -1,6 +1,6 @@
 #include "editor/dialogs/VerifAntetU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/CheckReminder.h"

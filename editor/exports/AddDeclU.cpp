@@ -1,6 +1,6 @@
 #include "editor/exports/AddDeclU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/resources/Resources.h"
 #include "editor/exports/ScratchTable.h"
 #include "editor/household/MemberRules.h"

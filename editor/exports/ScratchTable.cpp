@@ -1,6 +1,6 @@
 #include "editor/exports/ScratchTable.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "platform/base/Error.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "editor/household/IdentificationForm.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/AdminCodes.h"
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumMeu.h"

@@ -1,6 +1,6 @@
 #include "editor/household/IdentificationPage.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/DialogKit.h"
 #include "core/ui/WindowHelpers.h"
 #include "core/controls/NumMeu.h"

@@ -1,6 +1,6 @@
 #include "editor/household/MemberActions.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/log/LogTexts.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"

@@ -1,6 +1,6 @@
 #include "editor/household/ModiIdentif2U.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/WindowHelpers.h"
 #include "core/controls/CNPEdit.h"
 #include "core/controls/NumMeu.h"

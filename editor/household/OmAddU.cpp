@@ -1,6 +1,6 @@
 #include "editor/household/OmAddU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/CNPEdit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"

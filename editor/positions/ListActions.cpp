@@ -1,6 +1,6 @@
 #include "editor/positions/ListActions.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"

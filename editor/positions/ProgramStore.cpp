@@ -1,6 +1,6 @@
 #include "editor/positions/ProgramStore.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "platform/base/Error.h"
 

@@ -1,6 +1,6 @@
 #include "editor/positions/VolAddU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "editor/positions/RegisterStore.h"

@@ -2,7 +2,7 @@
 
 #include "editor/window/EvidenteU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"

@@ -3,7 +3,7 @@
 
 #include "editor/window/EvidenteU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/chapters/Chapters.h"

@@ -1,6 +1,6 @@
 #include "editor/window/EvidenteRun.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"

@@ -1,6 +1,6 @@
 #include "editor/window/EvidenteU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/log/LogTexts.h"
 #include "core/mainwindow/Unit3.h"

@@ -5,7 +5,7 @@
 #include "maintenance/backup/DataSave.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/AdminFolders.h"
 #include "core/admin/Unit4.h"
 #include "core/ui/ErrorUnit.h"

@@ -1,7 +1,7 @@
 // TRecordChapterPage: the pages of chapters 12 (P6), 13 (P22) and 14 (P26).
 #include "records/attestationdialogs/RecordChapterPage.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"

@@ -1,7 +1,7 @@
 // TAddCap11: the building dialog "Cap.11 - Constructii existente".
 #include "records/buildingdialogs/AddCap11U.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/buildings/BuildingCodes.h"

@@ -8,7 +8,7 @@
 #include "records/buildings/Buildings.h"
 #include "records/parcels/ParcelPhotos.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"

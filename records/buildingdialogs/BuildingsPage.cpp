@@ -1,7 +1,7 @@
 // TBuildingsPage: page P21 of the register editor, the buildings of chapter 11.
 #include "records/buildingdialogs/BuildingsPage.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/ListModels.h"
 #include "editor/logic/PageHost.h"

@@ -1,7 +1,7 @@
 // TMutaCon: the building move dialog "Mutare Constructie".
 #include "records/buildingdialogs/MutaConU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/buildings/Buildings.h"
 

@@ -2,7 +2,7 @@
 #include "records/contractdialogs/AddContractU.h"
 
 #include "records/contractdialogs/ContractFields.h"
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"

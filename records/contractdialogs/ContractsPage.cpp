@@ -1,7 +1,7 @@
 // TContractsPage: pages P24 (leases) and P25 (concessions) of the register editor.
 #include "records/contractdialogs/ContractsPage.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/resources/Resources.h"
 #include "core/settings/RegisterSettings.h"

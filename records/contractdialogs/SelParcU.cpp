@@ -1,7 +1,7 @@
 // TSelParc: the parcel chooser of the contract dialog, "Alegeti o parcela".
 #include "records/contractdialogs/SelParcU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/parcels/ParcelRules.h"

@@ -1,6 +1,6 @@
 #include "records/mentions/MentionList.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "records/mentions/MentionsText.h"
 

@@ -1,7 +1,7 @@
 // TMentionsPage: page P23 of the register editor, the chapter-16 mentions.
 #include "records/mentions/MentionsPage.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/log/LogTexts.h"
 #include "core/mentions/MentionStore.h"
 #include "core/ui/ErrorUnit.h"

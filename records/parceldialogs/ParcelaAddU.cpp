@@ -1,7 +1,7 @@
 // TParcelaAdd: the parcel dialog "Identificarea pe parcele".
 #include "records/parceldialogs/ParcelaAddU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/DateEdit.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/Vocab.h"

@@ -1,7 +1,7 @@
 // TMutaParc "Mutare parcela" and TSelParcela "Cautare Parcela", the parcel move and filter dialogs.
 #include "records/parceldialogs/SmallParcelDialogs.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // TParcelsPage: page P5 of the register editor, the parcels of chapter 2b.
 #include "records/parcelpage/ParcelsPage.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/NotAvailable.h"
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"

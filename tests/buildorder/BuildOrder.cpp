@@ -41,14 +41,20 @@ QStringList filesUnder(const QString &root, const QString &folder, const QString
     return files;
 }
 
-// The words of a set() of the root CMakeLists.txt.
-QStringList rootList(const QString &sourceRoot, const QString &name)
+// The words of the first set() of name in the CMakeLists.txt of folder (the root when empty).
+QStringList setList(const QString &sourceRoot, const QString &folder, const QString &name)
 {
     const QRegularExpression list(QStringLiteral(R"(set\(\s*%1\s+([^)]*)\))").arg(name));
-    const QRegularExpressionMatch m = list.match(readText(QDir(sourceRoot).filePath(QStringLiteral("CMakeLists.txt"))));
+    const QString file = QDir(QDir(sourceRoot).filePath(folder)).filePath(QStringLiteral("CMakeLists.txt"));
+    const QRegularExpressionMatch m = list.match(readText(file));
     if (!m.hasMatch())
         return {};
     return m.captured(1).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts);
+}
+
+QStringList rootList(const QString &sourceRoot, const QString &name)
+{
+    return setList(sourceRoot, QString(), name);
 }
 
 bool isUnder(const QString &path, const QString &folder)
@@ -74,6 +80,19 @@ QStringList Folders(const QString &sourceRoot)
     return rootList(sourceRoot, QStringLiteral("HALMEX_FOLDERS"));
 }
 
+QStringList RankedFolders(const QString &sourceRoot)
+{
+    QStringList ranked;
+    for (const QString &folder : Folders(sourceRoot)) {
+        ranked << folder;
+        // core's list is CORE_FOLDERS, editor's EDITOR_FOLDERS: after the folder's own files.
+        const QString name = QString(folder).replace(u'/', u'_').toUpper() + QStringLiteral("_FOLDERS");
+        for (const QString &inner : setList(sourceRoot, folder, name))
+            ranked << folder + u'/' + inner;
+    }
+    return ranked;
+}
+
 QStringList AppOnlyFolders(const QString &sourceRoot)
 {
     return rootList(sourceRoot, QStringLiteral("HALMEX_APP_ONLY"));
@@ -81,7 +100,7 @@ QStringList AppOnlyFolders(const QString &sourceRoot)
 
 QStringList Violations(const QString &sourceRoot)
 {
-    const QStringList folders = Folders(sourceRoot);
+    const QStringList folders = RankedFolders(sourceRoot);
     const QStringList appOnly = AppOnlyFolders(sourceRoot);
     QStringList found;
 
@@ -108,6 +127,8 @@ QStringList Violations(const QString &sourceRoot)
             }
         }
         for (const QString &file : filesUnder(sourceRoot, folder, {QStringLiteral("CMakeLists.txt")})) {
+            if (rankOf(folders, QFileInfo(file).path()) != rankOf(folders, folder))
+                continue;
             const QString text = readText(QDir(sourceRoot).filePath(file));
             for (const QRegularExpressionMatch &m : library.globalMatch(text)) {
                 libraryFolder.insert(m.captured(1), QFileInfo(file).path());

@@ -66,3 +66,38 @@ TEST(BuildOrder, AFolderOnlyAppReachesIsIncludedAndLinkedByAppAlone)
     EXPECT_EQ(found.join('\n').toStdString(), "records/pages/CMakeLists.txt links editor_window\n"
                                                "records/pages/Page.cpp includes editor/window/Win.h");
 }
+
+TEST(BuildOrder, TheFoldersInsideCoreAndEditorRankByTheirLists)
+{
+    QTemporaryDir root;
+    const auto write = [&](const QString &file, const QByteArray &text) {
+        ASSERT_TRUE(testsupport::writeFile(QDir(root.path()).filePath(file), text));
+    };
+    write("CMakeLists.txt", "set(HALMEX_FOLDERS\n  platform/base core editor app)\n");
+    write("core/CMakeLists.txt", "halmex_library(core_start SOURCES Start.cpp DEPS core_ui)\n"
+                                 "set(CORE_FOLDERS ui settings)\n");
+    write("core/Start.cpp", "#include \"core/ui/Box.h\"\n");
+    write("core/ui/CMakeLists.txt", "halmex_library(core_ui SOURCES Box.cpp DEPS core_settings platform_base)\n");
+    write("core/ui/Box.cpp", "#include \"core/settings/Set.h\"\n#include \"platform/base/Error.h\"\n");
+    write("core/settings/CMakeLists.txt", "halmex_library(core_settings SOURCES Set.cpp DEPS core_ui)\n");
+    write("core/settings/Set.cpp", "#include \"core/ui/Box.h\"\n#include \"editor/logic/Host.h\"\n");
+    // A folder inside a listed one ranks as the listed one.
+    write("core/settings/ini/Ini.cpp", "#include \"core/settings/Set.h\"\n#include \"core/ui/Box.h\"\n");
+    write("editor/CMakeLists.txt", "set(EDITOR_FOLDERS logic save)\n");
+    write("editor/logic/CMakeLists.txt", "halmex_library(editor_logic SOURCES Host.cpp DEPS editor_save core_settings)\n");
+    write("editor/logic/Host.cpp", "#include \"editor/save/Save.h\"\n#include \"core/Start.h\"\n");
+    write("editor/save/CMakeLists.txt", "halmex_library(editor_save SOURCES Save.cpp DEPS editor_logic core_start)\n");
+    write("editor/save/Save.cpp", "#include \"editor/logic/Host.h\"\n#include \"core/settings/Set.h\"\n");
+
+    EXPECT_EQ(buildorder::RankedFolders(root.path()),
+              QStringList({"platform/base", "core", "core/ui", "core/settings", "editor", "editor/logic", "editor/save", "app"}));
+    QStringList found = buildorder::Violations(root.path());
+    found.sort();
+    EXPECT_EQ(found.join('\n').toStdString(), "core/CMakeLists.txt links core_ui\n"
+                                               "core/Start.cpp includes core/ui/Box.h\n"
+                                               "core/settings/Set.cpp includes editor/logic/Host.h\n"
+                                               "core/ui/Box.cpp includes core/settings/Set.h\n"
+                                               "core/ui/CMakeLists.txt links core_settings\n"
+                                               "editor/logic/CMakeLists.txt links editor_save\n"
+                                               "editor/logic/Host.cpp includes editor/save/Save.h");
+}

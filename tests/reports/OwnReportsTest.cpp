@@ -1,6 +1,6 @@
 #include "reports/OwnReports.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/schema/TableShapes.h"
 #include "platform/shell/RecordingShell.h"

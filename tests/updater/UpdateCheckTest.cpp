@@ -1,7 +1,7 @@
 #include "FakeScreens.h"
 #include "UpdateServer.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "platform/signature/PackageSignature.h"
 #include "tests/support/TestSupport.h"
 #include "updater/UpdateCheck.h"

@@ -1,7 +1,7 @@
 #include "tests/core/admin/AdminFixture.h"
 
 #include "core/helpers/Vocab.h"
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/admin/Unit5.h"
 #include "core/siruta/SirutaU.h"

@@ -1,6 +1,6 @@
 #include "core/mainwindow/Unit3.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/mainwindow/DataNSelU.h"
 #include "core/mainwindow/SelLocalitU.h"
 #include "core/mainwindow/SelPerU.h"

@@ -1,6 +1,6 @@
 #include "core/mainwindow/Unit3.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/AdminPassword.h"
 #include "core/admin/Unit4.h"
 #include "core/admin/Unit5.h"

@@ -1,7 +1,7 @@
 #include "core/mainwindow/ChapterManoeuvres.h"
 #include "core/mainwindow/Unit3.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/schema/TableShapes.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "core/ui/Unit7.h"

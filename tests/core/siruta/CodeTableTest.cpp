@@ -1,4 +1,4 @@
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
 #include "platform/text/Cp1250.h"

@@ -1,5 +1,5 @@
-#include "core/Unit1.h"
-#include "core/siruta/CodeTable.h"
+#include "core/startup/Unit1.h"
+#include "core/sirutatable/CodeTable.h"
 #include "core/siruta/SirutaU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"

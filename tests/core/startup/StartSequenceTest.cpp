@@ -1,6 +1,6 @@
 #include "core/startup/StartSequence.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "core/ui/Unit7.h"
 #include "maintenance/archive/HbkArchive.h"

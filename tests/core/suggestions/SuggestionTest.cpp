@@ -1,6 +1,6 @@
 #include "core/suggestions/SugestiiU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/settings/MachineSettings.h"
 #include "core/suggestions/SuggestionRules.h"
 #include "core/ui/ScriptedAnswers.h"

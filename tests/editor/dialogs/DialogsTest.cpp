@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/settings/RegisterSettings.h"
 #include "editor/dialogs/PreluareModU.h"
 #include "editor/dialogs/RecalcSelectU.h"

@@ -1,4 +1,4 @@
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "editor/exports/OpisOrdU.h"
 #include "editor/exports/VolumeIndex.h"

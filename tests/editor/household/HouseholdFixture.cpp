@@ -2,7 +2,7 @@
 
 #include "core/helpers/PersonalCode.h"
 #include "core/schema/TableShapes.h"
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 #include "platform/dbf/Table.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "editor/household/HouseholdTables.h"
 #include "editor/household/Members.h"
 #include "platform/sql/Database.h"

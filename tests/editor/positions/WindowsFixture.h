@@ -2,7 +2,7 @@
 
 #include "tests/editor/positions/RegisterFixture.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ErrorUnit.h"
 #include "editor/positions/ListActions.h"
 #include "editor/positions/ModiROLU.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/ui/ErrorUnit.h"
 #include "editor/dialogs/VerifAntetU.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "core/ui/Unit7.h"

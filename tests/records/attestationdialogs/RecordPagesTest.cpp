@@ -1,7 +1,7 @@
 #include "records/attestationdialogs/RecordChapterPage.h"
 
 #include "tests/editor/window/CommuneEditor.h"
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/mainwindow/Unit3.h"
 #include "core/schema/TableShapes.h"

@@ -1,6 +1,6 @@
 #include "records/attestations/RecordChapters.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/schema/TableShapes.h"
 #include "platform/shell/RecordingShell.h"

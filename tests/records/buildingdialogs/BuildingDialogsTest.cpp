@@ -2,7 +2,7 @@
 #include "records/buildingdialogs/BuildingButtons.h"
 #include "records/buildingdialogs/MutaConU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/hints/BalloonHint.h"
 #include "core/ui/ErrorUnit.h"

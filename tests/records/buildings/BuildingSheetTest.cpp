@@ -1,6 +1,6 @@
 #include "records/buildings/BuildingSheet.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "platform/shell/RecordingShell.h"
 #include "tests/platform/xls/XlsTestSupport.h"

@@ -1,6 +1,6 @@
 #include "records/contractdialogs/AddContractU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/controls/NumarF.h"
 #include "core/hints/BalloonHint.h"
 #include "core/ui/ErrorUnit.h"

@@ -1,6 +1,6 @@
 #include "records/contractdialogs/Copy15AU.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/hints/BalloonHint.h"
 #include "core/ui/ErrorUnit.h"
 #include "tests/records/contracts/ContractFixture.h"

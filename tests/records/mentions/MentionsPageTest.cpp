@@ -2,7 +2,7 @@
 
 #include "tests/editor/window/CommuneEditor.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/mentions/MentionStore.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/mentions/MentiuniFrameU.h"

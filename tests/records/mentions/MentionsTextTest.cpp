@@ -1,7 +1,7 @@
 #include "records/mentions/MentionList.h"
 #include "records/mentions/MentionsText.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/mentions/MentionStore.h"
 #include "platform/rtf/RichText.h"

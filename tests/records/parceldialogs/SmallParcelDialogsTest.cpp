@@ -1,6 +1,6 @@
 #include "records/parceldialogs/SmallParcelDialogs.h"
 
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/hints/BalloonHint.h"
 #include "tests/support/WindowSupport.h"
 

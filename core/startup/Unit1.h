@@ -47,7 +47,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // ---- Product identity and shared fields (core/Unit1.cpp) ----
+    // ---- Product identity and shared fields (Unit1.cpp) ----
     static constexpr int ProductCode = kProductCode;
     static constexpr int MinorVersion = kMinorVersion;
     static constexpr double Version = 1.0 + MinorVersion / 10000.0;

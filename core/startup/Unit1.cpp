@@ -1,5 +1,5 @@
 // TForm1, the start-up window "Pornire...", owner of the shared folder fields and services.
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 
 #include "core/hints/BalloonHint.h"
 #include "core/ui/WindowHelpers.h"

@@ -1,4 +1,4 @@
-#include "core/siruta/CodeTable.h"
+#include "core/sirutatable/CodeTable.h"
 
 #include "core/resources/Resources.h"
 
