@@ -2,6 +2,7 @@
 #include "core/upgrade/UpgradeDatabase.h"
 #include "core/mentions/MentionStore.h"
 #include "core/upgrade/MentionText.h"
+#include "core/upkeep/Upkeep.h"
 #include "platform/base/OwnTemp.h"
 #include "tests/core/upkeep/TableFolder.h"
 #include "tests/support/TestSupport.h"
