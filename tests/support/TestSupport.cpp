@@ -1,10 +1,15 @@
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -63,13 +68,44 @@ ProcessResult runProgram(const QString &program, const QStringList &args, int ti
     return result;
 }
 
+QString childProgram(const QString &childName)
+{
+    const QString bin = qEnvironmentVariable("HALMEX_TEST_BIN");
+    return QDir(bin.isEmpty() ? QCoreApplication::applicationDirPath() : bin).filePath(childName);
+}
+
+QList<ProcessResult> runTogether(const QString &childName, const QList<QStringList> &argsEach, int timeoutMs)
+{
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QStringList &args : argsEach) {
+        children.push_back(std::make_unique<QProcess>());
+        children.back()->start(childProgram(childName), args);
+    }
+    QList<ProcessResult> results;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (auto &child : children) {
+        ProcessResult r;
+        r.started = child->waitForStarted(10000);
+        if (r.started && !child->waitForFinished(int(qMax<qint64>(1, deadline.remainingTime())))) {
+            child->kill();
+            child->waitForFinished(5000);
+        } else if (r.started && child->exitStatus() == QProcess::NormalExit) {
+            r.exitCode = child->exitCode();
+        }
+        r.out = child->readAllStandardOutput();
+        r.err = child->readAllStandardError();
+        results.append(r);
+    }
+    return results;
+}
+
 bool killedAt(const QString &childName, const QString &step, const QStringList &args)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HALMEX_KILL_AT"), step);
     child.setProcessEnvironment(env);
-    child.start(QDir(qEnvironmentVariable("HALMEX_TEST_BIN")).filePath(childName), args);
+    child.start(childProgram(childName), args);
     if (!child.waitForFinished(60000))
         return false;
     return child.exitStatus() == QProcess::CrashExit || child.exitCode() == 137;

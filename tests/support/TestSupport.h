@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,6 +31,13 @@ struct ProcessResult {
 // Runs a program with an argument list and waits for it (bounded by timeoutMs).
 ProcessResult runProgram(const QString &program, const QStringList &args,
                          int timeoutMs = 120000, const QByteArray &stdinData = {});
+
+// A child program of the test binaries' folder (HALMEX_TEST_BIN, else this test's own folder).
+QString childProgram(const QString &childName);
+
+// Starts the child once for each argument list, all at once (as workstations on one folder), and
+// waits for every one of them (bounded by timeoutMs); the results in the order of argsEach.
+QList<ProcessResult> runTogether(const QString &childName, const QList<QStringList> &argsEach, int timeoutMs = 60000);
 
 // Runs a child program of the test binaries' folder (HALMEX_TEST_BIN) with HALMEX_KILL_AT set to
 // step; true when it died there.

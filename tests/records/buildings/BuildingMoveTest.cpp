@@ -3,9 +3,11 @@
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 #include "tests/records/buildings/BuildingFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +141,29 @@ TEST(BuildingMove, AKillInTheMiddleLeavesTheOldBuildingWhole)
     EXPECT_EQ(rows.value(2).toDouble(), 30);
     EXPECT_EQ(rows.value(3).toDouble(), 50);
     EXPECT_EQ(rows.value(4).toString().trimmed(), u"casa veche");
+}
+
+TEST(BuildingMove, TwoWorkstationsAddingAndMovingIntoOneHouseholdNeverGiveTwoTheSameCode)
+{
+    buildingstest::Register r;
+    for (qint64 idid : {1, 2, 3})
+        r.addHousehold(idid, idid + 3);
+    constexpr int kBuildings = 12;
+    {
+        sql::Transaction tx(r.db);
+        for (qint64 code = 1; code <= 3 * kBuildings; code += 3)
+            for (qint64 idid : {1, 2})
+                r.addBuilding(idid, code, {10, 20, 30, 40, 50});
+        r.addBuilding(3, 1, {10, 20, 30, 40, 50});
+        tx.commit();
+    }
+    const auto mover = [&](const QString &from) {
+        return QStringList{r.dataFolder(), from, QStringLiteral("3"), QStringLiteral("2022")};
+    };
+    for (const testsupport::ProcessResult &p :
+         testsupport::runTogether(QStringLiteral("records_buildings_mover_child"), {mover(QStringLiteral("1")), mover(QStringLiteral("2"))}))
+        ASSERT_EQ(p.exitCode, 0) << p.err.toStdString();
+    const QList<qint64> codes = r.buildingCodes(3);
+    EXPECT_EQ(codes.size(), 4 * kBuildings + 1); // each child's moves and adds, and the one there
+    EXPECT_EQ(QSet<qint64>(codes.begin(), codes.end()).size(), codes.size()) << "a code taken twice";
 }

@@ -4,11 +4,9 @@
 #include "records/parcels/ParcelPhotos.h"
 #include "records/parcels/ParcelRules.h"
 #include "tests/records/parcels/ParcelFixture.h"
+#include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 
 #include <functional>
@@ -202,17 +200,12 @@ TEST(ParcelActions, TwoWorkstationsMovingParcelsIntoOneHouseholdNeverGiveTwoTheS
         r.addParcel(3, 1);
         tx.commit();
     }
-    const QString dir = qEnvironmentVariableIsEmpty("HALMEX_TEST_BIN") ? QCoreApplication::applicationDirPath()
-                                                                      : qEnvironmentVariable("HALMEX_TEST_BIN");
-    QProcess a, b;
-    for (QProcess *p : {&a, &b})
-        p->start(QDir(dir).filePath(QStringLiteral("records_parcels_mover_child")),
-                 {r.dataFolder(), p == &a ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("3"),
-                  QString::number(Year)});
-    for (QProcess *p : {&a, &b}) {
-        ASSERT_TRUE(p->waitForFinished(60000));
-        ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    }
+    const auto mover = [&](const QString &from) {
+        return QStringList{r.dataFolder(), from, QStringLiteral("3"), QString::number(Year)};
+    };
+    for (const testsupport::ProcessResult &p :
+         testsupport::runTogether(QStringLiteral("records_parcels_mover_child"), {mover(QStringLiteral("1")), mover(QStringLiteral("2"))}))
+        ASSERT_EQ(p.exitCode, 0) << p.err.toStdString();
     const QList<qint64> codes = r.codes(3);
     EXPECT_EQ(codes.size(), 2 * kParcels + 1);
     EXPECT_EQ(QSet<qint64>(codes.begin(), codes.end()).size(), codes.size()) << "a code taken twice";
