@@ -29,6 +29,9 @@ QString table(const QString &tableFile)
 
 namespace {
 
+// Each time an action gives way it learns one more table; a few more tries than the tables an
+// action writes.
+constexpr int kGiveWayAttempts = 64;
 
 QString afterPrefix(const QString &message, const QString &prefix)
 {
@@ -284,8 +287,9 @@ Database::Impl::Prepared &Database::Impl::preparedInStep(const QString &statemen
             return prepared(statement);
         } catch (const TableBusy &busy) {
             sources->closeScope();
-            if (tx_ && tx_->mustNotWaitFor(busy.file))
-                tx_->giveWay(busy.file);
+            const dbf::Transaction *active = tx_ ? tx_.get() : statementTx_.get();
+            if (active && active->mustNotWaitFor(busy.file))
+                active->giveWay(busy.file);
             if (deadline.hasExpired())
                 throw platform::Error(dbf::msg::heldByWriter(busy.file));
         } catch (...) {
@@ -307,7 +311,25 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
                     .arg(fs->file));
         return runFileStatement(*fs);
     }
+    // A statement outside a transaction gives way as a whole action does (it writes nothing
+    // before it has every table it needs), and runs again with the tables it met taken first.
+    QStringList first;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return runOnce(statement, binder, sink, first);
+        } catch (const dbf::GiveWay &gaveWay) {
+            if (tx_ || attempt >= kGiveWayAttempts)
+                throw;
+            for (const QString &f : gaveWay.tables())
+                if (!first.contains(f))
+                    first.append(f);
+        }
+    }
+}
 
+int Database::Impl::runOnce(const QString &statement, const std::function<void(sqlite3_stmt *)> &binder,
+                            const RowSink *sink, QStringList first)
+{
     // A statement outside a transaction is a transaction of its own, journaled when it changes
     // more than one record.
     std::unique_ptr<dbf::Transaction> &own = statementTx_;
@@ -321,14 +343,24 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             tx.reset();
         }
     } endStatement{own, *sources};
+    const auto startOwn = [&] {
+        own = std::make_unique<dbf::Transaction>(false, &logs);
+        own->setGivesWay(true);
+    };
+    if (!tx_ && !first.isEmpty()) {
+        startOwn();
+        std::sort(first.begin(), first.end());
+        for (const QString &f : std::as_const(first))
+            own->hold(f);
+    }
 
     // A write compiled before: its tables are held before anything is read.
     if (auto known = statements_.constFind(statement); known != statements_.constEnd() && !(*known)->readOnly) {
         if (aborted_)
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
-        if (!tx_)
-            own = std::make_unique<dbf::Transaction>(false, &logs);
+        if (!tx_ && !own)
+            startOwn();
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         QStringList targets = (*known)->targets;
         std::sort(targets.begin(), targets.end());
@@ -341,7 +373,7 @@ int Database::Impl::run(const QString &statement, const std::function<void(sqlit
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
         if (!tx_ && !own)
-            own = std::make_unique<dbf::Transaction>(false, &logs);
+            startOwn();
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         // The tables it writes are held before they are read, so that what it reads and what it
         // writes stand under one lock.
@@ -596,9 +628,6 @@ void Database::lockForWrite(const QStringList &tableFiles) { d->lockForWrite(tab
 
 void Database::runWhole(const std::function<void()> &action)
 {
-    // Each time it gives way it learns one more table; a few more tries than the tables an action
-    // writes.
-    constexpr int kAttempts = 64;
     QStringList first;
     for (int attempt = 1;; ++attempt) {
         const bool outermost = !inTransaction();
@@ -612,7 +641,7 @@ void Database::runWhole(const std::function<void()> &action)
             transaction.commit();
             return;
         } catch (const dbf::GiveWay &gaveWay) {
-            if (!outermost || attempt >= kAttempts)
+            if (!outermost || attempt >= kGiveWayAttempts)
                 throw;
             for (const QString &f : gaveWay.tables())
                 if (!first.contains(f))

@@ -54,7 +54,8 @@
 // Tables are taken in the order of their paths. An action run by asWholeAction waits only for a
 // table after every one it holds: where it would wait for one before them (its holder may be
 // waiting for one of ours), it gives way at once, everything it did is undone and it runs again
-// with the tables it met taken first, in order. So no action waits for another that waits for it;
+// with the tables it met taken first, in order; a statement outside a transaction (INSERT ...
+// SELECT, which takes two tables) does the same. So no action waits for another that waits for it;
 // a table held longer than the lock time-out (a pack, another program) still ends in the error.
 //
 // Errors are platform::Error, with a message that names the table (and the column) concerned.

@@ -54,6 +54,9 @@ struct Database::Impl {
 
     // Runs a statement with its values bound by the binder; rows go to the sink.
     int run(const QString &statement, const std::function<void(sqlite3_stmt *)> &binder, const RowSink *sink);
+    // One try of a statement; first: the tables a statement outside a transaction takes first.
+    int runOnce(const QString &statement, const std::function<void(sqlite3_stmt *)> &binder, const RowSink *sink,
+                QStringList first);
     int run(const QString &statement, const QVariantList &params, const RowSink *sink);
     int run(const QString &statement, const QVariantMap &params, const RowSink *sink);
 

@@ -18,6 +18,8 @@
 //                                         and taking it out again in the order
 //                                         C, B, A, each an action of its own; prints the
 //                                         longest action in ms
+//   child <A> holdthen <B>                a transaction that changes A, prints "held", and a moment
+//                                         later adds the row ID 7 to B and commits
 //   child <A> holdboth <B>                a transaction that adds a row to A and to B and reads
 //                                         both back (both written under journals), prints "held"
 //                                         and waits to be killed
@@ -114,6 +116,14 @@ int main(int argc, char **argv)
             std::fflush(stdout);
             for (;;)
                 QThread::sleep(1);
+        } else if (command == QLatin1String("holdthen")) {
+            sql::Transaction tx(db);
+            db.execute(QStringLiteral("UPDATE %1 SET V = V + 1").arg(t));
+            std::printf("held\n");
+            std::fflush(stdout);
+            QThread::msleep(300);
+            db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (7, 0)").arg(sql::table(a[3])));
+            tx.commit();
         } else if (command == QLatin1String("holdboth")) {
             const QString b = sql::table(a[3]);
             db.begin();

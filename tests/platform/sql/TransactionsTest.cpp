@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -438,4 +439,31 @@ TEST(SqlTransactions, WritersTakingTablesInOppositeOrdersNeverWaitEachOtherOut)
     }
     for (const QString &file : files)
         EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(file))).toInt(), 0);
+}
+
+TEST(SqlTransactions, AStatementOutsideATransactionGivesWayToAWriterOfWhatItReads)
+{
+    // The statement writes the later table and reads the earlier one, which a writer holds and
+    // which then wants the later one.
+    Folder f;
+    const QString read = f.path(QStringLiteral("Cap1.dbf")), written = f.path(QStringLiteral("Log.dbf"));
+    for (const QString &file : {read, written})
+        f.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), V DECIMAL(6,0))").arg(sql::table(file)));
+    f.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 10)").arg(sql::table(read)));
+    const QString copy = QStringLiteral("INSERT INTO %1 (ID, V) SELECT ID + 100, V FROM %2").arg(sql::table(written), sql::table(read));
+    // Once before, so that it is known and takes the table it writes before it reads.
+    EXPECT_EQ(f.db->execute(copy), 1);
+    QProcess writer;
+    writer.start(child(), {read, QStringLiteral("holdthen"), written});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    waitForLine(writer, "held");
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(f.db->execute(copy), 1);
+    EXPECT_LT(took.elapsed(), 3000); // not the lock time-out of a wait on each other
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    // It ran after the writer's commit: it copied the writer's change.
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT MAX(V) FROM %1 WHERE ID = 101").arg(sql::table(written))).toInt(), 11);
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(written))).toInt(), 3);
 }
