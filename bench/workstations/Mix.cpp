@@ -16,6 +16,13 @@ QList<qint64> ShareOf(const QList<qint64> &households, int worker, int workers)
     return out;
 }
 
+const char *NameOf(Action action)
+{
+    static const char *const names[kActions] = {"chapter save", "position add", "contract add",
+                                                "parcel move",  "contract delete", "position delete"};
+    return names[int(action)];
+}
+
 Tally RunMix(int seconds, const std::function<void()> &ready, const std::function<bool(Action, int round)> &run)
 {
     for (int a = 0; a < kActions; ++a)
@@ -35,7 +42,10 @@ Tally RunMix(int seconds, const std::function<void()> &ready, const std::functio
                 if (tally.failed < 3)
                     std::fprintf(stderr, "action %d: %s\n", a, qPrintable(e.message()));
             }
-            tally.longestMs = qMax(tally.longestMs, took.nsecsElapsed() / 1e6);
+            if (const double ms = took.nsecsElapsed() / 1e6; ms > tally.longestMs) {
+                tally.longestMs = ms;
+                tally.longestAction = a;
+            }
 
             ++(ok ? tally.done : tally.failed);
         }

@@ -20,7 +20,11 @@ struct Tally {
     int done = 0;
     int failed = 0;
     double longestMs = 0; // the longest action, its waits included
+    int longestAction = 0; // which Action it was
 };
+
+// The action's short name for the tables printed.
+const char *NameOf(Action action);
 
 // The households of worker (of workers), out of all the year's households in IDID order.
 QList<qint64> ShareOf(const QList<qint64> &households, int worker, int workers);

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -53,7 +54,7 @@ int worker(const QStringList &a)
                             ? workstations::RunOurs(a[2], a[3], a[4].toInt(), a[5].toInt(), a[6].toInt(), readyThenWait)
                             : workstations::RunNative(a[2], a[3], a[4].toLongLong(), a[5].toInt(), a[6].toInt(),
                                                       a[7].toInt(), readyThenWait);
-        std::printf("%d %d %.1f\n", t.done, t.failed, t.longestMs);
+        std::printf("%d %d %.1f %d\n", t.done, t.failed, t.longestMs, t.longestAction);
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
@@ -65,7 +66,15 @@ struct Run {
     double perSecond = 0;
     int failed = 0;
     double longestMs = 0;
+    int longestAction = 0;
 };
+
+// The machine's load average over the last minute (the figures are worth little on a busy one).
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).section(u' ', 0, 0) : QStringLiteral("?");
+}
 
 // Starts the workers, lets them go together once all are ready and adds up their tallies.
 Run together(const QList<QStringList> &arguments, int seconds)
@@ -95,7 +104,10 @@ Run together(const QList<QStringList> &arguments, int seconds)
         const QStringList tally = QString::fromUtf8(w->readAllStandardOutput()).trimmed().split(u' ');
         done += tally.value(0).toInt();
         r.failed += tally.value(1).toInt();
-        r.longestMs = qMax(r.longestMs, tally.value(2).toDouble());
+        if (const double ms = tally.value(2).toDouble(); ms > r.longestMs) {
+            r.longestMs = ms;
+            r.longestAction = tally.value(3).toInt();
+        }
     }
     r.perSecond = double(done) / seconds;
     return r;
@@ -151,8 +163,8 @@ int main(int argc, char **argv)
 
         std::printf("\n%d households, %d s each; native SQLite: WAL, synchronous=FULL, BEGIN IMMEDIATE, busy_timeout 10 s\n",
                     households, seconds);
-        std::printf("%12s %12s %8s %12s   %12s %8s %12s   %8s\n", "workstations", "ours act/s", "failed", "longest ms",
-                    "native act/s", "failed", "longest ms", "native/ours");
+        std::printf("%12s %12s %8s %12s %-16s %12s %8s %12s   %11s %6s\n", "workstations", "ours act/s", "failed",
+                    "longest ms", "(action)", "native act/s", "failed", "longest ms", "native/ours", "load");
         std::fflush(stdout);
         QList<Run> ours;
         for (int n : counts) {
@@ -167,13 +179,14 @@ int main(int argc, char **argv)
             const Run o = together(mine, seconds);
             const Run s = together(native, seconds);
             ours.append(o);
-            std::printf("%12d %12.1f %8d %12.0f   %12.1f %8d %12.0f   %7.2fx\n", n, o.perSecond, o.failed, o.longestMs,
-                        s.perSecond, s.failed, s.longestMs, s.perSecond / o.perSecond);
+            std::printf("%12d %12.1f %8d %12.0f %-16s %12.1f %8d %12.0f   %10.2fx %6s\n", n, o.perSecond, o.failed,
+                        o.longestMs, workstations::NameOf(workstations::Action(o.longestAction)), s.perSecond, s.failed,
+                        s.longestMs, s.perSecond / o.perSecond, qPrintable(loadAverage()));
             std::fflush(stdout);
         }
         if (ours.size() > 1)
-            std::printf("ours, %d workstations against %d: %.2fx the actions a second\n", counts.last(), counts.first(),
-                        ours.last().perSecond / ours.first().perSecond);
+            std::printf("ours, %d workstations against %d: %.2fx the actions a second (load %s)\n", counts.last(),
+                        counts.first(), ours.last().perSecond / ours.first().perSecond, qPrintable(loadAverage()));
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "workstations_bench: %s\n", qPrintable(e.message()));
         return 1;
