@@ -1,6 +1,6 @@
 // One kind of statement of the local SQL layer repeated on a generated register, with nothing
 // else in the process, so that a profiler (perf, strace -c) sees only its cost.
-// Usage: sql_statement_bench <lookup|update2|update242|delete|save> [runs=2000] [data folder]
+// Usage: sql_statement_bench <lookup|update2|update242|delete|save|worktable> [runs=2000] [data folder]
 // Without a folder (or with one holding no tables) a commune of 10,000 households is made first.
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/generator/CommuneGenerator.h"
@@ -35,6 +35,8 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
     sql::Database db(QDir(root).filePath(QStringLiteral("engine")));
     QRandomGenerator rng(7);
     auto id = [&] { return int(rng.bounded(kHouseholds)) + 1; };
+    // Values of this run's own, so that a record is not left as an earlier run wrote it.
+    const int salt = int(QRandomGenerator::global()->bounded(1000));
     std::function<void(int)> step;
     QString statement;
     QStringList statements;
@@ -43,7 +45,7 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
         step = [&](int) { db.select(statement, {id(), kYear}); };
     } else if (mode == QLatin1String("update2")) {
         statement = QStringLiteral("UPDATE %1 SET TOT1 = ?, LOC1 = ? WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
-        step = [&](int i) { db.execute(statement, {i % 1000, i % 1000, id(), kYear}); };
+        step = [&](int i) { db.execute(statement, {(i + salt) % 1000, (i + salt) % 1000, id(), kYear}); };
     } else if (mode == QLatin1String("update242")) {
         QStringList sets;
         const dbf::Columns columns = dbf::Table::open(file(QStringLiteral("Cap7")), dbf::OpenMode::ReadOnly).columns();
@@ -55,7 +57,7 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
         step = [&, count](int i) {
             QVariantList p;
             for (int c = 0; c < count; ++c)
-                p.append((i + c) % 90);
+                p.append((i + c + salt) % 90);
             p << id() << kYear;
             db.execute(statement, p);
         };
@@ -69,6 +71,16 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
             sql::Transaction tx(db);
             for (const QString &s : std::as_const(statements))
                 db.execute(s, {kHouseholds - i});
+            tx.commit();
+        };
+    } else if (mode == QLatin1String("worktable")) {
+        // The land rebuild's loop: one INSERT a household into a work table of the connection.
+        db.execute(QStringLiteral("CREATE TEMP TABLE Work (IDID INTEGER PRIMARY KEY, A INTEGER, B INTEGER, C INTEGER)"));
+        statement = QStringLiteral("INSERT INTO temp.Work VALUES (?, ?, ?, ?)");
+        step = [&](int i) {
+            sql::Transaction tx(db);
+            for (int k = 0; k < 100; ++k)
+                db.execute(statement, {i * 100 + k, k, k + 1, k + 2});
             tx.commit();
         };
     } else {
@@ -91,7 +103,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sql_statement_bench <lookup|update2|update242|delete|save> [runs] [folder]\n");
+        std::fprintf(stderr, "usage: sql_statement_bench <lookup|update2|update242|delete|save|worktable> [runs] [folder]\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);

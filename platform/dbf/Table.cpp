@@ -473,6 +473,20 @@ qint64 Table::recordCount() const { return d->count; }
 
 void Table::holdHeaderBumps() { d->holdBumps = true; }
 
+void Table::setAside()
+{
+    if (d->file.isOpen() && d->mode != OpenMode::Exclusive)
+        d->file.unlock(locks::kInUse, 1);
+}
+
+void Table::takeUp()
+{
+    if (d->file.isOpen() && d->mode != OpenMode::Exclusive && !d->file.lock(locks::kInUse, 1, false, locks::kWaitMs))
+        throw platform::Error(msg::heldExclusively(d->path));
+}
+
+quint64 Table::fileId() const { return d->fileId; }
+
 void Table::flushHeader() { d->flushBumps(); }
 
 bool Table::refresh()

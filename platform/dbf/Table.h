@@ -163,6 +163,15 @@ public:
     void holdHeaderBumps();
     void flushHeader();
 
+    // A handle kept between statements: set aside, it lets go of its "in use" lock (a pack or a
+    // restructure elsewhere is not refused for it) and keeps its descriptor; taken up again, it
+    // takes the lock back (waiting as an open does). A file put in its place meanwhile fails the
+    // next write (see above; fileId() tells it first), and what others wrote meanwhile is read by
+    // refresh(). An exclusive handle keeps its lock.
+    void setAside();
+    void takeUp();
+    quint64 fileId() const; // device and inode of the file the handle has open
+
     // Exclusive handles only. Both build the new file beside the table, flush it and rename it
     // over the old one, so that a crash leaves either the old or the new table whole; the handle
     // stays open (exclusively) on the new file.

@@ -28,6 +28,12 @@ Transaction::~Transaction()
 
 bool Transaction::holds(const QString &tablePath) const { return held_.count(tablePath) != 0; }
 
+quint64 Transaction::heldFileId(const QString &tablePath) const
+{
+    auto it = held_.find(tablePath);
+    return it == held_.end() ? 0 : it->second->fileId;
+}
+
 QStringList Transaction::tables() const
 {
     QStringList out;
@@ -74,8 +80,10 @@ void Transaction::hold(const QString &tablePath)
             throw platform::Error(msg::heldByWriter(tablePath));
         // The file may have been replaced (a pack) while the lock was awaited.
         io::FileInfo onDisk, own;
-        if (io::infoOfPath(tablePath, &onDisk) && h->file.info(&own) && onDisk.id == own.id)
+        if (io::infoOfPath(tablePath, &onDisk) && h->file.info(&own) && onDisk.id == own.id) {
+            h->fileId = own.id;
             break;
+        }
         if (attempt > 20)
             throw platform::Error(msg::busy(tablePath));
     }

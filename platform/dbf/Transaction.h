@@ -50,6 +50,8 @@ public:
     // Takes the table for writing (once; a hot journal left beside it is played back first).
     void hold(const QString &tablePath);
     bool holds(const QString &tablePath) const;
+    // Device and inode of the file a held table's path named when it was taken (0: not held).
+    quint64 heldFileId(const QString &tablePath) const;
     QStringList tables() const;
 
     void setGivesWay(bool givesWay) { givesWay_ = givesWay; }
@@ -80,6 +82,7 @@ private:
     struct Held {
         QString path;
         io::File file;            // holds the writer lock
+        quint64 fileId = 0;
         journal::Writer journal;
         bool started = false;     // header and size journaled
         bool unflushed = false;   // saved to since the last flush

@@ -70,8 +70,10 @@ Database::Impl::Impl(const QString &workFolder)
     sources = std::make_unique<TableSources>(db);
     sources->setLogs(&logs);
     registerFileTables(db, sources.get());
-    sources->setOwnedByWriter([this](const QString &file) {
-        return (tx_ && tx_->holds(file)) || (statementTx_ && statementTx_->holds(file));
+    sources->setOwnedByWriter([this](const QString &file) -> quint64 {
+        if (tx_ && tx_->holds(file))
+            return tx_->heldFileId(file);
+        return statementTx_ ? statementTx_->heldFileId(file) : 0;
     });
 }
 
@@ -336,13 +338,16 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
     struct EndStatement {
         std::unique_ptr<dbf::Transaction> &tx;
         TableSources &sources;
+        bool inBatch;
         ~EndStatement()
         {
             sources.closeScope();
             sources.clearPending();
             tx.reset();
+            if (!inBatch)
+                sources.setWritersAside();
         }
-    } endStatement{own, *sources};
+    } endStatement{own, *sources, batches_ > 0};
     const auto startOwn = [&] {
         own = std::make_unique<dbf::Transaction>(false, &logs);
         own->setGivesWay(true);
@@ -458,8 +463,10 @@ void Database::Impl::undo(dbf::Transaction &tx)
         throw;
     }
     for (const QString &f : tables)
-        if (TableSource *t = sources->find(f))
+        if (TableSource *t = sources->find(f)) {
             t->suspect = true;
+            t->writer.reset();
+        }
 }
 
 void Database::Impl::begin()
@@ -530,7 +537,7 @@ void Database::Impl::lockForWrite(const QStringList &files)
 void Database::Impl::endBatch()
 {
     if (--batches_ == 0)
-        sources->closeWriters();
+        sources->setWritersAside();
 }
 
 Transaction::Transaction(Database &database) : db_(database)

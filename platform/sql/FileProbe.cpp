@@ -25,12 +25,13 @@ bool FileProbe::current()
     return file_.isOpen() && onDisk.id == id_;
 }
 
-QuickStamp FileProbe::read()
+QuickStamp FileProbe::read(quint64 knownId)
 {
     QuickStamp s;
     dbf::io::FileInfo info;
-    // Right after enter() found the path on the descriptor's file, a second look adds nothing.
-    const bool known = justEntered_ && entered_ && file_.isOpen();
+    // Right after enter() found the path on the descriptor's file, or after the holder of the
+    // writer lock did, a second look adds nothing.
+    const bool known = file_.isOpen() && ((justEntered_ && entered_) || (knownId != 0 && knownId == id_));
     justEntered_ = false;
     if ((!known && !current()) || !file_.info(&info))
         return s;

@@ -29,7 +29,8 @@ public:
     FileProbe(const FileProbe &) = delete;
     FileProbe &operator=(const FileProbe &) = delete;
 
-    QuickStamp read();
+    // knownId: the file the path names now, when the caller just looked (0: look at the path).
+    QuickStamp read(quint64 knownId = 0);
 
     // Shares the writer lock, waiting up to waitMs (0: not at all); false when a writer holds
     // the table that long.

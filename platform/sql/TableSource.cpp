@@ -203,7 +203,8 @@ bool TableSources::enter(FileProbe &probe)
 TableSource &TableSources::use(const QString &file)
 {
     TableSource *table = find(file);
-    const bool own = ownedByWriter(file);
+    const quint64 heldId = ownedByWriter(file);
+    const bool own = heldId != 0;
     std::unique_ptr<FileProbe> fresh = table ? nullptr : std::make_unique<FileProbe>(file);
     FileProbe &probe = table ? *table->probe : *fresh;
     const bool wasEntered = probe.entered();
@@ -241,7 +242,7 @@ TableSource &TableSources::use(const QString &file)
 
     // Unchanged since the last look, and no journal of a writer that died beside it (one that
     // died before it wrote this table leaves it as it was, but its journal is settled here too).
-    if (table && !table->suspect && table->quick.valid && probe.read() == table->quick
+    if (table && !table->suspect && table->quick.valid && probe.read(heldId) == table->quick
         && (own || !dbf::journal::exists(file)))
         return *table;
 
@@ -374,10 +375,13 @@ void TableSources::dropAll()
         drop(f);
 }
 
-void TableSources::closeWriters()
+void TableSources::setWritersAside()
 {
     for (auto &entry : tables_)
-        entry.second->writer.reset();
+        if (entry.second->writer && entry.second->writerTaken) {
+            entry.second->writer->setAside();
+            entry.second->writerTaken = false;
+        }
 }
 
 void TableSources::clearKeptBack()

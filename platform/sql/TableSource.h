@@ -54,7 +54,9 @@ struct TableSource {
     QuickStamp quick;          // the file as last looked at
     bool suspect = false;      // look at the file again at the next use, whatever the stamp
     dbf::keyindex::Reader index;
-    std::unique_ptr<dbf::Table> writer; // kept open by a batch
+    std::unique_ptr<dbf::Table> writer; // kept between statements, set aside (dbf::Table::setAside)
+    QuickStamp written;                 // the file as the writer left it
+    bool writerTaken = false;           // the writer holds its "in use" lock now
 
     std::map<qint64, PendingChange> pending; // of the running statement
     qint64 appended = 0;                     // new records among them
@@ -88,9 +90,10 @@ public:
     explicit TableSources(sqlite3 *db);
     ~TableSources();
 
-    // Whether the layer's own writer holds a table: such a table is used as it is.
-    void setOwnedByWriter(std::function<bool(const QString &)> owned) { owned_ = std::move(owned); }
-    bool ownedByWriter(const QString &file) const { return owned_ && owned_(file); }
+    // Whether the layer's own writer holds a table: such a table is used as it is. owned gives
+    // the identity of the file held (0: not held).
+    void setOwnedByWriter(std::function<quint64(const QString &)> owned) { owned_ = std::move(owned); }
+    quint64 ownedByWriter(const QString &file) const { return owned_ ? owned_(file) : 0; }
     // The redo logs whose unapplied changes are played back before a table is read.
     void setLogs(dbf::redo::FolderLogs *logs) { logs_ = logs; }
 
@@ -110,8 +113,8 @@ public:
     // Drops the engine table of a file (nothing when there is none).
     void drop(const QString &file);
     void dropAll();
-    // Closes every handle kept open by a batch.
-    void closeWriters();
+    // Sets every writer kept between statements aside (its "in use" lock let go).
+    void setWritersAside();
     // Forgets what the running statement gathered.
     void clearPending();
     // Forgets every change kept back (TableSource::keptBack).
@@ -124,7 +127,7 @@ private:
     void dropEngineTable(TableSource &table);
     bool enter(FileProbe &probe);
 
-    std::function<bool(const QString &)> owned_;
+    std::function<quint64(const QString &)> owned_;
     dbf::redo::FolderLogs *logs_ = nullptr;
     bool scoped_ = false;
     QStringList entered_;

@@ -56,13 +56,42 @@ bool seenThroughKeptBack(const TableSource &t, const std::vector<RecordWrite> &w
     });
 }
 
+// The stamp a look at the file would give now, from its state as our write left it (the same
+// file: it is held, and in use by our writer).
+QuickStamp quickOf(const dbf::keyindex::TableState &state, quint64 fileId)
+{
+    QuickStamp s;
+    if (!state.valid() || state.prefix.size() < 20)
+        return s;
+    auto u32 = [&](int at) {
+        return quint32(quint8(state.prefix[at])) | quint32(quint8(state.prefix[at + 1])) << 8
+               | quint32(quint8(state.prefix[at + 2])) << 16 | quint32(quint8(state.prefix[at + 3])) << 24;
+    };
+    s.valid = true;
+    s.recordCount = u32(4);
+    s.counter = u32(16);
+    s.fileSize = state.size;
+    s.mtimeNs = state.mtimeNs;
+    s.id = fileId;
+    return s;
+}
+
 } // namespace
 
 dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Table> &opened)
 {
+    // The handle of an earlier statement, on the file the statement read (the probe looked at
+    // the path), read again only when someone else wrote since.
     if (table.writer) {
-        table.writer->refresh();
-        return *table.writer;
+        if (!table.writerTaken)
+            table.writer->takeUp();
+        table.writerTaken = true;
+        if (table.writer->fileId() == table.quick.id) {
+            if (!(table.quick == table.written))
+                table.writer->refresh();
+            return *table.writer;
+        }
+        table.writer.reset();
     }
     // Held: its hold played back what a writer that is gone left.
     opened = std::make_unique<dbf::Table>(dbf::Table::openHeld(table.file, dbf::OpenMode::ReadWrite, table.shape));
@@ -116,8 +145,8 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
                 if (w.old.size() != handle.recordLength())
                     w.old = handle.readRaw(w.recno);
                 if (change.op == PendingChange::Op::Update) {
-                    // Only the fields whose bytes change are written (at least one, so that the
-                    // write still counts as one for the change counter).
+                    // Only the fields whose bytes change are written; a record left as it was is
+                    // neither written nor logged.
                     w.now = w.old;
                     for (int c : change.columns) {
                         const QVariant value = t.toFile(c, change.values.value(c));
@@ -125,12 +154,13 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
                         const dbf::Column &column = t.columns.at(c);
                         char *field = w.now.data() + at;
                         dbf::codec::encode(value, column, field, t.file);
-                        if (std::memcmp(field, w.old.constData() + at, size_t(column.width)) != 0
-                            || (w.columns.isEmpty() && c == change.columns.last())) {
+                        if (std::memcmp(field, w.old.constData() + at, size_t(column.width)) != 0) {
                             w.columns.append(c);
                             w.values.append(value);
                         }
                     }
+                    if (w.columns.isEmpty())
+                        continue;
                 }
             }
             tw.writes.push_back(std::move(w));
@@ -143,6 +173,8 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
         tw.table->pending.clear();
         tw.table->appended = 0;
     }
+    // A table the statement left byte for byte as it was costs nothing more.
+    std::erase_if(tables, [](const PendingWrite &tw) { return tw.writes.empty(); });
     // Changes are written at the commit or before a statement that reads their table, so that
     // one flush of the redo log lands all of them.
     if (mayDefer) {
@@ -227,8 +259,10 @@ void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
         try {
             write(due, tx, false);
         } catch (const platform::Error &) {
-            for (const PendingWrite &tw : due)
+            for (const PendingWrite &tw : due) {
                 tw.table->suspect = true;
+                tw.table->writer.reset();
+            }
             commit.complete();
         }
         commit.done();
@@ -320,14 +354,17 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         // Nobody else wrote meanwhile (the table is held): the next statement takes it as it is.
         t.index.advance(before, after, upkeep);
         t.recordCount = handle.recordCount();
-        t.quick = t.probe->read();
+        t.quick = quickOf(after, t.quick.id);
+        t.written = t.quick;
         t.keptBack.clear();
 
         if (firstAppended >= 0)
             lastInsertRowid = firstAppended + tw.appended.size();
         platform::killPoint("table-written", QFileInfo(t.file).fileName());
-        if (tw.opened && batches_ > 0)
+        if (tw.opened) {
             t.writer = std::move(tw.opened);
+            t.writerTaken = true;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 using namespace sqltest;
 
@@ -333,11 +334,22 @@ TEST(SqlSemantics, UpdatesOfUnchangedValuesAndOfAWidenedTable)
     p.add({1, QStringLiteral("Ana"), 5, QVariant(), QVariant()});
     const QString file = p.path(QStringLiteral("Persoane.dbf"));
     const quint32 before = dbf::readStamp(file).counter;
+    const QByteArray bytesBefore = testsupport::readFile(file);
+    const qint64 logBefore = QFileInfo(p.path(QStringLiteral("halmex.hxr"))).size();
+    // Values equal to the record's own: the row counts as matched, nothing is written or logged,
+    // in a statement alone and in a transaction.
     EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET NUME = ?, SUP = ? WHERE IDID = 1").arg(p.t),
                             {QStringLiteral("Ana"), 5}),
               1);
+    {
+        sql::Transaction tx(*p.db);
+        EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET SUP = SUP WHERE IDID = 1").arg(p.t)), 1);
+        tx.commit();
+    }
     const quint32 afterSame = dbf::readStamp(file).counter;
-    EXPECT_GT(afterSame, before);
+    EXPECT_EQ(afterSame, before);
+    EXPECT_EQ(testsupport::readFile(file), bytesBefore);
+    EXPECT_EQ(QFileInfo(p.path(QStringLiteral("halmex.hxr"))).size(), logBefore);
     sql::Database other;
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 1").arg(p.t)).toDouble(), 5.0);
     EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET NUME = ?, SUP = ? WHERE IDID = 1").arg(p.t),
