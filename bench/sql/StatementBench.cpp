@@ -75,12 +75,21 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
         };
     } else if (mode == QLatin1String("worktable")) {
         // The land rebuild's loop: one INSERT a household into a work table of the connection.
-        db.execute(QStringLiteral("CREATE TEMP TABLE Work (IDID INTEGER PRIMARY KEY, A INTEGER, B INTEGER, C INTEGER)"));
-        statement = QStringLiteral("INSERT INTO temp.Work VALUES (?, ?, ?, ?)");
+        // As wide as chapter 2a's rebuilt values.
+        constexpr int kColumns = 72;
+        QStringList columns;
+        for (int c = 0; c < kColumns; ++c)
+            columns.append(QStringLiteral("V%1 INTEGER").arg(c));
+        db.execute(QStringLiteral("CREATE TEMP TABLE Work (IDID INTEGER PRIMARY KEY, %1)").arg(columns.join(u',')));
+        statement = QStringLiteral("INSERT INTO temp.Work VALUES (?%1)").arg(QStringLiteral(", ?").repeated(kColumns));
         step = [&](int i) {
             sql::Transaction tx(db);
-            for (int k = 0; k < 100; ++k)
-                db.execute(statement, {i * 100 + k, k, k + 1, k + 2});
+            for (int k = 0; k < 100; ++k) {
+                QVariantList p{i * 100 + k};
+                for (int c = 0; c < kColumns; ++c)
+                    p.append(k + c);
+                db.execute(statement, p);
+            }
             tx.commit();
         };
     } else {

@@ -80,6 +80,7 @@ RowSink Dataset::Impl::sink()
         rows.clear();
         rowids.clear();
         names = c.names;
+        fieldsByName.clear();
         types = c.types;
         typeKnown = c.known;
         if (skip) {
@@ -158,11 +159,22 @@ void Dataset::Impl::rebuildVisible()
             visible.append(i);
 }
 
+int Dataset::Impl::findField(const QString &name) const
+{
+    if (auto it = fieldsByName.constFind(name); it != fieldsByName.constEnd())
+        return *it;
+    int found = -1;
+    for (int i = 0; i < names.size() && found < 0; ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            found = i;
+    fieldsByName.insert(name, found);
+    return found;
+}
+
 int Dataset::Impl::requireField(const QString &name) const
 {
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    if (const int i = findField(name); i >= 0)
+        return i;
     throw platform::Error(QStringLiteral("Campul \"%1\" nu exista in setul de date%2.")
                               .arg(name, file.isEmpty() ? QString() : QStringLiteral(" al tabelei \"%1\"").arg(file)));
 }
@@ -206,12 +218,7 @@ QStringList Dataset::fieldNames() const { return d ? d->names : QStringList(); }
 
 int Dataset::fieldIndex(const QString &name) const
 {
-    if (!d)
-        return -1;
-    for (int i = 0; i < d->names.size(); ++i)
-        if (d->names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return d ? d->findField(name) : -1;
 }
 
 QVariant Dataset::value(int index) const

@@ -6,6 +6,7 @@
 #include "platform/sql/Dataset.h"
 #include "platform/sql/Filter.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -55,6 +56,10 @@ struct Dataset::Impl {
     QVariant converted(int field, const QVariant &engineValue) const;
     QVariantList readRow(qint64 rowid);
     int requireField(const QString &name) const;
+    // The field of a name without regard to case, -1 when none; each name as asked is looked up
+    // once (rows are read by name many times over).
+    int findField(const QString &name) const;
+    mutable QHash<QString, int> fieldsByName;
 };
 
 } // namespace sql

@@ -97,6 +97,30 @@ TEST(SqlProcesses, ABatchWritesThroughAndLetsTheTableGoAtItsEnd)
     EXPECT_EQ(s.sup(5).toDouble(), 50.0);
 }
 
+TEST(SqlProcesses, AStatementAloneKeepsNoTableFromAPackAndWritesTheFileAsItIsNow)
+{
+    Shared s(5);
+    s.db->execute(QStringLiteral("UPDATE %1 SET SUP = 10 WHERE IDID = 1").arg(s.t));
+    s.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID = 2").arg(s.t));
+    // Between statements the writer kept holds nothing: the pack replaces the file and moves the
+    // records, and the next statements write the new file where the records are now.
+    EXPECT_NO_THROW(dbf::packTable(s.file));
+    s.db->execute(QStringLiteral("UPDATE %1 SET SUP = 30 WHERE IDID = 3").arg(s.t));
+    runChild({s.file, QStringLiteral("set"), QStringLiteral("4"), QStringLiteral("44")});
+    s.db->execute(QStringLiteral("UPDATE %1 SET SUP = SUP + 1 WHERE IDID = 4").arg(s.t));
+    s.db->execute(QStringLiteral("INSERT INTO %1 (IDID, SUP) VALUES (6, 6)").arg(s.t));
+    EXPECT_NO_THROW(dbf::packTable(s.file));
+    s.db->execute(QStringLiteral("UPDATE %1 SET SUP = 60 WHERE IDID = 6").arg(s.t));
+
+    sql::Database fresh;
+    sql::Dataset rows = fresh.select(QStringLiteral("SELECT IDID, SUP FROM %1 ORDER BY IDID").arg(s.t));
+    QStringList seen;
+    for (rows.first(); !rows.eof(); rows.next())
+        seen.append(QStringLiteral("%1=%2").arg(rows.value(0).toInt()).arg(rows.value(1).toDouble()));
+    EXPECT_EQ(seen.join(u' '), QStringLiteral("1=10 3=30 4=45 5=1 6=60"));
+    EXPECT_EQ(runChild({s.file, QStringLiteral("read"), QStringLiteral("4")}), QStringLiteral("45"));
+}
+
 TEST(SqlProcesses, AChangeOfAnotherDatabaseAndOneOfAnotherProgramAreBothSeen)
 {
     REQUIRE_PYTHON_MODULE("dbf");
