@@ -4,6 +4,7 @@
 // Without a folder (or with one holding no tables) a commune of 10,000 households is made first.
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeSqlite.h"
 #include "core/helpers/Vocab.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
@@ -22,6 +23,58 @@ namespace {
 
 constexpr int kYear = 2022;
 constexpr int kHouseholds = 10000;
+
+// The land rebuild's loop: transactions of 100 INSERTs of 73 whole numbers into a work table of
+// the connection, against native SQLite doing the same into a TEMP table of its own.
+int workTable(sql::Database &db, const QString &root, int runs)
+{
+    constexpr int kColumns = 72;
+    constexpr int kRows = 100;
+    QStringList columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns.append(QStringLiteral("V%1 INTEGER").arg(c));
+    const QString create = QStringLiteral("CREATE TEMP TABLE Work (IDID INTEGER PRIMARY KEY, %1)").arg(columns.join(u','));
+    const QString insert = QStringLiteral("INSERT INTO temp.Work VALUES (?%1)").arg(QStringLiteral(", ?").repeated(kColumns));
+    auto values = [](int i, int k) {
+        QVariantList p{i * kRows + k};
+        for (int c = 0; c < kColumns; ++c)
+            p.append(k + c);
+        return p;
+    };
+    db.execute(create);
+    auto ours = [&](int i) {
+        sql::Transaction tx(db);
+        for (int k = 0; k < kRows; ++k)
+            db.execute(insert, values(i, k));
+        tx.commit();
+    };
+    benchsupport::NativeDatabase native(QDir(root).filePath(QStringLiteral("worktable-native.db")));
+    native.Exec(QStringLiteral("PRAGMA temp_store=MEMORY")); // as the layer's own connection
+    native.Exec(create);
+    benchsupport::NativeStatement nativeInsert(native.Handle(), insert);
+    auto theirs = [&](int i) {
+        native.Exec(QStringLiteral("BEGIN"));
+        for (int k = 0; k < kRows; ++k)
+            nativeInsert.Run(values(i, k));
+        native.Exec(QStringLiteral("COMMIT"));
+    };
+    ours(0);
+    theirs(0);
+    // Blocks of each side in turn, so that both meet the same load.
+    double oursNs = 0, theirsNs = 0;
+    QElapsedTimer t;
+    for (int i = 1; i <= runs; ++i) {
+        t.start();
+        ours(i);
+        oursNs += double(t.nsecsElapsed());
+        t.start();
+        theirs(i);
+        theirsNs += double(t.nsecsElapsed());
+    }
+    std::printf("worktable: %.4f ms a run of %d INSERTs, native SQLite %.4f ms, ratio %.2fx\n", oursNs / 1e6 / runs, kRows,
+                theirsNs / 1e6 / runs, oursNs / theirsNs);
+    return 0;
+}
 
 int run(const QString &mode, int runs, const QString &root, const QString &data)
 {
@@ -74,24 +127,7 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
             tx.commit();
         };
     } else if (mode == QLatin1String("worktable")) {
-        // The land rebuild's loop: one INSERT a household into a work table of the connection.
-        // As wide as chapter 2a's rebuilt values.
-        constexpr int kColumns = 72;
-        QStringList columns;
-        for (int c = 0; c < kColumns; ++c)
-            columns.append(QStringLiteral("V%1 INTEGER").arg(c));
-        db.execute(QStringLiteral("CREATE TEMP TABLE Work (IDID INTEGER PRIMARY KEY, %1)").arg(columns.join(u',')));
-        statement = QStringLiteral("INSERT INTO temp.Work VALUES (?%1)").arg(QStringLiteral(", ?").repeated(kColumns));
-        step = [&](int i) {
-            sql::Transaction tx(db);
-            for (int k = 0; k < 100; ++k) {
-                QVariantList p{i * 100 + k};
-                for (int c = 0; c < kColumns; ++c)
-                    p.append(k + c);
-                db.execute(statement, p);
-            }
-            tx.commit();
-        };
+        return workTable(db, root, runs);
     } else {
         std::fprintf(stderr, "sql_statement_bench: unknown mode %s\n", qPrintable(mode));
         return 2;

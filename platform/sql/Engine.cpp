@@ -63,6 +63,20 @@ void bindText(sqlite3_stmt *statement, int index, const QString &text)
 
 void bind(sqlite3_stmt *statement, int index, const QVariant &value)
 {
+    // The usual numbers first, read where they stand (they are never null).
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        sqlite3_bind_int64(statement, index, *static_cast<const int *>(value.constData()));
+        return;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(statement, index, *static_cast<const qlonglong *>(value.constData()));
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, *static_cast<const double *>(value.constData()));
+        return;
+    default:
+        break;
+    }
     if (value.isNull()) {
         sqlite3_bind_null(statement, index);
         return;
