@@ -14,7 +14,25 @@ GiveWay::GiveWay(const QString &table, QStringList tables)
 {
 }
 
-Transaction::Transaction(bool journaled, redo::FolderLogs *logs) : journaled_(journaled), logs_(logs) {}
+HoldFiles::Kept HoldFiles::take(const QString &tablePath)
+{
+    auto it = kept_.find(tablePath);
+    if (it == kept_.end())
+        return {};
+    Kept k = std::move(it->second);
+    kept_.erase(it);
+    return k;
+}
+
+void HoldFiles::give(const QString &tablePath, io::File file, quint64 id)
+{
+    kept_[tablePath] = Kept{std::move(file), id};
+}
+
+Transaction::Transaction(bool journaled, redo::FolderLogs *logs, HoldFiles *kept)
+    : journaled_(journaled), logs_(logs), kept_(kept)
+{
+}
 
 Transaction::~Transaction()
 {
@@ -70,20 +88,30 @@ void Transaction::hold(const QString &tablePath)
     h->path = tablePath;
     const bool mayWait = !mustNotWaitFor(tablePath);
     for (int attempt = 0;; ++attempt) {
-        QString error;
-        h->file = io::File::open(tablePath, true, &error);
-        if (!h->file.isOpen())
-            throw platform::Error(msg::cannotOpen(tablePath, error));
+        quint64 knownId = 0;
+        if (attempt == 0 && kept_) {
+            HoldFiles::Kept k = kept_->take(tablePath);
+            h->file = std::move(k.file);
+            knownId = k.id;
+        }
+        if (!h->file.isOpen()) {
+            QString error;
+            h->file = io::File::open(tablePath, true, &error);
+            if (!h->file.isOpen())
+                throw platform::Error(msg::cannotOpen(tablePath, error));
+        }
         if (!mayWait && !h->file.tryLock(locks::kWriter, 1, true))
             giveWay(tablePath);
         if (mayWait && !h->file.lock(locks::kWriter, 1, true, locks::kWaitMs))
             throw platform::Error(msg::heldByWriter(tablePath));
         // The file may have been replaced (a pack) while the lock was awaited.
         io::FileInfo onDisk, own;
-        if (io::infoOfPath(tablePath, &onDisk) && h->file.info(&own) && onDisk.id == own.id) {
+        own.id = knownId;
+        if (io::infoOfPath(tablePath, &onDisk) && (knownId != 0 || h->file.info(&own)) && onDisk.id == own.id) {
             h->fileId = own.id;
             break;
         }
+        h->file.close(); // another file now: opened again
         if (attempt > 20)
             throw platform::Error(msg::busy(tablePath));
     }
@@ -252,6 +280,12 @@ void Transaction::rollback()
 
 void Transaction::releaseAll()
 {
+    if (kept_)
+        for (auto &entry : held_)
+            if (entry.second->file.isOpen() && entry.second->fileId != 0) {
+                entry.second->file.unlock(locks::kWriter, 1);
+                kept_->give(entry.first, std::move(entry.second->file), entry.second->fileId);
+            }
     held_.clear();
     master_.clear();
 }

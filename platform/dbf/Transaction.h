@@ -38,11 +38,29 @@ private:
     QStringList tables_;
 };
 
+// The descriptors a connection's transactions held tables through, kept open (their lock let
+// go) for its next transaction, which looks at the path once to know the file is the same.
+class HoldFiles {
+public:
+    struct Kept {
+        io::File file;
+        quint64 id = 0; // device and inode
+    };
+    Kept take(const QString &tablePath);
+    void give(const QString &tablePath, io::File file, quint64 id);
+    void forget(const QString &tablePath) { kept_.erase(tablePath); }
+    void forgetAll() { kept_.clear(); }
+
+private:
+    std::map<QString, Kept> kept_;
+};
+
 class Transaction {
 public:
     // journaled: false for a change that needs no journal (one record written at once).
     // logs: the redo logs of the folders (RedoLog.h), played back before a table is held.
-    explicit Transaction(bool journaled = true, redo::FolderLogs *logs = nullptr);
+    // kept: where the descriptors of held tables come from and go back to (none: opened anew).
+    explicit Transaction(bool journaled = true, redo::FolderLogs *logs = nullptr, HoldFiles *kept = nullptr);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -98,6 +116,7 @@ private:
     bool journaled_;
     bool givesWay_ = false;
     redo::FolderLogs *logs_;
+    HoldFiles *kept_;
     QString master_;
     std::map<QString, std::unique_ptr<Held>> held_;
 };

@@ -349,7 +349,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         }
     } endStatement{own, *sources, batches_ > 0};
     const auto startOwn = [&] {
-        own = std::make_unique<dbf::Transaction>(false, &logs);
+        own = std::make_unique<dbf::Transaction>(false, &logs, &holdFiles);
         own->setGivesWay(true);
     };
     if (!tx_ && !first.isEmpty()) {
@@ -473,7 +473,7 @@ void Database::Impl::begin()
 {
     if (depth_++ > 0)
         return;
-    tx_ = std::make_unique<dbf::Transaction>(true, &logs);
+    tx_ = std::make_unique<dbf::Transaction>(true, &logs, &holdFiles);
     aborted_ = false;
     ++batches_;
 }
@@ -663,7 +663,9 @@ void Database::release(const QString &tableFile)
         d->flushDeferred(*d->tx_);
     const QString absolute = QDir::cleanPath(QFileInfo(tableFile).absoluteFilePath());
     const QString found = dbf::findFile(absolute);
-    d->sources->drop(found.isEmpty() ? absolute : QDir::cleanPath(QFileInfo(found).absoluteFilePath()));
+    const QString real = found.isEmpty() ? absolute : QDir::cleanPath(QFileInfo(found).absoluteFilePath());
+    d->sources->drop(real);
+    d->holdFiles.forget(real);
 }
 
 void Database::releaseAll()
@@ -671,6 +673,7 @@ void Database::releaseAll()
     if (d->tx_)
         d->flushDeferred(*d->tx_);
     d->sources->dropAll();
+    d->holdFiles.forgetAll();
     if (!d->tx_)
         d->logs.closeAll();
 }

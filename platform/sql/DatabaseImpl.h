@@ -70,8 +70,10 @@ struct Database::Impl {
     int batches_ = 0;
     void endBatch();
 
-    // The redo logs of the folders written (before the transactions: they outlive them).
+    // The redo logs of the folders written and the descriptors the transactions held tables
+    // through (before the transactions: they outlive them).
     dbf::redo::FolderLogs logs;
+    dbf::HoldFiles holdFiles;
 
     // The explicit transaction: begin() nesting, and whether an inner one rolled it back.
     std::unique_ptr<dbf::Transaction> tx_;

@@ -21,12 +21,14 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
         if (dbf::tableExists(path))
             throw platform::Error(QStringLiteral("Tabela \"%1\" exista deja.").arg(s.file));
         sources->drop(path);
+        holdFiles.forget(path);
         dbf::Table::create(path, s.columns).close();
         return 0;
     }
     case Kind::AlterTable: {
         const QString real = resolve(s.file);
         sources->drop(real);
+        holdFiles.forget(real);
         dbf::Table handle = dbf::Table::open(real, dbf::OpenMode::Exclusive);
         dbf::Columns columns = handle.columns();
         for (const QString &name : s.dropped) {
@@ -56,6 +58,7 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
         }
         const QString real = resolve(s.file);
         sources->drop(real);
+        holdFiles.forget(real);
         // Fails, with its message, while another program has the table open.
         dbf::Table::open(real, dbf::OpenMode::Exclusive).close();
         if (!QFile::remove(real))
