@@ -23,6 +23,7 @@ FileInfo infoOf(const struct ::stat &st)
     i.size = st.st_size;
     i.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     i.id = (quint64(st.st_dev) << 40) ^ quint64(st.st_ino);
+    i.unlinked = st.st_nlink == 0;
     return i;
 }
 

@@ -17,6 +17,7 @@ struct FileInfo {
     qint64 size = -1;
     qint64 mtimeNs = 0;
     quint64 id = 0; // device and inode: the same path may come to name another file
+    bool unlinked = false; // of an open file: no folder names it any more (replaced or removed)
 };
 
 class File {

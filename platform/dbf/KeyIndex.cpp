@@ -676,18 +676,24 @@ std::vector<qint64> Reader::search(int index, const qint64 *keys, int n, bool de
 
 // Upkeep
 
-Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before)
-    : columns_(columns), definitions_(definitionsFor(columns)), recordWidth_(1 + totalWidth(definitions_))
+Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, io::File *kept)
+    : keptOpen_(kept), columns_(columns), definitions_(definitionsFor(columns)), recordWidth_(1 + totalWidth(definitions_))
 {
     if (definitions_.empty() || !before.valid())
         return;
-    index_ = io::File::open(indexOf(tablePath), true, nullptr);
+    io::FileInfo info;
+    // The descriptor of our last write, while the path still names its file (a build elsewhere
+    // puts a new one in its place).
+    if (kept && kept->isOpen() && kept->writable() && kept->info(&info) && !info.unlinked)
+        index_ = std::move(*kept);
+    else
+        index_ = io::File::open(indexOf(tablePath), true, nullptr, &info);
     if (!index_.isOpen())
         return;
     char header[kHeaderSize];
     if (index_.readAt(0, header, kHeaderSize) != kHeaderSize || !headerFits(header, definitions_)
         || readState(header) != before || getI64(header + kEndAt) < getI64(header + kTailAt)
-        || getI64(header + kEndAt) > index_.size()) {
+        || getI64(header + kEndAt) > info.size) {
         index_.close();
         return;
     }
@@ -761,7 +767,10 @@ void Upkeep::done(const TableState &after)
     writeState(header, after);
     putI64(header + kEndAt, end_);
     index_.writeAt(kStateAt, header + kStateAt, kWrittenSize);
-    index_.close();
+    if (keptOpen_)
+        *keptOpen_ = std::move(index_);
+    else
+        index_.close();
 }
 
 } // namespace dbf::keyindex

@@ -132,7 +132,10 @@ private:
 class Upkeep {
 public:
     // before: the table's state before the write. Nothing is kept when the file is stale or absent.
-    Upkeep(const QString &tablePath, const Columns &columns, const TableState &before);
+    // kept: a descriptor of the index file to write through and to leave open after done() for
+    // the next write (one that names another file than the path now only makes the path's file
+    // stale, so it is built again).
+    Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, io::File *kept = nullptr);
     bool active() const { return index_.isOpen(); }
     // Records about to be written with their new bytes (whole records); only those whose keys
     // changed need naming, but more do no harm.
@@ -143,6 +146,7 @@ public:
 private:
     friend class Reader;
     io::File index_;
+    io::File *keptOpen_ = nullptr;
     bool kept_ = false;          // the file was current and took the keys
     qint64 writtenAt_ = -1;      // where the noted keys went in the file
     qint64 tail_ = -1;           // where the file's changes begin

@@ -345,6 +345,7 @@ void TableSources::create(TableSource &table, const dbf::Table &handle)
 void TableSources::dropEngineTable(TableSource &table)
 {
     table.writer.reset();
+    table.indexWriter.close();
     table.shape.reset();
     table.pending.clear();
     table.keptBack.clear();

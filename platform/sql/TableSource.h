@@ -54,6 +54,7 @@ struct TableSource {
     QuickStamp quick;          // the file as last looked at
     bool suspect = false;      // look at the file again at the next use, whatever the stamp
     dbf::keyindex::Reader index;
+    dbf::io::File indexWriter; // the index file as our last write left it, for the next
     std::unique_ptr<dbf::Table> writer; // kept between statements, set aside (dbf::Table::setAside)
     QuickStamp written;                 // the file as the writer left it
     bool writerTaken = false;           // the writer holds its "in use" lock now

@@ -317,7 +317,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         // The index file learns the new keys before the records are written, so that it never
         // misses one.
         const dbf::keyindex::TableState before = dbf::keyindex::stateOf(t.probe->file());
-        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before);
+        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter);
         std::vector<std::pair<qint64, QByteArray>> keyed;
         for (const RecordWrite &w : tw.writes)
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
