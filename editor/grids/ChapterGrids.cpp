@@ -39,6 +39,7 @@ TNiceGrid *TChapterGrids::MakeGrid(const ChapterInfo &chapter, QWidget *parent)
         grid->SetCells(1, r, chapter.code(r));
     }
     grid->EndUpdate();
+    grid->FitCaptions();
     grid->SetReadOnlyColumn(0, true);
     grid->SetReadOnlyColumn(1, true);
     grid->SetFitToWidth(chapter.id == chapters::Chapter::Cap2a);

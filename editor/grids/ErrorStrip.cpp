@@ -20,6 +20,7 @@ TErrorStrip::TErrorStrip(QWidget *parent) : QWidget(parent)
     font.setBold(true);
     EroText->setFont(font);
     EroText->setAlignment(Qt::AlignCenter);
+    EroText->setMinimumWidth(1); // a long message does not widen the window
     EroText->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);

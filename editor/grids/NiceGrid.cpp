@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -166,9 +167,38 @@ void TNiceGrid::Setup(const QStringList &titles, int rows)
     cells_->setShape(titles, rows);
     header_->setTitles(titles);
     header_->setFixedHeight(header_->sizeHint().height());
+    minimumWidths_.clear(); // until FitCaptions measures the new captions
     const int width = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int c = 0; c < titles.size(); ++c)
         setColumnWidth(c, c == 0 ? 56 * width : c == 1 ? 5 * width : 11 * width);
+    fitColumns();
+}
+
+void TNiceGrid::FitCaptions()
+{
+    // Each header cell's widest line fits the columns it spans (the last of them widens), and
+    // the row captions fit column 0.
+    const int columns = cells_->columnCount();
+    minimumWidths_ = QList<int>(columns, 0);
+    const QFontMetrics headerMetrics = header_->fontMetrics();
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_) + 2;
+    for (const grids::HeaderCell &cell : header_->layout().cells) {
+        if (cell.lastColumn >= columns)
+            continue;
+        int spanned = 0;
+        for (int c = cell.firstColumn; c < cell.lastColumn; ++c)
+            spanned += minimumWidths_[c];
+        const int needed = headerMetrics.horizontalAdvance(cell.text) + margin - spanned;
+        minimumWidths_[cell.lastColumn] = std::max(minimumWidths_[cell.lastColumn], needed);
+    }
+    if (columns > 0) {
+        const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+        for (int r = 0; r < cells_->rowCount(); ++r)
+            minimumWidths_[0] = std::max(minimumWidths_[0], fontMetrics().horizontalAdvance(cells_->cell(0, r)) + cellMargin);
+    }
+    for (int c = 0; c < columns; ++c)
+        if (columnWidth(c) < minimumWidths_[c])
+            setColumnWidth(c, minimumWidths_[c]);
     fitColumns();
 }
 
@@ -270,14 +300,16 @@ void TNiceGrid::fitColumns()
     const int columns = cells_->columnCount();
     if (!fit_ || columns == 0)
         return;
-    // The caption column takes five shares, the code column one, each value column one and a half.
+    // The caption column takes five shares, the code column one, each value column one and a
+    // half; no column narrower than its captions need, so a narrow grid scrolls instead.
     const double shares = 5 + 1 + 1.5 * (columns - 2);
     const int total = viewport()->width();
     int used = 0;
     for (int c = 0; c < columns; ++c) {
         const double share = c == 0 ? 5 : c == 1 ? 1 : 1.5;
-        const int width = c + 1 == columns ? total - used : int(total * share / shares);
+        const int width = std::max(c + 1 == columns ? total - used : int(total * share / shares), minimumWidths_.value(c));
         setColumnWidth(c, std::max(width, 1));
         used += width;
     }
+    setHorizontalScrollBarPolicy(used > total ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }

@@ -58,6 +58,8 @@ public:
     bool ReadOnly() const { return readOnly_; }
     // The columns share the grid's width (the caption column wider).
     void SetFitToWidth(bool fit);
+    // Widens the columns so that every header title and every row caption (column 0) shows whole.
+    void FitCaptions();
     TNiceGridModel &CellModel() { return *cells_; }
     TNiceHeader &Header() { return *header_; }
     // The editor of the cell being edited, null when none.
@@ -86,6 +88,7 @@ private:
 
     TNiceGridModel *cells_;
     TNiceHeader *header_;
+    QList<int> minimumWidths_; // by column, what its captions need
     bool fit_ = false;
     bool readOnly_ = false;
     int updates_ = 0;

@@ -1,5 +1,6 @@
 #include "editor/household/MembersPage.h"
 
+#include "core/ui/WholeTitles.h"
 #include "editor/household/MemberActions.h"
 
 #include "editor/household/MemberRules.h"
@@ -41,7 +42,11 @@ TMembersPage::TMembersPage(QWidget *parent) : QWidget(parent)
     SMDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SMDBGrid1->setAlternatingRowColors(true);
     SMDBGrid1->verticalHeader()->hide();
-    SMDBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The names get room of their own and the last column the rest: a stretched names column
+    // would shrink below its title on a narrow screen.
+    SMDBGrid1->horizontalHeader()->resizeSection(0, 220);
+    SMDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    ui::KeepTitlesWhole(*SMDBGrid1->horizontalHeader());
     layout->addWidget(SMDBGrid1, 1);
     auto *memos = new QHBoxLayout;
     ObsMemo = new QPlainTextEdit(this);

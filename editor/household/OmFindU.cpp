@@ -3,6 +3,7 @@
 #include "core/startup/Unit1.h"
 #include "core/controls/CNPEdit.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WholeTitles.h"
 #include "core/ui/WindowHelpers.h"
 #include "core/ui/Unit7.h"
 #include "core/mainwindow/Unit3.h"
@@ -124,6 +125,7 @@ TOmFind::TOmFind(QWidget *parent) : TKeyPreviewDialog(parent)
     SMDBGrid3->setObjectName(QStringLiteral("SMDBGrid3"));
     model_ = new TSearchModel(list_, this);
     SMDBGrid3->setModel(model_);
+    ui::KeepTitlesWhole(*SMDBGrid3->horizontalHeader());
     SMDBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     SMDBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
     SMDBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,6 +3,7 @@
 
 #include "editor/window/EvidenteU.h"
 
+#include "core/ui/WholeTitles.h"
 #include "editor/chapters/Chapters.h"
 #include "editor/grids/ChapterGrids.h"
 #include "editor/grids/NiceGrid.h"
@@ -12,6 +13,7 @@
 #include "editor/logic/ChapterCells.h"
 #include "editor/logic/CheckReminder.h"
 #include "editor/logic/MemberLines.h"
+#include "editor/window/ScreenFit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -56,6 +58,7 @@ void TEvidente::buildHeader()
     for (int i = 1; i <= 6; ++i) {
         DBText[i] = new QLabel(Panel2);
         DBText[i]->setObjectName(QStringLiteral("DBText%1").arg(i));
+        DBText[i]->setMinimumWidth(1); // a long name is cut, it does not widen the window
     }
     QFont bold = DBText[1]->font();
     bold.setBold(true);
@@ -158,7 +161,8 @@ QTableView *TEvidente::makeRecordGrid(const QString &name, QWidget *page)
 
 void TEvidente::buildPages()
 {
-    PageControl1 = new QStackedWidget(this);
+    auto *stack = new TPageStack(this);
+    PageControl1 = stack;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     for (int n = 1; n <= editor::PageCount; ++n) {
         P[n] = new QWidget(PageControl1);
@@ -166,6 +170,7 @@ void TEvidente::buildPages()
         new QVBoxLayout(P[n]);
         PageControl1->addWidget(P[n]);
     }
+    stack->SizeByCurrent();
     const auto model = [this](PageData &data, QTableView *grid) {
         data.model = new editor::DatasetTableModel(this);
         if (grid)
@@ -226,6 +231,7 @@ void TEvidente::buildListPage()
     SMDBGrid3 = makeRecordGrid(QStringLiteral("SMDBGrid3"), page);
     list_ = new editor::HouseholdListModel(this);
     SMDBGrid3->setModel(list_);
+    ui::KeepTitlesWhole(*SMDBGrid3->horizontalHeader());
     SMDBGrid3->installEventFilter(this);
     connect(SMDBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
@@ -234,6 +240,11 @@ void TEvidente::buildListPage()
                     OxAfterScroll();
                 }
             });
+    // The selection always shows the household of the header: a click that unselects it selects it again.
+    connect(SMDBGrid3->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (currentRow_ >= 0 && currentRow_ < list_->rowCount() && !SMDBGrid3->selectionModel()->hasSelection())
+            SMDBGrid3->selectRow(currentRow_);
+    });
     connect(SMDBGrid3, &QTableView::doubleClicked, this, [this] {
         if (!ModiPozB->isHidden())
             ModiPozB->click();

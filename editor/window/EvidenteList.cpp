@@ -278,13 +278,11 @@ void TEvidente::MoveToRow(int row)
     }
     if (row < 0 || row >= list_->rowCount())
         return;
-    {
-        const QSignalBlocker quiet(SMDBGrid3->selectionModel());
-        SMDBGrid3->selectionModel()->setCurrentIndex(list_->index(row, 0),
-                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    SMDBGrid3->scrollTo(list_->index(row, 0));
+    // The grid sees the move (it repaints both rows); its own handler finds the row current already.
     currentRow_ = row;
+    SMDBGrid3->selectionModel()->setCurrentIndex(list_->index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    SMDBGrid3->scrollTo(list_->index(row, 0));
     OxAfterScroll();
 }
 

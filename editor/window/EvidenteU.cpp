@@ -30,6 +30,7 @@
 #include "editor/save/Cap3Totals.h"
 #include "editor/save/ChapterSave.h"
 #include "editor/window/EvidenteRun.h"
+#include "editor/window/ScreenFit.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
 
@@ -42,6 +43,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -68,25 +71,35 @@ TEvidente::TEvidente(QWidget *parent)
     setModal(true);
     VolAdd = new TVolAdd(this);
     ModiRol = new TModiROL(this);
-    resize(1100, 720);
 
+    // The window keeps the size it opens with (fitted to the screen): the chapter list and the
+    // page area scroll where their content does not fit.
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     buildHeader();
     layout->addWidget(Panel2);
     auto *body = new QHBoxLayout;
     layout->addLayout(body, 1);
     buildChapterList();
-    auto *left = new QVBoxLayout;
+    auto *chapters = new QWidget;
+    chapters->setObjectName(QStringLiteral("Panel1"));
+    auto *left = new QVBoxLayout(chapters);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
     left->addWidget(Label1);
     for (const editor::ChapterButton &b : editor::ChapterButtons())
         left->addWidget(But[b.number]);
     left->addWidget(Panel9);
     left->addStretch(1);
-    body->addLayout(left);
+    QScrollArea *chapterArea = screenfit::ScrollAround(chapters, this);
+    chapterArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chapterArea->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    chapterArea->setFixedWidth(chapters->sizeHint().width() + chapterArea->verticalScrollBar()->sizeHint().width());
+    body->addWidget(chapterArea);
     auto *right = new QVBoxLayout;
     buildPages();
     buildExportButtons();
-    right->addWidget(PageControl1, 1);
+    right->addWidget(screenfit::ScrollAround(PageControl1, this), 1);
     EroPanel = new TErrorStrip(this);
     EroText = EroPanel->EroText;
     StopErori = EroPanel->StopErori;
@@ -221,6 +234,7 @@ void TEvidente::ShowRegisterEditor(const QString &locality, const QString &regis
         if (page)
             page->EditorOpened();
 
+    screenfit::FitToScreen(*this, PreferredSize);
     exec();
 
     CloseChapterPage();

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -66,6 +67,9 @@ public:
     TEditorCalls Calls;
     // Today's date; tests put a fixed day in its place.
     std::function<QDate()> Clock = [] { return QDate::currentDate(); };
+    // The window's size where the screen's free area holds it; a smaller screen gets a smaller
+    // window, and the size stays while the window is open.
+    static constexpr QSize PreferredSize{1180, 820};
 
     // ---- What the other subsystems read (TRegisterEditor) ----
     void ShowRegisterEditor(const QString &locality, const QString &registerType, const QString &volume,

@@ -4,6 +4,7 @@
 #include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WholeTitles.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/PageHost.h"
 #include "editor/logic/RecordList.h"
@@ -76,7 +77,9 @@ TRecordChapterPage::TRecordChapterPage(TPageHost &host, int chapter, RecordDialo
     setObjectName(QStringLiteral("RecordChapterPage%1").arg(chapter));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QString::fromLatin1(texts.title), this));
+    auto *title = new QLabel(QString::fromLatin1(texts.title), this);
+    title->setWordWrap(true); // a long title wraps on a narrow screen, it does not widen the page
+    layout->addWidget(title);
     Grid = new QTableView(this);
     Grid->setObjectName(QLatin1String(texts.grid));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -86,6 +89,7 @@ TRecordChapterPage::TRecordChapterPage(TPageHost &host, int chapter, RecordDialo
     layout->addWidget(Grid);
     List = new editor::RecordListModel(chapter, this);
     Grid->setModel(List);
+    ui::KeepTitlesWhole(*Grid->horizontalHeader());
     Panel = new QFrame(this);
     Panel->setObjectName(QLatin1String(texts.panel));
     layout->addWidget(Panel);

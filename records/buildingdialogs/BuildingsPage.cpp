@@ -2,6 +2,7 @@
 #include "records/buildingdialogs/BuildingsPage.h"
 
 #include "core/startup/Unit1.h"
+#include "core/ui/WholeTitles.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/ListModels.h"
 #include "editor/logic/PageHost.h"
@@ -104,6 +105,7 @@ TBuildingsPage::TBuildingsPage(TPageHost &host, records::BuildingPageDialogs dia
     auto *columns = new BuildingColumns(this);
     columns->setSourceModel(model_);
     Grid11->setModel(columns);
+    ui::KeepTitlesWhole(*Grid11->horizontalHeader());
     connect(Grid11->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { afterScroll(); });
     connect(Grid11, &QTableView::doubleClicked, this, [this] { Grid11DblClick(); });
 

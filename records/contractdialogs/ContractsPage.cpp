@@ -6,6 +6,7 @@
 #include "core/resources/Resources.h"
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WholeTitles.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/logic/ContractList.h"
 #include "editor/logic/PageHost.h"
@@ -84,6 +85,7 @@ TContractsPage::TContractsPage(TPageHost &host, bool lease, ContractDialogs &dia
     layout->addWidget(Grid);
     List = new editor::ContractListModel(lease, this);
     Grid->setModel(List);
+    ui::KeepTitlesWhole(*Grid->horizontalHeader());
 
     // The totals, the search and the remarks stay for a read-only user; only the button panel hides.
     auto *info = new QWidget(this);
@@ -112,12 +114,17 @@ TContractsPage::TContractsPage(TPageHost &host, bool lease, ContractDialogs &dia
     Panel = new QFrame(this);
     Panel->setObjectName(lease ? QStringLiteral("Panel15") : QStringLiteral("Panel16"));
     layout->addWidget(Panel);
-    auto *buttons = new QHBoxLayout(Panel);
+    // Two rows of buttons, so that the page fits a 1024-pixel screen beside the chapter list.
+    auto *rowsOfButtons = new QVBoxLayout(Panel);
+    auto *buttons = new QHBoxLayout;
+    auto *moreButtons = new QHBoxLayout;
+    rowsOfButtons->addLayout(buttons);
+    rowsOfButtons->addLayout(moreButtons);
     AddPC = pageButton(Panel, buttons, QStringLiteral("AddPC15%1").arg(s), QStringLiteral("&Adauga Contract"));
     EditPC = pageButton(Panel, buttons, QStringLiteral("EditPC15%1").arg(s), QStringLiteral("&Modifica Contract"));
     DelPC = pageButton(Panel, buttons, QStringLiteral("DelPC15%1").arg(s), QStringLiteral("&Sterge Contract"));
-    PrintC = pageButton(Panel, buttons, QStringLiteral("PrintC15%1").arg(s), QStringLiteral("Tipareste"));
-    CalcC = pageButton(Panel, buttons, QStringLiteral("CalcC15%1").arg(s), QStringLiteral("Recalculeaza Cap.3"));
+    PrintC = pageButton(Panel, moreButtons, QStringLiteral("PrintC15%1").arg(s), QStringLiteral("Tipareste"));
+    CalcC = pageButton(Panel, moreButtons, QStringLiteral("CalcC15%1").arg(s), QStringLiteral("Recalculeaza Cap.3"));
     connect(AddPC, &QPushButton::clicked, this, &TContractsPage::AddContractClick);
     connect(EditPC, &QPushButton::clicked, this, &TContractsPage::EditContractClick);
     connect(DelPC, &QPushButton::clicked, this, &TContractsPage::DelContractClick);
@@ -125,11 +132,12 @@ TContractsPage::TContractsPage(TPageHost &host, bool lease, ContractDialogs &dia
     connect(CalcC, &QPushButton::clicked, this, &TContractsPage::CalcClick);
     connect(Search, &QToolButton::clicked, this, &TContractsPage::SearchClick);
     if (lease) {
-        CopyPC15A = pageButton(Panel, buttons, QStringLiteral("CopyPC15A"), QStringLiteral("Copie Contract"),
+        CopyPC15A = pageButton(Panel, moreButtons, QStringLiteral("CopyPC15A"), QStringLiteral("Copie Contract"),
                                QStringLiteral("Fac o copie la contractul selectat."));
         connect(CopyPC15A, &QPushButton::clicked, this, &TContractsPage::CopyPC15AClick);
     }
     buttons->addStretch(1);
+    moreButtons->addStretch(1);
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &) {
         // The copy is offered on a lease whose lessee is the page's household (S15AAfterScroll).
         if (!lease_)

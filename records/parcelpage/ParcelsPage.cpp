@@ -7,6 +7,7 @@
 #include "core/controls/NumarF.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/WholeTitles.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/dialogs/RecalcSelectU.h"
 #include "editor/household/OmFindU.h"
@@ -102,6 +103,7 @@ TParcelsPage::TParcelsPage(TPageHost &host, QWidget *parent)
     SMDBGrid2 = new QTableView(this);
     SMDBGrid2->setObjectName(QStringLiteral("SMDBGrid2"));
     SMDBGrid2->setModel(model_);
+    ui::KeepTitlesWhole(*SMDBGrid2->horizontalHeader());
     SMDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SMDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     SMDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -158,8 +160,12 @@ TParcelsPage::~TParcelsPage() = default;
 
 void TParcelsPage::buildButtons()
 {
+    // The parcel buttons on one row, the list's own on the next, so that the page fits a
+    // 1024-pixel screen beside the chapter list.
     auto *row = new QHBoxLayout;
+    auto *listRow = new QHBoxLayout;
     qobject_cast<QVBoxLayout *>(layout())->addLayout(row);
+    qobject_cast<QVBoxLayout *>(layout())->addLayout(listRow);
     Panel11 = new QFrame(this);
     Panel11->setObjectName(QStringLiteral("Panel11"));
     auto *panel = new QHBoxLayout(Panel11);
@@ -174,17 +180,18 @@ void TParcelsPage::buildButtons()
     for (QPushButton *b : {Addparc, EditParc, DelParc, MoveParc, RecalcBut})
         panel->addWidget(b);
     row->addWidget(Panel11);
+    row->addStretch(1);
     Renum = button(this, QStringLiteral("Renum"), QStringLiteral("Renumeroteaza cod rand"), QString());
-    row->addWidget(Renum);
+    listRow->addWidget(Renum);
     Search2b = new QToolButton(this);
     Search2b->setObjectName(QStringLiteral("Search2b"));
     Search2b->setText(QStringLiteral("Filtru"));
     Search2b->setToolTip(QStringLiteral("Filtreaza parcelele dupa Numar."));
     Search2b->setCheckable(true);
-    row->addWidget(Search2b);
+    listRow->addWidget(Search2b);
     Button2 = button(this, QStringLiteral("Button2"), QStringLiteral("Tipareste"), QStringLiteral("Exporta in Excel lista de mai sus."));
-    row->addWidget(Button2);
-    row->addStretch(1);
+    listRow->addWidget(Button2);
+    listRow->addStretch(1);
 
     connect(Addparc, &QPushButton::clicked, this, &TParcelsPage::AddparcClick);
     connect(EditParc, &QPushButton::clicked, this, &TParcelsPage::EditParcClick);
