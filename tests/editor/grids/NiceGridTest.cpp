@@ -171,11 +171,19 @@ TEST(NiceGrid, GridsAreFoundByNameWithTheirRowsAndChapter2aFitsItsWidth)
     EXPECT_EQ(e.grids.FindGrid(QStringLiteral("Cap5cS"))->RowCount(), 5);
     EXPECT_EQ(grid->Header().layout().lines, 2);
     TNiceGrid &land = e.show(Chapter::Cap2a);
-    land.resize(900, 400);
+    const auto columnsWidth = [&land] {
+        int sum = 0;
+        for (int c = 0; c < land.ColCount(); ++c)
+            sum += land.columnWidth(c);
+        return sum;
+    };
+    land.resize(1400, 400);
     QApplication::processEvents();
-    int sum = 0;
-    for (int c = 0; c < land.ColCount(); ++c)
-        sum += land.columnWidth(c);
-    EXPECT_EQ(sum, land.viewport()->width());
+    EXPECT_EQ(columnsWidth(), land.viewport()->width());
     EXPECT_EQ(land.Header().sizeHint().height() % 3, 0);
+    // Narrower than its captions need: the columns keep them whole and the grid scrolls.
+    land.resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_GT(columnsWidth(), land.viewport()->width());
+    EXPECT_EQ(land.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
