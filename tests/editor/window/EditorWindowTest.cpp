@@ -635,6 +635,7 @@ TEST(EditorWindow, AColumnTypedDownWithEnterIsStoredWholeAndTheGridKeepsTheFocus
             SCOPED_TRACE(c.grid);
             e.editor.But[c.button]->click();
             TNiceGrid &grid = *e.grid(c.grid);
+            grid.scrollTo(grid.CellModel().index(c.firstRow, c.column)); // the window fits the test's small screen
             const QRect cell = grid.visualRect(grid.CellModel().index(c.firstRow, c.column));
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
             ASSERT_EQ(grid.currentIndex().row(), c.firstRow);
