@@ -9,7 +9,7 @@
 // --data saves a copy of an existing data folder (a real one, or one of bench/generator).
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/Timing.h"
-#include "core/Unit1.h"
+#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/mainwindow/MainWindowRules.h"
 #include "core/mainwindow/Unit3.h"

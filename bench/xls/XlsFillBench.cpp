@@ -1,7 +1,7 @@
 // Filling a template with many records: one inserted row per record (the whole-cell filler),
 // all copies at once (the temp-copy filler), and saving. Prints the times; the per-record time
 // stays flat as the count grows when insertion is not quadratic.
-#include "core/startup/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "platform/sql/Database.h"
@@ -42,8 +42,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    TForm1 form;
-    form.Context.ProgramFolder = dir.path();
+    reg::RegisterContext context;
+    context.ProgramFolder = dir.path();
     const QString model = makeTemplate(dir.filePath(QStringLiteral("model.xls")));
 
     sql::Database db(dir.filePath(QStringLiteral("engine")));
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     for (int records = 2500; records <= maxRecords; records *= 2) {
         sql::Dataset ds = db.select(QStringLiteral("SELECT * FROM %1 LIMIT ?").arg(table), {records});
         {
-            TExportXLSModel filler(form.Context.ProgramFolder);
+            TExportXLSModel filler(context.ProgramFolder);
             filler.OpenTemplate(model);
             QElapsedTimer t;
             t.start();
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
             std::printf("%-28s %8d %10.1f\n", "  save", records, double(t.nsecsElapsed()) / 1e6);
         }
         {
-            TExpXLSOLE filler([&] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
+            TExpXLSOLE filler([&] { return context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
             filler.OpenWorkbook(model, false);
             QElapsedTimer t;
             t.start();
