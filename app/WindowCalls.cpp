@@ -25,7 +25,7 @@ void SetWindowCalls(HalmexWindows &w)
     };
     // Each later folder gives the runs of its entries of the main window.
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
-    reports::AddMainWindowCommands(commands);
+    reports::AddMainWindowCommands(commands, w.form1.Context);
     w.form3.SetCommands(std::move(commands));
 
     TEditorCalls &editor = w.evidente.Calls;

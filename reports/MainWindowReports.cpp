@@ -1,10 +1,10 @@
 #include "reports/MainWindowReports.h"
 
-#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/mainwindow/ChoiceCommands.h"
 #include "core/mainwindow/Unit3.h"
+#include "core/register/RegisterContext.h"
 #include "core/ui/WindowHelpers.h"
 #include "reports/OwnReports.h"
 
@@ -13,14 +13,15 @@ namespace reports {
 namespace {
 
 // Runs the report with the place of the run and the progress window's text.
-void RunReport(const QString &progressText, const std::function<void(const ReportPlace &)> &report)
+void RunReport(const reg::RegisterContext &context, const QString &progressText,
+               const std::function<void(const ReportPlace &)> &report)
 {
-    if (!Form1 || !Form1->Context.Db)
+    if (!context.Db)
         return;
     ui::ProgressWindow progress(progressText);
-    TExpXLSOLE filler([] { return Form1->TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
+    TExpXLSOLE filler([&context] { return context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
     filler.Progress = ui::PaintWindows;
-    report({Form1->Context, filler});
+    report({context, filler});
 }
 
 admin::CommuneIdentity Identity()
@@ -36,37 +37,36 @@ CensusIdentity Census()
 
 } // namespace
 
-void AddMainWindowCommands(mainwindow::CommandTable &table)
+void AddMainWindowCommands(mainwindow::CommandTable &table, const reg::RegisterContext &context)
 {
     const QString r = QStringLiteral("Rapoarte");
-    table.SetRun({r, "Liste Persoane", "Tip gospodarie"}, [](TForm3 &) {
+    table.SetRun({r, "Liste Persoane", "Tip gospodarie"}, [&context](TForm3 &) {
         const QString uat = Identity().commune;
-        RunReport(QStringLiteral("Creez lista..."), [&](const auto &place) { HouseholdTypeList(place, uat); });
+        RunReport(context, QStringLiteral("Creez lista..."), [&](const auto &place) { HouseholdTypeList(place, uat); });
     });
-    table.SetRun({r, "Adeverinte eliberate", "Adeverinte A.P.I.A. - Centralizator"}, [](TForm3 &main) {
+    table.SetRun({r, "Adeverinte eliberate", "Adeverinte A.P.I.A. - Centralizator"}, [&context](TForm3 &main) {
         const int year = main.YearInWork();
-        RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { ApiaSummary(place, year); });
+        RunReport(context, QStringLiteral("Pregatesc datele..."), [&](const auto &place) { ApiaSummary(place, year); });
     });
     table.SetRun({r, "Adeverinte eliberate", "Toate Adeverintele"},
-        mainwindow::AfterPeriodChoice(QStringLiteral("Adeverinte eliberate"), [](const QDate &from, const QDate &to) {
+        mainwindow::AfterPeriodChoice(QStringLiteral("Adeverinte eliberate"), [&context](const QDate &from, const QDate &to) {
             const QString uat = Identity().commune;
-            RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { CertificatesOfPeriod(place, uat, from, to); });
+            RunReport(context, QStringLiteral("Pregatesc datele..."),
+                      [&](const auto &place) { CertificatesOfPeriod(place, uat, from, to); });
         }));
-    table.SetRun({r, "Recensamant agricol 2020", "C1"}, [](TForm3 &main) {
+    table.SetRun({r, "Recensamant agricol 2020", "C1"}, [&context](TForm3 &main) {
         const QDate today = main.Today();
-        RunReport(QStringLiteral("Pregatesc datele..."), [&](const auto &place) { CensusC1(place, Census(), today); });
+        RunReport(context, QStringLiteral("Pregatesc datele..."), [&](const auto &place) { CensusC1(place, Census(), today); });
     });
-    table.SetRun({r, "Recensamant agricol 2020", "S1"}, [](TForm3 &main) {
+    table.SetRun({r, "Recensamant agricol 2020", "S1"}, [&context](TForm3 &main) {
         const QDate today = main.Today();
-        RunReport(QStringLiteral("Ordonez casele..."), [&](const auto &place) { CensusS1(place, Census(), today); });
+        RunReport(context, QStringLiteral("Ordonez casele..."), [&](const auto &place) { CensusS1(place, Census(), today); });
     });
     const QStringList norms{QStringLiteral("Utilitare"), QStringLiteral("Legislatie"), QStringLiteral("M.O.307/2020 - Norme metodologice")};
     for (const char *annex : {"Anexa 1 - Declaratia", "Anexa 3 - Chestionar cu Productia vegetala",
              "Anexa 4 - Chestionar cu Productia animala"})
-        table.SetRun(norms + QStringList{QString::fromLatin1(annex)}, [annex](TForm3 &) {
-            if (Form1)
-                OpenAnnex(Form1->Context, QString::fromLatin1(annex));
-        });
+        table.SetRun(norms + QStringList{QString::fromLatin1(annex)},
+                     [annex, &context](TForm3 &) { OpenAnnex(context, QString::fromLatin1(annex)); });
 }
 
 } // namespace reports

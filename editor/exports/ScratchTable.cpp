@@ -1,6 +1,5 @@
 #include "editor/exports/ScratchTable.h"
 
-#include "core/startup/Unit1.h"
 #include "platform/base/Error.h"
 
 #include <QFile>
@@ -8,11 +7,10 @@
 
 namespace exports {
 
-ScratchTable::ScratchTable(sql::Database &db, const QString &prefix, const QString &columns) : db_(db)
+ScratchTable::ScratchTable(const reg::RegisterContext &context, const QString &prefix, const QString &columns)
+    : db_(context.Database(QStringLiteral("Lista nu poate fi facuta"))),
+      file_(context.TempFileName(prefix, QStringLiteral(".dbf")))
 {
-    if (!Form1)
-        throw platform::Error(QStringLiteral("Dosarul temporar nu este disponibil."));
-    file_ = Form1->TempFileName(prefix, QStringLiteral(".dbf"));
     // Commas inside DECIMAL(p,s) do not part columns.
     int depth = 0;
     columnCount_ = 1;

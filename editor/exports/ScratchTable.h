@@ -1,19 +1,21 @@
 #pragma once
 
+#include "core/register/RegisterContext.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/Dataset.h"
 
 #include <QString>
 #include <QVariantList>
 
-// A work table in the program's temp folder for rows that a filler reads as a dataset; the
+// A work table in the register's temp folder for rows that a filler reads as a dataset; the
 // table is dropped when the object goes.
 namespace exports {
 
 class ScratchTable {
 public:
     // columns: the column list of CREATE TABLE, "NUMEAF CHAR(100), POZ DECIMAL(6,0)".
-    ScratchTable(sql::Database &db, const QString &prefix, const QString &columns);
+    // The context's database; platform::Error when it is not open.
+    ScratchTable(const reg::RegisterContext &context, const QString &prefix, const QString &columns);
     ~ScratchTable();
     ScratchTable(const ScratchTable &) = delete;
     ScratchTable &operator=(const ScratchTable &) = delete;

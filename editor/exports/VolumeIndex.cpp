@@ -8,13 +8,13 @@
 
 namespace exports {
 
-bool ExportVolumeIndex(TExpXLSOLE &filler, bool useOffice, const QString &modelFile, sql::Database &db,
+bool ExportVolumeIndex(TExpXLSOLE &filler, bool useOffice, const QString &modelFile, const reg::RegisterContext &context,
                        const OpisVolume &volume, const editor::HouseholdRows &list, OpisOrder order)
 {
     if (!QFileInfo(modelFile).isFile())
         return false;
     // Names and addresses are kept whole; the model's cells show what fits.
-    ScratchTable rows(db, QStringLiteral("Opis"),
+    ScratchTable rows(context, QStringLiteral("Opis"),
                       QStringLiteral("POZ DECIMAL(6,0), PAG DECIMAL(6,0), NUMEAF CHAR(254), ROL CHAR(9), ADRESAAF CHAR(254), "
                                      "CNP CHAR(13), TELEFON CHAR(32), EMAIL CHAR(80), ORD DECIMAL(9,0)"));
     const bool legalEntity = volume.registerType == u"3" || volume.registerType == u"4";

@@ -6,8 +6,8 @@ class TExpXLSOLE;
 namespace editor {
 class HouseholdRows;
 }
-namespace sql {
-class Database;
+namespace reg {
+class RegisterContext;
 }
 
 // The volume index ("Opis"): the positions of the volume in the editor's list written into the
@@ -20,8 +20,9 @@ struct OpisVolume {
     QString locality, registerType, volume; // the editor's header texts
 };
 
-// False when the model is missing: nothing is made then.
-bool ExportVolumeIndex(TExpXLSOLE &filler, bool useOffice, const QString &modelFile, sql::Database &db,
+// The rows pass through a work table of the context's database and temp folder. False when the
+// model is missing: nothing is made then.
+bool ExportVolumeIndex(TExpXLSOLE &filler, bool useOffice, const QString &modelFile, const reg::RegisterContext &context,
                        const OpisVolume &volume, const editor::HouseholdRows &list, OpisOrder order);
 
 } // namespace exports

@@ -1,9 +1,9 @@
 #include "editor/household/IdentificationForm.h"
 
-#include "core/startup/Unit1.h"
 #include "core/admin/AdminCodes.h"
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumMeu.h"
+#include "core/helpers/ChoiceLists.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -54,9 +54,10 @@ QHBoxLayout *ButtonRow(QPushButton *save, QPushButton *close)
 
 void FillSuggestions(const Register &reg, const QList<std::pair<QComboBox *, const char *>> &lists)
 {
+    sql::Database *db = reg.context ? reg.context->Db : nullptr;
     for (const auto &[combo, column] : lists) {
         combo->clear();
-        Form1->FillComboDistinct(combo, reg.file(QStringLiteral("Identificare")), QLatin1String(column));
+        helpers::FillComboDistinct(db, combo, reg.file(QStringLiteral("Identificare")), QLatin1String(column));
         combo->setEditText(QString());
     }
 }

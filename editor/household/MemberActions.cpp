@@ -1,6 +1,6 @@
 #include "editor/household/MemberActions.h"
 
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/log/LogTexts.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
@@ -77,7 +77,7 @@ MemberOutcome DeleteMemberAction(const Register &reg, const CurrentHousehold &h,
                                  QWidget *grid)
 {
     if (!h.idid || !valid(members, selectedRow)) {
-        Form1->ShowProblem(QStringLiteral("Nu aveti ce sterge!"), grid);
+        dialogkit::ShowProblem(QStringLiteral("Nu aveti ce sterge!"), grid);
         return {};
     }
     const Member m = members.at(selectedRow);

@@ -9,11 +9,14 @@
 #include <QVariant>
 
 // What a record page reads of the register editor that shows it and what it asks of it: the
-// current household with its texts, the year, the member lines, the busy panel, the read-only
-// refusal, today and the reload of the page.
+// register context, the current household with its texts, the year, the member lines, the busy
+// panel, the read-only refusal, today and the reload of the page.
 class TPageHost {
 public:
     virtual ~TPageHost() = default;
+
+    // The register the editor works on; its database is null while none is open.
+    virtual const reg::RegisterContext &Context() const = 0;
 
     // The current household (idid 0 for none) and its year.
     virtual household::CurrentHousehold Household() const = 0;

@@ -1,8 +1,8 @@
 #include "editor/positions/ListActions.h"
 
-#include "core/startup/Unit1.h"
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
+#include "core/helpers/ChoiceLists.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/positions/ModiROLU.h"
@@ -97,9 +97,9 @@ std::optional<QString> RunAddPosition(const RegisterStore &store, TModiROL &dial
         return std::nullopt;
     }
     dialog.FillPositionCombos(store, page.localities);
-    TForm1::SelectComboText(dialog.LocalitC, page.locality);
-    TForm1::SelectComboText(dialog.TipRAC, page.type);
-    TForm1::SelectComboText(dialog.VolumC, page.volume);
+    helpers::SelectComboText(dialog.LocalitC, page.locality);
+    helpers::SelectComboText(dialog.TipRAC, page.type);
+    helpers::SelectComboText(dialog.VolumC, page.volume);
     dialog.NumeL->clear();
     if (!dialog.ExecutePositionDialog(store, QStringLiteral("Adaugare pozitie"), QStringLiteral("-1"),
                                       volume->fields.nrfile, true, volume->idVol))
@@ -123,10 +123,10 @@ bool RunModifyPosition(const RegisterStore &store, TModiROL &dialog, const ListP
     const PositionRow &row = page.current;
     dialog.FillPositionCombos(store, page.localities);
     dialog.NumeL->setText(page.householdName);
-    TForm1::SelectComboText(dialog.LocalitC, row.volume.fields.localit);
-    TForm1::SelectComboText(dialog.VolumC, QString::number(row.volume.fields.volum));
-    TForm1::SelectComboText(dialog.TipRAC, QString::number(row.volume.fields.tipra));
-    TForm1::SelectComboText(dialog.Anulat, row.anulat);
+    helpers::SelectComboText(dialog.LocalitC, row.volume.fields.localit);
+    helpers::SelectComboText(dialog.VolumC, QString::number(row.volume.fields.volum));
+    helpers::SelectComboText(dialog.TipRAC, QString::number(row.volume.fields.tipra));
+    helpers::SelectComboText(dialog.Anulat, row.anulat);
     dialog.PozNoua->setChecked(row.anulIn == page.year);
     dialog.Probleme->setChecked(row.problem);
     dialog.PozitiaE->setText(QString::number(row.poz));

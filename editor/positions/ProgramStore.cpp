@@ -1,16 +1,16 @@
 #include "editor/positions/ProgramStore.h"
 
-#include "core/startup/Unit1.h"
 #include "core/admin/Unit4.h"
+#include "core/register/RegisterContext.h"
 #include "platform/base/Error.h"
 
 namespace positions {
 
-RegisterStore ProgramStore(std::function<void()> step)
+RegisterStore ProgramStore(const reg::RegisterContext &context, std::function<void()> step)
 {
-    if (!Form1 || !Form1->Context.Db)
+    if (!context.Db)
         throw platform::Error(QStringLiteral("Baza de date nu este deschisa."));
-    return RegisterStore{Form1->Context, registerYears(), Form4 ? Form4->Options().certificatesFolder : QString(),
+    return RegisterStore{context, registerYears(), Form4 ? Form4->Options().certificatesFolder : QString(),
                          std::move(step)};
 }
 

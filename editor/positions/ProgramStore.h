@@ -6,9 +6,9 @@
 
 namespace positions {
 
-// The store of the running program: its database and data folder, the register years, the
-// certificates folder of the administration window and the log writer of the start-up window;
+// The store of the running program over the register context: its database, data folder and
+// log writer, the register years and the certificates folder of the administration window;
 // step is the busy panel's step. Raises platform::Error when no database is open.
-RegisterStore ProgramStore(std::function<void()> step = {});
+RegisterStore ProgramStore(const reg::RegisterContext &context, std::function<void()> step = {});
 
 } // namespace positions

@@ -89,7 +89,7 @@ void TEvidente::Button1Click()
         const household::Register reg{&Form1->Context};
         TExportXLSModel filler(Form1->Context.ProgramFolder);
         filler.Progress = ui::PaintWindows;
-        exports::ExportMembersSheet(filler, *Form1->Context.Db, sheetHeader(*this),
+        exports::ExportMembersSheet(filler, Context(), sheetHeader(*this),
                                     household::LoadMembers({reg, h.idid, h.year}));
     });
 }
@@ -108,7 +108,7 @@ void TEvidente::exportChapter(const QString &gridName, const QString &templateTy
     ui::RunShowingError([&] {
         TExpXLSOLE filler(xlsTempName);
         filler.Progress = ui::PaintWindows;
-        exports::ExportChapterSheet(filler, cuOffice(), templateType, prefix, sheetHeader(*this), texts);
+        exports::ExportChapterSheet(filler, Context(), cuOffice(), templateType, prefix, sheetHeader(*this), texts);
     });
 }
 
@@ -139,7 +139,7 @@ void TEvidente::ExportP()
     ui::RunShowingError([&] {
         TExpXLSOLE filler(xlsTempName);
         filler.Progress = ui::PaintWindows;
-        if (!exports::ExportVolumeIndex(filler, cuOffice(), model, *Form1->Context.Db, {HeaderText(2), HeaderText(3), HeaderText(4)},
+        if (!exports::ExportVolumeIndex(filler, cuOffice(), model, Context(), {HeaderText(2), HeaderText(3), HeaderText(4)},
                                         list_->rows(), order))
             ui::Mesaj(QStringLiteral("Opis"), QStringLiteral("\rNu gasesc modelul ") + model + u'!', TErori::Error, TErori::OK);
     });

@@ -76,7 +76,7 @@ void TEvidente::runListAction(
                                      [this](const QString &locality, const QString &type, const QString &volume) {
                                          SelectVolumeFilter(locality, type, volume);
                                      }};
-    ui::RunShowingError([&] { action(positions::ProgramStore([this] { StepBusy(); }), hooks); });
+    ui::RunShowingError([&] { action(positions::ProgramStore(Context(), [this] { StepBusy(); }), hooks); });
 }
 
 void TEvidente::afterVolumeDeleted()

@@ -322,9 +322,16 @@ void TEvidente::EndBusy()
 
 // ---- Read-only mode ----
 
+const reg::RegisterContext &TEvidente::Context() const
+{
+    // Before the start-up window exists nothing is open.
+    static const reg::RegisterContext none;
+    return Form1 ? Form1->Context : none;
+}
+
 bool TEvidente::ReadOnlyUser() const
 {
-    return Form1 && Form1->Context.ReadOnlyUser != 0;
+    return Context().ReadOnlyUser != 0;
 }
 
 void TEvidente::ApplyReadOnlyMode()
@@ -352,7 +359,7 @@ bool TEvidente::DeleteVolumeRow(const QString &idVol)
 {
     if (RefuseReadOnly(QStringLiteral("Stergere Volum")))
         return false;
-    positions::DeleteVolumeRow(positions::ProgramStore(), idVol);
+    positions::DeleteVolumeRow(positions::ProgramStore(Context()), idVol);
     return true;
 }
 

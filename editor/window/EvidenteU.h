@@ -84,6 +84,7 @@ public:
     sql::Dataset &Tx() override;
 
     // ---- What the record pages read and ask (TPageHost) ----
+    const reg::RegisterContext &Context() const override; // the start-up window's
     household::CurrentHousehold Household() const override; // idid 0 for none
     int Year() const override { return year_; }
     // The busy panel: the window takes no input between BeginBusy and the first EndBusy.

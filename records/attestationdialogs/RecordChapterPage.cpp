@@ -126,7 +126,7 @@ bool TRecordChapterPage::LoadPage()
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
     const records::RecordChapterInfo &info = records::InfoOf(static_cast<RecordChapter>(chapter_));
-    const positions::RegisterStore store = positions::ProgramStore();
+    const positions::RegisterStore store = positions::ProgramStore(host_.Context());
     const editor::PageQuery q =
         editor::RecordListQuery(store.dataFolder(), info.table, info.idColumn, host_.Household().idid);
     sql::Dataset rows = store.db().select(q.statement, q.params);

@@ -1,6 +1,6 @@
 #include "records/attestationdialogs/RecordDialogs.h"
 
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
@@ -160,8 +160,7 @@ void TRecordDialog::MemoButClick()
     }
     if (const std::optional<records::RecordProblem> problem = records::CheckRecord(chapter_, Values(), Today())) {
         QWidget *at = FieldOf(problem->column);
-        if (Form1)
-            Form1->ShowProblem(problem->message, at);
+        dialogkit::ShowProblem(problem->message, at);
         if (at)
             at->setFocus();
         return;

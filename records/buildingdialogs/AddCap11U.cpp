@@ -1,8 +1,9 @@
 // TAddCap11: the building dialog "Cap.11 - Constructii existente".
 #include "records/buildingdialogs/AddCap11U.h"
 
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
+#include "core/helpers/Texts.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/buildings/BuildingCodes.h"
 #include "records/parcels/ParcelActions.h"
@@ -166,8 +167,7 @@ void TAddCap11::Tip1Change()
 bool TAddCap11::checksPass()
 {
     const auto problem = [](const QString &text, QWidget *control) {
-        if (Form1)
-            Form1->ShowProblem(text, control);
+        dialogkit::ShowProblem(text, control);
         return false;
     };
     Supraf->setText(plainNumber(Supraf->Value()));
@@ -181,7 +181,7 @@ bool TAddCap11::checksPass()
     if (AnulT->Value() > Year)
         return problem(QStringLiteral("Anul terminarii este incorect!"), AnulT);
     dialogkit::CleanField(Adresa);
-    Det->setPlainText(TForm1::SqlSafe(Det->toPlainText()));
+    Det->setPlainText(helpers::SqlSafe(Det->toPlainText()));
     return true;
 }
 

@@ -8,8 +8,9 @@
 #include "records/buildings/Buildings.h"
 #include "records/parcels/ParcelPhotos.h"
 
-#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/register/RegisterContext.h"
+#include "core/resources/Resources.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "editor/household/OmFindU.h"
@@ -119,10 +120,8 @@ void print(const BuildingButtonRun &run, const positions::RegisterStore &store)
         error(QStringLiteral("Tiparire Cap.11"), QStringLiteral("Nu aveti nicio constructie!"));
         return;
     }
-    if (!Form1)
-        throw platform::Error(QStringLiteral("Nu pot deschide modelul Cap.11!"));
-    const TempFile model{Form1->TempFileName(QStringLiteral("AljC11"), QStringLiteral(".xls"))};
-    TExportXLSModel filler(Form1->Context.ProgramFolder);
+    const TempFile model{store.context.TempFileName(QStringLiteral("AljC11"), QStringLiteral(".xls"))};
+    TExportXLSModel filler(store.context.ProgramFolder);
     filler.Progress = ui::PaintWindows;
     if (model.path.isEmpty() || !resources::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model.path)
         || !WriteBuildingSheet(filler, model.path, buildings, BuildingSheetDescription(householdOf(run))))

@@ -173,7 +173,7 @@ bool TBuildingsPage::LoadPage()
 {
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
-    const positions::RegisterStore store = positions::ProgramStore();
+    const positions::RegisterStore store = positions::ProgramStore(host_.Context());
     const editor::PageQuery q = editor::BuildingsQuery(store.dataFolder(), host_.Household().idid);
     sql::Dataset cap11 = store.db().select(q.statement, q.params);
     host_.StepBusy();
@@ -282,7 +282,7 @@ void TBuildingsPage::runButton(BuildingButton button, const QString &title, bool
     std::optional<qint64> show;
     const bool ran = ui::RunShowingError([&] {
         show = records::RunBuildingButton(button, host_, displayRow, window(),
-                                          positions::ProgramStore([this] { host_.StepBusy(); }), dialogs_);
+                                          positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); }), dialogs_);
     });
     if (!ran)
         show = displayRow; // what did land shows as the table holds it

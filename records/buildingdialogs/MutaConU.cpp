@@ -1,7 +1,7 @@
 // TMutaCon: the building move dialog "Mutare Constructie".
 #include "records/buildingdialogs/MutaConU.h"
 
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/buildings/Buildings.h"
 
@@ -48,9 +48,9 @@ void TMutaCon::showEvent(QShowEvent *event)
 {
     TKeyPreviewDialog::showEvent(event);
     // The proposed reason is cut to what the field takes: the clerk is told before accepting it.
-    if (reasonCut_ && Form1)
-        Form1->ShowProblem(QStringLiteral("Observatiile propuse depasesc %1 de caractere si au fost scurtate!")
-                               .arg(records::MoveReasonWidth),
+    if (reasonCut_)
+        dialogkit::ShowProblem(
+            QStringLiteral("Observatiile propuse depasesc %1 de caractere si au fost scurtate!").arg(records::MoveReasonWidth),
             Motiv);
     reasonCut_ = false;
 }
@@ -59,8 +59,7 @@ void TMutaCon::MemoButClick()
 {
     // The move splits the building's years: a date outside them would move nothing.
     if (records::YearSet(DataOut->date().year()) == 0) {
-        if (Form1)
-            Form1->ShowProblem(QStringLiteral("Data mutarii trebuie sa fie in anii registrului, 2020 - 2024!"), DataOut);
+        dialogkit::ShowProblem(QStringLiteral("Data mutarii trebuie sa fie in anii registrului, 2020 - 2024!"), DataOut);
         return;
     }
     Ok = true;

@@ -2,9 +2,10 @@
 #include "records/contractdialogs/AddContractU.h"
 
 #include "records/contractdialogs/ContractFields.h"
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/helpers/FormatFloat.h"
+#include "core/helpers/Texts.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
 #include "platform/base/Error.h"
@@ -356,8 +357,7 @@ records::Contract TAddContract::ContractValues() const
 bool TAddContract::checksPass()
 {
     const auto problem = [](const QString &text, QWidget *control) {
-        if (Form1)
-            Form1->ShowProblem(text, control);
+        dialogkit::ShowProblem(text, control);
         return false;
     };
     if (Taker < 0)
@@ -393,7 +393,7 @@ bool TAddContract::checksPass()
             return false;
     }
     Redeventa->setText(Currency::parse(Redeventa->text()).value_or(Currency()).toText());
-    Mentiuni->setText(TForm1::SqlSafe(Mentiuni->text()));
+    Mentiuni->setText(helpers::SqlSafe(Mentiuni->text()));
     return true;
 }
 

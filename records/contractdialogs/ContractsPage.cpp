@@ -223,7 +223,7 @@ bool TContractsPage::LoadPage()
 {
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
-    const positions::RegisterStore store = positions::ProgramStore();
+    const positions::RegisterStore store = positions::ProgramStore(host_.Context());
     editor::PageQuery q = editor::ContractListQuery(store.dataFolder(), lease_, host_.Household().idid);
     q.filter = ActiveFilter();
     sql::Dataset rows = store.db().select(q.statement, q.params);
@@ -314,7 +314,7 @@ qint64 TContractsPage::editContract(qint64 id)
     if (!h.idid || !Form1)
         return 0;
     TAddContract &dialog = dialogs_.add;
-    dialog.Store.emplace(positions::ProgramStore([this] { host_.StepBusy(); }));
+    dialog.Store.emplace(positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); }));
     dialog.Year = host_.Year();
     dialog.SettingsFile = Form1->SettingsFile();
     dialog.Today = [this] { return host_.Today(); };
@@ -371,7 +371,7 @@ void TContractsPage::DelContractClick()
     bool deleted = false;
     if (h.idid)
         ui::RunShowingError([&] {
-            deleted = records::DeleteContract(positions::ProgramStore([this] { host_.StepBusy(); }),
+            deleted = records::DeleteContract(positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); }),
                                               lease_ ? ContractKind::Lease : ContractKind::Concession, h, id);
         });
     // The list follows the table also when another workstation deleted the contract first.
@@ -405,7 +405,7 @@ void TContractsPage::contractsToCap3(std::optional<qint64> partner)
     bool done = false;
     if (partner) {
         done = ui::RunShowingError([&] {
-            records::Cap3FromContracts(positions::ProgramStore([this] { host_.StepBusy(); }), kind, {*partner, h.idid}, date, year);
+            records::Cap3FromContracts(positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); }), kind, {*partner, h.idid}, date, year);
         });
         // Only a recalculation that wrote every row says so.
         if (done)
@@ -414,7 +414,7 @@ void TContractsPage::contractsToCap3(std::optional<qint64> partner)
         return;
     }
     done = ui::RunShowingError([&] {
-        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); });
         const QList<qint64> households = records::HouseholdsToRecalculate(store.db(), store.dataFolder(), kind, h.idid, date);
         TPageBusy busy(host_, int(households.size()));
         records::Cap3FromContracts(store, kind, households, date, year);
@@ -434,7 +434,7 @@ void TContractsPage::CopyPC15AClick()
     if (!h.idid)
         return;
     TCopy15A &dialog = dialogs_.copy;
-    dialog.Store.emplace(positions::ProgramStore([this] { host_.StepBusy(); }));
+    dialog.Store.emplace(positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); }));
     dialog.Today = [this] { return host_.Today(); };
     bool copied = false;
     ui::RunShowingError([&] {

@@ -3,6 +3,7 @@
 
 #include "records/contractdialogs/ContractFields.h"
 #include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/helpers/FormatFloat.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
@@ -220,8 +221,7 @@ void TCopy15A::SelArendasBClick()
 void TCopy15A::MemoButClick()
 {
     const auto problem = [](const QString &text, QWidget *control) {
-        if (Form1)
-            Form1->ShowProblem(text, control);
+        dialogkit::ShowProblem(text, control);
     };
     NrCon->setText(records::CleanContractNumber(NrCon->text()));
     if (model_->rowCount() == 0)

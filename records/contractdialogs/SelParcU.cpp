@@ -1,8 +1,9 @@
 // TSelParc: the parcel chooser of the contract dialog, "Alegeti o parcela".
 #include "records/contractdialogs/SelParcU.h"
 
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
+#include "core/helpers/Texts.h"
 #include "core/ui/WindowHelpers.h"
 #include "records/parcels/ParcelRules.h"
 
@@ -118,8 +119,7 @@ void TSelParc::showCurrent()
 void TSelParc::MemoButClick()
 {
     const auto problem = [](const QString &text, QWidget *control) {
-        if (Form1)
-            Form1->ShowProblem(text, control);
+        dialogkit::ShowProblem(text, control);
     };
     if (currentParcel() < 0)
         return problem(QStringLiteral("Alegeti parcela!"), Grid);
@@ -135,7 +135,7 @@ records::ContractParcel TSelParc::ChosenParcel() const
     if (r < 0)
         return {};
     const records::Parcel &p = parcels_[r];
-    return {p.categ, TForm1::SqlSafe(BlocFE->text()), p.tarla, p.nrTarla, p.nrParc};
+    return {p.categ, helpers::SqlSafe(BlocFE->text()), p.tarla, p.nrTarla, p.nrParc};
 }
 
 Currency TSelParc::ChosenArea() const

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace reg {
+class RegisterContext;
+}
+
 // The printed list of one household's chapter-16 mentions.
 namespace records {
 
@@ -10,9 +14,9 @@ struct MentionListHeader {
     qint64 idid = 0;
 };
 
-// Fills the list model ("Cap16L"/"Model") into the first free "Cap16List<n>.rtf" of the temp
-// folder and opens it in the word processor. A missing model or no usable output name ends it
-// without a message; the output's name, or empty then.
-QString PrintMentionList(const MentionListHeader &header);
+// Fills the list model ("Cap16L"/"Model") into the first free "Cap16List<n>.rtf" of the
+// context's temp folder and opens it in the word processor. No database, a missing model or no
+// usable output name ends it without a message; the output's name, or empty then.
+QString PrintMentionList(const reg::RegisterContext &context, const MentionListHeader &header);
 
 } // namespace records

@@ -79,7 +79,7 @@ bool TMentionsPage::LoadPage()
 {
     const quint64 serial = host_.PageSerial();
     TPageBusy busy(host_, 2);
-    const positions::RegisterStore store = positions::ProgramStore();
+    const positions::RegisterStore store = positions::ProgramStore(host_.Context());
     const editor::PageQuery q = editor::MentionsQuery(store.dataFolder(), host_.Household().idid);
     sql::Dataset slices = store.db().select(q.statement, q.params);
     QList<editor::Mention> mentions = editor::JoinMentionSlices(slices);
@@ -152,7 +152,7 @@ void TMentionsPage::Cap16ButClick()
     if (!ObsEdit->ExecuteRemarkEditor())
         return;
     QString number;
-    if (!ui::RunShowingError([&] { number = Form1->NextIdText(QStringLiteral("NRMENT")); }))
+    if (!ui::RunShowingError([&] { number = host_.Context().NextIdText(QStringLiteral("NRMENT")); }))
         return;
     ObsEdit->NrMent = number;
     ObsEdit->FisierAtasat.clear();
@@ -174,7 +174,7 @@ bool TMentionsPage::SaveMention()
     mention.date = ObsEdit->DataM->date();
     host_.BeginBusy(3);
     try {
-        const positions::RegisterStore store = positions::ProgramStore();
+        const positions::RegisterStore store = positions::ProgramStore(host_.Context());
         const QString prefix = logbook::ChapterCellLogPrefix(
             {host_.HeaderText(2), host_.HeaderText(3), host_.HeaderText(4), host_.HeaderText(5)}, h.rol);
         mention.stored = mentions::StoredText(ObsEdit->FisierAtasat, ObsEdit->RichLinesToText());
@@ -206,7 +206,7 @@ void TMentionsPage::DelFrameTimeTimer()
         return;
     const qint64 number = name.mid(FramePrefix.size()).toLongLong();
     if (!ui::RunShowingError([&] {
-            const positions::RegisterStore store = positions::ProgramStore();
+            const positions::RegisterStore store = positions::ProgramStore(host_.Context());
             mentions::DeleteMention(store.db(), mentions::TableFile(store.dataFolder()), idid, number);
         }))
         return;
@@ -221,7 +221,7 @@ void TMentionsPage::ListCap16Click()
     if (idid == 0)
         return;
     ui::RunShowingError([&] {
-        records::PrintMentionList(
-            {host_.HeaderText(2), host_.HeaderText(3), host_.HeaderText(4), host_.HeaderText(5), host_.HeaderText(1), idid});
+        records::PrintMentionList(host_.Context(), {host_.HeaderText(2), host_.HeaderText(3), host_.HeaderText(4),
+                                                    host_.HeaderText(5), host_.HeaderText(1), idid});
     });
 }

@@ -3,7 +3,9 @@
 
 #include "core/startup/Unit1.h"
 #include "core/controls/DateEdit.h"
+#include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
+#include "core/helpers/Texts.h"
 #include "core/helpers/Vocab.h"
 #include "core/schema/TableShapes.h"
 #include "core/ui/ErrorUnit.h"
@@ -207,7 +209,7 @@ records::Parcel TParcelaAdd::ParcelValues() const
     p.supEx = inside ? 0 : area;
     QStringList holders;
     for (const QString &line : lines(Titulari))
-        holders << TForm1::SqlSafe(line);
+        holders << helpers::SqlSafe(line);
     p.titulari = records::JoinHolders(holders);
     p.inLoc = InLoc->isChecked();
     return p;
@@ -243,8 +245,7 @@ void TParcelaAdd::FillFrom(const records::Parcel &p)
 bool TParcelaAdd::checksPass()
 {
     const auto problem = [](const QString &text, QWidget *control) {
-        if (Form1)
-            Form1->ShowProblem(text, control);
+        dialogkit::ShowProblem(text, control);
         return false;
     };
     if (DataElib->date() < records::NoDocumentDate())
@@ -253,7 +254,7 @@ bool TParcelaAdd::checksPass()
         return problem(QStringLiteral("Codul Rand lipseste!"), Rand);
     QStringList holders;
     for (const QString &line : lines(Titulari)) {
-        const QString clean = TForm1::SqlSafe(line);
+        const QString clean = helpers::SqlSafe(line);
         if (!clean.isEmpty())
             holders << clean;
     }

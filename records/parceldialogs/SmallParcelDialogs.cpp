@@ -1,7 +1,8 @@
 // TMutaParc "Mutare parcela" and TSelParcela "Cautare Parcela", the parcel move and filter dialogs.
 #include "records/parceldialogs/SmallParcelDialogs.h"
 
-#include "core/startup/Unit1.h"
+#include "core/controls/DialogKit.h"
+#include "core/helpers/Texts.h"
 #include "core/ui/WindowHelpers.h"
 
 #include <QGridLayout>
@@ -46,7 +47,7 @@ bool TMutaParc::Execute(const QString &text)
     Motiv->setText(text);
     Motiv->setFocus();
     const bool moved = exec() == QDialog::Accepted;
-    Motiv->setText(TForm1::SqlSafe(Motiv->text()));
+    Motiv->setText(helpers::SqlSafe(Motiv->text()));
     return moved;
 }
 
@@ -73,8 +74,7 @@ bool TSelParcela::Execute()
 void TSelParcela::MemoButClick()
 {
     if (dialogkit::CleanField(NrParc).isEmpty()) {
-        if (Form1)
-            Form1->ShowProblem(QStringLiteral("Nu ati scris nimic!"), NrParc);
+        dialogkit::ShowProblem(QStringLiteral("Nu ati scris nimic!"), NrParc);
         return;
     }
     Ok = true;

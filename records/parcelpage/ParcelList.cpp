@@ -5,11 +5,11 @@
 
 namespace records {
 
-void ExportParcelList(TExportXLSModel &filler, sql::Database &db, const exports::SheetHeader &header,
+void ExportParcelList(TExportXLSModel &filler, const reg::RegisterContext &context, const exports::SheetHeader &header,
                       const QList<Parcel> &parcels)
 {
     exports::ScratchTable list(
-        db, QStringLiteral("Parcele"),
+        context, QStringLiteral("Parcele"),
         QStringLiteral("TARLA CHAR(32), RAND DECIMAL(6,0), NRTARLA CHAR(16), NRPARC CHAR(64), NRCAD CHAR(30), "
                        "CATEGTXT CHAR(200), BLOCF CHAR(20), ACT CHAR(45), NRACT CHAR(15), DATAELIBT CHAR(10), "
                        "INLOC CHAR(2), VECN CHAR(60), VECS CHAR(60), VECE CHAR(60), VECV CHAR(60), SUPIN DECIMAL(12,0), "
@@ -22,7 +22,7 @@ void ExportParcelList(TExportXLSModel &filler, sql::Database &db, const exports:
     }
     sql::Dataset rows = list.select(QStringLiteral("RAND"));
     rows.first();
-    exports::SaveListSheet(filler, QStringLiteral("RAPC2B"), QStringLiteral("RapC2b"), header, rows);
+    exports::SaveListSheet(filler, context, QStringLiteral("RAPC2B"), QStringLiteral("RapC2b"), header, rows);
 }
 
 } // namespace records

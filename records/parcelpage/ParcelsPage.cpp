@@ -6,6 +6,7 @@
 #include "core/controls/DialogKit.h"
 #include "core/controls/NumarF.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/helpers/ChoiceLists.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WholeTitles.h"
 #include "core/ui/WindowHelpers.h"
@@ -253,7 +254,7 @@ int TParcelsPage::year() const
 void TParcelsPage::reload(qint64 code)
 {
     const qint64 idid = household().idid;
-    all_ = idid ? records::ReadParcels(positions::ProgramStore(), idid, year()) : QList<records::Parcel>();
+    all_ = idid ? records::ReadParcels(positions::ProgramStore(host_.Context()), idid, year()) : QList<records::Parcel>();
     QList<records::Parcel> shown;
     for (const records::Parcel &p : all_)
         if (filter_.isEmpty() || records::ParcelNumberMatches(p.nrParc, filter_))
@@ -289,7 +290,7 @@ void TParcelsPage::afterScroll()
         const std::optional<records::Parcel> p = CurrentParcel();
         photo_.reset();
         if (p) {
-            ui::RunShowingError([&] { photo_ = records::PhotoPath(positions::ProgramStore(), household().idid, year(), p->rand); });
+            ui::RunShowingError([&] { photo_ = records::PhotoPath(positions::ProgramStore(host_.Context()), household().idid, year(), p->rand); });
         }
         Mentiuni->setPlainText(p ? p->mentiuni : QString());
         TitulariM->setPlainText(p ? records::HolderLines(p->titulari).join(u'\n') : QString());
@@ -344,7 +345,7 @@ void TParcelsPage::AddparcClick()
             return;
         Addparc->setEnabled(false);
         const auto enable = qScopeGuard([this] { Addparc->setEnabled(true); });
-        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); });
         ParcelaAdd->Store.emplace(store);
         ParcelaAdd->Year = year();
         ParcelaAdd->FillChoices();
@@ -371,7 +372,7 @@ void TParcelsPage::EditParcClick()
         const records::Household h = household();
         EditParc->setEnabled(false);
         const auto enable = qScopeGuard([this] { EditParc->setEnabled(model_->rowCount() > 0); });
-        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); });
         ParcelaAdd->Store.emplace(store);
         ParcelaAdd->Year = year();
         ParcelaAdd->FillChoices();
@@ -401,7 +402,7 @@ void TParcelsPage::DelParcClick()
         const qint64 next = neighbourCode(Parcels(), model_->rowOfCode(current->rand));
         {
             TPageBusy busy(host_, 8);
-            records::DeleteParcel(positions::ProgramStore(), household(), year(), current->rand);
+            records::DeleteParcel(positions::ProgramStore(host_.Context()), household(), year(), current->rand);
             reload(next ? next : -1);
         }
         ui::Mesaj(QStringLiteral("Stergere Parcela"), QStringLiteral("\rParcela a fost stearsa!"), TErori::Information, TErori::OK);
@@ -415,7 +416,7 @@ void TParcelsPage::RenumClick()
             return;
         {
             TPageBusy busy(host_, int(all_.size()));
-            records::RenumberParcels(positions::ProgramStore([this] { host_.StepBusy(); }), household(), year(),
+            records::RenumberParcels(positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); }), household(), year(),
                                      qint64(ParcelaAdd->Rand->Value()));
         }
         reload(-1);
@@ -443,8 +444,7 @@ void TParcelsPage::Search2bClick()
 void TParcelsPage::Button2Click()
 {
     if (model_->rowCount() == 0) {
-        if (Form1)
-            Form1->ShowProblem(QStringLiteral("Nu aveti ce Tipari!"), SMDBGrid2);
+        dialogkit::ShowProblem(QStringLiteral("Nu aveti ce Tipari!"), SMDBGrid2);
         return;
     }
     if (!Form1 || !Form1->Context.Db)
@@ -453,7 +453,7 @@ void TParcelsPage::Button2Click()
     ui::RunShowingError([&] {
         TExportXLSModel filler(Form1->Context.ProgramFolder);
         filler.Progress = ui::PaintWindows;
-        records::ExportParcelList(filler, *Form1->Context.Db, {h.locality, h.registerType, h.volume, h.position, h.name},
+        records::ExportParcelList(filler, Form1->Context, {h.locality, h.registerType, h.volume, h.position, h.name},
                                   model_->parcels());
     });
 }
@@ -470,7 +470,7 @@ void TParcelsPage::MoveParcClick()
             return;
         }
         const records::Household from = household();
-        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); });
         ui::Mesaj(title, QStringLiteral("Alegeti pozitia la care ducem parcela!"), TErori::Information, TErori::OK);
         OmFind->Reg = {&store.context};
         OmFind->DoarCapi->setChecked(true);
@@ -502,16 +502,16 @@ void TParcelsPage::RecalcButClick()
         }
         const records::Household h = household();
         RecalcSelect->FillChoices();
-        TForm1::SelectComboText(RecalcSelect->Localit, h.locality);
-        TForm1::SelectComboText(RecalcSelect->Tip, h.registerType);
-        TForm1::SelectComboText(RecalcSelect->Volum, h.volume);
-        TForm1::SelectComboText(RecalcSelect->Poz, h.position);
+        helpers::SelectComboText(RecalcSelect->Localit, h.locality);
+        helpers::SelectComboText(RecalcSelect->Tip, h.registerType);
+        helpers::SelectComboText(RecalcSelect->Volum, h.volume);
+        helpers::SelectComboText(RecalcSelect->Poz, h.position);
         if (!RecalcSelect->ExecuteRecalcSelection())
             return;
         const records::LandChoice choice{chosen(RecalcSelect->Localit), chosen(RecalcSelect->Tip),
                                          chosen(RecalcSelect->Volum), chosen(RecalcSelect->Poz),
                                          RecalcSelect->SiAlte->isChecked()};
-        const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
+        const positions::RegisterStore store = positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); });
         const int count = records::CountLandHouseholds(store, year(), choice);
         if (count == 0) {
             ui::Mesaj(RecalcTitle, QStringLiteral("Nu exista nicio gospodarie cu aceste conditii!"), TErori::Error, TErori::OK);

@@ -23,7 +23,7 @@ void TParcelsPage::AddPozaClick()
         if (path.isEmpty())
             return;
         TPageBusy busy(host_, 3);
-        records::ChoosePhoto(positions::ProgramStore(), household(), year(), current->rand, path);
+        records::ChoosePhoto(positions::ProgramStore(host_.Context()), household(), year(), current->rand, path);
         reload(current->rand);
     });
 }
@@ -36,7 +36,7 @@ void TParcelsPage::DelPozaClick()
                                                     TErori::Confirmation))
             return;
         TPageBusy busy(host_, 2);
-        records::RemovePhoto(positions::ProgramStore(), household(), year(), current->rand);
+        records::RemovePhoto(positions::ProgramStore(host_.Context()), household(), year(), current->rand);
         reload(current->rand);
     });
 }
@@ -94,7 +94,7 @@ void TParcelsPage::repointPhoto(const records::Parcel &parcel, const QString &st
                                                  QStringLiteral("\rDoriti sa schimbam Directorul ") + folder
                                                      + QStringLiteral(" peste tot?"),
                                                  TErori::Confirmation);
-    const positions::RegisterStore store = positions::ProgramStore([this] { host_.StepBusy(); });
+    const positions::RegisterStore store = positions::ProgramStore(host_.Context(), [this] { host_.StepBusy(); });
     if (!everywhere) {
         TPageBusy busy(host_, 1);
         records::RepointPhoto(store, household().idid, year(), parcel.rand, shown);

@@ -1,13 +1,15 @@
 #include "reports/MainWindowReports.h"
 
 #include "core/mainwindow/CommandTable.h"
+#include "core/register/RegisterContext.h"
 
 #include <gtest/gtest.h>
 
 TEST(MainWindowReports, EveryOwnReportAndAnnexRunsItsEntry)
 {
+    const reg::RegisterContext context;
     mainwindow::CommandTable table = mainwindow::MainWindowCommands();
-    reports::AddMainWindowCommands(table);
+    reports::AddMainWindowCommands(table, context);
     for (const QStringList &place : QList<QStringList>{
              {"Rapoarte", "Liste Persoane", "Tip gospodarie"},
              {"Rapoarte", "Adeverinte eliberate", "Adeverinte A.P.I.A. - Centralizator"},

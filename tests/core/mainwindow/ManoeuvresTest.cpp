@@ -51,7 +51,7 @@ struct Register {
                 lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
         };
         mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
-        reports::AddMainWindowCommands(commands);
+        reports::AddMainWindowCommands(commands, form.Context);
         main.SetCommands(std::move(commands));
         form.Context.ReadOnlyUser = 0;
         main.ApplyLogin();

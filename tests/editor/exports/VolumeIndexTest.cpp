@@ -51,7 +51,7 @@ struct VolumeIndex : HouseholdFixture {
     std::string index(const QString &type, const QString &volume, exports::OpisOrder order)
     {
         open(type, volume);
-        if (!exports::ExportVolumeIndex(filler, false, model, db, {QStringLiteral("DEALU"), type, volume}, rows, order))
+        if (!exports::ExportVolumeIndex(filler, false, model, form.Context, {QStringLiteral("DEALU"), type, volume}, rows, order))
             return "NOTHING";
         EXPECT_EQ(shell.requests.last().path, filler.TempName);
         return xlstest::xlrd(filler.TempName, QStringLiteral(R"(

@@ -7,6 +7,7 @@
 // A page host without an editor: the household, year and answers a test sets, and what the page
 // asked of it.
 struct TestPageHost : TPageHost {
+    reg::RegisterContext context; // none open unless a test sets it
     household::CurrentHousehold household;
     QHash<QString, QVariant> values; // the household's columns
     QStringList members;
@@ -15,6 +16,7 @@ struct TestPageHost : TPageHost {
     int busyBegun = 0, busyEnded = 0, reloads = 0;
     quint64 serial = 0;
 
+    const reg::RegisterContext &Context() const override { return context; }
     household::CurrentHousehold Household() const override { return household; }
     QVariant HouseholdValue(const QString &field) const override { return values.value(field); }
     QString HeaderText(int) const override { return {}; }

@@ -169,10 +169,10 @@ TEST(VolumeDialog, EnterMovesToTheNextFieldAndEscapeClosesWithoutAccepting)
 TEST(ProgramStore, WorksOnTheProgramsDatabaseAndWritesItsLog)
 {
     Windows w;
-    EXPECT_THROW(ProgramStore(), platform::Error); // no database open yet
+    EXPECT_THROW(ProgramStore(w.form.Context), platform::Error); // no database open yet
     w.form.Context.Db = &w.db;
     w.form.Context.DataFolder = w.dataFolder();
-    const RegisterStore store = ProgramStore();
+    const RegisterStore store = ProgramStore(w.form.Context);
     EXPECT_EQ(store.dataFolder(), w.dataFolder());
     EXPECT_EQ(store.years.first(), 2020);
     AddVolume(store, {QStringLiteral("ARINI"), 1, {}, 1, 10}, 2019);

@@ -46,7 +46,7 @@ struct Page : CommuneEditor {
         };
     }
 
-    int buildings() { return int(records::ReadBuildings(positions::ProgramStore(), idid()).size()); }
+    int buildings() { return int(records::ReadBuildings(positions::ProgramStore(form.Context), idid()).size()); }
 
     // Opens the editor on the first household with at least one building and its P21.
     void open(const std::function<void()> &act)
@@ -145,7 +145,7 @@ TEST(BuildingsPage, AMoveTakesTheBuildingToTheChosenHousehold)
         const qint64 to = from == 12 ? 13 : 12; // a ROL that begins no other one
         const auto codesOf = [&](qint64 idid) {
             QList<qint64> codes;
-            for (const records::Building &b : records::ReadBuildings(positions::ProgramStore(), idid))
+            for (const records::Building &b : records::ReadBuildings(positions::ProgramStore(p.form.Context), idid))
                 codes << b.rand;
             return codes;
         };
@@ -170,7 +170,7 @@ TEST(BuildingsPage, AMoveTakesTheBuildingToTheChosenHousehold)
         EXPECT_EQ(answers.shown()[1].Text, u"\rConstructia a fost mutata!");
         EXPECT_TRUE(proposed.startsWith(u"Mutat la Tip ")) << proposed.toStdString();
         EXPECT_EQ(codesOf(to), targetBefore + QList<qint64>{expected});
-        const records::Building moved = *records::ReadBuilding(positions::ProgramStore(), to, expected);
+        const records::Building moved = *records::ReadBuilding(positions::ProgramStore(p.form.Context), to, expected);
         EXPECT_EQ(moved.years[0].area, 0);
         EXPECT_GT(moved.years[1].area, 0);
         EXPECT_TRUE(moved.remarks.startsWith(u"01.05.2021: mutat de la "));

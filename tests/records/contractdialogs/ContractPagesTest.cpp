@@ -64,7 +64,7 @@ struct Pages : CommuneEditor {
             editor.MoveToRow(1);
             b = editor.HouseholdValue("IDID").toLongLong();
         });
-        const positions::RegisterStore store = positions::ProgramStore();
+        const positions::RegisterStore store = positions::ProgramStore(form.Context);
         const auto lease = [&](const char *number, qint64 giver, qint64 taker, const char *area, QDate per0, QDate per1) {
             Contract c;
             c.giver = giver, c.taker = taker;

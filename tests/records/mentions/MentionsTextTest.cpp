@@ -1,13 +1,14 @@
 #include "records/mentions/MentionList.h"
 #include "records/mentions/MentionsText.h"
 
-#include "core/startup/Unit1.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/mentions/MentionStore.h"
+#include "core/schema/CreateTables.h"
 #include "platform/rtf/RichText.h"
 #include "platform/shell/InUse.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -19,31 +20,23 @@
 namespace {
 
 struct Mentions {
-    QTemporaryDir root;
-    sql::Database db{root.filePath("TmpSQL")};
-    TForm1 form;
+    testsupport::TestRegister testRegister{testsupport::TestRegister::Tables::None};
+    QTemporaryDir &root = testRegister.root;
+    sql::Database &db = testRegister.db;
+    const reg::RegisterContext &context = testRegister.context;
 
-    Mentions()
-    {
-        form.Context.ProgramFolder = root.path();
-        form.Context.DataFolder = root.filePath("Data");
-        form.Context.TempFolder = root.filePath("Temp");
-        QDir().mkpath(form.Context.DataFolder);
-        QDir().mkpath(form.Context.TempFolder);
-        form.Context.Db = &db;
-        TForm1::CreateCap16Table(mentions::TableFile(form.Context.DataFolder));
-    }
+    Mentions() { schema::CreateCap16Table(mentions::TableFile(context.DataFolder)); }
 
     void add(qint64 idid, qint64 number, QDate date, const QString &text, const QString &file = {})
     {
         richtext::Document doc = richtext::FromPlainText(text);
         if (!doc.paragraphs.isEmpty() && !doc.paragraphs[0].runs.isEmpty())
             doc.paragraphs[0].runs[0].bold = true;
-        mentions::WriteMention(db, mentions::TableFile(form.Context.DataFolder),
+        mentions::WriteMention(db, mentions::TableFile(context.DataFolder),
                                {idid, number, date, mentions::StoredText(file, richtext::ToRtf(doc))});
     }
 
-    QByteArray text(qint64 idid) { return records::Cap16RemarksText(db, form.Context.DataFolder, idid); }
+    QByteArray text(qint64 idid) { return records::Cap16RemarksText(db, context.DataFolder, idid); }
 };
 
 TEST(Cap16RemarksText, MentionsByDateThenNumberAsOneFragment)
@@ -56,7 +49,7 @@ TEST(Cap16RemarksText, MentionsByDateThenNumberAsOneFragment)
     m.add(2, 5, QDate(2020, 1, 1), "alta gospodarie");
     EXPECT_EQ(m.text(1), " \\tab 01.03.2021: zero \\par  \\tab 01.03.2021: prima\\line rand doi \\par  \\tab 15.06.2022: a doua");
     // a text stored before the mentions were RTF reads as plain text
-    mentions::WriteMention(m.db, mentions::TableFile(m.form.Context.DataFolder), {3, 1, QDate(2020, 1, 1), ";text simplu"});
+    mentions::WriteMention(m.db, mentions::TableFile(m.context.DataFolder), {3, 1, QDate(2020, 1, 1), ";text simplu"});
     EXPECT_EQ(m.text(3), " \\tab 01.01.2020: text simplu");
 }
 
@@ -77,8 +70,8 @@ TEST(Cap16RemarksText, ABackslashAndBracesPrintAsText)
         GTEST_SKIP() << "LibreOffice is not installed (apt-get install libreoffice-writer-nogui)";
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
-    const QString list = records::PrintMentionList({"SAT", "1", "3", "12", "POP ION", 7});
-    ASSERT_EQ(list, QDir(m.form.Context.TempFolder).filePath("Cap16List0.rtf"));
+    const QString list = records::PrintMentionList(m.context, {"SAT", "1", "3", "12", "POP ION", 7});
+    ASSERT_EQ(list, QDir(m.context.TempFolder).filePath("Cap16List0.rtf"));
     ASSERT_EQ(desktop.requests.size(), 1);
     const QString out = m.root.filePath("txt");
     const auto run = testsupport::runProgram(
@@ -98,16 +91,16 @@ TEST(MentionList, TheListTakesTheNextNumberWhenTheFirstIsInUse)
     Mentions m;
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
-    const QString first = records::PrintMentionList({"SAT", "1", "3", "12", "POP ION", 7});
+    const QString first = records::PrintMentionList(m.context, {"SAT", "1", "3", "12", "POP ION", 7});
     EXPECT_EQ(QFileInfo(first).fileName(), "Cap16List0.rtf");
     const QByteArray written = testsupport::readFile(first);
     EXPECT_TRUE(written.contains("POP ION")) << written.toStdString();
     EXPECT_FALSE(written.contains("[Mentiuni]"));
     {
         shell::InUseLock held(first); // the word processor has it open
-        EXPECT_EQ(QFileInfo(records::PrintMentionList({"SAT", "1", "3", "12", "POP ION", 7})).fileName(), "Cap16List1.rtf");
+        EXPECT_EQ(QFileInfo(records::PrintMentionList(m.context, {"SAT", "1", "3", "12", "POP ION", 7})).fileName(), "Cap16List1.rtf");
     }
-    EXPECT_EQ(QFileInfo(records::PrintMentionList({"SAT", "1", "3", "12", "POP ION", 7})).fileName(), "Cap16List0.rtf");
+    EXPECT_EQ(QFileInfo(records::PrintMentionList(m.context, {"SAT", "1", "3", "12", "POP ION", 7})).fileName(), "Cap16List0.rtf");
     EXPECT_EQ(desktop.requests.size(), 3);
 }
 

@@ -32,7 +32,7 @@ TEST(ParcelList, OneRowPerParcelWithItsHectareFormulasAndTheirTotal)
     shell::RecordingShell shell;
     const shell::ScopedDesktop desktop(shell);
     TExportXLSModel filler(f.form.Context.ProgramFolder);
-    records::ExportParcelList(filler, f.db, {"DEALU", "1", "2", "12", "POPESCU ION"},
+    records::ExportParcelList(filler, f.form.Context, {"DEALU", "1", "2", "12", "POPESCU ION"},
                               {parcel(1, "LUNCA", 25000, 0, "A; B;"), parcel(2, "DEAL", 0, 1, {}),
                                parcel(5, "VALE", 3000, 0, "C;")});
     ASSERT_FALSE(filler.LastReport.isEmpty());
