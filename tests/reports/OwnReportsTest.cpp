@@ -1,11 +1,11 @@
 #include "reports/OwnReports.h"
 
-#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
 #include "core/schema/TableShapes.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/sql/Database.h"
 #include "tests/platform/xls/XlsTestSupport.h"
+#include "tests/support/TestRegister.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,22 +16,19 @@ namespace {
 using reports::House;
 
 struct Reports {
-    QTemporaryDir root;
-    sql::Database db{root.filePath("TmpSQL")};
-    TForm1 form;
-    TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
+    testsupport::TestRegister testRegister{testsupport::TestRegister::Tables::None};
+    QTemporaryDir &root = testRegister.root;
+    sql::Database &db = testRegister.db;
+    const reg::RegisterContext &context = testRegister.context;
+    TExpXLSOLE filler{[this] { return context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
-    reports::ReportPlace place{form.Context, filler};
+    reports::ReportPlace place{context, filler};
 
     Reports()
     {
-        form.Context.ProgramFolder = root.filePath("prog");
-        form.Context.DataFolder = root.filePath("prog/Data");
-        form.Context.Db = &db;
-        QDir().mkpath(form.Context.DataFolder);
         for (const char *t : {"Volume", "Identificare", "AdevElib", "Cap3"})
-            schema::createIfMissing(schema::tableFile(form.Context.DataFolder, t), schema::shapeOf(t));
+            schema::createIfMissing(schema::tableFile(context.DataFolder, t), schema::shapeOf(t));
     }
 
     void insert(const char *tableName, const QVariantMap &values)
@@ -42,7 +39,7 @@ struct Reports {
             names << it.key();
             params << it.value();
         }
-        db.execute("INSERT INTO " + sql::table(schema::tableFile(form.Context.DataFolder, tableName)) + " (" + names.join(", ")
+        db.execute("INSERT INTO " + sql::table(schema::tableFile(context.DataFolder, tableName)) + " (" + names.join(", ")
                        + ") VALUES (" + QStringList(names.size(), "?").join(", ") + ")",
             params);
     }

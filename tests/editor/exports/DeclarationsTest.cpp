@@ -16,7 +16,7 @@ namespace {
 struct Declarations : HouseholdFixture {
     Declarations()
     {
-        schema::createIfMissing(schema::tableFile(form.Context.DataFolder, QStringLiteral("Declaratii")),
+        schema::createIfMissing(schema::tableFile(context.DataFolder, QStringLiteral("Declaratii")),
                                 schema::shapeOf(QStringLiteral("Declaratii")));
         for (int year : {2022, 2023})
             db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, NRDATA) VALUES (?, ?, ?)").arg(reg.table(QStringLiteral("Declaratii"))),

@@ -45,7 +45,7 @@ TEST(EditorExports, MembersSheetListsTheRanksInOrder)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     Exports f;
-    TExportXLSModel filler(f.form.Context.ProgramFolder);
+    TExportXLSModel filler(f.context.ProgramFolder);
     household::Member m;
     QList<household::Member> members;
     for (const auto &[rank, name] : {std::pair{1, "POPESCU"}, std::pair{2, "IONESCU"}, std::pair{5, "STAN"}}) {
@@ -56,7 +56,7 @@ TEST(EditorExports, MembersSheetListsTheRanksInOrder)
         m.cod = rank == 1 ? QStringLiteral("1") : QStringLiteral("3");
         members << m;
     }
-    exports::ExportMembersSheet(filler, f.form.Context, f.header, members);
+    exports::ExportMembersSheet(filler, f.context, f.header, members);
     ASSERT_EQ(f.opened(), filler.LastReport);
     EXPECT_EQ(xlstest::xlrd(filler.LastReport, QStringLiteral(R"(
 s = book.sheet_by_index(0)
@@ -70,7 +70,7 @@ for r in range(8, s.nrows):
                              "STAN Ana 5.0 fiica 3"));
 
     // A household without members keeps its header and no member row.
-    exports::ExportMembersSheet(filler, f.form.Context, f.header, {});
+    exports::ExportMembersSheet(filler, f.context, f.header, {});
     EXPECT_EQ(xlstest::xlrd(filler.LastReport, QStringLiteral("s = book.sheet_by_index(0)\nprint(s.nrows, s.cell_value(5, 1))")),
               QStringLiteral("8 Cod rand"));
 }
@@ -79,7 +79,7 @@ TEST(EditorExports, ChapterSheetsTakeTheGridTextsEachMarkerInItsPlace)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     Exports f;
-    TExpXLSOLE filler([&] { return f.form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
+    TExpXLSOLE filler([&] { return f.context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); });
     const QString script = QStringLiteral(R"(
 s = book.sheet_by_index(0)
 print(book.nsheets, s.name, '|'.join(s.cell_value(r, 0) for r in range(5)))
@@ -89,7 +89,7 @@ for r in ROWS:
 print(any('[' in str(s.cell_value(r, c)) for r in range(s.nrows) for c in range(s.ncols)), s.nrows)
 )");
     // Chapter 3, with the computed row 1 and row 4 shown empty.
-    exports::ExportChapterSheet(filler, f.form.Context, true, QStringLiteral("CAP3L"), QStringLiteral("Cap3L"), f.header, grid(17, {1, 4}));
+    exports::ExportChapterSheet(filler, f.context, true, QStringLiteral("CAP3L"), QStringLiteral("Cap3L"), f.header, grid(17, {1, 4}));
     ASSERT_EQ(f.opened(), filler.TempName);
     EXPECT_EQ(xlstest::xlrd(filler.TempName, QString(script).replace(QStringLiteral("ROWS"), QStringLiteral("(9, 12, 13, 25)"))),
               QStringLiteral("1 Cap.3 DEALU|TIP : 1|VOLUM: 2|POZITIA: 12|DENUMIRE: POPESCU ION\n"
@@ -103,7 +103,7 @@ print(any('[' in str(s.cell_value(r, c)) for r in range(s.nrows) for c in range(
     ASSERT_TRUE(QFile::copy(filler.TempName, cap3));
 
     // Chapter 4a: [ha1] and [ha10], [ha100] and [ha181] each take their own row.
-    exports::ExportChapterSheet(filler, f.form.Context, false, QStringLiteral("CAP4AL"), QStringLiteral("Cap4aL"), f.header, grid(181));
+    exports::ExportChapterSheet(filler, f.context, false, QStringLiteral("CAP4AL"), QStringLiteral("Cap4aL"), f.header, grid(181));
     const QString out = xlstest::xlrd(filler.TempName, QString(script).replace(QStringLiteral("ROWS"), QStringLiteral("(8, 9, 18, 108, 189)")));
     const QStringList lines = out.split(u'\n');
     ASSERT_EQ(lines.size(), 8) << out.toStdString();

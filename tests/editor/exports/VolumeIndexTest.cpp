@@ -1,5 +1,5 @@
-#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExpXLSOLEU.h"
+#include "core/resources/Resources.h"
 #include "editor/exports/OpisOrdU.h"
 #include "editor/exports/VolumeIndex.h"
 #include "editor/logic/HouseholdList.h"
@@ -23,13 +23,13 @@ constexpr int Year = 2023;
 struct VolumeIndex : HouseholdFixture {
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
-    TExpXLSOLE filler{[this] { return form.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
-    QString model = QDir(form.Context.DataFolder).filePath(QStringLiteral("Opis.xls"));
+    TExpXLSOLE filler{[this] { return context.TempFileName(QStringLiteral("XLSTmp"), QStringLiteral(".xls")); }};
+    QString model = QDir(context.DataFolder).filePath(QStringLiteral("Opis.xls"));
     editor::HouseholdRows rows;
 
     VolumeIndex()
     {
-        EXPECT_TRUE(TForm1::ExtractResource(QStringLiteral("OPIS"), QStringLiteral("MODEL"), model));
+        EXPECT_TRUE(resources::ExtractResource(QStringLiteral("OPIS"), QStringLiteral("MODEL"), model));
         addVolume(1, QStringLiteral("DEALU"), 1, 2);
         addVolume(2, QStringLiteral("DEALU"), 3, 1);
         const QString longName = QStringLiteral("ZAHARIA") + QString(43, u'X'); // 50 characters
@@ -43,7 +43,7 @@ struct VolumeIndex : HouseholdFixture {
     }
     void open(const QString &type, const QString &volume)
     {
-        editor::HouseholdListQuery query(form.Context.DataFolder, Year);
+        editor::HouseholdListQuery query(context.DataFolder, Year);
         query.setFilter(QStringLiteral("DEALU"), type, volume);
         sql::Dataset list = query.open(db);
         rows.load(list, Year);
@@ -51,7 +51,7 @@ struct VolumeIndex : HouseholdFixture {
     std::string index(const QString &type, const QString &volume, exports::OpisOrder order)
     {
         open(type, volume);
-        if (!exports::ExportVolumeIndex(filler, false, model, form.Context, {QStringLiteral("DEALU"), type, volume}, rows, order))
+        if (!exports::ExportVolumeIndex(filler, false, model, context, {QStringLiteral("DEALU"), type, volume}, rows, order))
             return "NOTHING";
         EXPECT_EQ(shell.requests.last().path, filler.TempName);
         return xlstest::xlrd(filler.TempName, QStringLiteral(R"(
@@ -81,7 +81,7 @@ TEST(Opis, ByPositionAndByNameWithPersonalCodesWholeNames)
                              "3.0 MARIN ANA  2700101000013 \n"
                              "1.0 %1 3.0 1700101000011 0722").arg(longName).toStdString());
     // The work table of the order by name is gone.
-    EXPECT_EQ(QDir(f.form.Context.ProgramFolder + QStringLiteral("/Temp/TmpRA")).entryList({QStringLiteral("Opis*")}).join(u' ').toStdString(), "");
+    EXPECT_EQ(QDir(f.context.ProgramFolder + QStringLiteral("/Temp/TmpRA")).entryList({QStringLiteral("Opis*")}).join(u' ').toStdString(), "");
 }
 
 TEST(Opis, LegalEntitiesByNameShowTheirFiscalCodes)

@@ -3,6 +3,7 @@
 #include "core/controls/NumarF.h"
 #include "core/hints/BalloonHint.h"
 #include "core/siruta/SirutaU.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/household/ModiIdentif2U.h"
@@ -29,12 +30,14 @@ constexpr int Year = 2022;
 // The register of the dialog tests: household 10 (type 1) with its head and a spouse, household
 // 11 with a member whose code is used elsewhere, and a small code list.
 struct Dialogs : HouseholdFixture {
+    TForm1 form; // the start-up window whose hints the dialogs show, over the fixture's register
     TErori box;
     TSirutaF codes;
     QString headCode = codes::valid(1), childCode = codes::valid(2);
 
     Dialogs()
     {
+        form.Context = context;
         addVolume(1, QStringLiteral("DEALU"), 1, 3);
         addPosition(10, 1, 7);
         addPosition(11, 1, 8);

@@ -7,16 +7,11 @@
 
 #include <QDir>
 
-HouseholdFixture::HouseholdFixture() : db(root.filePath(QStringLiteral("TmpSQL")))
+HouseholdFixture::HouseholdFixture()
 {
-    form.Context.DataFolder = root.filePath(QStringLiteral("Data"));
-    form.Context.ProgramFolder = root.path();
-    QDir().mkpath(form.Context.DataFolder);
-    form.Context.Db = &db;
-    form.Context.UserLabel = QStringLiteral("PRIMARIE - ana");
+    context.UserLabel = QStringLiteral("PRIMARIE - ana");
     for (const char *table : {"Volume", "Identificare", "Cap1", "Log"})
-        schema::createIfMissing(schema::tableFile(form.Context.DataFolder, QLatin1String(table)), schema::shapeOf(QLatin1String(table)));
-    reg = {&form.Context};
+        schema::createIfMissing(testRegister.tableFile(QLatin1String(table)), schema::shapeOf(QLatin1String(table)));
 }
 
 void HouseholdFixture::addVolume(qint64 idvol, const QString &locality, int type, int volume, const QString &siruta)
@@ -55,7 +50,7 @@ void HouseholdFixture::addMember(qint64 idid, int year, int rank, const QString 
 
 void HouseholdFixture::addCodes(const QList<QStringList> &rows)
 {
-    dbf::Table t = dbf::Table::create(QDir(form.Context.DataFolder).filePath(siruta::tableFileName()), siruta::tableColumns());
+    dbf::Table t = dbf::Table::create(QDir(context.DataFolder).filePath(siruta::tableFileName()), siruta::tableColumns());
     for (const QStringList &r : rows)
         t.append({qint64(1), r.value(1), QStringLiteral("C"), QStringLiteral("10"), r.value(2), QStringLiteral("1151"), r.value(3),
                   r.value(0)});

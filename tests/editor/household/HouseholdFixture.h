@@ -1,21 +1,22 @@
 #pragma once
 
-#include "core/startup/Unit1.h"
 #include "editor/household/HouseholdTables.h"
 #include "editor/household/Members.h"
 #include "platform/sql/Database.h"
+#include "tests/support/TestRegister.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
-// A small data folder with the register tables of the household pages, the run's database and
-// the start-up window that the services are reached through.
+// A small data folder with the register tables of the household pages, its database and the
+// register context that the logic reaches them through.
 struct HouseholdFixture {
-    QTemporaryDir root;
-    sql::Database db;
-    TForm1 form;
-    household::Register reg;
+    testsupport::TestRegister testRegister{testsupport::TestRegister::Tables::None};
+    QTemporaryDir &root = testRegister.root;
+    sql::Database &db = testRegister.db;
+    reg::RegisterContext &context = testRegister.context;
+    household::Register reg{&context};
 
     HouseholdFixture();
 

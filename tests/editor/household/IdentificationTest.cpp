@@ -1,4 +1,5 @@
 #include "core/siruta/SirutaU.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ErrorUnit.h"
 #include "editor/household/Identification.h"
 #include "tests/editor/household/HouseholdFixture.h"
@@ -126,6 +127,8 @@ TEST(Identification, LocalityCodeAtLeastThousandAndInTheList)
     HouseholdFixture f;
     f.addCodes({{QStringLiteral("1179"), QStringLiteral("ALBA"), QStringLiteral("ABRUD"), QStringLiteral("ABRUD-SAT")},
                 {QStringLiteral("999"), QStringLiteral("ALBA"), QStringLiteral("ABRUD"), QStringLiteral("MIC")}});
+    TForm1 form; // the code window opens its table through the start-up window
+    form.Context = f.context;
     TErori box;
     TSirutaF codes;
     EXPECT_TRUE(IsKnownLocalityCode(codes, QStringLiteral("1179")));

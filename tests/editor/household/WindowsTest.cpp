@@ -1,6 +1,7 @@
 #include "core/controls/NumMeu.h"
 #include "core/controls/NumarF.h"
 #include "core/hints/BalloonHint.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "editor/household/IdentificationPage.h"
@@ -32,9 +33,11 @@ namespace {
 constexpr int Year = 2023;
 
 struct Windows : HouseholdFixture {
+    TForm1 form; // the start-up window whose hints the dialogs show, over the fixture's register
     TErori box;
     Windows()
     {
+        form.Context = context;
         addVolume(1, QStringLiteral("DEALU"), 1, 2);
         addPosition(345, 1, 12, {{QStringLiteral("ROL"), QStringLiteral("R345")}});
         for (int rank = 1; rank <= 12; ++rank)

@@ -1,11 +1,11 @@
 #include "records/attestations/RecordChapters.h"
 
-#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
 #include "core/schema/TableShapes.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/sql/Database.h"
 #include "tests/platform/xls/XlsTestSupport.h"
+#include "tests/support/TestRegister.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +17,14 @@ namespace {
 using records::RecordChapter;
 
 struct Records {
-    QTemporaryDir root;
-    sql::Database db{root.filePath("TmpSQL")};
-    TForm1 form;
-    QString data = root.filePath("Data");
+    testsupport::TestRegister testRegister{testsupport::TestRegister::Tables::None};
+    QTemporaryDir &root = testRegister.root;
+    sql::Database &db = testRegister.db;
+    const reg::RegisterContext &context = testRegister.context;
+    QString data = context.DataFolder;
 
     Records()
     {
-        QDir().mkpath(data);
-        form.Context.ProgramFolder = root.path();
-        form.Context.DataFolder = data;
-        form.Context.TempFolder = root.filePath("Temp");
-        QDir().mkpath(form.Context.TempFolder);
-        form.Context.Db = &db;
         for (const char *t : {"Cap1", "Cap12", "Cap13", "Cap14"})
             schema::createIfMissing(schema::tableFile(data, QLatin1String(t)), schema::shapeOf(QLatin1String(t)));
     }
@@ -129,13 +124,13 @@ TEST(RecordChapters, TheAttestationSheetReadByXlrd)
     Records r;
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
-    TExportXLSModel filler(r.form.Context.ProgramFolder);
+    TExportXLSModel filler(r.context.ProgramFolder);
     records::InsertRecord(r.db, r.data, RecordChapter::Attestations, 3, 2,
                           values({{"AVIZNR", "AV2"}, {"AVIZDATA", QDate(2021, 4, 5)}, {"PROD1", "LAPTE"}, {"ATESTNR", ""},
                                   {"ATESTDATA", QDate(2021, 4, 6)}, {"CARSERIA", "S"}, {"CARNR", "7"}, {"CARDATA", QDate(2021, 4, 7)}}));
     records::InsertRecord(r.db, r.data, RecordChapter::Attestations, 3, 1, values({{"AVIZNR", "AV1"}, {"PROD4", "MIERE"}}));
     records::InsertRecord(r.db, r.data, RecordChapter::Attestations, 4, 3, values({{"AVIZNR", "ALTUL"}}));
-    const QString copy = r.form.TempFileName("Cap12", ".xls");
+    const QString copy = r.context.TempFileName("Cap12", ".xls");
     ASSERT_TRUE(records::ExportCap12(filler, r.db, r.data, copy, 3));
     EXPECT_FALSE(QFile::exists(copy));
     ASSERT_EQ(desktop.requests.size(), 1);

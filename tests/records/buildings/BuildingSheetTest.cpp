@@ -1,7 +1,7 @@
 #include "records/buildings/BuildingSheet.h"
 
-#include "core/startup/Unit1.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "core/resources/Resources.h"
 #include "platform/shell/RecordingShell.h"
 #include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/records/buildings/BuildingFixture.h"
@@ -14,16 +14,14 @@ TEST(BuildingSheet, OneThreeRowBlockPerBuildingWithItsFiveYears)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     buildingstest::Register r;
-    TForm1 form;
-    form.Context.ProgramFolder = r.root.path();
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
     const records::Household h = r.addHousehold(1, 4);
     r.addBuilding(1, 1, {10.5, 20, 0, 0, 0}, QStringLiteral("STR. MARE 1"), QStringLiteral("casa"));
     r.addBuilding(1, 4, {0, 0, 30, 40, 50}, QStringLiteral("STR. MICA"));
     const QString model = r.root.filePath(QStringLiteral("AljC11.xls"));
-    ASSERT_TRUE(TForm1::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model));
-    TExportXLSModel filler(form.Context.ProgramFolder);
+    ASSERT_TRUE(resources::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model));
+    TExportXLSModel filler(r.root.path());
     ASSERT_TRUE(records::WriteBuildingSheet(filler, model, records::ReadBuildings(r.store, 1),
                                             records::BuildingSheetDescription(h)));
     ASSERT_EQ(shell.requests.size(), 1);

@@ -31,8 +31,8 @@ TEST(ParcelList, OneRowPerParcelWithItsHectareFormulasAndTheirTotal)
     HouseholdFixture f;
     shell::RecordingShell shell;
     const shell::ScopedDesktop desktop(shell);
-    TExportXLSModel filler(f.form.Context.ProgramFolder);
-    records::ExportParcelList(filler, f.form.Context, {"DEALU", "1", "2", "12", "POPESCU ION"},
+    TExportXLSModel filler(f.context.ProgramFolder);
+    records::ExportParcelList(filler, f.context, {"DEALU", "1", "2", "12", "POPESCU ION"},
                               {parcel(1, "LUNCA", 25000, 0, "A; B;"), parcel(2, "DEAL", 0, 1, {}),
                                parcel(5, "VALE", 3000, 0, "C;")});
     ASSERT_FALSE(filler.LastReport.isEmpty());
