@@ -14,6 +14,8 @@ void SetWindowCalls(HalmexWindows &w)
     w.form4.ConnectSirutaPicker(w.siruta);
 
     TMainWindowCalls &main = w.form3.Calls;
+    w.form21.Context = &w.form1.Context;
+    w.form21.OpenedArchive = [&w] { return w.form1.OpenSaveFile; };
     main.saveOrLoadDatabase = [&w] { return w.form21.Execute(); };
     main.saveArchive = [&w](const QString &archive) { return w.form21.SaveArchive(archive); };
     main.openRemoteBackup = [](const QString &archive) { OpenRemoteBackup(archive); };

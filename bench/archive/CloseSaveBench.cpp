@@ -85,6 +85,7 @@ Figures saveOnce(Way way, const QString &program, const QString &saves)
     admin.DefaultFolderRoots = {};
     admin.LoadSettings();
     TForm21 backup;
+    backup.Context = &form.Context;
     TForm3 main;
     main.Today = [] { return Today; };
     main.Calls.saveArchive = [&backup](const QString &archive) { return backup.SaveArchive(archive); };

@@ -5,9 +5,10 @@
 #include "maintenance/backup/DataSave.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 
-#include "core/startup/Unit1.h"
 #include "core/admin/AdminFolders.h"
 #include "core/admin/Unit4.h"
+#include "core/desktop/ShellHelpers.h"
+#include "core/register/RegisterContext.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/GradientPanel.h"
 #include "core/ui/Unit7.h"
@@ -50,11 +51,11 @@ public:
 };
 
 // Runs the save with the progress window showing each stage, closed again before it returns.
-backup::SaveOutcome saveWithProgress(const QString &archiveFile)
+backup::SaveOutcome saveWithProgress(const reg::RegisterContext &context, const QString &archiveFile)
 {
     std::optional<ui::ProgressWindow> shown;
     ContorProgress progress;
-    return backup::SaveDataFolder(Form1->Context, archiveFile, [&shown](const QString &stage) {
+    return backup::SaveDataFolder(context, archiveFile, [&shown](const QString &stage) {
         shown.reset();
         shown.emplace(stage);
     }, &progress);
@@ -62,8 +63,8 @@ backup::SaveOutcome saveWithProgress(const QString &archiveFile)
 
 void deleteTree(const QString &folder)
 {
-    if (!folder.isEmpty() && Form1)
-        Form1->DeleteTree(folder);
+    if (!folder.isEmpty())
+        desktop::DeleteTree(folder);
 }
 
 } // namespace
@@ -117,7 +118,7 @@ TForm21::~TForm21()
 bool TForm21::Execute()
 {
     Restored = false;
-    LoadBut->setEnabled(!Form1 || Form1->OpenSaveFile.isEmpty());
+    LoadBut->setEnabled(!OpenedArchive || OpenedArchive().isEmpty());
     exec();
     return Restored;
 }
@@ -142,13 +143,13 @@ int TForm21::ReadArchive(const QString &ArchiveFile, const QString &DestFolder)
 void TForm21::WriteArchive(const QString &ArchiveFile)
 {
     ContorProgress progress;
-    if (Form1)
-        backup::WriteArchiveOf(Form1->Context, CopyFolder, ArchiveFile, &progress);
+    if (Context)
+        backup::WriteArchiveOf(*Context, CopyFolder, ArchiveFile, &progress);
 }
 
 QString TForm21::PrepareDataCopy(const QString &Folder)
 {
-    return Form1 ? backup::PrepareDataCopy(Form1->Context, Folder, CopyFailures) : QString();
+    return Context ? backup::PrepareDataCopy(*Context, Folder, CopyFailures) : QString();
 }
 
 bool TForm21::OpenArchive(const QString &ArchiveFile, const QString &DestFolder)
@@ -175,10 +176,10 @@ bool TForm21::OpenArchive(const QString &ArchiveFile, const QString &DestFolder)
 
 bool TForm21::SaveArchive(const QString &ArchiveFile)
 {
-    if (!Form1)
+    if (!Context)
         return false;
     setEnabled(false);
-    const backup::SaveOutcome outcome = saveWithProgress(ArchiveFile);
+    const backup::SaveOutcome outcome = saveWithProgress(*Context, ArchiveFile);
     setEnabled(true);
     switch (outcome.result) {
     case backup::SaveResult::Saved:
@@ -207,7 +208,7 @@ void TForm21::SaveDate()
     if (file.isEmpty())
         return;
     const QString folder = QFileInfo(file).absolutePath();
-    if (Form1 && (shell::SameFolder(folder, Form1->Context.DataFolder) || shell::SameFolder(folder, Form1->Context.LocalDataFolder))) {
+    if (Context && (shell::SameFolder(folder, Context->DataFolder) || shell::SameFolder(folder, Context->LocalDataFolder))) {
         Mesaj(QStringLiteral("Salvare date"), QStringLiteral("\rNu puteti salva aici!"), TErori::Error, TErori::OK);
         return;
     }
@@ -216,12 +217,12 @@ void TForm21::SaveDate()
                  QStringLiteral("\rVreti sa inlocuiti salvarea %1?").arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())),
                  TErori::Warning, TErori::Da | TErori::Nu) != TErori::ResultDa)
         return;
-    if (!Form1)
+    if (!Context)
         return;
 
     hide();
     // Written beside the chosen file and renamed over it once whole.
-    const backup::SaveOutcome outcome = saveWithProgress(file);
+    const backup::SaveOutcome outcome = saveWithProgress(*Context, file);
     switch (outcome.result) {
     case backup::SaveResult::NoCopy:
         Mesaj(QStringLiteral("Salvare"), QStringLiteral("\rNu pot scrie pe harddisk!!"), TErori::Error, TErori::OK);
@@ -248,7 +249,7 @@ void TForm21::SaveDate()
 
 bool TForm21::RestoreArchive(const QString &ArchiveFile)
 {
-    const QString unpacked = Form1 ? Form1->NewTempFolder(QStringLiteral("Kvx")) : QString();
+    const QString unpacked = Context ? Context->NewTempFolder(QStringLiteral("Kvx")) : QString();
     if (unpacked.isEmpty()) {
         Mesaj(QStringLiteral("Incarcare date"), QStringLiteral("\rNu pot scrie pe harddisk!"), TErori::Error, TErori::OK);
         return false;
@@ -268,7 +269,7 @@ bool TForm21::RestoreArchive(const QString &ArchiveFile)
     QString stopped;
     if (usable) {
         try {
-            const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Form1->Context.ProgramFolder, Form1->Context.DataFolder, unpacked);
+            const backup::ReplaceOutcome outcome = backup::ReplaceDataFiles(Context->ProgramFolder, Context->DataFolder, unpacked);
             ok = outcome.ok;
             failedFile = outcome.failedFile;
         } catch (const platform::Error &e) {

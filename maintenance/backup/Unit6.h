@@ -13,6 +13,9 @@ class QFileDialog;
 class QKeyEvent;
 class QPushButton;
 class TGradientPanel;
+namespace reg {
+class RegisterContext;
+}
 
 // "Salveaza / Incarca baza de date": saves the database into a .hbk archive, restores it from
 // one and opens the remote backup. Its operations serve the start-up (an archive named on the
@@ -53,6 +56,13 @@ public:
     QString PrepareDataCopy(const QString &Folder);
     bool ListFolderFiles(const QString &Folder);
     void EmptyFolder(const QString &Folder);
+
+    // The register it saves and restores, handed on by the program; none: nothing is saved or
+    // restored.
+    const reg::RegisterContext *Context = nullptr;
+    // The archive the run works in (empty for the data folder's own); loading is refused while
+    // one is open.
+    std::function<QString()> OpenedArchive;
 
     bool Restored = false;
     QString CopyFolder;

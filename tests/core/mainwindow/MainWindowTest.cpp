@@ -60,6 +60,8 @@ struct Main {
         admin.LoadSettings();
         main.Today = [] { return QDate(2022, 5, 10); };
         main.KeptSessionRoots = {path("docs")};
+        backup.Context = &form.Context;
+        backup.OpenedArchive = [this] { return form.OpenSaveFile; };
         main.Calls.saveOrLoadDatabase = [this] { return backup.Execute(); };
         main.Calls.saveArchive = [this](const QString &archive) { return backup.SaveArchive(archive); };
     }

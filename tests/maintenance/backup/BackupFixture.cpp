@@ -11,10 +11,11 @@
 BackupFixture::BackupFixture()
 {
     QDir().mkpath(data());
-    form1.Context.ProgramFolder = program();
-    form1.Context.DataFolder = data();
-    form1.Context.LocalDataFolder = data();
-    form1.Context.TempFolder = program() + "/Temp";
+    context.ProgramFolder = program();
+    context.DataFolder = data();
+    context.LocalDataFolder = data();
+    context.TempFolder = program() + "/Temp";
+    form21.Context = &context;
     answer({});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/startup/Unit1.h"
+#include "core/register/RegisterContext.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ScriptedAnswers.h"
 #include "core/ui/Unit7.h"
@@ -15,8 +15,8 @@
 
 #include <memory>
 
-// A program folder with its Data folder, the start-up window's fields pointing at it, and the
-// message box, progress window and backup window of a run.
+// A program folder with its Data folder, the register context over it (no database: the save and
+// restore work on the files), and the message box, progress window and backup window of a run.
 class BackupFixture : public ::testing::Test {
 protected:
     BackupFixture();
@@ -38,7 +38,7 @@ protected:
     const QList<TScriptedAnswers::Shown> &shown() const { return script->shown(); }
 
     QTemporaryDir tmp;
-    TForm1 form1;
+    reg::RegisterContext context;
     TErori erori;
     TContor contor;
     TForm21 form21;

@@ -2,6 +2,7 @@
 
 #include "core/admin/Unit4.h"
 #include "core/settings/MachineSettings.h"
+#include "core/startup/Unit1.h"
 #include "maintenance/archive/HbkArchive.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,8 +36,8 @@ protected:
 
 TEST_F(BackupWindow, SaveIntoTheDataFolderIsRefusedWhateverTheCaseOrTrailingSeparator)
 {
-    form1.Context.DataFolder = path("Server/Data"); // network mode: the local folder is refused as well
-    form1.Context.LocalDataFolder = data() + "/";
+    context.DataFolder = path("Server/Data"); // network mode: the local folder is refused as well
+    context.LocalDataFolder = data() + "/";
     for (const QString &target : {data() + "/x.hbk", data().toUpper() + "/x.hbk", path("server/DATA/x.hbk")}) {
         SCOPED_TRACE(target.toStdString());
         answer({});
@@ -106,7 +107,7 @@ TEST_F(BackupWindow, LoadAsksFirstThenRestoresTheChosenArchive)
 TEST_F(BackupWindow, LoadButtonOnlyWithoutAnOpenArchiveAndEscapeCloses)
 {
     for (const QString &open : {QString(), path("Open.hbk")}) {
-        form1.OpenSaveFile = open;
+        form21.OpenedArchive = [open] { return open; };
         bool loadEnabled = false;
         QTimer::singleShot(0, &form21, [&] {
             loadEnabled = form21.LoadBut->isEnabled();
@@ -147,9 +148,11 @@ TEST_F(BackupWindow, ArchiveDialogsOpenInTheSaveFolder)
     EXPECT_NE(folders[0], QDir::currentPath());
     EXPECT_TRUE(folders[0] == QDir::homePath() || folders[0].startsWith(QDir::homePath() + "/")) << folders[0].toStdString();
 
-    form1.Context.WindowsFolder = path("windows");
-    form1.WriteMachineSetting(settings::kvx::CaleSalvari, path("Salvari"));
+    context.WindowsFolder = path("windows");
+    context.WriteMachineSetting(settings::kvx::CaleSalvari, path("Salvari"));
     ASSERT_TRUE(QDir().mkpath(path("Salvari")));
+    TForm1 form1; // the administration window reads its settings through the start-up window
+    form1.Context = context;
     TForm4 admin;
     admin.DefaultFolderRoots = {};
     admin.LoadSettings();
