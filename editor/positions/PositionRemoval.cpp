@@ -40,17 +40,21 @@ QStringList CertificateFiles(const RegisterStore &store, const QList<qint64> &id
     return files;
 }
 
+QStringList PositionTables(bool withIdentification)
+{
+    const int last = TableNames().indexOf(QStringLiteral("DECLARATII"));
+    const int first = withIdentification ? 1 : 2;
+    return TableNames().mid(first, last - first + 1);
+}
+
 void DeletePositionRows(const RegisterStore &store, const QList<qint64> &idIds, bool withIdentification)
 {
     if (idIds.isEmpty())
         return;
     const QString in = Placeholders(idIds.size());
     const QVariantList values = Values(idIds);
-    // From Identificare (or Cap1) to Declaratii: every table that holds rows of a position.
-    const int last = TableNames().indexOf(QStringLiteral("DECLARATII"));
-    for (int t = withIdentification ? 1 : 2; t <= last; ++t) {
-        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN %2").arg(store.table(TableNames().at(t)), in),
-                         values);
+    for (const QString &table : PositionTables(withIdentification)) {
+        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN %2").arg(store.table(table), in), values);
         store.stepBusy();
     }
     for (const QString &contracts : {QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})

@@ -13,6 +13,10 @@ struct RegisterStore;
 // The files of the certificates issued to the positions: <certificates folder>/<IDADEVEL>.rtf.
 QStringList CertificateFiles(const RegisterStore &store, const QList<qint64> &idIds);
 
+// The tables of the register from Cap1 to Declaratii (from Identificare when withIdentification),
+// by name: every table that holds rows of a position.
+QStringList PositionTables(bool withIdentification);
+
 // Deletes the rows of the positions from every table of the register from Cap1 to Declaratii
 // (from Identificare too when withIdentification), then the counterpart rows of their lease and
 // concession contracts. One busy step per table.

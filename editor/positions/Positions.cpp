@@ -37,6 +37,7 @@ int DefaultEntryYear(const RegisterStore &store, int year, bool isNew)
 QString AddPosition(const RegisterStore &store, const VolumeRow &volume, const NewPosition &position, bool shift)
 {
     return asWholeAction(store.db(), [&] {
+        store.lockWithLog(CreatedTables());
         if (shift)
             shiftUp(store, volume.idVol, position.poz);
         store.stepBusy();
@@ -73,7 +74,7 @@ bool ModifyPosition(const RegisterStore &store, const PositionRow &position, con
 void DeletePosition(const RegisterStore &store, const PositionRow &position, bool renumber)
 {
     const QStringList certificates = asWholeAction(store.db(), [&] {
-        store.log(position.rol, logText(logbook::LogAction::Deleted, position.poz, position.volume.fields));
+        store.lockWithLog(PositionTables(true));
         const QList<qint64> ids{position.idId.toLongLong()};
         const QStringList files = CertificateFiles(store, ids);
         DeletePositionRows(store, ids, true);
@@ -83,6 +84,7 @@ void DeletePosition(const RegisterStore &store, const PositionRow &position, boo
                              {position.volume.idVol.toLongLong(), position.poz});
             store.stepBusy();
         }
+        store.log(position.rol, logText(logbook::LogAction::Deleted, position.poz, position.volume.fields));
         return files;
     });
     RemoveFiles(certificates);
