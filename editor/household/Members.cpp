@@ -208,22 +208,26 @@ void DeleteMember(const MemberScope &s, int rank)
 void RenumberByKinship(const MemberScope &s)
 {
     asOneTransaction(*s.reg.db(), [&] {
-        // The table itself, so that members of one kinship keep the order in which they were added.
-        sql::Dataset rows = s.reg.db()->openTable(s.reg.file(QStringLiteral("Cap1")));
-        rows.setFilter(QStringLiteral("(IDID=%1) AND (ANUL=%2)").arg(s.idid).arg(s.year));
-        rows.setFiltered(true);
+        // Only the household's own rows, found by its key; in record order, so that members of
+        // one kinship keep the order in which they were added.
+        const QString table = s.reg.table(QStringLiteral("Cap1"));
+        sql::Dataset rows = s.reg.db()->select(
+            QStringLiteral("SELECT rowid, RAND, COD FROM %1 WHERE IDID = ? AND ANUL = ? ORDER BY rowid").arg(table),
+            {s.idid, s.year});
+        QList<qint64> records;
+        QList<int> oldRanks;
         QStringList codes;
-        for (rows.first(); !rows.eof(); rows.next())
-            codes << text(rows.value(QStringLiteral("COD")));
-        const QList<int> ranks = RanksByKinship(codes);
-        int i = 0;
-        for (rows.first(); !rows.eof(); rows.next(), ++i) {
-            if (rows.value(QStringLiteral("RAND")).toInt() == ranks.at(i))
-                continue;
-            rows.edit();
-            rows.setValue(QStringLiteral("RAND"), ranks.at(i));
-            rows.post();
+        for (rows.first(); !rows.eof(); rows.next()) {
+            records << rows.value(0).toLongLong();
+            oldRanks << rows.value(1).toInt();
+            codes << text(rows.value(2));
         }
+        rows.close();
+        const QList<int> ranks = RanksByKinship(codes);
+        for (qsizetype i = 0; i < records.size(); ++i)
+            if (oldRanks.at(i) != ranks.at(i))
+                s.reg.db()->execute(QStringLiteral("UPDATE %1 SET RAND = ? WHERE rowid = ?").arg(table),
+                                    {ranks.at(i), records.at(i)});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/helpers/PersonalCode.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/Table.h"
 #include "editor/household/MemberRules.h"
 #include "editor/household/Members.h"
 #include "tests/editor/household/HouseholdFixture.h"
@@ -187,6 +188,41 @@ TEST(Members, DeleteClosesTheGapAndRenumberOrdersByKinship)
     RenumberByKinship(g.scope(30, Year));
     EXPECT_EQ(g.members(30, Year), (QStringList{"1:CAP:1", "2:SOTIE:2", "3:FIU:3", "4:FIICA:3"}));
     EXPECT_EQ(g.members(31, Year), (QStringList{"5:ALTUL:1"}));
+}
+
+TEST(Members, RenumberWritesOnlyTheHouseholdsOwnRows)
+{
+    // The household's rows lie among others' and its other year's, after a deleted record, so
+    // that a record number taken for another would show.
+    HouseholdFixture f;
+    f.addMember(40, Year, 1, QStringLiteral("GONE"), {}, QStringLiteral("1"));
+    f.addMember(30, Year, 3, QStringLiteral("FIU"), {}, QStringLiteral("3"));
+    f.addMember(31, Year, 2, QStringLiteral("VECIN"), {}, QStringLiteral("3"));
+    f.addMember(30, Year + 1, 2, QStringLiteral("URMATOR"), {}, QStringLiteral("3"));
+    f.addMember(30, Year, 1, QStringLiteral("SOTIE"), {}, QStringLiteral("2"));
+    f.addMember(31, Year, 1, QStringLiteral("CAPV"), {}, QStringLiteral("1"));
+    f.addMember(30, Year, 2, QStringLiteral("CAP"), {}, QStringLiteral("1"));
+    f.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = 40").arg(f.reg.table(QStringLiteral("Cap1"))));
+    const QString file = f.reg.file(QStringLiteral("Cap1"));
+    auto records = [&] {
+        f.db.release(file);
+        dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+        QList<QByteArray> raw;
+        for (qint64 r = 0; r < t.recordCount(); ++r)
+            raw << t.readRaw(r);
+        return raw;
+    };
+    const QList<QByteArray> before = records();
+
+    RenumberByKinship(f.scope(30, Year));
+
+    EXPECT_EQ(f.members(30, Year), (QStringList{"1:CAP:1", "2:SOTIE:2", "3:FIU:3"}));
+    const QList<QByteArray> after = records();
+    ASSERT_EQ(after.size(), before.size());
+    for (int r : {0, 1, 2, 3, 5})
+        EXPECT_EQ(after[r], before[r]) << "record " << r;
+    EXPECT_NE(after[4], before[4]);
+    EXPECT_NE(after[6], before[6]);
 }
 
 TEST(Members, DuplicateCodeQuestions)
