@@ -9,6 +9,8 @@
 #include "core/upkeep/UpkeepDates.h"
 #include "platform/base/Error.h"
 
+#include <QFileInfo>
+
 namespace upkeep {
 
 namespace {
@@ -25,6 +27,23 @@ QStringList pendingTables(const reg::RegisterContext &context)
         if (stored.contains(name))
             pending << name;
     return pending;
+}
+
+// Whether a pack would write the table as it is: no record marked deleted, nothing past the
+// records but the end marker, no foreign index flag to clear.
+bool PackChangesNothing(const dbf::Table &table)
+{
+    if (table.productionIndexFlag())
+        return false;
+    const qint64 packedSize = table.headerLength() + table.recordCount() * table.recordLength() + 1;
+    if (QFileInfo(table.path()).size() != packedSize)
+        return false;
+    bool deleted = false;
+    table.scan([&](qint64, const char *raw) {
+        deleted = dbf::Table::isDeleted(raw);
+        return !deleted;
+    });
+    return !deleted;
 }
 
 } // namespace
@@ -49,8 +68,11 @@ PackReport WeeklyPack(const reg::RegisterContext &context, const QDateTime &now,
         const QString file = schema::tableFile(context.DataFolder, name);
         QString why;
         if (std::optional<dbf::Table> table = OpenForItself(context.Db, file, &why)) {
-            table->pack();
-            report.packed << file;
+            // A table without deleted rows would come out the same: its file and index stay.
+            if (!PackChangesNothing(*table)) {
+                table->pack();
+                report.packed << file;
+            }
         } else {
             report.held << file;
             held << name;

@@ -44,7 +44,7 @@ bool DailyIndexRebuild(const reg::RegisterContext &context, bool indexare, const
 // What the weekly pack did at one start.
 struct PackReport {
     bool due = false;    // a new week: every register table was to be packed
-    QStringList packed;  // file names, in the order of TableNames
+    QStringList packed;  // file names of the tables rewritten, in the order of TableNames
     QStringList held;    // left for a later start: another workstation had them open
 };
 
@@ -54,7 +54,8 @@ struct PackReport {
 QStringList LogRecordsPastCount(const reg::RegisterContext &context);
 
 // Start step: in a week other than LASTPACK's, LASTPACK := this week and every register table is
-// packed; a table that another workstation holds is left, named in the log, and packed at the
+// packed, where a pack changes it (a table without rows marked deleted keeps its file and its
+// index file); a table that another workstation holds is left, named in the log, and packed at the
 // next start (kept in PACKAMANAT until then), whether that start is due or not. begin runs once
 // before a due pack; step after each table of it. A table that cannot be packed for another
 // reason raises platform::Error.

@@ -3,6 +3,7 @@
 #include "core/helpers/Vocab.h"
 #include "core/upkeep/UpkeepDates.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
 #include "platform/dbf/KeyIndex.h"
 #include "tests/core/upkeep/TableFolder.h"
@@ -126,7 +127,7 @@ TEST(WeeklyPack, PacksEveryTableOncePerWeekNumber)
     int begun = 0, steps = 0;
     upkeep::PackReport report = upkeep::WeeklyPack(f.context, friday, [&] { ++begun; }, [&] { ++steps; });
     EXPECT_TRUE(report.due);
-    EXPECT_EQ(report.packed.size(), TableCount);
+    EXPECT_EQ(report.packed, QStringList{f.table(QStringLiteral("CAP1"))});
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(steps, TableCount);
     EXPECT_EQ(cap1Records(f), 1);
@@ -155,7 +156,7 @@ TEST(WeeklyPack, ATableHeldElsewhereIsLoggedAndPackedAtTheNextStart)
         const dbf::Table other = dbf::Table::open(f.table(QStringLiteral("Cap1")), dbf::OpenMode::ReadOnly);
         const upkeep::PackReport report = upkeep::WeeklyPack(f.context, now);
         EXPECT_EQ(report.held, QStringList{f.table(QStringLiteral("CAP1"))});
-        EXPECT_EQ(report.packed.size(), TableCount - 1);
+        EXPECT_TRUE(report.packed.isEmpty());
     }
     EXPECT_EQ(cap1Records(f), 2);
     EXPECT_EQ(f.logActions(), QStringList{QStringLiteral("Impachetare amanata: tabela CAP1.DBF este deschisa pe alt calculator.")});
@@ -167,6 +168,36 @@ TEST(WeeklyPack, ATableHeldElsewhereIsLoggedAndPackedAtTheNextStart)
     EXPECT_EQ(later.packed, QStringList{f.table(QStringLiteral("CAP1"))});
     EXPECT_EQ(cap1Records(f), 1);
     EXPECT_EQ(f.context.ReadSetting(QStringLiteral("CONST"), QStringLiteral("PACKAMANAT")), QString());
+}
+
+TEST(WeeklyPack, RewritesOnlyTablesThatAPackWouldChange)
+{
+    TableFolder f;
+    addDeletedMember(f);
+    // Cap2A with live rows only and its index file built; Cap3 with live rows and a foreign
+    // index flag, which only a pack clears.
+    const QString cap2a = dbf::findFile(f.table(QStringLiteral("Cap2A")));
+    const QString cap3 = dbf::findFile(f.table(QStringLiteral("Cap3")));
+    dbf::Table(dbf::Table::open(cap2a)).append({qint64(1), qint64(2020), qint64(1)});
+    dbf::Table(dbf::Table::open(cap3)).append({qint64(1), qint64(2020), qint64(1)});
+    giveForeignIndex(cap3);
+    dbf::keyindex::Rebuild(cap2a);
+    auto identity = [](const QString &file) {
+        dbf::io::FileInfo info;
+        EXPECT_TRUE(dbf::io::infoOfPath(file, &info)) << file.toStdString();
+        return std::pair(info.id, info.mtimeNs);
+    };
+    const auto tableBefore = identity(cap2a), indexBefore = identity(dbf::keyindex::indexOf(cap2a));
+    const QByteArray bytesBefore = testsupport::readFile(cap2a);
+
+    const upkeep::PackReport report = upkeep::WeeklyPack(f.context, QDateTime(QDate(2026, 12, 25), QTime(9, 0)));
+
+    EXPECT_EQ(report.packed, (QStringList{f.table(QStringLiteral("CAP1")), f.table(QStringLiteral("CAP3"))}));
+    EXPECT_EQ(identity(cap2a), tableBefore);
+    EXPECT_EQ(identity(dbf::keyindex::indexOf(cap2a)), indexBefore);
+    EXPECT_EQ(testsupport::readFile(cap2a), bytesBefore);
+    EXPECT_EQ(cap1Records(f), 1);
+    EXPECT_FALSE(hasForeignIndex(cap3));
 }
 
 TEST(PackTable, ATableHeldElsewhereIsAnError)
