@@ -3,6 +3,7 @@
 // of the same rows (ChapterSaveRun.cpp).
 // Usage: chapter_save_bench [saves=300] [households...]
 #include "bench/chapter/ChapterSaveRun.h"
+#include "bench/support/Timing.h"
 #include "bench/generator/CommuneGenerator.h"
 #include "platform/base/Error.h"
 
@@ -44,8 +45,8 @@ int main(int argc, char **argv)
             const chapterbench::Result r = measure(households, saves);
             ratios.append(r.ours / r.native);
             figures.append(r.ours);
-            std::printf("%d households: chapter-7 save %.3f ms, native SQLite %.3f ms, ratio %.2fx\n", households, r.ours,
-                        r.native, r.ours / r.native);
+            std::printf("%d households: chapter-7 save %.3f ms, native SQLite %.3f ms, ratio %.2fx (%s)\n", households, r.ours,
+                        r.native, r.ours / r.native, qPrintable(benchsupport::LoadAverage()));
         }
         if (figures.size() >= 2)
             std::printf("%d against %d households: %.2fx\n", sizes.last(), sizes.first(), figures.last() / figures.first());

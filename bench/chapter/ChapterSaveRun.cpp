@@ -2,8 +2,10 @@
 // against native SQLite doing the same UPDATE and INSERT on a copy of the same rows.
 //
 // Native SQLite: one file, WAL journal, synchronous=FULL (each commit flushed, as ours is), an
-// index on (IDID, ANUL), statements prepared once, each save one transaction. On both sides the
-// saves start kPaceMs apart, the page being loaded in between on ours.
+// index on (IDID, ANUL), statements prepared once, each save one transaction. Each household is
+// saved by both sides in turn, the order alternating from one household to the next, with the
+// same values (the page loaded and its cell changed first, untimed); every save, of either side,
+// starts kPaceMs after the one before.
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
@@ -65,33 +67,7 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     env.grid = [&](chapters::Chapter c) -> grids::GridCells * { return &grids.Grid(c)->CellModel(); };
     TChapterSave save(env);
 
-    // Ours: load the page, change one cell, save.
-    std::vector<double> ours;
-    TNiceGrid &grid = *grids.Grid(chapter.id);
-    benchsupport::Pacer ourPace(kPaceMs);
-    for (qint64 idid : ids) {
-        const QList<QStringList> cells = editor::ReadChapterCells(db, data, chapter, idid, Year);
-        for (int r = 0; r < cells.size(); ++r)
-            for (int c = 0; c < cells[r].size(); ++c)
-                grid.SetCells(c + 2, r, cells[r][c]);
-        save.Loaded(chapter.id, QString::number(idid), QString::number(Year));
-        grid.SetCells(2, 3, QString::number(idid % 50 + 1));
-        ChapterEdit edit;
-        edit.idid = QString::number(idid);
-        edit.year = QString::number(Year);
-        edit.rol = QStringLiteral("1");
-        edit.householdName = QStringLiteral("BENCH");
-        edit.chapter = chapter.id;
-        edit.column = 2;
-        edit.row = 3;
-        ourPace.WaitTurn();
-        QElapsedTimer t;
-        t.start();
-        save.Save(edit);
-        ours.push_back(t.nsecsElapsed() / 1e6);
-    }
-
-    // Native: the same rows copied into one SQLite file, then the same writes.
+    // Native: the same rows copied into one SQLite file before either side writes.
     benchsupport::NativeDatabase native(root.filePath(QStringLiteral("chapter-native.db")));
     native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"));
     const QStringList columns = chapter.columnNames();
@@ -119,38 +95,71 @@ Result measure(const QString &rootFolder, const QString &data, int saves)
     benchsupport::NativeStatement log(native.Handle(), QStringLiteral("INSERT INTO Log VALUES (?, ?, ?, ?, ?, ?)"));
     benchsupport::NativeStatement begin(native.Handle(), QStringLiteral("BEGIN"));
     benchsupport::NativeStatement commit(native.Handle(), QStringLiteral("COMMIT"));
-    std::vector<double> nativeTimes;
+    // Ours: load the page and change one cell (untimed), then both sides save the same values.
+    std::vector<double> ours, nativeTimes;
+    TNiceGrid &grid = *grids.Grid(chapter.id);
+    benchsupport::Pacer pace(kPaceMs);
     qint64 idlog = 1;
     const QByteArray action = QByteArrayLiteral("Modificare la loc.SAT TIP 1 Vol.1 Poz.1 ROL 1 : BENCH CAP.7, randul 3");
-    benchsupport::Pacer nativePace(kPaceMs);
-    for (qint64 idid : ids) {
+    for (int k = 0; k < ids.size(); ++k) {
+        const qint64 idid = ids[k];
+        const QList<QStringList> cells = editor::ReadChapterCells(db, data, chapter, idid, Year);
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < cells[r].size(); ++c)
+                grid.SetCells(c + 2, r, cells[r][c]);
+        save.Loaded(chapter.id, QString::number(idid), QString::number(Year));
+        grid.SetCells(2, 3, QString::number(idid % 50 + 1));
         const QList<qint64> values = save::StoredValues(chapter, grid.CellModel());
-        nativePace.WaitTurn();
-        QElapsedTimer t;
-        t.start();
-        begin.Reset();
-        begin.Step();
-        update.Reset();
-        sqlite3_stmt *u = update.Handle();
-        for (int i = 0; i < values.size(); ++i)
-            sqlite3_bind_int64(u, i + 1, values[i]);
-        sqlite3_bind_int64(u, int(values.size()) + 1, idid);
-        sqlite3_bind_int64(u, int(values.size()) + 2, Year);
-        update.Step();
-        log.Reset();
-        sqlite3_stmt *l = log.Handle();
-        sqlite3_bind_int64(l, 1, idlog++);
-        const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toUtf8();
-        const QByteArray time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
-        sqlite3_bind_text(l, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(l, 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(l, 4, "1", 1, SQLITE_STATIC);
-        sqlite3_bind_text(l, 5, action.constData(), int(action.size()), SQLITE_STATIC);
-        sqlite3_bind_text(l, 6, "bench", 5, SQLITE_STATIC);
-        log.Step();
-        commit.Reset();
-        commit.Step();
-        nativeTimes.push_back(t.nsecsElapsed() / 1e6);
+        ChapterEdit edit;
+        edit.idid = QString::number(idid);
+        edit.year = QString::number(Year);
+        edit.rol = QStringLiteral("1");
+        edit.householdName = QStringLiteral("BENCH");
+        edit.chapter = chapter.id;
+        edit.column = 2;
+        edit.row = 3;
+        auto oursSave = [&] {
+            pace.WaitTurn();
+            QElapsedTimer t;
+            t.start();
+            save.Save(edit);
+            ours.push_back(t.nsecsElapsed() / 1e6);
+        };
+        auto nativeSave = [&] {
+            pace.WaitTurn();
+            QElapsedTimer t;
+            t.start();
+            begin.Reset();
+            begin.Step();
+            update.Reset();
+            sqlite3_stmt *u = update.Handle();
+            for (int i = 0; i < values.size(); ++i)
+                sqlite3_bind_int64(u, i + 1, values[i]);
+            sqlite3_bind_int64(u, int(values.size()) + 1, idid);
+            sqlite3_bind_int64(u, int(values.size()) + 2, Year);
+            update.Step();
+            log.Reset();
+            sqlite3_stmt *l = log.Handle();
+            sqlite3_bind_int64(l, 1, idlog++);
+            const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toUtf8();
+            const QByteArray time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+            sqlite3_bind_text(l, 2, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(l, 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(l, 4, "1", 1, SQLITE_STATIC);
+            sqlite3_bind_text(l, 5, action.constData(), int(action.size()), SQLITE_STATIC);
+            sqlite3_bind_text(l, 6, "bench", 5, SQLITE_STATIC);
+            log.Step();
+            commit.Reset();
+            commit.Step();
+            nativeTimes.push_back(t.nsecsElapsed() / 1e6);
+        };
+        if (k % 2 == 0) {
+            oursSave();
+            nativeSave();
+        } else {
+            nativeSave();
+            oursSave();
+        }
     }
     return {benchsupport::Median(ours), benchsupport::Median(nativeTimes)};
 }

@@ -1,6 +1,7 @@
 // Table store against native SQLite on a table shaped like chapter 4a (183 columns): full
 // scan, find by IDID, read one record, update one record. Usage: dbf_bench [records] [folder]
 #include "bench/support/NativeSqlite.h"
+#include "bench/support/Timing.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Table.h"
 
@@ -195,5 +196,6 @@ int main(int argc, char **argv)
     for (const Line &l : lines)
         std::printf("%-28s %16.0f %16.0f %10.2f   (%s)\n", l.what, l.dbfRate, l.sqliteRate, l.dbfRate / l.sqliteRate,
                     l.unit);
+    std::printf("%s\n", qPrintable(benchsupport::LoadAverage()));
     return 0;
 }

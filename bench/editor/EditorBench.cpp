@@ -122,7 +122,8 @@ int main(int argc, char **argv)
     }
     const Figures a = measure(small, runs);
     const Figures b = measure(large, runs);
-    std::printf("ratio %d / %d households: move %.2f, filter change %.2f (flat is about 1)\n", large, small,
-                a.move > 0 ? b.move / a.move : 0, a.filter > 0 ? b.filter / a.filter : 0);
+    std::printf("ratio %d / %d households: move %.2f, filter change %.2f (flat is about 1; %s)\n", large, small,
+                a.move > 0 ? b.move / a.move : 0, a.filter > 0 ? b.filter / a.filter : 0,
+                qPrintable(benchsupport::LoadAverage()));
     return 0;
 }

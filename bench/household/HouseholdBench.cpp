@@ -1,9 +1,11 @@
 // The person search and the member dialog's duplicate-code look-up on a generated register:
 // building the search table of a year with its list, one keystroke's filtering of the list and
 // the look-up. The build reads the members with the same statement through the local SQL layer
-// and through native SQLite (there inserted into a table of its own); a keystroke filters the
-// list in memory, beside native SQLite running the filter as a query of its table (LIKE
-// patterns, ordered by NUMEP) and reading its rows; the look-up is the same statement on both.
+// and through native SQLite, and on both sides ends with the search table written and the list
+// loaded (natively: INSERT ... SELECT into a table of its own, read back into the same list);
+// the two builds run in turn, the order alternating. A keystroke filters the list in memory,
+// beside native SQLite running the filter as a query of its table (LIKE patterns, ordered by
+// NUMEP) and reading its rows; the look-up is the same statement on both.
 // Usage: household_bench [--households 10000,50000] [--data FOLDER] [--runs R]
 //
 // Native SQLite: one file, the same indexes as the layer's (Cap1 (IDID, ANUL, RAND) and CNP,
@@ -16,6 +18,7 @@
 #include "editor/household/Members.h"
 #include "editor/household/PersonSearch.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/KeyIndex.h"
 #include "platform/sql/Database.h"
 
 #include <QCoreApplication>
@@ -128,8 +131,19 @@ Sample sampleOf(sql::Database &db, const Register &reg)
     return s;
 }
 
+// Removes a search table with its index file, as the search window does when it closes.
+void removeSearchTable(sql::Database &db, const QString &file)
+{
+    db.release(file);
+    QFile::remove(file);
+    dbf::keyindex::Remove(file);
+}
+
+// work: a folder of this register's own, so that the search tables of one register never meet
+// those of another.
 void benchRegister(const QString &folder, const QString &work, int runs)
 {
+    QDir().mkpath(work);
     sql::Database db(work + QStringLiteral("/TmpSQL"));
     reg::RegisterContext context;
     context.DataFolder = folder;
@@ -146,14 +160,6 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     cold.start();
     const int members = BuildSearchTable(reg, Year, first, {}, &list);
     const double coldMs = double(cold.nsecsElapsed()) / 1e6;
-    const double buildMs = timed(runs, [&](int) {
-        const QString file = searchFile();
-        SearchList again;
-        BuildSearchTable(reg, Year, file, {}, &again);
-        db.release(file);
-        QFile::remove(file);
-    });
-
     struct Keystroke {
         QString what;
         SearchFilter filter;
@@ -190,17 +196,40 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     QStringList searchColumnNames;
     for (const dbf::Column &c : SearchTableColumns())
         searchColumnNames << c.name;
-    const double nativeBuildMs = timed(runs, [&](int) {
-        native.Exec(QStringLiteral("DROP TABLE IF EXISTS \"Search\""));
-        native.Exec(QStringLiteral("CREATE TABLE \"Search\" (%1)").arg(searchColumnNames.join(u',')));
-        native.Run(QStringLiteral("INSERT INTO \"Search\" ") + natively(SearchRowsStatement(reg), reg, first), {Year});
-    });
+    benchsupport::NativeStatement searchRows(native.Handle(), QStringLiteral("SELECT * FROM \"Search\""));
+    int nativeMembers = 0;
+    const benchsupport::PairMedians build = benchsupport::Interleaved(
+        runs,
+        [&] {
+            const QString file = searchFile();
+            QElapsedTimer t;
+            t.start();
+            SearchList again;
+            BuildSearchTable(reg, Year, file, {}, &again);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            removeSearchTable(db, file);
+            return ms;
+        },
+        [&] {
+            native.Exec(QStringLiteral("DROP TABLE IF EXISTS \"Search\""));
+            QElapsedTimer t;
+            t.start();
+            native.Exec(QStringLiteral("CREATE TABLE \"Search\" (%1)").arg(searchColumnNames.join(u',')));
+            native.Run(QStringLiteral("INSERT INTO \"Search\" ") + natively(SearchRowsStatement(reg), reg, first), {Year});
+            SearchList again;
+            const QList<QVariantList> rows = searchRows.Rows();
+            again.Load(rows);
+            nativeMembers = int(rows.size());
+            return double(t.nsecsElapsed()) / 1e6;
+        });
+    const double buildMs = build.ours, nativeBuildMs = build.peer;
     const double nativeLookupMs = timed(runs * 10, [&](int) { native.Run(natively(statementLookup, reg, first), lookupParams); });
 
     std::printf("\n%s: %d members in %d\n", qPrintable(folder), members, Year);
     std::printf("%-44s %12s %12s %8s\n", "step (median ms)", "Halmex", "SQLite", "rows");
     std::printf("%-44s %12.1f %12s\n", "build the search table and list, cold", coldMs, "");
-    std::printf("%-44s %12.1f %12.1f %8d\n", "build the search table and list", buildMs, nativeBuildMs, members);
+    std::printf("%-44s %12.1f %12.1f %8d%s\n", "build the search table and list", buildMs, nativeBuildMs, members,
+                members == nativeMembers ? "" : qPrintable(QStringLiteral(" (SQLite %1)").arg(nativeMembers)));
     for (const Keystroke &k : keystrokes) {
         int rows = 0;
         const double listMs = timed(runs, [&](int) { rows = int(list.Filter(k.filter).size()); });
@@ -212,8 +241,16 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     }
     std::printf("%-44s %12.3f %12.3f\n", "duplicate-code look-up", lookupMs, nativeLookupMs);
     std::printf("%-44s %12.3f %12s\n", "member confirmation (look-up, spouses)", confirmMs, "");
-    const double renumberMs = timed(1, [&](int) { RenumberByKinship({reg, sample.otherIdid - 1, Year}); });
+    // The household's ranks turned around first (untimed), so that the renumbering moves them.
+    const qint64 renumbered = sample.otherIdid - 1;
+    db.execute(QStringLiteral("UPDATE %1 SET RAND = 100 - RAND WHERE IDID = ? AND ANUL = ?").arg(reg.table(QStringLiteral("Cap1"))),
+               {renumbered, Year});
+    const double renumberMs = timed(1, [&](int) { RenumberByKinship({reg, renumbered, Year}); });
     std::printf("%-44s %12.1f %12s\n", "renumbering one household by kinship", renumberMs, "");
+    std::printf("build ratio %.2fx, duplicate-code look-up %.2fx (%s)\n", build.ratio(), lookupMs / nativeLookupMs,
+                qPrintable(benchsupport::LoadAverage()));
+    list.Clear();
+    removeSearchTable(db, first);
 }
 
 } // namespace
@@ -239,7 +276,7 @@ int main(int argc, char **argv)
     try {
         QTemporaryDir work;
         if (!data.isEmpty()) {
-            benchRegister(data, work.path(), runs);
+            benchRegister(data, work.filePath(QStringLiteral("Work")), runs);
             return 0;
         }
         for (int households : sizes) {
@@ -250,7 +287,7 @@ int main(int argc, char **argv)
             std::printf("generating %d households...\n", households);
             std::fflush(stdout);
             generator::generateCommune(options);
-            benchRegister(folder, work.path(), runs);
+            benchRegister(folder, work.filePath(QStringLiteral("Work%1").arg(households)), runs);
         }
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

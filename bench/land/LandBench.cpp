@@ -3,9 +3,13 @@
 // reading the same rows, summing them the same way and writing the same rows.
 // Usage: land_bench [households=50000] [runs=5]
 //
-// Native SQLite: one file, WAL journal, synchronous=NORMAL, every table of the register in it
-// (all years) with an index on its key, statements prepared once, the run one transaction.
+// Native SQLite: one file, WAL journal, synchronous=FULL (the commit flushed, as ours flushes
+// its redo log), the tables the work reads at full width (every column, all years) with the
+// layer's key indexes, statements prepared once, the run one transaction. Before each run both
+// sides get other values in the chosen rows (untimed), so that every run writes changed rows;
+// the runs of the two sides alternate, the order changing from one to the next.
 #include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/register/RegisterContext.h"
@@ -39,32 +43,6 @@ QStringList cap2aColumns()
     return columns;
 }
 
-// The table's columns copied from our register into native SQLite as whole numbers or texts.
-void copyTable(sql::Database &db, const QString &data, benchsupport::NativeDatabase &native, const QString &name,
-               const QStringList &columns, const QStringList &texts, const QString &key)
-{
-    QStringList declared;
-    for (const QString &c : columns)
-        declared << c + (texts.contains(c) ? QStringLiteral(" TEXT") : QStringLiteral(" INTEGER"));
-    native.Exec(QStringLiteral("CREATE TABLE %1 (%2); CREATE INDEX %1Key ON %1 (%3)").arg(name, declared.join(u','), key));
-    native.Exec(QStringLiteral("BEGIN"));
-    benchsupport::NativeStatement insert(native.Handle(), QStringLiteral("INSERT INTO %1 VALUES (?%2)")
-                                            .arg(name, QStringLiteral(", ?").repeated(columns.size() - 1)));
-    sql::Dataset rows = db.select(QStringLiteral("SELECT %1 FROM %2")
-                                      .arg(columns.join(QStringLiteral(", ")), sql::table(schema::tableFile(data, name))));
-    for (rows.first(); !rows.eof(); rows.next()) {
-        insert.Reset();
-        for (int i = 0; i < columns.size(); ++i) {
-            if (texts.contains(columns[i]))
-                insert.Bind(i + 1, rows.value(i).toString().trimmed());
-            else
-                insert.Bind(i + 1, qlonglong(positions::wholeNumber(rows.value(i))));
-        }
-        insert.Step();
-    }
-    native.Exec(QStringLiteral("COMMIT"));
-}
-
 // The same work as RecalculateLand for a locality, on native SQLite: the chosen chapter 2a rows,
 // the parcels grouped by household, category and place, the rows rebuilt and written back.
 int nativeRecalculation(benchsupport::NativeDatabase &native, const QString &locality)
@@ -78,7 +56,7 @@ int nativeRecalculation(benchsupport::NativeDatabase &native, const QString &loc
             set << QLatin1String(f) + QString::number(n) + QStringLiteral(" = ?");
     
     native.Exec(QStringLiteral("BEGIN"));
-    benchsupport::NativeStatement log(native.Handle(), QStringLiteral("INSERT INTO Log VALUES (?, 'Recalculare Cap.2a) si 3')"));
+    benchsupport::NativeStatement log(native.Handle(), QStringLiteral("INSERT INTO Log (IDLOG, ACTIUNE) VALUES (?, 'Recalculare Cap.2a) si 3')"));
     log.Bind(1, 1);
     log.Step();
     benchsupport::NativeStatement groups(native.Handle(), QStringLiteral("SELECT B.IDID, B.CATEG, SUM(B.SUPIN), SUM(B.SUPEX) FROM Cap2B B "
@@ -98,7 +76,8 @@ int nativeRecalculation(benchsupport::NativeDatabase &native, const QString &loc
     rows.Bind(1, Year);
     rows.Bind(2, locality);
     benchsupport::NativeStatement cap2a(native.Handle(), QStringLiteral("UPDATE Cap2A SET %1 WHERE IDID = ? AND ANUL = ?").arg(set.join(u',')));
-    benchsupport::NativeStatement cap3(native.Handle(), QStringLiteral("UPDATE Cap3 SET S1 = ?1, S17 = ?1 + S2 - S9 WHERE IDID = ?2 AND ANUL = ?3"));
+    benchsupport::NativeStatement cap3(native.Handle(), QStringLiteral("UPDATE Cap3 SET S1 = ?1, S17 = ?1 + COALESCE(S2, 0) - COALESCE(S9, 0) "
+                                                                             "WHERE IDID = ?2 AND ANUL = ?3"));
     int households = 0;
     while (rows.Step()) {
         sqlite3_stmt *r = rows.Handle();
@@ -161,55 +140,52 @@ int main(int argc, char **argv)
                 .toLongLong();
         std::printf("locality %s, year %d: %d households, %lld parcels\n", qPrintable(locality), Year, chosen, parcels);
 
-        // The first run also builds the key indexes of the tables the generator wrote.
-        std::vector<double> ours;
-        for (int i = 0; i <= runs; ++i) {
-            QElapsedTimer t;
-            t.start();
-            const records::LandReport report = records::RecalculateLand(store, Year, choice, QStringLiteral("1"));
-            if (i == 0)
-                std::printf("first run, with the key indexes built: %.0f ms\n", t.nsecsElapsed() / 1e6);
-            else
-                ours.push_back(t.nsecsElapsed() / 1e6);
-            if (report.households != chosen)
-                throw platform::Error(QStringLiteral("%1 gospodarii recalculate in loc de %2").arg(report.households).arg(chosen));
-        }
-
         QElapsedTimer copied;
         copied.start();
         benchsupport::NativeDatabase native(root.filePath(QStringLiteral("native.db")));
-        native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
-        copyTable(db, data, native, QStringLiteral("Cap2B"),
-                  {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("RAND"), QStringLiteral("CATEG"),
-                   QStringLiteral("INLOC"), QStringLiteral("SUPIN"), QStringLiteral("SUPEX")},
-                  {QStringLiteral("INLOC")}, QStringLiteral("IDID, ANUL, RAND"));
-        copyTable(db, data, native, QStringLiteral("Cap2A"), QStringList{QStringLiteral("IDID"), QStringLiteral("ANUL")} + cap2aColumns(),
-                  {}, QStringLiteral("IDID, ANUL"));
-        copyTable(db, data, native, QStringLiteral("Cap3"),
-                  {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("S1"), QStringLiteral("S2"),
-                   QStringLiteral("S9"), QStringLiteral("S17")},
-                  {}, QStringLiteral("IDID, ANUL"));
-        copyTable(db, data, native, QStringLiteral("Identificare"),
-                  {QStringLiteral("IDID"), QStringLiteral("IDVOL"), QStringLiteral("POZ")}, {}, QStringLiteral("IDID"));
-        copyTable(db, data, native, QStringLiteral("Volume"),
-                  {QStringLiteral("IDVOL"), QStringLiteral("LOCALIT"), QStringLiteral("TIPRA"), QStringLiteral("VOLUM")},
-                  {QStringLiteral("LOCALIT")}, QStringLiteral("IDVOL"));
-        native.Exec(QStringLiteral("CREATE TABLE Log (IDLOG INTEGER, ACTIUNE TEXT)"));
+        native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"));
+        for (const char *name : {"Cap2B", "Cap2A", "Cap3", "Identificare", "Volume", "Log"})
+            benchsupport::CopyToNative(native, schema::tableFile(data, QLatin1String(name)));
         std::printf("native copy made in %.1f s\n", copied.elapsed() / 1000.0);
 
-        std::vector<double> nativeTimes;
-        for (int i = 0; i <= runs; ++i) {
+        // Values the recalculation never writes, other on each run, in the rows it rewrites.
+        const QString chosenRows = QStringLiteral("WHERE ANUL = ? AND IDID IN (SELECT I.IDID FROM %1 I JOIN %2 V ON V.IDVOL = I.IDVOL "
+                                                  "WHERE V.LOCALIT = ?)");
+        const QString scramble = QStringLiteral("UPDATE %1 SET TOT10 = ? ") + chosenRows;
+        const QString scrambleCap3 = QStringLiteral("UPDATE %1 SET S1 = ? ") + chosenRows;
+        auto scrambleBoth = [&](int run) {
+            const QVariantList params{-1000 - run, Year, locality};
+            const QString identification = store.table(QStringLiteral("Identificare")), volume = store.table(QStringLiteral("Volume"));
+            db.execute(scramble.arg(store.table(QStringLiteral("Cap2A")), identification, volume), params);
+            db.execute(scrambleCap3.arg(store.table(QStringLiteral("Cap3")), identification, volume), params);
+            native.Run(scramble.arg(QStringLiteral("Cap2A"), QStringLiteral("Identificare"), QStringLiteral("Volume")), params);
+            native.Run(scrambleCap3.arg(QStringLiteral("Cap3"), QStringLiteral("Identificare"), QStringLiteral("Volume")), params);
+        };
+        auto oursRun = [&] {
+            QElapsedTimer t;
+            t.start();
+            const records::LandReport report = records::RecalculateLand(store, Year, choice, QStringLiteral("1"));
+            if (report.households != chosen)
+                throw platform::Error(QStringLiteral("%1 gospodarii recalculate in loc de %2").arg(report.households).arg(chosen));
+            return t.nsecsElapsed() / 1e6;
+        };
+        auto nativeRun = [&] {
             QElapsedTimer t;
             t.start();
             const int done = nativeRecalculation(native, locality);
-            if (i > 0)
-                nativeTimes.push_back(t.nsecsElapsed() / 1e6);
             if (done != chosen)
                 throw platform::Error(QStringLiteral("SQLite: %1 gospodarii in loc de %2").arg(done).arg(chosen));
-        }
-        const double a = benchsupport::Median(ours), b = benchsupport::Median(nativeTimes);
-        std::printf("recalculation of chapters 2a and 3: ours %.0f ms, native SQLite %.0f ms, ratio %.2fx (median of %d runs after the first)\n", a, b,
-                    a / b, runs);
+            return t.nsecsElapsed() / 1e6;
+        };
+
+        // The first run of ours also builds the key indexes of the tables the generator wrote.
+        scrambleBoth(0);
+        std::printf("first run, with the key indexes built: %.0f ms (native %.0f ms)\n", oursRun(), nativeRun());
+        int run = 0;
+        const benchsupport::PairMedians m = benchsupport::Interleaved(runs, oursRun, nativeRun, [&] { scrambleBoth(++run); });
+        std::printf("recalculation of chapters 2a and 3: ours %.0f ms, native SQLite %.0f ms, ratio %.2fx (median of %d runs "
+                    "after the first, changed rows, both flushed at the commit; %s)\n",
+                    m.ours, m.peer, m.ratio(), runs, qPrintable(benchsupport::LoadAverage()));
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "land_bench: %s\n", qPrintable(e.message()));
         return 1;

@@ -5,8 +5,13 @@
 //
 // The pack is one sequential rewrite of each table beside itself, flushed to disk and renamed
 // over it, then its index file built again; the copy reads each file in blocks of 1 MB and writes
-// it into a scratch folder beside the data, flushed to disk too. Each is run R times (by default
-// 5), alternating, and the median is printed with the ratio of the two.
+// it into a scratch folder beside the data, flushed to disk too. Before each pack one record of
+// every table is marked deleted (untimed), so that every table is rewritten. Each is run R times
+// (by default 5), alternating, and the median is printed with the ratio of the two.
+//
+// Then the weekly pack as the first start of a week finds it after a week of a clerk's work: a
+// few rows deleted in a few tables (a member, two parcels, a contract, a mention); the tables it
+// rewrote are printed with its median time (aim: under 3 s at 50,000 households).
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/Timing.h"
 #include "core/helpers/Vocab.h"
@@ -16,12 +21,14 @@
 #include "platform/base/Error.h"
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
+#include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -60,6 +67,29 @@ qint64 copyFile(const QString &from, const QString &to)
     if (!out.sync())
         throw platform::Error(QStringLiteral("Nu pot scrie %1").arg(to));
     return at;
+}
+
+// Marks the first live record of the table deleted, as another program's DELETE leaves it.
+void deleteOne(const QString &file)
+{
+    dbf::Table t = dbf::Table::open(file);
+    qint64 live = -1;
+    t.scan([&](qint64 recno, const char *raw) {
+        if (dbf::Table::isDeleted(raw))
+            return true;
+        live = recno;
+        return false;
+    });
+    if (live >= 0)
+        t.setDeleted(live);
+}
+
+QString names(const QStringList &files)
+{
+    QStringList out;
+    for (const QString &f : files)
+        out << QFileInfo(f).completeBaseName();
+    return out.join(u' ');
 }
 
 } // namespace
@@ -107,19 +137,48 @@ int main(int argc, char **argv)
                 copyFile(file, QDir(copies).filePath(QFileInfo(file).fileName()));
             copyTimes.push_back(timer.nsecsElapsed() / 1e9);
 
+            db.releaseAll();
+            for (const QString &file : tableFiles(data))
+                deleteOne(file);
             context.WriteSetting(QStringLiteral("CONST"), QStringLiteral("LASTPACK"), QStringLiteral("0"));
             timer.restart();
             const upkeep::PackReport report = upkeep::WeeklyPack(context, QDateTime::currentDateTime());
             packTimes.push_back(timer.nsecsElapsed() / 1e9);
             if (report.packed.size() != TableCount)
-                throw platform::Error(QStringLiteral("Impachetarea a lasat %1 tabele").arg(report.held.size()));
+                throw platform::Error(QStringLiteral("Impachetarea a rescris %1 tabele din %2 (%3 lasate)")
+                                          .arg(report.packed.size())
+                                          .arg(TableCount)
+                                          .arg(report.held.size()));
         }
-        context.Db = nullptr;
         const double copy = benchsupport::Median(copyTimes), pack = benchsupport::Median(packTimes);
         std::printf("tables: %d files, %.1f MB\n", int(TableCount), bytes / 1048576.0);
         std::printf("copy of the files (1 MB blocks, each flushed to disk): median %.3f s of %d runs\n", copy, runs);
-        std::printf("weekly pack (rewrite beside, flushed, renamed; index files built again): median %.3f s\n", pack);
-        std::printf("pack / copy: %.2f\n", pack / copy);
+        std::printf("weekly pack of every table, each with a deleted row (rewrite beside, flushed, renamed; index "
+                    "files built again): median %.3f s\n", pack);
+        std::printf("pack / copy: %.2f (%s)\n", pack / copy, qPrintable(benchsupport::LoadAverage()));
+
+        // A week of a clerk's work: a few rows deleted through the layer.
+        const QStringList touched{QStringLiteral("CAP1"), QStringLiteral("CAP2B"), QStringLiteral("CAP2B"),
+                                  QStringLiteral("CAP15A"), QStringLiteral("CAP16")};
+        std::vector<double> weekTimes;
+        QStringList packed;
+        for (int run = 0; run < runs; ++run) {
+            for (const QString &name : touched) {
+                const QString table = sql::table(schema::tableFile(data, name));
+                db.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT MIN(rowid) FROM %1)").arg(table));
+            }
+            context.WriteSetting(QStringLiteral("CONST"), QStringLiteral("LASTPACK"), QStringLiteral("0"));
+            QElapsedTimer timer;
+            timer.start();
+            const upkeep::PackReport report = upkeep::WeeklyPack(context, QDateTime::currentDateTime());
+            weekTimes.push_back(timer.nsecsElapsed() / 1e9);
+            packed = report.packed;
+        }
+        std::printf("first start of a week after %lld deletions: weekly pack median %.3f s of %d runs, %lld tables "
+                    "rewritten (%s), aim under 3 s (%s)\n",
+                    qlonglong(touched.size()), benchsupport::Median(weekTimes), runs, qlonglong(packed.size()),
+                    qPrintable(names(packed)), qPrintable(benchsupport::LoadAverage()));
+        context.Db = nullptr;
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

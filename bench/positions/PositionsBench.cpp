@@ -103,8 +103,8 @@ int main(int argc, char **argv)
     for (const Times &t : results)
         std::printf("%12d %14.2f %14.2f\n", t.households, t.add, t.remove);
     if (results.size() > 1)
-        std::printf("%12s %13.2fx %13.2fx   (%d against %d households)\n", "ratio", results.back().add / results.front().add,
+        std::printf("%12s %13.2fx %13.2fx   (%d against %d households; %s)\n", "ratio", results.back().add / results.front().add,
                     results.back().remove / results.front().remove, results.back().households,
-                    results.front().households);
+                    results.front().households, qPrintable(benchsupport::LoadAverage()));
     return 0;
 }

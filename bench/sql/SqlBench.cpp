@@ -6,6 +6,9 @@
 // into QVariants as a dataset does. A statement alone runs with synchronous=NORMAL (a commit is
 // not flushed), as the layer writes a statement of one record without a flush; a transaction
 // runs with synchronous=FULL (the commit is flushed), as the layer flushes its journal and tables.
+// Both sides run in this one process on the same values, in blocks that take turns, the order
+// alternating from one block to the next; each ratio is printed with the load average when it
+// was measured.
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
@@ -52,7 +55,14 @@ struct Ratio {
     double ours = 0;   // ms per run
     double native = 0; // ms per run
     double aim = 0;
+    QString load = benchsupport::LoadAverage();
 };
+
+// Blocks of runs for a ratio: at most 10, each of the same number of runs.
+int blocksOf(int runs)
+{
+    return std::max(1, std::min(runs, 10));
+}
 
 struct Size {
     int households = 0;
@@ -137,19 +147,34 @@ Size measure(int households)
     auto ratio = [&](const QString &what, int runs, double aim, const QString &ours, const QString &nativeText,
                      const std::function<QVariantList(int)> &params, bool rows) {
         benchsupport::NativeStatement st(native.Handle(), nativeText);
-        const double d = seconds([&] {
-            for (int i = 0; i < runs; ++i) {
-                if (rows)
-                    db.select(ours, params(i));
-                else
-                    db.execute(ours, params(i));
-            }
-        });
-        const double n = seconds([&] {
-            for (int i = 0; i < runs; ++i)
-                st.Run(params(i));
-        });
-        out.ratios.append({what, 1000 * d / runs, 1000 * n / runs, aim});
+        QList<QVariantList> values;
+        for (int i = 0; i < runs; ++i)
+            values.append(params(i));
+        const int blocks = blocksOf(runs), perBlock = runs / blocks;
+        int oursAt = 0, nativeAt = 0;
+        const benchsupport::PairMedians m = benchsupport::Interleaved(
+            blocks,
+            [&] {
+                return 1000
+                       * seconds([&] {
+                             for (int i = 0; i < perBlock; ++i, ++oursAt) {
+                                 if (rows)
+                                     db.select(ours, values[oursAt]);
+                                 else
+                                     db.execute(ours, values[oursAt]);
+                             }
+                         })
+                       / perBlock;
+            },
+            [&] {
+                return 1000
+                       * seconds([&] {
+                             for (int i = 0; i < perBlock; ++i, ++nativeAt)
+                                 st.Run(values[nativeAt]);
+                         })
+                       / perBlock;
+            });
+        out.ratios.append({what, m.ours, m.peer, aim});
     };
     auto nativeOf = [&](QString s) {
         for (const QString &t : std::as_const(copied))
@@ -208,50 +233,69 @@ Size measure(int households)
             statements.append(QStringLiteral("DELETE FROM %1 WHERE IDID IN (?)").arg(quoted(t)));
         for (const QString &t : {QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})
             statements.append(QStringLiteral("DELETE FROM %1 WHERE IDID2 IN (?)").arg(quoted(t)));
-        const double ours = seconds([&] {
-            for (int i = 0; i < runs; ++i) {
-                sql::Transaction tx(db);
-                for (const QString &s : std::as_const(statements))
-                    db.execute(s, {victims[i]});
-                tx.commit();
-            }
-        });
         std::vector<std::unique_ptr<benchsupport::NativeStatement>> prepared;
         for (const QString &s : std::as_const(statements))
             prepared.push_back(std::make_unique<benchsupport::NativeStatement>(native.Handle(), nativeOf(s)));
         native.Exec(QStringLiteral("PRAGMA synchronous=FULL"));
-        const double theirs = seconds([&] {
-            for (int i = runs; i < 2 * runs; ++i) {
-                native.Exec(QStringLiteral("BEGIN"));
-                for (const auto &st : prepared)
-                    st->Run({victims[i]});
-                native.Exec(QStringLiteral("COMMIT"));
-            }
-        });
+        int oursAt = 0, nativeAt = runs;
+        const benchsupport::PairMedians m = benchsupport::Interleaved(
+            runs,
+            [&] {
+                return 1000 * seconds([&] {
+                    sql::Transaction tx(db);
+                    for (const QString &s : std::as_const(statements))
+                        db.execute(s, {victims[oursAt]});
+                    tx.commit();
+                    ++oursAt;
+                });
+            },
+            [&] {
+                return 1000 * seconds([&] {
+                    native.Exec(QStringLiteral("BEGIN"));
+                    for (const auto &st : prepared)
+                        st->Run({victims[nativeAt]});
+                    native.Exec(QStringLiteral("COMMIT"));
+                    ++nativeAt;
+                });
+            });
         native.Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        out.ratios.append({QStringLiteral("transaction: a position delete (%1 DELETEs)").arg(statements.size()),
-                           1000 * ours / runs, 1000 * theirs / runs, 3});
+        out.ratios.append({QStringLiteral("transaction: a position delete (%1 DELETEs)").arg(statements.size()), m.ours, m.peer, 3});
     }
 
-    // A look-up after another program's layer changed one record, against a plain look-up.
+    // A look-up after another program changed one record: ours after another program's layer,
+    // native SQLite after another connection to its file; and ours against its plain look-up.
     {
         sql::Database other(root.filePath(QStringLiteral("engine2")));
+        benchsupport::NativeDatabase otherNative(root.filePath(QStringLiteral("native.db")));
+        otherNative.Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         const QString change = QStringLiteral("UPDATE %1 SET TOT2 = ? WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
         const QString lookup = QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
+        benchsupport::NativeStatement nativeChange(otherNative.Handle(), nativeOf(change));
+        benchsupport::NativeStatement nativeLookup(native.Handle(), nativeOf(lookup));
         other.execute(change, {0, 1, kYear});
         db.select(lookup, {1, kYear});
         const int runs = 200;
-        const double plain = seconds([&] {
+        int oursAt = 0, nativeAt = 0;
+        const benchsupport::PairMedians changed = benchsupport::Interleaved(
+            runs,
+            [&] {
+                other.execute(change, {oursAt, 2 + oursAt, kYear});
+                const double ms = 1000 * seconds([&] { db.select(lookup, {1 + oursAt, kYear}); });
+                ++oursAt;
+                return ms;
+            },
+            [&] {
+                nativeChange.Run({nativeAt, 2 + nativeAt, kYear});
+                const double ms = 1000 * seconds([&] { nativeLookup.Run({1 + nativeAt, kYear}); });
+                ++nativeAt;
+                return ms;
+            });
+        out.ratios.append({QStringLiteral("look-up after another program changed a record"), changed.ours, changed.peer, 3});
+        const double plain = 1000 * seconds([&] {
             for (int i = 0; i < runs; ++i)
                 db.select(lookup, {1 + i, kYear});
-        });
-        double changed = 0;
-        for (int i = 0; i < runs; ++i) {
-            other.execute(change, {i, 2 + i, kYear});
-            changed += seconds([&] { db.select(lookup, {1 + i, kYear}); });
-        }
-        out.ratios.append({QStringLiteral("look-up after another program changed a record / plain"), 1000 * changed / runs,
-                           1000 * plain / runs, 3});
+        }) / runs;
+        out.ratios.append({QStringLiteral("  the same, ours against our plain look-up"), changed.ours, plain, 3});
     }
     nativeFile.reset();
 
@@ -268,21 +312,23 @@ Size measure(int households)
         QStringList nativeStatements;
         for (const QString &s : std::as_const(statements))
             nativeStatements.append(nativeOf(s));
-        std::vector<double> ours, theirs;
-        for (int start = 0; start < 9; ++start) {
-            sql::Database fresh(root.filePath(QStringLiteral("engine1")));
-            ours.push_back(seconds([&] {
-                for (const QString &s : std::as_const(statements))
-                    fresh.scalar(s);
-            }));
-            benchsupport::NativeDatabase started(root.filePath(QStringLiteral("native.db")));
-            theirs.push_back(seconds([&] {
-                for (const QString &s : std::as_const(nativeStatements))
-                    benchsupport::NativeStatement(started.Handle(), s).Run();
-            }));
-        }
-        out.ratios.prepend({QStringLiteral("counter reset (MAX of 5 keys, fresh program)"), benchsupport::Median(ours) * 1000,
-                           benchsupport::Median(theirs) * 1000, 3});
+        const benchsupport::PairMedians m = benchsupport::Interleaved(
+            9,
+            [&] {
+                sql::Database fresh(root.filePath(QStringLiteral("engine1")));
+                return 1000 * seconds([&] {
+                    for (const QString &s : std::as_const(statements))
+                        fresh.scalar(s);
+                });
+            },
+            [&] {
+                benchsupport::NativeDatabase started(root.filePath(QStringLiteral("native.db")));
+                return 1000 * seconds([&] {
+                    for (const QString &s : std::as_const(nativeStatements))
+                        benchsupport::NativeStatement(started.Handle(), s).Run();
+                });
+            });
+        out.ratios.prepend({QStringLiteral("counter reset (MAX of 5 keys, fresh program)"), m.ours, m.peer, 3});
     }
 
     const chapterbench::Result save = chapterbench::measure(root.path(), data, 200);
@@ -321,11 +367,12 @@ int main(int argc, char **argv)
         std::printf("\n%d households\n", s.households);
         for (const QString &f : s.figures)
             std::printf("  %s\n", qPrintable(f));
-        std::printf("  %-62s %10s %10s %7s %5s\n", "", "ours ms", "native ms", "ratio", "aim");
+        std::printf("  %-62s %10s %10s %7s %5s  %s\n", "", "ours ms", "native ms", "ratio", "aim", "when measured");
         for (const Ratio &r : s.ratios) {
             const double x = r.native > 0 ? r.ours / r.native : 0;
             allMet = allMet && x <= r.aim;
-            std::printf("  %-62s %10.4f %10.4f %6.2fx %4.0fx\n", qPrintable(r.what), r.ours, r.native, x, r.aim);
+            std::printf("  %-62s %10.4f %10.4f %6.2fx %4.0fx  %s\n", qPrintable(r.what), r.ours, r.native, x, r.aim,
+                        qPrintable(r.load));
         }
     }
     if (results.size() >= 2 && results.first().chapterSave > 0) {

@@ -48,12 +48,11 @@ void NativeStatement::Bind(int place, const QVariant &value)
         sqlite3_bind_int64(st_, place, value.toLongLong());
 }
 
-int NativeStatement::Run(const QVariantList &values)
+QList<QVariantList> NativeStatement::Rows(const QVariantList &values)
 {
     sqlite3_reset(st_);
     for (int i = 0; i < values.size(); ++i)
         Bind(i + 1, values[i]);
-    int rows = 0;
     QList<QVariantList> all;
     while (Step()) {
         QVariantList row;
@@ -71,10 +70,14 @@ int NativeStatement::Run(const QVariantList &values)
             }
         }
         all.append(std::move(row));
-        ++rows;
     }
     sqlite3_reset(st_);
-    return rows;
+    return all;
+}
+
+int NativeStatement::Run(const QVariantList &values)
+{
+    return int(Rows(values).size());
 }
 
 bool NativeStatement::Step()

@@ -24,6 +24,8 @@ public:
     // Binds the values, steps through every row reading it into QVariants, as a dataset does, and
     // resets. Returns the row count.
     int Run(const QVariantList &values = {});
+    // The same, handing back the rows read.
+    QList<QVariantList> Rows(const QVariantList &values = {});
     // One step as bound; true when it stands on a row.
     bool Step();
     void Reset();

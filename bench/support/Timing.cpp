@@ -1,5 +1,6 @@
 #include "bench/support/Timing.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
@@ -10,6 +11,36 @@ double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("load ?");
+    const QList<QByteArray> fields = file.readLine().split(' ');
+    if (fields.size() < 3)
+        return QStringLiteral("load ?");
+    return QStringLiteral("load %1 %2 %3").arg(QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]),
+                                               QString::fromLatin1(fields[2]));
+}
+
+PairMedians Interleaved(int blocks, const std::function<double()> &ours, const std::function<double()> &peer,
+                        const std::function<void()> &beforeBlock)
+{
+    std::vector<double> a, b;
+    for (int block = 0; block < blocks; ++block) {
+        if (beforeBlock)
+            beforeBlock();
+        if (block % 2 == 0) {
+            a.push_back(ours());
+            b.push_back(peer());
+        } else {
+            b.push_back(peer());
+            a.push_back(ours());
+        }
+    }
+    return {Median(a), Median(b)};
 }
 
 void Pacer::WaitTurn()
