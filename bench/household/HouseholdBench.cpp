@@ -196,7 +196,6 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     QStringList searchColumnNames;
     for (const dbf::Column &c : SearchTableColumns())
         searchColumnNames << c.name;
-    benchsupport::NativeStatement searchRows(native.Handle(), QStringLiteral("SELECT * FROM \"Search\""));
     int nativeMembers = 0;
     const benchsupport::PairMedians build = benchsupport::Interleaved(
         runs,
@@ -217,7 +216,7 @@ void benchRegister(const QString &folder, const QString &work, int runs)
             native.Exec(QStringLiteral("CREATE TABLE \"Search\" (%1)").arg(searchColumnNames.join(u',')));
             native.Run(QStringLiteral("INSERT INTO \"Search\" ") + natively(SearchRowsStatement(reg), reg, first), {Year});
             SearchList again;
-            const QList<QVariantList> rows = searchRows.Rows();
+            const QList<QVariantList> rows = benchsupport::NativeStatement(native.Handle(), QStringLiteral("SELECT * FROM \"Search\"")).Rows();
             again.Load(rows);
             nativeMembers = int(rows.size());
             return double(t.nsecsElapsed()) / 1e6;
