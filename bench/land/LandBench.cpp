@@ -149,7 +149,7 @@ int main(int argc, char **argv)
         std::printf("native copy made in %.1f s\n", copied.elapsed() / 1000.0);
 
         // Values the recalculation never writes, other on each run, in the rows it rewrites.
-        const QString chosenRows = QStringLiteral("WHERE ANUL = ? AND IDID IN (SELECT I.IDID FROM %1 I JOIN %2 V ON V.IDVOL = I.IDVOL "
+        const QString chosenRows = QStringLiteral("WHERE ANUL = ? AND IDID IN (SELECT I.IDID FROM %2 I JOIN %3 V ON V.IDVOL = I.IDVOL "
                                                   "WHERE V.LOCALIT = ?)");
         const QString scramble = QStringLiteral("UPDATE %1 SET TOT10 = ? ") + chosenRows;
         const QString scrambleCap3 = QStringLiteral("UPDATE %1 SET S1 = ? ") + chosenRows;

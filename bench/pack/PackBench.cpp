@@ -69,8 +69,9 @@ qint64 copyFile(const QString &from, const QString &to)
     return at;
 }
 
-// Marks the first live record of the table deleted, as another program's DELETE leaves it.
-void deleteOne(const QString &file)
+// Marks the first live record of the table deleted, as another program's DELETE leaves it;
+// false for a table without one.
+bool deleteOne(const QString &file)
 {
     dbf::Table t = dbf::Table::open(file);
     qint64 live = -1;
@@ -82,6 +83,7 @@ void deleteOne(const QString &file)
     });
     if (live >= 0)
         t.setDeleted(live);
+    return live >= 0;
 }
 
 QString names(const QStringList &files)
@@ -130,6 +132,7 @@ int main(int argc, char **argv)
         for (const QString &file : tableFiles(data))
             bytes += QFileInfo(file).size();
         std::vector<double> copyTimes, packTimes;
+        qsizetype rewritten = 0;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
@@ -138,23 +141,26 @@ int main(int argc, char **argv)
             copyTimes.push_back(timer.nsecsElapsed() / 1e9);
 
             db.releaseAll();
+            qsizetype withRows = 0;
             for (const QString &file : tableFiles(data))
-                deleteOne(file);
+                withRows += deleteOne(file) ? 1 : 0;
             context.WriteSetting(QStringLiteral("CONST"), QStringLiteral("LASTPACK"), QStringLiteral("0"));
             timer.restart();
             const upkeep::PackReport report = upkeep::WeeklyPack(context, QDateTime::currentDateTime());
             packTimes.push_back(timer.nsecsElapsed() / 1e9);
-            if (report.packed.size() != TableCount)
+            if (report.packed.size() != withRows)
                 throw platform::Error(QStringLiteral("Impachetarea a rescris %1 tabele din %2 (%3 lasate)")
                                           .arg(report.packed.size())
-                                          .arg(TableCount)
+                                          .arg(withRows)
                                           .arg(report.held.size()));
+            rewritten = withRows;
         }
         const double copy = benchsupport::Median(copyTimes), pack = benchsupport::Median(packTimes);
         std::printf("tables: %d files, %.1f MB\n", int(TableCount), bytes / 1048576.0);
         std::printf("copy of the files (1 MB blocks, each flushed to disk): median %.3f s of %d runs\n", copy, runs);
-        std::printf("weekly pack of every table, each with a deleted row (rewrite beside, flushed, renamed; index "
-                    "files built again): median %.3f s\n", pack);
+        std::printf("weekly pack, every table that has rows given a deleted row (%lld rewritten beside, flushed, renamed; "
+                    "index files built again; the empty ones left): median %.3f s\n",
+                    qlonglong(rewritten), pack);
         std::printf("pack / copy: %.2f (%s)\n", pack / copy, qPrintable(benchsupport::LoadAverage()));
 
         // A week of a clerk's work: a few rows deleted through the layer.
