@@ -240,11 +240,16 @@ void benchRegister(const QString &folder, const QString &work, int runs)
     }
     std::printf("%-44s %12.3f %12.3f\n", "duplicate-code look-up", lookupMs, nativeLookupMs);
     std::printf("%-44s %12.3f %12s\n", "member confirmation (look-up, spouses)", confirmMs, "");
-    // The household's ranks turned around first (untimed), so that the renumbering moves them.
+    // Before each run the household's ranks are turned around (untimed), so that the
+    // renumbering moves them.
     const qint64 renumbered = sample.otherIdid - 1;
-    db.execute(QStringLiteral("UPDATE %1 SET RAND = 100 - RAND WHERE IDID = ? AND ANUL = ?").arg(reg.table(QStringLiteral("Cap1"))),
-               {renumbered, Year});
-    const double renumberMs = timed(1, [&](int) { RenumberByKinship({reg, renumbered, Year}); });
+    std::vector<double> renumberRuns;
+    for (int r = 0; r < runs; ++r) {
+        db.execute(QStringLiteral("UPDATE %1 SET RAND = 100 - RAND WHERE IDID = ? AND ANUL = ?").arg(reg.table(QStringLiteral("Cap1"))),
+                   {renumbered, Year});
+        renumberRuns.push_back(timed(1, [&](int) { RenumberByKinship({reg, renumbered, Year}); }));
+    }
+    const double renumberMs = benchsupport::Median(renumberRuns);
     std::printf("%-44s %12.1f %12s\n", "renumbering one household by kinship", renumberMs, "");
     std::printf("build ratio %.2fx, duplicate-code look-up %.2fx (%s)\n", build.ratio(), lookupMs / nativeLookupMs,
                 qPrintable(benchsupport::LoadAverage()));
