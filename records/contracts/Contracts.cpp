@@ -32,7 +32,9 @@ void checkWidths(const Contract &c)
         throw platform::Error(QStringLiteral("Contractul nu are doua parti diferite si o suprafata!"));
 }
 
-// The giver's row, then the taker's.
+// The giver's row, then the taker's, in one statement: the layer keeps both back to the commit,
+// where they land in one entry of the redo log (a second INSERT into the table would have the
+// first written before it, under a rollback journal).
 void insertPair(sql::Database &db, const QString &dataFolder, ContractKind kind, const Contract &c)
 {
     const bool lease = kind == ContractKind::Lease;
@@ -40,21 +42,23 @@ void insertPair(sql::Database &db, const QString &dataFolder, ContractKind kind,
                                            "BLOCF, TARLA, NRTARLA, NRPARC")
                                 .arg(ContractIdColumn(kind))
                             + (lease ? QStringLiteral(", REDEVENTA, MENTIUNI") : QString());
-    const QString marks = lease ? QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?")
-                                : QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    const QString marks = lease ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QString statement =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tableOf(dataFolder, kind), columns, marks);
+        QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tableOf(dataFolder, kind), columns) + marks + u',' + marks;
+    QVariantList values;
     const auto row = [&](qint64 idid, qint64 idid2, const QString &name, Currency given, Currency received) {
-        QVariantList values{idid,     idid2,  c.id,  name, c.number, c.signedOn, c.per0, c.per1, given.toDouble(),
-                            received.toDouble(), c.parcel.categ, c.parcel.blocF, c.parcel.tarla, c.parcel.nrTarla,
-                            c.parcel.nrParc};
+        values << idid << idid2 << c.id << name << c.number << c.signedOn << c.per0 << c.per1 << given.toDouble()
+               << received.toDouble() << c.parcel.categ << c.parcel.blocF << c.parcel.tarla << c.parcel.nrTarla
+               << c.parcel.nrParc;
         if (lease)
             values << c.rent.toDouble() << c.remarks;
-        db.execute(statement, values);
     };
     row(c.giver, c.taker, c.takerName, c.area, Currency());
-    platform::killPoint("contract-between-rows");
     row(c.taker, c.giver, c.giverName, Currency(), c.area);
+    db.execute(statement, values);
+    // Both rows written for the transaction, nothing of it committed.
+    platform::killPoint("contract-between-rows");
 }
 
 } // namespace

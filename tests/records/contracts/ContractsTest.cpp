@@ -4,6 +4,8 @@
 #include "records/contracts/ContractTerms.h"
 #include "tests/records/contracts/ContractFixture.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace records;
@@ -99,6 +101,33 @@ TEST(Contracts, ModifyAndDeleteFromEitherPageActOnBothRows)
     EXPECT_TRUE(DeleteContract(p.r.store, ContractKind::Lease, p.a, other));
     EXPECT_TRUE(p.r.rows().isEmpty());
     EXPECT_FALSE(DeleteContract(p.r.store, ContractKind::Lease, p.a, other));
+}
+
+// The pair's rows wait for the commit together: nothing is written before it under a rollback
+// journal (a clerk's own transaction keeps the moment before the commit to look at).
+TEST(Contracts, AnAddOrModifyWritesThePairAtItsCommitWithNoJournal)
+{
+    Pair p;
+    const auto journals = [&] { return QDir(p.r.dataFolder()).entryList({QStringLiteral("*.hxj")}, QDir::Files); };
+    qint64 id = 0;
+    {
+        sql::Transaction tx(p.r.db);
+        id = AddContract(p.r.store, ContractKind::Lease, p.a, p.r.contract(1, 2, QStringLiteral("1")));
+        EXPECT_EQ(journals(), QStringList());
+        tx.commit();
+    }
+    {
+        sql::Transaction tx(p.r.db);
+        Contract changed = *ReadContract(p.r.db, p.r.dataFolder(), ContractKind::Lease, id);
+        changed.area = *Currency::parse(u"0.5");
+        ModifyContract(p.r.store, ContractKind::Lease, p.a, changed);
+        EXPECT_EQ(journals(), QStringList());
+        tx.commit();
+    }
+    EXPECT_EQ(p.r.rows(), (QStringList{QStringLiteral("1 2 1 LUAT 2 0.5 0 31.12.2026"),
+                                       QStringLiteral("2 1 1 DAT 1 0 0.5 31.12.2026")}));
+    sql::Database other(p.r.root.filePath(QStringLiteral("TmpSQLOther")));
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(p.r.store.table(QStringLiteral("Cap15A")))).toInt(), 2);
 }
 
 TEST(Contracts, APairThatBreaksTheModelIsRefusedUnwritten)
