@@ -8,12 +8,14 @@
 #include "platform/dbf/Messages.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
+#include <QThread>
 
 #include <cstring>
 
@@ -21,11 +23,11 @@ namespace dbf::redo {
 
 namespace {
 
-// Header: magic, version, salt, applied end, committed end; the rest reserved.
+// Header: magic, version, salt, applied end, committed end, durable end; the rest reserved.
 constexpr char kMagic[4] = {'H', 'X', 'R', '1'};
 constexpr char kEntryMagic[4] = {'H', 'X', 'R', 'E'};
 constexpr qint64 kHeaderSize = 64;
-constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24;
+constexpr int kSaltAt = 8, kAppliedAt = 16, kCommittedAt = 24, kDurableAt = 32;
 constexpr qint64 kEntryHead = 4 + 8 + 4 + 8; // magic, salt, payload length, checksum
 constexpr qint64 kCheckpointPast = qint64(4) << 20;
 constexpr qint64 kShrinkPast = qint64(16) << 20;
@@ -36,6 +38,11 @@ constexpr qint64 kGrowBy = qint64(256) << 10;
 constexpr qint64 kLogLock = locks::kBase + 16;
 // Held shared by every program that has the log open; the last one takes it alone.
 constexpr qint64 kUsersLock = locks::kBase + 17;
+// Held by the one flushing the log for every entry appended so far; the "durable up to" mark is
+// read and moved under it.
+constexpr qint64 kFlushLock = locks::kBase + 18;
+// The entry beginning at offset o is held by its writer at kEntryLocks + o until it is applied.
+constexpr qint64 kEntryLocks = locks::kBase + (qint64(1) << 32);
 
 const QLatin1String kLogName("halmex.hxr");
 
@@ -480,16 +487,110 @@ bool FolderLog::settle(int waitMs)
     char v[16];
     if (file_.readAt(kAppliedAt, v, 16) == 16 && getU(v, 8) == getU(v + 8, 8))
         return true;
-    if (!tryLockLog(waitMs))
-        return false;
-    const qint64 from = appliedEnd();
-    try {
-        playBack(from);
-    } catch (...) {
+    const QDeadlineTimer deadline(qMax(0, waitMs));
+    unsigned pauseUs = 50;
+    for (;;) {
+        if (!tryLockLog(int(deadline.remainingTime())))
+            return false;
+        bool settled = false;
+        try {
+            // Entries of writers still at work are theirs (they hold their tables); one left by a
+            // writer that is gone behind them waits until they are applied.
+            settled = !goneBehind(playGoneFront());
+        } catch (...) {
+            unlockLog();
+            throw;
+        }
         unlockLog();
-        throw;
+        if (settled)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(pauseUs);
+        pauseUs = qMin(pauseUs * 2, 1000u);
     }
-    unlockLog();
+}
+
+bool FolderLog::entryLive(qint64 at)
+{
+    if (at == ownEntry_)
+        return true;
+    if (!file_.tryLock(kEntryLocks + at, 1, true))
+        return true;
+    file_.unlock(kEntryLocks + at, 1);
+    return false;
+}
+
+qint64 FolderLog::playGoneFront()
+{
+    const Head h = readHead();
+    if (h.kind == HeadKind::Bad)
+        setAside(true, QStringLiteral("antetul lui nu este al unui jurnal al programului"));
+    qint64 at = h.applied;
+    if (at >= h.committed || entryLive(at))
+        return at;
+    const qint64 end = qMin(h.committed, file_.size());
+    QByteArray bytes(qMax<qint64>(0, end - at), '\0');
+    if (!bytes.isEmpty() && file_.readAt(at, bytes.data(), bytes.size()) != bytes.size())
+        failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
+    const qint64 from = at;
+    while (at < h.committed && !entryLive(at)) {
+        std::vector<TableChange> changes;
+        qsizetype length = 0;
+        if (!decodeEntry(bytes, at - from, h.salt, folder_, &changes, &length)) {
+            setAside(true, QStringLiteral("unele intrari ale lui sunt deteriorate"));
+        }
+        for (const TableChange &c : changes)
+            playOnto(c);
+        at += length;
+    }
+    setAppliedEnd(at);
+    return at;
+}
+
+bool FolderLog::goneBehind(qint64 from)
+{
+    char v[16];
+    if (file_.readAt(kSaltAt, v, 8) != 8)
+        return true;
+    const quint64 salt = getU(v, 8);
+    if (file_.readAt(kCommittedAt, v, 8) != 8)
+        return true;
+    const auto committed = qint64(getU(v, 8));
+    char head[kEntryHead];
+    for (qint64 at = from; at < committed;) {
+        if (!entryLive(at))
+            return true;
+        if (file_.readAt(at, head, kEntryHead) != kEntryHead || std::memcmp(head, kEntryMagic, 4) != 0
+            || getU(head + 4, 8) != salt)
+            return true; // damage: the front reaches it once the writers before it are done
+        at += kEntryHead + qint64(getU(head + 12, 4));
+    }
+    return false;
+}
+
+bool FolderLog::flushUpTo(qint64 end)
+{
+    if (!file_.lock(kFlushLock, 1, true, locks::kWaitMs))
+        return false;
+    struct Unlock {
+        io::File &file;
+        ~Unlock() { file.unlock(kFlushLock, 1); }
+    } unlock{file_};
+    char v[8];
+    if (file_.readAt(kDurableAt, v, 8) == 8 && qint64(getU(v, 8)) >= end)
+        return true; // another's flush took it along
+    // Everything appended by now goes with this flush.
+    qint64 committed = end;
+    if (tryLockLog(locks::kWaitMs)) {
+        if (file_.readAt(kCommittedAt, v, 8) == 8)
+            committed = qMax(committed, qint64(getU(v, 8)));
+        unlockLog();
+    }
+    if (!file_.syncData())
+        return false;
+    setU(v, quint64(committed), 8);
+    file_.writeAt(kDurableAt, v, 8); // only a hint: without it the next one flushes again
     return true;
 }
 
@@ -522,12 +623,22 @@ void FolderLog::playBack(qint64 from)
 FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, bool durable)
 {
     lockLog(locks::kWaitMs);
+    struct Unlock {
+        FolderLog *log;
+        ~Unlock()
+        {
+            if (log)
+                log->unlockLog();
+        }
+    } unlock{this};
     Commit commit;
-    commit.log_ = this;
     Head h = readHead();
     // What a writer that is gone left comes first (a damaged log is set aside there).
     if (h.kind != HeadKind::Sound || h.applied != h.committed) {
-        playBack(h.kind == HeadKind::Bad ? kHeaderSize : h.applied);
+        if (h.kind == HeadKind::Sound)
+            playGoneFront();
+        else
+            playBack(h.kind == HeadKind::Bad ? kHeaderSize : h.applied);
         h = readHead();
         if (h.kind != HeadKind::Sound)
             failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
@@ -544,17 +655,45 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     }
     if (!file_.writeAt(at, entry.constData(), entry.size()))
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
+    // The entry is ours until it is applied (one of a log set aside meanwhile may still hold it).
+    if (!file_.lock(kEntryLocks + at, 1, true, locks::kWaitMs))
+        throw platform::Error(msg::heldByWriter(path_));
     setU(head + kCommittedAt, quint64(at + entry.size()), 8);
     platform::killPoint("redo-before-commit");
-    if (!file_.writeAt(0, head, kHeaderSize) || (durable && !file_.syncData())) {
+    if (!file_.writeAt(0, head, kHeaderSize)) {
         // Not committed: the header goes back, so nobody plays the entry.
         setU(head + kCommittedAt, quint64(at), 8);
         file_.writeAt(0, head, kHeaderSize);
+        file_.unlock(kEntryLocks + at, 1);
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     }
-    platform::killPoint("redo-after-commit");
+    commit.salt_ = getU(head + kSaltAt, 8);
     commit.start_ = at;
     commit.end_ = at + entry.size();
+    ownEntry_ = at;
+    commit.log_ = this;
+    // Others append while this one flushes.
+    unlockLog();
+    unlock.log = nullptr;
+    platform::killPoint("redo-before-flush");
+    if (durable && !flushUpTo(commit.end_)) {
+        const QString why = io::lastErrorText();
+        lockLog(locks::kWaitMs);
+        Head now = readHead();
+        if (now.kind == HeadKind::Sound && now.salt == commit.salt_ && now.committed == commit.end_) {
+            // Still the last entry: taken back, so nobody plays it.
+            setU(now.bytes + kCommittedAt, quint64(at), 8);
+            file_.writeAt(0, now.bytes, kHeaderSize);
+            commit.log_ = nullptr;
+            file_.unlock(kEntryLocks + at, 1);
+            ownEntry_ = -1;
+            unlockLog();
+            throw platform::Error(msg::cannotWrite(path_, QStringLiteral("jurnalul nu poate fi scris: ") + why));
+        }
+        // Entries of others follow it: it stays committed and goes on, to be flushed with theirs.
+        unlockLog();
+    }
+    platform::killPoint("redo-after-commit");
     return commit;
 }
 
@@ -565,13 +704,36 @@ FolderLog::Commit::~Commit()
     // The tables were not all written (an error): they get what the log says, or the next
     // opener puts them so.
     try {
-        log_->playBack(start_);
+        complete();
     } catch (...) {
+        release();
     }
-    log_->unlockLog();
 }
 
-FolderLog::Commit::Commit(Commit &&other) noexcept : log_(other.log_), start_(other.start_), end_(other.end_)
+void FolderLog::Commit::release()
+{
+    if (!log_)
+        return;
+    log_->file_.unlock(kEntryLocks + start_, 1);
+    log_->ownEntry_ = -1;
+    log_ = nullptr;
+}
+
+void FolderLog::Commit::playOwn()
+{
+    QByteArray bytes(end_ - start_, '\0');
+    if (log_->file_.readAt(start_, bytes.data(), bytes.size()) != bytes.size())
+        failOn(log_->path_, QStringLiteral("jurnalul nu poate fi citit"));
+    std::vector<TableChange> changes;
+    qsizetype length = 0;
+    if (!decodeEntry(bytes, 0, salt_, log_->folder_, &changes, &length))
+        failOn(log_->path_, QStringLiteral("jurnalul nu poate fi citit"));
+    for (const TableChange &c : changes)
+        playOnto(c);
+}
+
+FolderLog::Commit::Commit(Commit &&other) noexcept
+    : log_(other.log_), salt_(other.salt_), start_(other.start_), end_(other.end_)
 {
     other.log_ = nullptr;
 }
@@ -581,34 +743,86 @@ void FolderLog::Commit::done()
     if (!log_)
         return;
     FolderLog *log = log_;
-    log_ = nullptr;
-    struct Unlock {
-        FolderLog *log;
-        ~Unlock() { log->unlockLog(); }
-    } unlock{log};
-    platform::killPoint("redo-before-applied");
-    log->setAppliedEnd(end_);
-    if (end_ > kCheckpointPast)
-        log->checkpointLocked();
+    // The applied mark moves in order: the entries before this one are applied first (those of
+    // writers that are gone played back here), those of writers at work awaited.
+    const QDeadlineTimer deadline(locks::kWaitMs);
+    unsigned pauseUs = 20;
+    for (;;) {
+        log->lockLog(locks::kWaitMs);
+        struct Unlock {
+            FolderLog *log;
+            ~Unlock()
+        {
+            if (log)
+                log->unlockLog();
+        }
+        } unlock{log};
+        Head h = log->readHead();
+        // A log set aside meanwhile no longer holds the entry.
+        bool placed = h.kind != HeadKind::Sound || h.salt != salt_ || h.applied >= end_;
+        if (!placed && h.applied != start_) {
+            try {
+                log->playGoneFront();
+            } catch (...) {
+                release();
+                throw;
+            }
+            h = log->readHead();
+        }
+        if (!placed && h.applied == start_) {
+            platform::killPoint("redo-before-applied");
+            log->setAppliedEnd(end_);
+            placed = true;
+        }
+        if (placed || deadline.hasExpired()) {
+            // Past the wait (a writer before it stopped): left to whoever comes next, which finds
+            // its records as they are and writes nothing.
+            release();
+            h = log->readHead();
+            if (end_ > kCheckpointPast && h.kind == HeadKind::Sound && h.applied == h.committed)
+                log->checkpointLocked();
+            return;
+        }
+        unlock.log->unlockLog();
+        unlock.log = nullptr;
+        QThread::usleep(pauseUs);
+        pauseUs = qMin(pauseUs * 2, 500u);
+    }
 }
 
 void FolderLog::Commit::complete()
 {
     if (!log_)
         return;
-    log_->playBack(start_);
+    playOwn();
     done();
 }
 
 void FolderLog::checkpoint()
 {
-    lockLog(locks::kWaitMs);
-    struct Unlock {
-        FolderLog *log;
-        ~Unlock() { log->unlockLog(); }
-    } unlock{this};
-    playBack(appliedEnd());
-    checkpointLocked();
+    const QDeadlineTimer deadline(locks::kWaitMs);
+    for (;;) {
+        lockLog(locks::kWaitMs);
+        struct Unlock {
+            FolderLog *log;
+            ~Unlock()
+            {
+                if (log)
+                    log->unlockLog();
+            }
+        } unlock{this};
+        const Head h = readHead();
+        // Only once no writer is at work on an entry.
+        if (h.kind != HeadKind::Sound || playGoneFront() >= h.committed) {
+            checkpointLocked();
+            return;
+        }
+        if (deadline.hasExpired())
+            throw platform::Error(msg::heldByWriter(path_));
+        unlockLog();
+        unlock.log = nullptr;
+        QThread::usleep(200);
+    }
 }
 
 void FolderLog::checkpointLocked()

@@ -16,10 +16,14 @@
 //
 // A commit appends one entry (the bytes after of every record it changed, new ones included, and
 // each table's record count) and flushes the log; that flush is the commit. Only then are the
-// tables written, without a flush of their own. Entries are appended and applied under the
-// log's lock, in order, by one writer at a time, and the log's header says how far they were
-// applied: what lies past that was left by a writer killed while applying (its table locks are
-// gone), and whoever next holds, enters or opens a table of the folder plays it back first.
+// tables written, without a flush of their own. An entry is appended under the log's lock, held
+// only that long; the flush comes after, so that one flush makes durable every entry appended
+// before it, and a writer whose entry another's flush covered (the header's "durable up to"
+// mark) skips its own. The log's header says how far entries were applied, in order: a writer
+// that wrote its tables moves that mark past its entry once the entries before it are applied.
+// From its append until then it holds a lock of its own entry, so that an entry past the mark
+// whose lock is free was left by a writer that is gone (killed, its table locks gone too), and
+// whoever next holds, enters or opens a table of the folder plays it back first.
 // A checkpoint flushes every table the log names and empties it: when it grows past four
 // megabytes, and when the last program closes it. A program that opens the log alone and finds
 // entries left (the last one ended without emptying it: a kill, a crash, a power cut that may
@@ -78,13 +82,17 @@ public:
 
     private:
         friend class FolderLog;
+        // Writes the tables from the entry itself (they are held: nobody else writes them).
+        void playOwn();
+        void release();
         FolderLog *log_ = nullptr;
+        quint64 salt_ = 0;
         qint64 start_ = 0;
         qint64 end_ = 0;
     };
 
-    // Appends the changes (flushed to disk when durable) and returns with the log locked; the
-    // caller then writes the tables. An error (disk full) leaves the log as it was.
+    // Appends the changes (flushed to disk when durable) and returns with the entry's own lock
+    // held; the caller then writes the tables. An error (disk full) leaves the log as it was.
     Commit append(const std::vector<TableChange> &changes, bool durable);
 
     // Every table the log names flushed, and the log emptied (waits for the log's lock).
@@ -118,14 +126,24 @@ private:
     qint64 appliedEnd() const;
     void setAppliedEnd(qint64 end);
     // Plays the entries from `from` to the end back; a damaged log is set aside once its whole
-    // entries are played.
+    // entries are played. Only for a log no writer is at work on.
     void playBack(qint64 from);
+    // Under the log's lock: plays back the entries at the front whose writers are gone and moves
+    // the applied mark past them, up to the first entry a writer still works on (returned: where
+    // it begins, or the committed end).
+    qint64 playGoneFront();
+    // Whether an entry past `from` was left by a writer that is gone (it waits for the front).
+    bool goneBehind(qint64 from);
+    bool entryLive(qint64 at);
+    // Makes the log durable up to `end` at least, by one flush for whatever was appended by then.
+    bool flushUpTo(qint64 end);
     void checkpointLocked();
 
     QString folder_;
     QString path_;
     io::File file_;
     qint64 allocated_ = 0; // the file's length as last known: blocks to write into
+    qint64 ownEntry_ = -1; // where this program's entry in work begins (its lock is ours)
 };
 
 // The logs of the folders one database writes, each opened once.

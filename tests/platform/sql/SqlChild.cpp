@@ -20,6 +20,9 @@
 //                                         longest action in ms
 //   child <A> holdthen <B>                a transaction that changes A, prints "held", and a moment
 //                                         later adds the row ID 7 to B and commits
+//   child <A> acks <first> <times>        transactions each adding the row ID = first + i, V = 1
+//                                         to A, printing "ack <ID>" once it is committed
+//                                         (times 0: without end)
 //   child <A> holdboth <B>                a transaction that adds a row to A and to B and reads
 //                                         both back (both written under journals), prints "held"
 //                                         and waits to be killed
@@ -124,6 +127,16 @@ int main(int argc, char **argv)
             QThread::msleep(300);
             db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (7, 0)").arg(sql::table(a[3])));
             tx.commit();
+        } else if (command == QLatin1String("acks") && a.size() >= 5) {
+            const int first = a[3].toInt();
+            const int times = a[4].toInt();
+            for (int i = 0; times == 0 || i < times; ++i) {
+                sql::Transaction tx(db);
+                db.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (?, 1)").arg(t), {first + i});
+                tx.commit();
+                std::printf("ack %d\n", first + i);
+                std::fflush(stdout);
+            }
         } else if (command == QLatin1String("holdboth")) {
             const QString b = sql::table(a[3]);
             db.begin();

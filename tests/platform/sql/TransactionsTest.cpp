@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 using namespace sqltest;
 
@@ -265,6 +267,7 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
     };
     const Case cases[] = {
         {"redo-before-commit", false},      // the entry written, the commit not
+        {"redo-before-flush", true},        // committed, not yet flushed (the system keeps it)
         {"redo-after-commit", true},        // committed, no table written
         {"table-written:Cap2b.dbf", true},  // some tables written
         {"redo-before-applied", true},      // every table written, the log not told
@@ -289,6 +292,82 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
         EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
         EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), c.landed ? 1 : 0);
     }
+}
+
+// The ids each writer printed as committed, and whether every one is in its table once.
+struct Acks {
+    QString table;
+    QList<int> ids;
+};
+
+void expectEachOnce(sql::Database &db, const Acks &acks)
+{
+    for (int id : acks.ids)
+        ASSERT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(sql::table(acks.table)), {id}).toInt(), 1)
+            << str(acks.table) << " " << id;
+}
+
+QList<int> ackedIn(const QByteArray &out)
+{
+    QList<int> ids;
+    for (const QByteArray &line : out.split('\n'))
+        if (line.startsWith("ack "))
+            ids.append(line.mid(4).toInt());
+    return ids;
+}
+
+TEST(SqlTransactions, WritersKilledWhileOthersCommitLoseNothingAcknowledged)
+{
+    // Three writers on three tables of one folder commit at once, so that one flush of the log
+    // often covers another's entry; they are killed at random moments, also between an entry's
+    // append and its flush.
+    Ledger l;
+    const QString d = l.path(QStringLiteral("Cap3.dbf"));
+    l.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), V DECIMAL(6,0))").arg(sql::table(d)));
+    const QStringList tables{l.a, l.b, d};
+    QRandomGenerator random(20261230);
+    QList<Acks> acked{{l.a, {}}, {l.b, {}}, {d, {}}};
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int w = 0; w < 3; ++w) {
+            writers.push_back(std::make_unique<QProcess>());
+            writers.back()->start(child(), {tables[w], QStringLiteral("acks"), QString::number(1000 + round * 100000), QStringLiteral("0")});
+            ASSERT_TRUE(writers.back()->waitForStarted(10000));
+        }
+        for (auto &w : writers)
+            waitForLine(*w, "ack");
+        QThread::usleep(random.bounded(200000));
+        for (int w = 0; w < 3; ++w) {
+            kill9(*writers[w]);
+            acked[w].ids += ackedIn(writers[w]->readAllStandardOutput());
+        }
+        for (const Acks &a : acked)
+            expectEachOnce(*l.db, a);
+    }
+    EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+
+    // One killed at its first commit, between the append and the flush, while the others go on:
+    // its entry is played back by them, and theirs wait for nothing of it.
+    QProcess killed;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HALMEX_KILL_AT"), QStringLiteral("redo-before-flush"));
+    killed.setProcessEnvironment(env);
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (int w = 1; w < 3; ++w) {
+        others.push_back(std::make_unique<QProcess>());
+        others.back()->start(child(), {tables[w], QStringLiteral("acks"), QStringLiteral("900000"), QStringLiteral("300")});
+    }
+    killed.start(child(), {l.a, QStringLiteral("acks"), QStringLiteral("900000"), QStringLiteral("1")});
+    ASSERT_TRUE(killed.waitForFinished(30000));
+    for (int w = 0; w < 2; ++w) {
+        ASSERT_TRUE(others[w]->waitForFinished(60000));
+        ASSERT_EQ(others[w]->exitCode(), 0) << others[w]->readAllStandardError().toStdString();
+        EXPECT_EQ(ackedIn(others[w]->readAllStandardOutput()).size(), 300);
+        expectEachOnce(*l.db, {tables[w + 1], QList<int>{900000, 900299}});
+    }
+    expectEachOnce(*l.db, {l.a, {900000}});
+    EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
 }
 
 TEST(SqlTransactions, AHotJournalIsPlayedBackByTheNextProcessThatOpensTheTable)
