@@ -676,20 +676,34 @@ std::vector<qint64> Reader::search(int index, const qint64 *keys, int n, bool de
 
 // Upkeep
 
-Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, io::File *kept)
-    : keptOpen_(kept), columns_(columns), definitions_(definitionsFor(columns)), recordWidth_(1 + totalWidth(definitions_))
+Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, KeptIndex *kept,
+               const std::vector<Definition> *definitions)
+    : keptOpen_(kept), columns_(columns), definitions_(definitions ? *definitions : definitionsFor(columns)),
+      recordWidth_(1 + totalWidth(definitions_))
 {
     if (definitions_.empty() || !before.valid())
         return;
     io::FileInfo info;
     // The descriptor of our last write, while the path still names its file (a build elsewhere
     // puts a new one in its place).
-    if (kept && kept->isOpen() && kept->writable() && kept->info(&info) && !info.unlinked)
-        index_ = std::move(*kept);
-    else
+    TableState keptState;
+    if (kept && kept->file.isOpen() && kept->file.writable() && kept->file.info(&info) && !info.unlinked) {
+        index_ = std::move(kept->file);
+        keptState = kept->state;
+    } else {
         index_ = io::File::open(indexOf(tablePath), true, nullptr, &info);
+    }
+    if (kept)
+        kept->state = {}; // until done() names the state this write leaves
     if (!index_.isOpen())
         return;
+    if (keptState.valid() && keptState == before && kept->tail >= kHeaderSize && kept->end >= kept->tail
+        && kept->end <= info.size) {
+        tail_ = kept->tail;
+        end_ = kept->end;
+        kept_ = true;
+        return;
+    }
     char header[kHeaderSize];
     if (index_.readAt(0, header, kHeaderSize) != kHeaderSize || !headerFits(header, definitions_)
         || readState(header) != before || getI64(header + kEndAt) < getI64(header + kTailAt)
@@ -766,11 +780,17 @@ void Upkeep::done(const TableState &after)
     char header[kHeaderSize];
     writeState(header, after);
     putI64(header + kEndAt, end_);
-    index_.writeAt(kStateAt, header + kStateAt, kWrittenSize);
-    if (keptOpen_)
-        *keptOpen_ = std::move(index_);
-    else
+    const bool written = index_.writeAt(kStateAt, header + kStateAt, kWrittenSize);
+    if (keptOpen_) {
+        keptOpen_->file = std::move(index_);
+        if (written) {
+            keptOpen_->state = after;
+            keptOpen_->tail = tail_;
+            keptOpen_->end = end_;
+        }
+    } else {
         index_.close();
+    }
 }
 
 } // namespace dbf::keyindex

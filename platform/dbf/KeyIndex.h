@@ -128,14 +128,25 @@ private:
     std::vector<std::multimap<Key, qint64>> changedByKey_;
 };
 
+// A writer's index file kept open between its writes, with what its last write left in it: while
+// the table is still in the state that write named, the file is too (every writer brings both
+// on together), so its header need not be read again.
+struct KeptIndex {
+    io::File file;
+    TableState state;
+    qint64 tail = -1;
+    qint64 end = -1;
+};
+
 // A writer's upkeep of the index file while it holds the table's writer lock exclusively.
 class Upkeep {
 public:
     // before: the table's state before the write. Nothing is kept when the file is stale or absent.
-    // kept: a descriptor of the index file to write through and to leave open after done() for
-    // the next write (one that names another file than the path now only makes the path's file
-    // stale, so it is built again).
-    Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, io::File *kept = nullptr);
+    // kept: the index file to write through and to leave open after done() for the next write
+    // (one that names another file than the path now only makes the path's file stale, so it is
+    // built again). definitions: the table's, when the caller has them (definitionsFor).
+    Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, KeptIndex *kept = nullptr,
+           const std::vector<Definition> *definitions = nullptr);
     bool active() const { return index_.isOpen(); }
     // Records about to be written with their new bytes (whole records); only those whose keys
     // changed need naming, but more do no harm.
@@ -146,7 +157,7 @@ public:
 private:
     friend class Reader;
     io::File index_;
-    io::File *keptOpen_ = nullptr;
+    KeptIndex *keptOpen_ = nullptr;
     bool kept_ = false;          // the file was current and took the keys
     qint64 writtenAt_ = -1;      // where the noted keys went in the file
     qint64 tail_ = -1;           // where the file's changes begin

@@ -114,6 +114,8 @@ struct Table::Impl {
     HeaderShape known;               // a field list read before, taken when the bytes match
     bool holdBumps = false;          // record writes bump the header together (holdHeaderBumps)
     quint32 pendingBumps = 0;        // record writes whose bump waits
+    QByteArray prefixBytes;          // the header's first 32 bytes as last read or written
+    bool statFresh = false;          // the stamp's size and time were taken after the last write
 
     int recordLength() const { return layout.prefix.recordLength; }
     int headerLength() const { return layout.prefix.headerLength; }
@@ -190,10 +192,12 @@ struct Table::Impl {
             shape.reset();
         }
         headerBytes = std::move(bytes);
+        prefixBytes = headerBytes.left(header::kPrefixSize);
         index.clear();
         header::checkRecordsFit(layout.prefix, info.size, path);
         count = layout.prefix.count;
         stamp = stampOf(layout.prefix, info);
+        statFresh = true;
     }
 
     // Opens path (already found) and takes the in-use lock; retries when the file was replaced
@@ -253,6 +257,9 @@ struct Table::Impl {
         if (layout.prefix.mdxFlag != 0) {
             clearMdxFlag(path);
             layout.prefix.mdxFlag = 0;
+            if (prefixBytes.size() > header::kMdxFlagAt)
+                prefixBytes[header::kMdxFlagAt] = 0;
+            statFresh = false;
         }
     }
 
@@ -268,7 +275,9 @@ struct Table::Impl {
     {
         lockOrThrow(locks::kHeader, 1, false);
         io::RangeLock held(file, locks::kHeader, 1);
-        const header::Prefix p = header::readPrefix(readPrefixBytes().constData());
+        prefixBytes = readPrefixBytes();
+        statFresh = false; // the stamp is older than these bytes
+        const header::Prefix p = header::readPrefix(prefixBytes.constData());
         count = qMin<qint64>(p.count, capacity(file.size()));
     }
 
@@ -287,6 +296,8 @@ struct Table::Impl {
         const bool sawAll = old.counter == stamp.counter && qint64(old.count) == stamp.recordCount;
         const header::Prefix now = header::readPrefix(after.constData());
         const io::FileInfo info = statOrThrow();
+        prefixBytes = after;
+        statFresh = sawAll;
         count = qMin<qint64>(now.count, capacity(info.size));
         layout.prefix.count = now.count;
         layout.prefix.counter = now.counter;
@@ -310,7 +321,9 @@ struct Table::Impl {
         const quint32 changes = pendingBumps;
         lockOrThrow(locks::kHeader, 1, true);
         io::RangeLock held(file, locks::kHeader, 1);
-        const QByteArray before = readPrefixBytes();
+        // The holder of the writer lock brought the handle in step before its writes (refresh):
+        // the header is as this handle last saw it.
+        const QByteArray before = holdBumps && prefixBytes.size() == header::kPrefixSize ? prefixBytes : readPrefixBytes();
         pendingBumps = 0;
         commitPrefix(before, before, -1, changes);
     }
@@ -336,9 +349,10 @@ struct Table::Impl {
             throw platform::Error(msg::cannotRead(path, QStringLiteral("fisierul s-a scurtat")));
     }
 
-    void writeRecordBytes(qint64 recno, const char *bytes, qint64 len)
+    void writeRecordBytes(qint64 recno, const char *bytes, qint64 len, qint64 at = 0)
     {
-        if (!file.writeAt(recordOffset(recno), bytes, len))
+        statFresh = false;
+        if (!file.writeAt(recordOffset(recno) + at, bytes, len))
             throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
     }
 
@@ -506,7 +520,8 @@ bool Table::refresh()
     {
         d->lockOrThrow(locks::kHeader, 1, false);
         io::RangeLock held(d->file, locks::kHeader, 1);
-        p = header::readPrefix(d->readPrefixBytes().constData());
+        d->prefixBytes = d->readPrefixBytes();
+        p = header::readPrefix(d->prefixBytes.constData());
     }
     if (p.headerLength != d->headerLength() || p.recordLength != d->recordLength() || p.version != d->layout.prefix.version) {
         d->load();
@@ -521,6 +536,7 @@ bool Table::refresh()
     const ChangeStamp now = stampOf(p, info);
     const bool changed = !(now == d->stamp);
     d->stamp = now;
+    d->statFresh = true;
     return changed;
 }
 
@@ -653,6 +669,35 @@ void Table::updateFields(qint64 recno, const QList<int> &columns, const QVariant
         d->writeRecordBytes(recno, record.constData(), record.size());
     }
     d->bumpHeader();
+}
+
+void Table::rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after)
+{
+    d->requireWritable();
+    d->ensureRecord(recno);
+    const int len = d->recordLength();
+    if (before.size() != len || after.size() != len)
+        throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("lungimea inregistrarii difera")));
+    int from = 0, to = len;
+    while (from < len && before[from] == after[from])
+        ++from;
+    while (to > from && before[to - 1] == after[to - 1])
+        --to;
+    if (from == to)
+        return;
+    {
+        d->lockOrThrow(locks::kFirstRecord + recno, 1, true);
+        io::RangeLock held(d->file, locks::kFirstRecord + recno, 1);
+        d->writeRecordBytes(recno, after.constData() + from, to - from, from);
+    }
+    d->bumpHeader();
+}
+
+std::optional<Table::OwnState> Table::ownState() const
+{
+    if (d->pendingBumps != 0 || !d->statFresh || d->prefixBytes.size() != header::kPrefixSize)
+        return std::nullopt;
+    return OwnState{d->prefixBytes, d->stamp.fileSize, d->stamp.mtimeNs};
 }
 
 void Table::setDeleted(qint64 recno, bool deleted)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // dBase tables: one .dbf file per table.
@@ -149,6 +150,9 @@ public:
     // Changes some fields of a record; the record is read and written under its lock, so two
     // processes changing different fields of one record at once lose neither change.
     void updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values);
+    // For the holder of the writer lock, who read the record's bytes (before) under it: writes
+    // the bytes of after that differ from them, as one span under the record's lock.
+    void rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after);
     void setDeleted(qint64 recno, bool deleted = true);
     // The same for records of ascending numbers: each run of neighbours under one lock, read and
     // written whole (the counter still moves on by one for each record).
@@ -160,8 +164,19 @@ public:
     // after its writes. Bumps still waiting at refresh() or when the handle closes belong to a
     // write that failed before its stamp was taken, whose transaction puts the header back:
     // they are dropped.
+    // A held handle also writes the header from its own copy (as of its last refresh or write)
+    // instead of reading it again.
     void holdHeaderBumps();
     void flushHeader();
+    // The header's first 32 bytes and the file's size and modification time, as this handle's
+    // last write left them (nothing when a write came after its last look, or when another
+    // wrote in between).
+    struct OwnState {
+        QByteArray prefix;
+        qint64 size = -1;
+        qint64 mtimeNs = 0;
+    };
+    std::optional<OwnState> ownState() const;
 
     // A handle kept between statements: set aside, it lets go of its "in use" lock (a pack or a
     // restructure elsewhere is not refused for it) and keeps its descriptor; taken up again, it

@@ -439,7 +439,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
     try {
         writeBack(tx, true);
         if (own)
-            commitDeferred(*own, own->journaled());
+            commitDeferred(*own, own->journaled(), true);
     } catch (...) {
         sources->clearPending();
         if (own) {

@@ -89,8 +89,9 @@ struct Database::Impl {
     // Forgets the deferred changes, never written.
     void dropDeferred();
     // Ends the transaction with its deferred changes: through the folder's redo log (one flush
-    // when durable) while nothing of it was written yet, else flushed and committed.
-    void commitDeferred(dbf::Transaction &tx, bool durable);
+    // when durable) while nothing of it was written yet, else flushed and committed. alone: a
+    // statement's own transaction, right after the statement looked at its tables.
+    void commitDeferred(dbf::Transaction &tx, bool durable, bool alone = false);
     // Puts back what the transaction wrote and lets its tables go.
     void undo(dbf::Transaction &tx);
 
@@ -108,8 +109,9 @@ private:
     struct PendingWrite;
     void writeBack(dbf::Transaction &tx, bool mayDefer);
     // Writes to the tables; journaled: the old bytes go to the rollback journals first (not
-    // when the redo log already holds the change).
-    void write(std::vector<PendingWrite> &tables, dbf::Transaction &tx, bool journaled = true);
+    // when the redo log already holds the change). lookedNow: the tables are as the statement's
+    // look at them (TableSource::quick) found them, no second look needed.
+    void write(std::vector<PendingWrite> &tables, dbf::Transaction &tx, bool journaled = true, bool lookedNow = false);
     std::vector<std::shared_ptr<PendingWrite>> deferred_;
     // Prepares a statement with every table it names in step at one moment; the tables stay
     // entered until the caller closes the scope.

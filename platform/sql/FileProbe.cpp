@@ -35,9 +35,9 @@ QuickStamp FileProbe::read(quint64 knownId)
     justEntered_ = false;
     if ((!known && !current()) || !file_.info(&info))
         return s;
-    unsigned char header[20];
-    if (file_.readAt(0, header, sizeof header) != qint64(sizeof header))
+    if (file_.readAt(0, s.prefix.data(), qint64(s.prefix.size())) != qint64(s.prefix.size()))
         return s;
+    const auto *header = reinterpret_cast<const unsigned char *>(s.prefix.data());
     auto u32 = [&](int at) {
         return quint32(header[at]) | quint32(header[at + 1]) << 8 | quint32(header[at + 2]) << 16
                | quint32(header[at + 3]) << 24;

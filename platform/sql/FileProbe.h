@@ -4,8 +4,10 @@
 
 #include <QString>
 
-// A cheap look at whether a table file changed: its header's record count and change counter
-// with the file's size, modification time and identity, read through a descriptor kept open
+#include <array>
+
+// A cheap look at whether a table file changed: its header's first 32 bytes (record count and
+// change counter among them) with the file's size, modification time and identity, read through a descriptor kept open
 // (no lock, so it never stands in anyone's way). Where this is not available the stamp is
 // never valid and the caller takes the slower, locked look.
 //
@@ -20,6 +22,7 @@ struct QuickStamp {
     qint64 fileSize = -1;
     qint64 mtimeNs = 0;
     quint64 id = 0;
+    std::array<char, 32> prefix{}; // the header's first bytes, count and counter among them
     friend bool operator==(const QuickStamp &, const QuickStamp &) = default;
 };
 

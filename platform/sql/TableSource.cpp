@@ -337,6 +337,7 @@ void TableSources::create(TableSource &table, const dbf::Table &handle)
     if (table.probe->file().readAt(dbf::header::kPrefixSize, table.header.data(), table.header.size())
         != table.header.size())
         throw platform::Error(dbf::msg::cannotRead(table.file, dbf::io::lastErrorText()));
+    table.keys = dbf::keyindex::definitionsFor(table.columns);
     table.generation = ++generations_;
     table.index.forget();
     engine::exec(db_, QStringLiteral("CREATE VIRTUAL TABLE temp.%1 USING halmex_dbf").arg(text::quoted(table.file)));
@@ -345,7 +346,7 @@ void TableSources::create(TableSource &table, const dbf::Table &handle)
 void TableSources::dropEngineTable(TableSource &table)
 {
     table.writer.reset();
-    table.indexWriter.close();
+    table.indexWriter = {};
     table.shape.reset();
     table.pending.clear();
     table.keptBack.clear();
@@ -395,6 +396,7 @@ void TableSources::clearPending()
 {
     for (auto &entry : tables_) {
         entry.second->pending.clear();
+        entry.second->readForUpdate.clear();
         entry.second->appended = 0;
     }
 }

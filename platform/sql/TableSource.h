@@ -54,13 +54,16 @@ struct TableSource {
     QuickStamp quick;          // the file as last looked at
     bool suspect = false;      // look at the file again at the next use, whatever the stamp
     dbf::keyindex::Reader index;
-    dbf::io::File indexWriter; // the index file as our last write left it, for the next
+    std::vector<dbf::keyindex::Definition> keys; // the table's indexes (keyindex::definitionsFor)
+    dbf::keyindex::KeptIndex indexWriter; // the index file as our last write left it, for the next
     std::unique_ptr<dbf::Table> writer; // kept between statements, set aside (dbf::Table::setAside)
     QuickStamp written;                 // the file as the writer left it
     bool writerTaken = false;           // the writer holds its "in use" lock now
 
     std::map<qint64, PendingChange> pending; // of the running statement
     qint64 appended = 0;                     // new records among them
+    // The records the running statement updates, as it read them (record number -> bytes).
+    std::map<qint64, QByteArray> readForUpdate;
     // Records the transaction changed and keeps back until its commit, as they will be: the
     // reads below see them, so that a later statement of the transaction needs no write first.
     std::map<qint64, QByteArray> keptBack;

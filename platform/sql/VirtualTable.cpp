@@ -51,6 +51,7 @@ struct Cursor : sqlite3_vtab_cursor {
     int keyCount = 0;
     bool descending = false;
     bool partial = false;
+    qint64 keptForUpdate = -1; // the record whose bytes went to TableSource::readForUpdate
 };
 
 constexpr size_t kFirstFew = 16;
@@ -455,9 +456,15 @@ bool fastResult(sqlite3_context *context, const dbf::Column &c, const char *p)
 
 int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)
 {
-    const auto &c = *static_cast<Cursor *>(base);
-    if (sqlite3_vtab_nochange(context))
-        return SQLITE_OK; // an update that leaves the column as it is
+    auto &c = *static_cast<Cursor *>(base);
+    if (sqlite3_vtab_nochange(context)) {
+        // An update that leaves the column as it is: the record as read is its before.
+        if (c.raw && c.keptForUpdate != c.recno) {
+            c.keptForUpdate = c.recno;
+            c.table->readForUpdate.try_emplace(c.recno, c.raw, c.table->recordLength);
+        }
+        return SQLITE_OK;
+    }
     if (i < 0 || i >= c.table->columns.size() || !c.raw) {
         sqlite3_result_null(context);
         return SQLITE_OK;

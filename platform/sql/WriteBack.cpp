@@ -19,7 +19,7 @@ struct RecordWrite {
     qint64 recno;              // for an insert, the number it is expected to get
     PendingChange::Op op;
     QList<int> columns;        // of an update
-    QVariantList values;       // for the file: all of an insert, those set of an update
+    QVariantList values;       // for the file: all of an insert
     QByteArray old;            // the record before (updates, deletes)
     QByteArray now;            // the record after (inserts, updates)
 };
@@ -61,7 +61,7 @@ bool seenThroughKeptBack(const TableSource &t, const std::vector<RecordWrite> &w
 QuickStamp quickOf(const dbf::keyindex::TableState &state, quint64 fileId)
 {
     QuickStamp s;
-    if (!state.valid() || state.prefix.size() < 20)
+    if (!state.valid() || state.prefix.size() < 32)
         return s;
     auto u32 = [&](int at) {
         return quint32(quint8(state.prefix[at])) | quint32(quint8(state.prefix[at + 1])) << 8
@@ -73,7 +73,20 @@ QuickStamp quickOf(const dbf::keyindex::TableState &state, quint64 fileId)
     s.fileSize = state.size;
     s.mtimeNs = state.mtimeNs;
     s.id = fileId;
+    std::memcpy(s.prefix.data(), state.prefix.constData(), s.prefix.size());
     return s;
+}
+
+// The table's state as a look at the file gave it.
+dbf::keyindex::TableState stateOf(const QuickStamp &s)
+{
+    dbf::keyindex::TableState state;
+    if (!s.valid)
+        return state;
+    state.prefix = QByteArray(s.prefix.data(), qsizetype(s.prefix.size()));
+    state.size = s.fileSize;
+    state.mtimeNs = s.mtimeNs;
+    return state;
 }
 
 } // namespace
@@ -122,11 +135,13 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
         dbf::Table &handle = *tw.handle;
         const int columnCount = int(t.columns.size());
         qint64 next = handle.recordCount();
-        // The records before, neighbours read at once (through the reading descriptor: the table
-        // is held, nobody writes it meanwhile).
+        // The records before: as the statement's update read them, the others read now,
+        // neighbours at once (through the reading descriptor: the table is held, nobody of the
+        // layer writes it meanwhile).
         std::vector<qint64> changed;
         for (const auto &[rowid, change] : t.pending)
-            if (change.op != PendingChange::Op::Insert && rowid - 1 >= 0 && rowid - 1 < handle.recordCount())
+            if (change.op != PendingChange::Op::Insert && rowid - 1 >= 0 && rowid - 1 < handle.recordCount()
+                && !t.readForUpdate.contains(rowid - 1))
                 changed.push_back(rowid - 1);
         const std::vector<QByteArray> before = t.readRecordsOf(changed);
         size_t beforeAt = 0;
@@ -141,7 +156,10 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
             } else {
                 if (w.recno < 0 || w.recno >= handle.recordCount())
                     continue;
-                w.old = before[beforeAt++];
+                if (auto asRead = t.readForUpdate.find(w.recno); asRead != t.readForUpdate.end())
+                    w.old = asRead->second;
+                else
+                    w.old = before[beforeAt++];
                 if (w.old.size() != handle.recordLength())
                     w.old = handle.readRaw(w.recno);
                 if (change.op == PendingChange::Op::Update) {
@@ -154,10 +172,8 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
                         const dbf::Column &column = t.columns.at(c);
                         char *field = w.now.data() + at;
                         dbf::codec::encode(value, column, field, t.file);
-                        if (std::memcmp(field, w.old.constData() + at, size_t(column.width)) != 0) {
+                        if (std::memcmp(field, w.old.constData() + at, size_t(column.width)) != 0)
                             w.columns.append(c);
-                            w.values.append(value);
-                        }
                     }
                     if (w.columns.isEmpty())
                         continue;
@@ -171,6 +187,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
 
     for (PendingWrite &tw : tables) {
         tw.table->pending.clear();
+        tw.table->readForUpdate.clear();
         tw.table->appended = 0;
     }
     // A table the statement left byte for byte as it was costs nothing more.
@@ -237,7 +254,7 @@ void Database::Impl::dropDeferred()
         sources->clearKeptBack();
 }
 
-void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
+void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable, bool alone)
 {
     std::vector<PendingWrite> due;
     for (auto &d : deferred_)
@@ -257,7 +274,7 @@ void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
         dbf::redo::FolderLog::Commit commit = logs.of(due.front().table->file).append(changes, durable);
         // Committed: what cannot be written now is written from the log.
         try {
-            write(due, tx, false);
+            write(due, tx, false, alone);
         } catch (const platform::Error &) {
             for (const PendingWrite &tw : due) {
                 tw.table->suspect = true;
@@ -267,7 +284,7 @@ void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable)
         }
         commit.done();
     } else if (!due.empty()) {
-        write(due, tx);
+        write(due, tx, true, alone);
     }
     tx.commit();
 }
@@ -296,7 +313,7 @@ void Database::Impl::flushDeferred(dbf::Transaction &tx, const QStringList &file
         write(due, tx);
 }
 
-void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &tx, bool journaled)
+void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &tx, bool journaled, bool lookedNow)
 {
     // The old bytes go to the journals before anything is written, all flushed at once.
     if (journaled) {
@@ -316,8 +333,12 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
 
         // The index file learns the new keys before the records are written, so that it never
         // misses one.
-        const dbf::keyindex::TableState before = dbf::keyindex::stateOf(t.probe->file());
-        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter);
+        // A statement alone looked at the table under its lock a moment ago; a transaction's
+        // commit looks again.
+        const dbf::keyindex::TableState before = lookedNow && t.quick.valid && t.quick.id == handle.fileId()
+                                                     ? stateOf(t.quick)
+                                                     : dbf::keyindex::stateOf(t.probe->file());
+        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter, &t.keys);
         std::vector<std::pair<qint64, QByteArray>> keyed;
         for (const RecordWrite &w : tw.writes)
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
@@ -328,7 +349,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         std::vector<qint64> deleted;
         for (const RecordWrite &w : tw.writes) {
             if (w.op == PendingChange::Op::Update && !w.columns.isEmpty())
-                handle.updateFields(w.recno, w.columns, w.values);
+                handle.rewriteRecord(w.recno, w.old, w.now);
             else if (w.op == PendingChange::Op::Delete)
                 deleted.push_back(w.recno);
         }
@@ -349,7 +370,14 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
 
         // The header moves on once for all the records written.
         handle.flushHeader();
-        const dbf::keyindex::TableState after = dbf::keyindex::stateOf(t.probe->file());
+        dbf::keyindex::TableState after;
+        if (const std::optional<dbf::Table::OwnState> own = handle.ownState()) {
+            after.prefix = own->prefix;
+            after.size = own->size;
+            after.mtimeNs = own->mtimeNs;
+        } else {
+            after = dbf::keyindex::stateOf(t.probe->file());
+        }
         upkeep.done(after);
         // Nobody else wrote meanwhile (the table is held): the next statement takes it as it is.
         t.index.advance(before, after, upkeep);

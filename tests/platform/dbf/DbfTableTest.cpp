@@ -583,3 +583,34 @@ TEST_F(DbfTable, HeldHeaderBumpsAndAKnownFieldList)
     again.updateFields(1, {2}, {QStringLiteral("R")});
     EXPECT_EQ(again.read(1).values[2].toString(), QStringLiteral("R"));
 }
+
+// The holder of the writer lock writes a record from the bytes it read: only the span that
+// differs goes to the file, and the state it leaves is the file's own.
+TEST_F(DbfTable, ARecordRewrittenFromItsReadBytesChangesOnlyWhatDiffers)
+{
+    Table t = Table::create(file("Cap2A.dbf"), sampleColumns());
+    t.appendMany({{1, QStringLiteral("a"), 1.5}, {2, QStringLiteral("b"), 2.5}});
+    t.holdHeaderBumps();
+    const QByteArray before = t.readRaw(1);
+    QByteArray after = t.encode({2, QStringLiteral("b"), 9.25});
+    {
+        // Bytes outside the span that differs, changed behind the handle's back, stay.
+        Table other = Table::open(file("Cap2A.dbf"));
+        other.updateFields(1, {4}, {7.5});
+    }
+    EXPECT_TRUE(t.refresh());
+    t.rewriteRecord(1, before, after);
+    t.rewriteRecord(0, t.readRaw(0), t.readRaw(0)); // nothing differs: nothing written, no bump
+    EXPECT_FALSE(t.ownState()) << "a bump still waits";
+    t.flushHeader();
+    const std::optional<Table::OwnState> own = t.ownState();
+    ASSERT_TRUE(own);
+    const QByteArray bytes = testsupport::readFile(file("Cap2A.dbf"));
+    EXPECT_EQ(own->prefix, bytes.left(32));
+    EXPECT_EQ(own->size, bytes.size());
+    EXPECT_EQ(t.stamp(), dbf::readStamp(file("Cap2A.dbf")));
+    const dbf::Record r = Table::open(file("Cap2A.dbf"), OpenMode::ReadOnly).read(1);
+    EXPECT_EQ(r.values[2].toDouble(), 9.25);
+    EXPECT_EQ(r.values[4].toDouble(), 7.5);
+    EXPECT_FALSE(errorOf([&] { t.rewriteRecord(1, before.left(5), after); }).isEmpty());
+}

@@ -89,6 +89,38 @@ TEST(SqlKeyIndex, OurWritersKeepTheIndexFileSoNobodyBuildsItAgain)
     EXPECT_EQ(k.indexFileId(), built);
 }
 
+// Each writer keeps the index file open with what its last write left in it; another's write
+// in between must make it read the file again, or its keys would go over the other's.
+TEST(SqlKeyIndex, TwoWritersTakingTurnsKeepEveryKeyTheOtherMoved)
+{
+    Keyed k(30);
+    EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {7}, k.db.get()), QStringLiteral("7"));
+    const quint64 built = k.indexFileId();
+    sql::Database other(k.path(QStringLiteral("engine3")));
+    const struct {
+        sql::Database *on;
+        QString set;
+    } turns[] = {
+        {k.db.get(), QStringLiteral("SUP = 1 WHERE IDID = 2")},
+        {&other, QStringLiteral("IDID = 302 WHERE IDID = 3")},
+        {k.db.get(), QStringLiteral("IDID = 304 WHERE IDID = 4")},
+        {k.db.get(), QStringLiteral("SUP = 2 WHERE IDID = 2")},
+        {&other, QStringLiteral("SUP = 3 WHERE IDID = 6")},
+        {k.db.get(), QStringLiteral("IDID = 308 WHERE IDID = 8")},
+        {&other, QStringLiteral("IDID = 310 WHERE IDID = 10")},
+    };
+    for (const auto &turn : turns)
+        EXPECT_EQ(turn.on->execute(QStringLiteral("UPDATE %1 SET %2").arg(k.t, turn.set)), 1) << str(turn.set);
+    for (sql::Database *on : {k.db.get(), &other, static_cast<sql::Database *>(nullptr)}) {
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID >= ? AND IDID < ?"), {300, 400}, on), QStringLiteral("302,304,308,310"));
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID IN (?, ?, ?, ?, ?)"), {2, 3, 4, 8, 10}, on), QStringLiteral("2"));
+        for (int id : {302, 304, 308, 310})
+            EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {id}, on), QString::number(id));
+    }
+    EXPECT_EQ(k.db->scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 2").arg(k.t)).toInt(), 2);
+    EXPECT_EQ(k.indexFileId(), built);
+}
+
 TEST(SqlKeyIndex, AnIndexFileMadeStaleByAnotherProgramIsNoticedAndBuiltAgain)
 {
     REQUIRE_PYTHON_MODULE("dbf");
