@@ -204,7 +204,7 @@ Size measure(int households)
           [&](int i) { return QVariantList{1 + i % 10, kYear}; }, true);
 
     const QString small = QStringLiteral("UPDATE %1 SET TOT1 = ?, LOC1 = ? WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap2A")));
-    ratio(QStringLiteral("one-row UPDATE of Cap2A (2 columns)"), 2000, 3, small, nativeOf(small),
+    ratio(QStringLiteral("one-row UPDATE of Cap2A (2 columns)"), 2000, 2, small, nativeOf(small),
           [&](int i) { return QVariantList{i % 1000, i % 1000, id(), kYear}; }, false);
     QStringList sets;
     const dbf::Columns cap7Columns = dbf::Table::open(file(QStringLiteral("Cap7")), dbf::OpenMode::ReadOnly).columns();
@@ -212,7 +212,7 @@ Size measure(int households)
         if (c.name != QLatin1String("IDID") && c.name != QLatin1String("ANUL"))
             sets.append(c.name + QStringLiteral(" = ?"));
     const QString wide = QStringLiteral("UPDATE %1 SET %2 WHERE IDID = ? AND ANUL = ?").arg(quoted(QStringLiteral("Cap7")), sets.join(u','));
-    ratio(QStringLiteral("one-row UPDATE of a Cap7 row (%1 columns)").arg(sets.size()), 500, 3, wide, nativeOf(wide),
+    ratio(QStringLiteral("one-row UPDATE of a Cap7 row (%1 columns)").arg(sets.size()), 500, 2, wide, nativeOf(wide),
           [&](int i) {
               QVariantList p;
               for (int c = 0; c < sets.size(); ++c)
