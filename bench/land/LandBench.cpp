@@ -1,7 +1,8 @@
 // Chapters 2a and 3 rebuilt from the parcels of chapter 2b for every household of one locality
 // of a generated register (about ten parcels a household and year), against native SQLite
 // reading the same rows, summing them the same way and writing the same rows.
-// Usage: land_bench [households=50000] [runs=5]
+// Usage: land_bench [households=50000] [runs=5] [folder]
+// (the register is made in <folder>/Data when it holds none, so that a run after the first reuses it)
 //
 // Native SQLite: one file, WAL journal, synchronous=FULL (the commit flushed, as ours flushes
 // its redo log), the tables the work reads at full width (every column, all years) with the
@@ -16,10 +17,13 @@
 #include "core/schema/TableShapes.h"
 #include "editor/positions/RegisterStore.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/Files.h"
 #include "platform/sql/Database.h"
 #include "records/parcels/LandFromParcels.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTemporaryDir>
@@ -115,10 +119,13 @@ int main(int argc, char **argv)
     const int households = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 50000;
     const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
     try {
-        QTemporaryDir root;
+        QTemporaryDir temp;
+        const QDir root(argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path());
         const QString data = root.filePath(QStringLiteral("Data"));
-        const generator::Summary summary = generator::GenerateForBench(data, households);
-        std::printf("%d parcels in all the years\n", summary.parcels);
+        if (dbf::findFile(schema::tableFile(data, QStringLiteral("Cap2B"))).isEmpty())
+            std::printf("%d parcels in all the years\n", generator::GenerateForBench(data, households).parcels);
+        QFile::remove(root.filePath(QStringLiteral("native.db")));
+        QFile::remove(root.filePath(QStringLiteral("native.db-wal")));
 
         sql::Database db(root.filePath(QStringLiteral("TmpSQL")));
         reg::RegisterContext context;

@@ -28,9 +28,14 @@ struct Selection {
 Selection selectionOf(const positions::RegisterStore &store, int year, const LandChoice &choice)
 {
     Selection s;
-    s.from = QStringLiteral("FROM %1 A LEFT JOIN %2 I ON I.IDID = A.IDID LEFT JOIN %3 V ON V.IDVOL = I.IDVOL WHERE A.ANUL = ?")
+    // A choice can only be met by a household with its identification and volume: then the
+    // joins are inner ones, so that the engine starts from the chosen volumes instead of reading
+    // every chapter 2a row of the register.
+    const bool chosen = !choice.locality.isEmpty() || !choice.registerType.isEmpty() || !choice.volume.isEmpty()
+                        || !choice.position.isEmpty();
+    s.from = QStringLiteral("FROM %1 A %4JOIN %2 I ON I.IDID = A.IDID %4JOIN %3 V ON V.IDVOL = I.IDVOL WHERE A.ANUL = ?")
                  .arg(store.table(QStringLiteral("Cap2A")), store.table(QStringLiteral("Identificare")),
-                      store.table(QStringLiteral("Volume")));
+                      store.table(QStringLiteral("Volume")), chosen ? QString() : QStringLiteral("LEFT "));
     s.params << year;
     const auto condition = [&](const QString &value, const char *where, bool number) {
         if (value.isEmpty())
@@ -175,13 +180,26 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
                                        + QStringLiteral(" INTEGER"));
     const QString insert = QStringLiteral("INSERT INTO %1 VALUES (?%2)")
                                .arg(work.name(), QStringLiteral(", ?").repeated(written.size()));
+    // The fields of the chosen rows, by index: a look-up by name for every value of every row
+    // would cost more than the rest of the loop.
+    const auto fieldOf = [&](const QString &name) {
+        const int at = chosen.fieldIndex(name);
+        if (at < 0)
+            chosen.value(name); // the dataset's own error naming the field
+        return at;
+    };
+    const int ididField = fieldOf(QStringLiteral("IDID"));
+    int valueFields[FamilyCount][19] = {};
+    for (int f = 0; f < FamilyCount; ++f)
+        for (int n = 1; n <= 18; ++n)
+            valueFields[f][n] = fieldOf(column(f, n));
     positions::asWholeAction(store.db(), [&] {
         for (chosen.first(); !chosen.eof(); chosen.next()) {
-            const qint64 idid = wholeNumber(chosen.value(QStringLiteral("IDID")));
+            const qint64 idid = wholeNumber(chosen.value(ididField));
             Cap2aValues existing{};
             for (int f = 0; f < FamilyCount; ++f)
                 for (int n = 1; n <= 18; ++n)
-                    existing[f][n] = wholeNumber(chosen.value(column(f, n)));
+                    existing[f][n] = wholeNumber(chosen.value(valueFields[f][n]));
             const Cap2aValues v = RebuildCap2a(existing, sumsOf.value(idid), choice.otherLocalities);
             QVariantList params{idid};
             for (int n = 1; n <= 18; ++n)
