@@ -203,6 +203,16 @@ bool File::syncData()
 #endif
 }
 
+void File::startWriteBack(qint64 offset, qint64 len)
+{
+#if defined(__linux__)
+    ::sync_file_range(fd_, offset, len, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(offset);
+    Q_UNUSED(len);
+#endif
+}
+
 bool File::truncate(qint64 size)
 {
     for (;;) {

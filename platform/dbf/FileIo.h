@@ -45,6 +45,9 @@ public:
     bool sync();
     // Flushes the data (and the size, when it grew) but not the times.
     bool syncData();
+    // Has the system begin writing a range to disk without waiting for it, so that a sync after
+    // a long sequential write waits only for its last part (nothing where the system has no such call).
+    void startWriteBack(qint64 offset, qint64 len);
     bool truncate(qint64 size);
     bool info(FileInfo *info) const;
     qint64 size() const;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <cmath>
 #include <cstring>
@@ -155,67 +156,156 @@ int compareKeys(const qint64 *a, const qint64 *b, int n)
     return 0;
 }
 
-// The whole file for the table's records as they are now.
-QByteArray buildFile(const Table &handle, const std::vector<Definition> &definitions, const TableState &state)
+// A whole-number field's key straight from its bytes (blanks, an optional sign, digits, blanks),
+// as keyOf(decode(...)) gives it; false for anything else, which goes the long way.
+bool wholeKey(const char *p, int width, qint64 *key)
 {
-    const Columns &columns = handle.columns();
-    std::vector<std::vector<qint64>> entries(definitions.size());
-    for (size_t i = 0; i < definitions.size(); ++i)
-        entries[i].reserve(size_t(handle.recordCount()) * (definitions[i].columns.size() + 1));
-    handle.scan([&](qint64 recno, const char *raw) {
-        if (Table::isDeleted(raw))
-            return true;
+    int i = 0, end = width;
+    while (i < end && (p[i] == ' ' || p[i] == '\0'))
+        ++i;
+    while (end > i && (p[end - 1] == ' ' || p[end - 1] == '\0'))
+        --end;
+    const bool negative = i < end && p[i] == '-';
+    if (negative)
+        ++i;
+    if (i == end || end - i > 18)
+        return false;
+    qint64 v = 0;
+    for (; i < end; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        v = v * 10 + (p[i] - '0');
+    }
+    v = negative ? -v : v;
+    *key = v == kNullKey ? v + 1 : v;
+    return true;
+}
+
+// Sorts rows of Stride values (the keys, then the record) in place.
+template <int Stride>
+void sortRows(qint64 *rows, qint64 count)
+{
+    using Row = std::array<qint64, Stride>;
+    static_assert(sizeof(Row) == Stride * sizeof(qint64));
+    Row *begin = reinterpret_cast<Row *>(rows);
+    // A table written in key order (the usual case) is sorted already.
+    if (!std::is_sorted(begin, begin + count))
+        std::sort(begin, begin + count);
+}
+
+void sortEntries(std::vector<qint64> &entries, int stride)
+{
+    const qint64 count = qint64(entries.size()) / stride;
+    switch (stride) {
+    case 2: sortRows<2>(entries.data(), count); break;
+    case 3: sortRows<3>(entries.data(), count); break;
+    case 4: sortRows<4>(entries.data(), count); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+struct Builder::Impl {
+    const Table &handle;
+    std::vector<Definition> definitions;
+    std::vector<std::vector<qint64>> entries;
+    struct Key {
+        int column;
+        int offset;
+        int width;
+        bool whole; // a whole-number field, read from its bytes
+    };
+    std::vector<std::vector<Key>> keys;
+
+    explicit Impl(const Table &table) : handle(table), definitions(definitionsFor(table.columns()))
+    {
+        const Columns &columns = table.columns();
+        entries.resize(definitions.size());
         for (size_t i = 0; i < definitions.size(); ++i) {
+            entries[i].reserve(size_t(table.recordCount()) * (definitions[i].columns.size() + 1));
+            std::vector<Key> k;
             for (int c : definitions[i].columns)
-                entries[i].push_back(keyOf(columns[c], handle.decode(raw, c)));
+                k.push_back({c, table.fieldOffset(c), columns[c].width,
+                             columns[c].type == ColumnType::Numeric && columns[c].decimals == 0});
+            keys.push_back(std::move(k));
+        }
+    }
+
+    void add(qint64 recno, const char *raw)
+    {
+        const Columns &columns = handle.columns();
+        for (size_t i = 0; i < definitions.size(); ++i) {
+            for (const Key &k : keys[i]) {
+                qint64 key;
+                if (!k.whole || !wholeKey(raw + k.offset, k.width, &key))
+                    key = keyOf(columns[k.column], handle.decode(raw, k.column));
+                entries[i].push_back(key);
+            }
             entries[i].push_back(recno);
         }
+    }
+
+    QByteArray file(const TableState &state)
+    {
+        qint64 total = kHeaderSize;
+        for (size_t i = 0; i < definitions.size(); ++i) {
+            const qint64 stride = qint64(definitions[i].columns.size()) + 1;
+            total += (qint64(entries[i].size()) + blocksOf(qint64(entries[i].size()) / stride)) * 8;
+        }
+        QByteArray file(total, '\0');
+        char *header = file.data();
+        std::memcpy(header, kMagic, sizeof kMagic);
+        putU32(header + 8, quint32(definitions.size()));
+        putU32(header + 12, quint32(totalWidth(definitions)));
+        writeState(header, state);
+        putI64(header + kTailAt, total);
+        putI64(header + kEndAt, total);
+        qint64 at = kHeaderSize;
+        for (size_t i = 0; i < definitions.size(); ++i) {
+            const int stride = int(definitions[i].columns.size()) + 1;
+            const qint64 count = qint64(entries[i].size()) / stride;
+            sortEntries(entries[i], stride);
+            auto *out = reinterpret_cast<qint64 *>(file.data() + at);
+            std::memcpy(out, entries[i].data(), size_t(count) * size_t(stride) * 8);
+            std::vector<qint64>().swap(entries[i]);
+            const qint64 sumsAt = at + count * stride * 8;
+            auto *sums = reinterpret_cast<qint64 *>(file.data() + sumsAt);
+            for (qint64 b = 0; b < blocksOf(count); ++b)
+                sums[b] = qint64(sumOf(out + b * kBlockEntries * stride,
+                                       qMin(kBlockEntries, count - b * kBlockEntries) * stride));
+            char *e = header + kIndexesAt + int(i) * kIndexEntry;
+            e[0] = char(definitions[i].columns.size());
+            for (size_t c = 0; c < definitions[i].columns.size(); ++c)
+                e[1 + c] = char(definitions[i].columns[c]);
+            putI64(e + 8, at);
+            putI64(e + 16, count);
+            putI64(e + 24, sumsAt);
+            putI64(e + 32, qint64(sumOf(sums, blocksOf(count))));
+            at = sumsAt + blocksOf(count) * 8;
+        }
+        putI64(header + kHeaderSumAt, qint64(headerSum(header)));
+        return file;
+    }
+};
+
+Builder::Builder(const Table &handle) : d(std::make_unique<Impl>(handle)) {}
+Builder::~Builder() = default;
+void Builder::add(qint64 recno, const char *raw) { d->add(recno, raw); }
+QByteArray Builder::file(const TableState &state) { return d->file(state); }
+
+namespace {
+
+// The whole file for the table's records as they are now.
+QByteArray buildFile(const Table &handle, const TableState &state)
+{
+    Builder keys(handle);
+    handle.scan([&](qint64 recno, const char *raw) {
+        if (!Table::isDeleted(raw))
+            keys.add(recno, raw);
         return true;
     });
-    qint64 total = kHeaderSize;
-    for (size_t i = 0; i < definitions.size(); ++i) {
-        const qint64 stride = qint64(definitions[i].columns.size()) + 1;
-        total += (qint64(entries[i].size()) + blocksOf(qint64(entries[i].size()) / stride)) * 8;
-    }
-    QByteArray file(total, '\0');
-    char *header = file.data();
-    std::memcpy(header, kMagic, sizeof kMagic);
-    putU32(header + 8, quint32(definitions.size()));
-    putU32(header + 12, quint32(totalWidth(definitions)));
-    writeState(header, state);
-    putI64(header + kTailAt, total);
-    putI64(header + kEndAt, total);
-    qint64 at = kHeaderSize;
-    for (size_t i = 0; i < definitions.size(); ++i) {
-        const int stride = int(definitions[i].columns.size()) + 1;
-        const qint64 count = qint64(entries[i].size()) / stride;
-        // Sorted through a permutation: the entries are rows of `stride` values.
-        std::vector<qint64> order(static_cast<size_t>(count));
-        for (qint64 k = 0; k < count; ++k)
-            order[size_t(k)] = k;
-        const qint64 *base = entries[i].data();
-        std::sort(order.begin(), order.end(),
-                  [&](qint64 a, qint64 b) { return compareKeys(base + a * stride, base + b * stride, stride) < 0; });
-        auto *out = reinterpret_cast<qint64 *>(file.data() + at);
-        for (qint64 k = 0; k < count; ++k)
-            std::memcpy(out + k * stride, base + order[size_t(k)] * stride, size_t(stride) * 8);
-        const qint64 sumsAt = at + count * stride * 8;
-        auto *sums = reinterpret_cast<qint64 *>(file.data() + sumsAt);
-        for (qint64 b = 0; b < blocksOf(count); ++b)
-            sums[b] = qint64(sumOf(out + b * kBlockEntries * stride,
-                                   qMin(kBlockEntries, count - b * kBlockEntries) * stride));
-        char *e = header + kIndexesAt + int(i) * kIndexEntry;
-        e[0] = char(definitions[i].columns.size());
-        for (size_t c = 0; c < definitions[i].columns.size(); ++c)
-            e[1 + c] = char(definitions[i].columns[c]);
-        putI64(e + 8, at);
-        putI64(e + 16, count);
-        putI64(e + 24, sumsAt);
-        putI64(e + 32, qint64(sumOf(sums, blocksOf(count))));
-        at = sumsAt + blocksOf(count) * 8;
-    }
-    putI64(header + kHeaderSumAt, qint64(headerSum(header)));
-    return file;
+    return keys.file(state);
 }
 
 // Writes the file beside the table and renames it into place; false when the folder takes none.
@@ -327,7 +417,19 @@ void RebuildFrom(const Table &handle)
         return;
     }
     const io::File file = io::File::open(handle.path(), false, nullptr);
-    if (!file.isOpen() || !storeFile(path, buildFile(handle, definitions, stateOf(file))))
+    if (!file.isOpen() || !storeFile(path, buildFile(handle, stateOf(file))))
+        io::removeFile(path); // stale now: the next reader builds it
+}
+
+void StoreFrom(const Table &handle, Builder &keys)
+{
+    const QString path = indexOf(handle.path());
+    if (definitionsFor(handle.columns()).empty()) {
+        io::removeFile(path);
+        return;
+    }
+    const io::File file = io::File::open(handle.path(), false, nullptr);
+    if (!file.isOpen() || !storeFile(path, keys.file(stateOf(file))))
         io::removeFile(path); // stale now: the next reader builds it
 }
 
@@ -344,7 +446,7 @@ void Rebuild(const QString &tablePath)
     const io::File file = io::File::open(handle.path(), false, &error);
     if (!file.isOpen())
         throw platform::Error(msg::cannotOpen(handle.path(), error));
-    if (!storeFile(path, buildFile(handle, definitions, stateOf(file))))
+    if (!storeFile(path, buildFile(handle, stateOf(file))))
         throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
 }
 
@@ -471,7 +573,7 @@ void Reader::build(const QString &tablePath, const Columns &columns, const Table
     const Table handle = Table::open(tablePath, OpenMode::ReadOnly);
     if (handle.columns() != columns)
         throw platform::Error(msg::busy(tablePath));
-    built_ = buildFile(handle, definitions, state);
+    built_ = buildFile(handle, state);
     const char *header = built_.constData();
     for (size_t i = 0; i < definitions_.size(); ++i) {
         const char *e = header + kIndexesAt + int(i) * kIndexEntry;

@@ -67,6 +67,26 @@ void RebuildFrom(const Table &handle);
 // Removes a table's index file (and an older version's change log); the next use builds it again.
 void Remove(const QString &tablePath);
 
+// The keys of a table's records gathered as a pass over them meets them, so that a pass that
+// rewrites the table (the pack) builds its index file on the way, with no pass of its own.
+class Builder {
+public:
+    explicit Builder(const Table &handle);
+    ~Builder();
+    Builder(const Builder &) = delete;
+    Builder &operator=(const Builder &) = delete;
+    // A record that stands at recno in the table the file is for (raw: its bytes).
+    void add(qint64 recno, const char *raw);
+    // The whole index file, for the table in that state.
+    QByteArray file(const TableState &state);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+// Stores the index file of a handle's table from the keys a pass gathered, as RebuildFrom.
+void StoreFrom(const Table &handle, Builder &keys);
+
 // A process's view of a table's index file.
 class Upkeep;
 

@@ -25,6 +25,8 @@ namespace dbf {
 namespace {
 
 constexpr qint64 kScanBlockBytes = 256 * 1024;
+constexpr qint64 kPackBlockBytes = 4 * 1024 * 1024; // read and written at once by a pack
+constexpr qint64 kWriteBackBytes = 16 * 1024 * 1024;
 
 // Gathers records and hands them to a rewrite in blocks, so a rebuilt table is written in few
 // large writes.
@@ -379,7 +381,8 @@ struct Table::Impl {
     }
 
     // Writes the table anew beside the old file, with the given header and records, and puts it
-    // in place of the old one; the handle then holds the new file exclusively.
+    // in place of the old one; the handle then holds the new file exclusively. The header is
+    // written after the records, so that produce may still set it (the pack's count).
     void rewrite(const QByteArray &newHeader, const std::function<void(const std::function<void(const char *, qint64)> &)> &produce)
     {
         TempBeside temp(path);
@@ -388,16 +391,23 @@ struct Table::Impl {
         if (!out.isOpen())
             throw platform::Error(msg::cannotWrite(path, error));
         out.tryLock(locks::kInUse, 1, true);
-        qint64 at = 0;
+        qint64 at = newHeader.size();
+        qint64 startedTo = at; // the disk's writing was started up to here
         auto write = [&](const char *bytes, qint64 len) {
             if (!out.writeAt(at, bytes, len))
                 throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
             at += len;
+            // The disk writes while the rest is made, so the flush below waits only for the end.
+            if (at - startedTo >= kWriteBackBytes) {
+                out.startWriteBack(startedTo, at - startedTo);
+                startedTo = at;
+            }
         };
-        write(newHeader.constData(), newHeader.size());
         produce(write);
         const char end = header::kEndMarker;
         write(&end, 1);
+        if (!out.writeAt(0, newHeader.constData(), newHeader.size()))
+            throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
         if (!out.sync())
             throw platform::Error(msg::cannotWrite(path, io::lastErrorText()));
         platform::killPoint("table-before-rename");
@@ -605,6 +615,8 @@ QVariant Table::decode(const char *raw, int column) const
     return codec::decode(raw + d->layout.offsets.at(column), d->layout.columns.at(column));
 }
 
+int Table::fieldOffset(int column) const { return d->layout.offsets.at(column); }
+
 QByteArray Table::encode(const QVariantList &values, bool deleted) const { return d->encode(values, deleted); }
 
 qint64 Table::append(const QVariantList &values)
@@ -757,29 +769,45 @@ void Table::pack()
     QByteArray newHeader(d->headerLength(), '\0');
     if (d->file.readAt(0, newHeader.data(), newHeader.size()) != newHeader.size())
         throw platform::Error(msg::damaged(d->path, QStringLiteral("antetul este incomplet")));
-    qint64 live = 0;
-    scan([&](qint64, const char *raw) {
-        live += isDeleted(raw) ? 0 : 1;
-        return true;
-    });
-    header::writeCount(newHeader.data(), quint32(live));
     header::writeDate(newHeader.data(), QDate::currentDate());
     header::writeCounter(newHeader.data(), d->layout.prefix.counter + 1);
     newHeader[header::kMdxFlagAt] = 0;
+    // One pass: each block's runs of kept records go out as they were read, and their keys go
+    // to the new index file, so that neither the count nor the index needs a pass of its own.
+    keyindex::Builder keys(*this);
+    qint64 live = 0;
     d->rewrite(newHeader, [&](const std::function<void(const char *, qint64)> &write) {
         const int len = d->recordLength();
-        BlockedWrite out(write, len);
-        scan([&](qint64, const char *raw) {
-            if (!isDeleted(raw))
-                out.add(raw, len);
-            return true;
-        });
-        out.flush();
+        const qint64 perBlock = qMax<qint64>(1, kPackBlockBytes / len);
+        QByteArray buffer(perBlock * len, '\0');
+        for (qint64 r = 0; r < d->count;) {
+            const qint64 n = qMin(perBlock, d->count - r);
+            if (d->file.readAt(d->recordOffset(r), buffer.data(), n * len) != n * len)
+                throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul s-a scurtat")));
+            const char *block = buffer.constData();
+            qint64 run = -1; // the first record of the run of kept ones
+            for (qint64 i = 0; i < n; ++i) {
+                const char *raw = block + i * len;
+                if (isDeleted(raw)) {
+                    if (run >= 0)
+                        write(block + run * len, (i - run) * len);
+                    run = -1;
+                    continue;
+                }
+                if (run < 0)
+                    run = i;
+                keys.add(live++, raw);
+            }
+            if (run >= 0)
+                write(block + run * len, (n - run) * len);
+            r += n;
+        }
+        header::writeCount(newHeader.data(), quint32(live));
     });
     if (hadIndex)
         clearMdxFlag(d->path);
     d->mdxSettled = true;
-    keyindex::RebuildFrom(*this);
+    keyindex::StoreFrom(*this, keys);
 }
 
 void Table::restructure(const Columns &newColumns)

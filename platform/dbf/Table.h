@@ -137,6 +137,7 @@ public:
     void scan(const std::function<bool(qint64 recno, const char *raw)> &visit, qint64 first = 0) const;
     // Decoding of raw record bytes (as passed to scan or returned by readRaw).
     QVariant decode(const char *raw, int column) const;
+    int fieldOffset(int column) const; // of the field inside a record
     static bool isDeleted(const char *raw) { return raw[0] == '*'; }
 
     // Encoding without writing: the record bytes for the values (missing trailing values blank).

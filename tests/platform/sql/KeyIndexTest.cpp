@@ -8,7 +8,9 @@
 #include "platform/dbf/Files.h"
 #include "platform/dbf/KeyIndex.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace sqltest;
 
@@ -173,6 +175,65 @@ TEST(SqlKeyIndex, PackRebuildDropAndRemoveKeepTheIndexFileRight)
 
     k.db->execute(QStringLiteral("DROP TABLE %1").arg(k.t));
     EXPECT_FALSE(QFileInfo::exists(dbf::keyindex::indexOf(k.file)));
+}
+
+TEST(SqlKeyIndex, APackKeepsTheLiveRecordsInOrderAndWritesTheIndexFileARebuildWould)
+{
+    // Records of about 1 KB, so that the table spans several of the pack's blocks and some of the
+    // deleted runs cross from one to the next.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Cap2B.dbf"));
+    constexpr int kRecords = 9000;
+    {
+        dbf::Table t = dbf::Table::create(file, {dbf::Column::decimal("IDID", 10), dbf::Column::decimal("ANUL", 6),
+                                                 dbf::Column::decimal("RAND", 4), dbf::Column::character("CNP", 13),
+                                                 dbf::Column::character("TEXT", 250), dbf::Column::character("MAI", 250),
+                                                 dbf::Column::character("MULT", 250), dbf::Column::character("LOC", 250)});
+        QList<QVariantList> rows;
+        for (int i = 0; i < kRecords; ++i) {
+            // Whole numbers of every kind the index keeps: negative, blank, a foreign fraction below.
+            const QVariant idid = i % 97 == 0 ? QVariant() : QVariant(qint64(kRecords - i) * (i % 5 == 0 ? -1 : 1));
+            rows.append({idid, qint64(2020 + i % 5), qint64(i % 7), QStringLiteral("%1").arg(i * 31 % 1000, 13),
+                         QStringLiteral("rand %1").arg(i), QString(), QString(), QStringLiteral("ș")});
+        }
+        t.appendMany(rows);
+    }
+    {
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+        const dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+        const qint64 at = t.headerLength() + 11 * qint64(t.recordLength()) + 1;
+        ASSERT_TRUE(raw.seek(at));
+        raw.write("      12.5"); // a fraction another program left in a field without decimals
+    }
+    std::vector<bool> deleted(kRecords, false);
+    for (int i : {0, 1, 2, 500, kRecords - 1})
+        deleted[size_t(i)] = true;
+    for (int i = 4000; i < 4400; ++i) // across the first block's end
+        deleted[size_t(i)] = true;
+    for (int i = 6000; i < kRecords; i += 3)
+        deleted[size_t(i)] = true;
+    std::vector<QByteArray> live;
+    {
+        dbf::Table t = dbf::Table::open(file);
+        std::vector<qint64> marked;
+        for (int i = 0; i < kRecords; ++i)
+            if (deleted[size_t(i)])
+                marked.push_back(i);
+            else
+                live.push_back(t.readRaw(i));
+        t.setDeleted(marked);
+    }
+
+    dbf::packTable(file);
+    const dbf::Table t = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+    ASSERT_EQ(t.recordCount(), qint64(live.size()));
+    for (qint64 r = 0; r < t.recordCount(); ++r)
+        ASSERT_EQ(t.readRaw(r), live[size_t(r)]) << r;
+    EXPECT_EQ(QFileInfo(file).size(), t.headerLength() + t.recordCount() * t.recordLength() + 1);
+    const QByteArray packed = testsupport::readFile(dbf::keyindex::indexOf(file));
+    dbf::keyindex::Rebuild(file);
+    EXPECT_TRUE(packed == testsupport::readFile(dbf::keyindex::indexOf(file))); // (a byte dump says no more)
 }
 
 namespace {
