@@ -94,18 +94,29 @@ int BuildSearchTable(const Register &reg, int year, const QString &tableFile, co
     sql::Dataset members = reg.db()->select(SearchRowsStatement(reg), {year});
     QList<QVariantList> rows;
     rows.reserve(members.recordCount());
+    const auto blank = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); });
+    };
     for (members.first(); !members.eof(); members.next()) {
         QVariantList row;
+        row.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             QVariant v = members.value(c);
-            // As the table keeps it: texts cut to their column, blank ones empty.
+            // As the table keeps it: texts cut to their column, blank ones empty. Most texts
+            // fit as they are and keep their value.
             if (columns.at(c).type == dbf::ColumnType::Character && !v.isNull()) {
-                const QString text = v.toString().left(columns.at(c).width);
-                v = text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+                const int width = columns.at(c).width;
+                const QString text = v.toString();
+                if (text.size() > width)
+                    v = blank(QStringView(text).left(width)) ? QVariant() : QVariant(text.left(width));
+                else if (blank(text))
+                    v = QVariant();
+                else if (v.typeId() != QMetaType::QString)
+                    v = text;
             }
-            row << v;
+            row.append(std::move(v));
         }
-        rows.append(row);
+        rows.append(std::move(row));
     }
     members.close();
     // The rows are written straight into the new file, a block at a time.
