@@ -72,6 +72,8 @@ QList<int> registerYears()
 
 qint64 wholeNumber(const QVariant &value)
 {
+    if (value.typeId() == QMetaType::LongLong) // a DECIMAL(p,0) field, the usual case
+        return value.toLongLong();
     return value.isNull() ? 0 : qRound64(value.toDouble());
 }
 
