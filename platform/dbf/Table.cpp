@@ -117,6 +117,13 @@ struct Table::Impl {
     bool holdBumps = false;          // record writes bump the header together (holdHeaderBumps)
     quint32 pendingBumps = 0;        // record writes whose bump waits
     QByteArray prefixBytes;          // the header's first 32 bytes as last read or written
+    bool pathConfirmed = false;      // confirmPath() since the last takeUp
+    struct Span {
+        qint64 recno;
+        qint64 at;
+        QByteArray bytes;
+    };
+    std::vector<Span> heldSpans;     // record writes that wait with the held bumps
     bool statFresh = false;          // the stamp's size and time were taken after the last write
 
     int recordLength() const { return layout.prefix.recordLength; }
@@ -238,7 +245,7 @@ struct Table::Impl {
         // A file put in place of ours (or deleted) would swallow the write unseen. Writes whose
         // bumps wait together were looked at with the first of them.
         io::FileInfo onDisk;
-        if (pendingBumps == 0 && (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId))
+        if (pendingBumps == 0 && !pathConfirmed && (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId))
             throw platform::Error(msg::cannotWrite(
                 path, QStringLiteral("fisierul a fost inlocuit sau sters intre timp; tabela trebuie deschisa din nou")));
         settleMdx();
@@ -321,8 +328,17 @@ struct Table::Impl {
         if (pendingBumps == 0 || !file.isOpen())
             return;
         const quint32 changes = pendingBumps;
-        lockOrThrow(locks::kHeader, 1, true);
-        io::RangeLock held(file, locks::kHeader, 1);
+        // The records that wait are written with the header, under one lock from the header's
+        // to the last record's.
+        qint64 last = -1;
+        for (const Span &s : heldSpans)
+            last = qMax(last, s.recno);
+        const qint64 lockLength = last < 0 ? 1 : locks::kFirstRecord + last + 1 - locks::kHeader;
+        lockOrThrow(locks::kHeader, lockLength, true);
+        io::RangeLock held(file, locks::kHeader, lockLength);
+        for (const Span &s : heldSpans)
+            writeRecordBytes(s.recno, s.bytes.constData(), s.bytes.size(), s.at);
+        heldSpans.clear();
         // The holder of the writer lock brought the handle in step before its writes (refresh):
         // the header is as this handle last saw it.
         const QByteArray before = holdBumps && prefixBytes.size() == header::kPrefixSize ? prefixBytes : readPrefixBytes();
@@ -499,9 +515,12 @@ void Table::holdHeaderBumps() { d->holdBumps = true; }
 
 void Table::setAside()
 {
+    d->pathConfirmed = false;
     if (d->file.isOpen() && d->mode != OpenMode::Exclusive)
         d->file.unlock(locks::kInUse, 1);
 }
+
+void Table::confirmPath() { d->pathConfirmed = true; }
 
 void Table::takeUp()
 {
@@ -516,6 +535,7 @@ void Table::flushHeader() { d->flushBumps(); }
 bool Table::refresh()
 {
     d->pendingBumps = 0; // of a write that failed before its stamp: its transaction puts the header back
+    d->heldSpans.clear();
     io::FileInfo onDisk;
     if (!io::infoOfPath(d->path, &onDisk))
         throw platform::Error(msg::cannotRead(d->path, QStringLiteral("fisierul nu mai exista")));
@@ -697,6 +717,11 @@ void Table::rewriteRecord(qint64 recno, const QByteArray &before, const QByteArr
         --to;
     if (from == to)
         return;
+    if (d->holdBumps) {
+        d->heldSpans.push_back({recno, from, after.mid(from, to - from)});
+        d->bumpHeader();
+        return;
+    }
     {
         d->lockOrThrow(locks::kFirstRecord + recno, 1, true);
         io::RangeLock held(d->file, locks::kFirstRecord + recno, 1);

@@ -152,7 +152,8 @@ public:
     // processes changing different fields of one record at once lose neither change.
     void updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values);
     // For the holder of the writer lock, who read the record's bytes (before) under it: writes
-    // the bytes of after that differ from them, as one span under the record's lock.
+    // the bytes of after that differ from them, as one span under the record's lock. With held
+    // header bumps the span waits too and goes with the header, under one lock.
     void rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after);
     void setDeleted(qint64 recno, bool deleted = true);
     // The same for records of ascending numbers: each run of neighbours under one lock, read and
@@ -166,7 +167,8 @@ public:
     // write that failed before its stamp was taken, whose transaction puts the header back:
     // they are dropped.
     // A held handle also writes the header from its own copy (as of its last refresh or write)
-    // instead of reading it again.
+    // instead of reading it again, and the spans of rewriteRecord wait with the bumps (dropped
+    // with them).
     void holdHeaderBumps();
     void flushHeader();
     // The header's first 32 bytes and the file's size and modification time, as this handle's
@@ -186,6 +188,10 @@ public:
     // refresh(). An exclusive handle keeps its lock.
     void setAside();
     void takeUp();
+    // The caller looked at the path after takeUp() and found this handle's file: until the
+    // handle is set aside (a pack needs the "in use" lock to replace the file), writes need no
+    // look of their own.
+    void confirmPath();
     quint64 fileId() const; // device and inode of the file the handle has open
 
     // Exclusive handles only. Both build the new file beside the table, flush it and rename it

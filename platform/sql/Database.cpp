@@ -352,11 +352,18 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         own = std::make_unique<dbf::Transaction>(false, &logs, &holdFiles);
         own->setGivesWay(true);
     };
+    // A writer kept for the table takes its "in use" lock first, so that the hold's look at the
+    // path also tells its writes that no pack put another file in its place.
+    const auto hold = [&](dbf::Transaction &tx, const QString &f) {
+        if (!tx.holds(f))
+            sources->takeUpWriter(f);
+        tx.hold(f);
+    };
     if (!tx_ && !first.isEmpty()) {
         startOwn();
         std::sort(first.begin(), first.end());
         for (const QString &f : std::as_const(first))
-            own->hold(f);
+            hold(*own, f);
     }
 
     // A write compiled before: its tables are held before anything is read.
@@ -370,7 +377,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         QStringList targets = (*known)->targets;
         std::sort(targets.begin(), targets.end());
         for (const QString &f : std::as_const(targets))
-            tx.hold(f);
+            hold(tx, f);
     }
     Prepared *p = &preparedInStep(statement);
     if (!p->readOnly) {
@@ -388,7 +395,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
             sources->closeScope();
             std::sort(targets.begin(), targets.end());
             for (const QString &f : std::as_const(targets))
-                tx.hold(f);
+                hold(tx, f);
             p = &preparedInStep(statement);
         }
     }

@@ -116,8 +116,9 @@ private:
     // Prepares a statement with every table it names in step at one moment; the tables stay
     // entered until the caller closes the scope.
     Prepared &preparedInStep(const QString &statement);
-    // The handle to write a table through: the one a batch keeps, or a new one put in opened.
-    dbf::Table &writer(TableSource &table, std::unique_ptr<dbf::Table> &opened);
+    // The handle to write a table through: the one a batch keeps, or a new one put in opened
+    // (heldId: the file the hold found at the path).
+    dbf::Table &writer(TableSource &table, std::unique_ptr<dbf::Table> &opened, quint64 heldId);
     [[noreturn]] void fail(const QString &statement, const Prepared *p);
 
     static int onAuthorize(void *self, int action, const char *a, const char *b, const char *dbName, const char *trigger);

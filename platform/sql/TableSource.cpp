@@ -383,7 +383,18 @@ void TableSources::setWritersAside()
         if (entry.second->writer && entry.second->writerTaken) {
             entry.second->writer->setAside();
             entry.second->writerTaken = false;
+            entry.second->takenBeforeHold = false;
         }
+}
+
+void TableSources::takeUpWriter(const QString &file)
+{
+    TableSource *t = find(file);
+    if (!t || !t->writer || t->writerTaken)
+        return;
+    t->writer->takeUp();
+    t->writerTaken = true;
+    t->takenBeforeHold = true;
 }
 
 void TableSources::clearKeptBack()

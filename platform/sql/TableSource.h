@@ -59,6 +59,7 @@ struct TableSource {
     std::unique_ptr<dbf::Table> writer; // kept between statements, set aside (dbf::Table::setAside)
     QuickStamp written;                 // the file as the writer left it
     bool writerTaken = false;           // the writer holds its "in use" lock now
+    bool takenBeforeHold = false;       // and took it before the statement's hold looked at the path
 
     std::map<qint64, PendingChange> pending; // of the running statement
     qint64 appended = 0;                     // new records among them
@@ -119,6 +120,9 @@ public:
     void dropAll();
     // Sets every writer kept between statements aside (its "in use" lock let go).
     void setWritersAside();
+    // Takes up the writer kept for a file (its "in use" lock) before the file is held, so that
+    // the hold's look at the path stands for the writes (nothing when none is kept).
+    void takeUpWriter(const QString &file);
     // Forgets what the running statement gathered.
     void clearPending();
     // Forgets every change kept back (TableSource::keptBack).

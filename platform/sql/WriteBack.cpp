@@ -91,7 +91,7 @@ dbf::keyindex::TableState stateOf(const QuickStamp &s)
 
 } // namespace
 
-dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Table> &opened)
+dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Table> &opened, quint64 heldId)
 {
     // The handle of an earlier statement, on the file the statement read (the probe looked at
     // the path), read again only when someone else wrote since.
@@ -102,6 +102,8 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
         if (table.writer->fileId() == table.quick.id) {
             if (!(table.quick == table.written))
                 table.writer->refresh();
+            if (table.takenBeforeHold && heldId == table.writer->fileId())
+                table.writer->confirmPath();
             return *table.writer;
         }
         table.writer.reset();
@@ -123,7 +125,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
             continue;
         PendingWrite tw;
         tw.table = t;
-        tw.handle = &writer(*t, tw.opened);
+        tw.handle = &writer(*t, tw.opened, tx.heldFileId(file));
         if (tw.handle->columns() != t->columns)
             throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t->file));
         tables.push_back(std::move(tw));
