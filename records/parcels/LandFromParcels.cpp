@@ -146,14 +146,23 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
 
     sql::Dataset chosen = store.db().select(QStringLiteral("SELECT A.* ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL ORDER BY A.IDID"),
                                           s.params);
-    QVariantList groupParams{year};
-    groupParams += s.params;
+    // The parcels of the chosen households, named by the keys just read (bound as one JSON
+    // list), so that the choice is not joined a second time.
+    QStringList chosenKeys;
+    chosenKeys.reserve(chosen.recordCount());
+    {
+        const int idid = chosen.fieldIndex(QStringLiteral("IDID"));
+        for (chosen.first(); !chosen.eof(); chosen.next()) {
+            const QVariant key = chosen.value(idid);
+            chosenKeys << (key.typeId() == QMetaType::LongLong ? QString::number(key.toLongLong())
+                                                                : QString::number(key.toDouble(), 'g', 17));
+        }
+    }
     sql::Dataset groups = store.db().select(
         QStringLiteral("SELECT B.IDID, B.CATEG, B.INLOC, SUM(B.SUPIN), SUM(B.SUPEX) FROM %1 B WHERE B.ANUL = ?%2 "
-                       "AND B.IDID IN (SELECT A.IDID %3) GROUP BY B.IDID, B.CATEG, B.INLOC ORDER BY B.IDID, B.CATEG")
-            .arg(store.table(QStringLiteral("Cap2B")),
-                 choice.otherLocalities ? QString() : QStringLiteral(" AND B.INLOC = 'DA'"), s.from),
-        groupParams);
+                       "AND B.IDID IN (SELECT value FROM json_each(?)) GROUP BY B.IDID, B.CATEG, B.INLOC ORDER BY B.IDID, B.CATEG")
+            .arg(store.table(QStringLiteral("Cap2B")), choice.otherLocalities ? QString() : QStringLiteral(" AND B.INLOC = 'DA'")),
+        {year, u'[' + chosenKeys.join(u',') + u']'});
     QHash<qint64, QList<ParcelSums>> sumsOf;
     for (groups.first(); !groups.eof(); groups.next()) {
         const qint64 idid = wholeNumber(groups.value(0));
