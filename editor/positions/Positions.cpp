@@ -37,7 +37,7 @@ int DefaultEntryYear(const RegisterStore &store, int year, bool isNew)
 QString AddPosition(const RegisterStore &store, const VolumeRow &volume, const NewPosition &position, bool shift)
 {
     return asWholeAction(store.db(), [&] {
-        store.lockWithLog(CreatedTables());
+        store.lockTables(CreatedTables());
         if (shift)
             shiftUp(store, volume.idVol, position.poz);
         store.stepBusy();
@@ -74,7 +74,7 @@ bool ModifyPosition(const RegisterStore &store, const PositionRow &position, con
 void DeletePosition(const RegisterStore &store, const PositionRow &position, bool renumber)
 {
     const QStringList certificates = asWholeAction(store.db(), [&] {
-        store.lockWithLog(PositionTables(true));
+        store.lockTables(PositionTables(true));
         const QList<qint64> ids{position.idId.toLongLong()};
         const QStringList files = CertificateFiles(store, ids);
         DeletePositionRows(store, ids, true);

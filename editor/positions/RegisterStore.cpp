@@ -5,8 +5,6 @@
 #include "core/schema/TableShapes.h"
 #include "platform/sql/Database.h"
 
-#include <QFileInfo>
-
 
 namespace positions {
 
@@ -30,14 +28,11 @@ void RegisterStore::lockForWrite(const QString &name) const
     db().lockForWrite({schema::tableFile(context.DataFolder, name)});
 }
 
-void RegisterStore::lockWithLog(const QStringList &names) const
+void RegisterStore::lockTables(const QStringList &names) const
 {
     QStringList files;
     for (const QString &name : names)
         files.append(schema::tableFile(context.DataFolder, name));
-    // A log that is missing is made by its first row (see WriteLog).
-    if (const QString log = context.LogTableFile(); QFileInfo::exists(log))
-        files.append(log);
     db().lockForWrite(files);
 }
 

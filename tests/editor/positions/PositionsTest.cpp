@@ -1,5 +1,8 @@
 #include "tests/editor/positions/RegisterFixture.h"
 
+#include "core/log/Log.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -185,4 +188,28 @@ TEST(Positions, RenumberingKeepsTheOrderAcrossVolumes)
     EXPECT_EQ(r.position(c).volume.idVol, two.idVol);
     EXPECT_EQ(r.position(c).poz, 1);
     EXPECT_EQ(r.position(d).poz, 2);
+}
+
+TEST(Positions, AnotherWorkstationsLogRowDoesNotWaitForAPositionAction)
+{
+    // Another workstation (a database of its own) writes its log row while an add or a delete
+    // holds its tables: the log is taken only by the action's own last row.
+    Register r;
+    const VolumeRow volume = r.addVolume(QStringLiteral("ARINI"), 1, 1, 50);
+    sql::Database other(r.root.filePath(QStringLiteral("OtherTmp")));
+    const qsizetype rowsBefore = r.logRows().size();
+    int written = 0;
+    r.store.step = [&] {
+        QElapsedTimer took;
+        took.start();
+        logbook::WriteRow(other, logbook::TableFile(r.dataFolder()), 900 + written, QStringLiteral("other"),
+                          QStringLiteral("0"), QStringLiteral("alt post"));
+        EXPECT_LT(took.elapsed(), 2000);
+        ++written;
+    };
+    const QString idId = AddPosition(r.store, volume, {volume.idVol, 1, 0, QStringLiteral("0"), QStringLiteral("NU"), 2019}, false);
+    DeletePosition(r.store, r.position(idId), false);
+    EXPECT_GE(written, 2);
+    EXPECT_EQ(r.count(QStringLiteral("Log"), QStringLiteral("WHERE UTILIZATOR = 'other'")), written);
+    EXPECT_EQ(r.logRows().size(), rowsBefore + written + 2);
 }
