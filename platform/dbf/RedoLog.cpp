@@ -769,16 +769,19 @@ void FolderLog::Commit::done()
             }
             h = log->readHead();
         }
+        bool markedNow = false;
         if (!placed && h.applied == start_) {
             platform::killPoint("redo-before-applied");
             log->setAppliedEnd(end_);
-            placed = true;
+            placed = markedNow = true;
+            h.applied = end_; // the rest of the header stays as read while the log is locked
         }
         if (placed || deadline.hasExpired()) {
             // Past the wait (a writer before it stopped): left to whoever comes next, which finds
             // its records as they are and writes nothing.
             release();
-            h = log->readHead();
+            if (!markedNow)
+                h = log->readHead();
             if (end_ > kCheckpointPast && h.kind == HeadKind::Sound && h.applied == h.committed)
                 log->checkpointLocked();
             return;
