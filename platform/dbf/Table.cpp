@@ -20,6 +20,7 @@
 #include <QTime>
 
 #include <cstring>
+#include <thread>
 
 namespace dbf {
 namespace {
@@ -430,6 +431,9 @@ struct Table::Impl {
         if (!io::replaceFile(temp.path, path, &error))
             throw platform::Error(msg::cannotWrite(path, error));
         temp.committed = true;
+        // The replaced file is freed when its last descriptor closes, which takes a while for a
+        // large one: that is left to a thread of its own, beside the rest of the work.
+        std::thread([replaced = std::move(file)]() mutable { replaced.close(); }).detach();
         file = std::move(out);
         fileId = statOrThrow().id;
         load();
