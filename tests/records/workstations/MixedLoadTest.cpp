@@ -189,17 +189,19 @@ TEST(MixedLoad, FourWorkstationsAndRepeatedStartsKilledAtRandomLoseAndRepeatNoth
                 movedIn << f[2].toLongLong();
         }
         for (auto it = positions.cbegin(); it != positions.cend(); ++it)
-            if (it.value())
+            if (it.value()) {
                 EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDID = ?").arg(table("Identificare")), {it.key()})
                           .toLongLong(),
                           **it ? 1 : 0)
                     << "position " << it.key();
+            }
         for (auto it = contracts.cbegin(); it != contracts.cend(); ++it)
-            if (it.value())
+            if (it.value()) {
                 EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID15A = ?").arg(table("Cap15A")), {it.key()})
                           .toLongLong(),
                           **it ? 2 : 0)
                     << "lease " << it.key();
+            }
         if (saved >= 0) {
             const qint64 stored =
                 editor::ReadChapterCells(db, data, chapters::info(chapters::Chapter::Cap7), households.at(2 * w), kYear)
