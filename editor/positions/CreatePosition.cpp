@@ -46,14 +46,6 @@ QString zeroRowStatement(const RegisterStore &store, const schema::ChapterShape 
 
 } // namespace
 
-QStringList CreatedTables()
-{
-    QStringList names{QStringLiteral("Identificare"), QStringLiteral("Cap1"), QStringLiteral("Declaratii")};
-    for (const schema::ChapterShape &shape : schema::chapterShapes())
-        names.append(shape.table);
-    return names;
-}
-
 QString CreatePosition(const RegisterStore &store, const NewPosition &position)
 {
     const QString idId = store.nextId(QStringLiteral("IDID"));

@@ -21,7 +21,5 @@ struct NewPosition {
 // Cap1, an empty Declaratii row and a zero row in each fixed chapter table. Returns its IDID.
 // Runs inside the caller's action; the caller makes it whole.
 QString CreatePosition(const RegisterStore &store, const NewPosition &position);
-// The tables CreatePosition writes, by name.
-QStringList CreatedTables();
 
 } // namespace positions

@@ -36,8 +36,9 @@ int DefaultEntryYear(const RegisterStore &store, int year, bool isNew)
 
 QString AddPosition(const RegisterStore &store, const VolumeRow &volume, const NewPosition &position, bool shift)
 {
+    // Its rows are all new: the layer keeps them back and takes their tables only at the commit,
+    // in the order of their paths, so that no other workstation waits for the whole action.
     return asWholeAction(store.db(), [&] {
-        store.lockTables(CreatedTables());
         if (shift)
             shiftUp(store, volume.idVol, position.poz);
         store.stepBusy();

@@ -73,6 +73,8 @@ Database::Impl::Impl(const QString &workFolder)
     sources->setOwnedByWriter([this](const QString &file) -> quint64 {
         if (tx_ && tx_->holds(file))
             return tx_->heldFileId(file);
+        if (committing_ && committing_->holds(file))
+            return committing_->heldFileId(file);
         return statementTx_ ? statementTx_->heldFileId(file) : 0;
     });
 }
@@ -157,6 +159,9 @@ std::unique_ptr<Database::Impl::Prepared> Database::Impl::compile(const QString 
     if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";")
         throw platform::Error(QStringLiteral("Se poate rula o singura comanda SQL odata: %1").arg(statement.simplified()));
     p->readOnly = sqlite3_stmt_readonly(raw) != 0;
+    const QString words = statement.simplified().toUpper();
+    p->appendOnly = !p->readOnly && p->files.size() == 1 && p->targets == p->files
+                    && words.startsWith(QStringLiteral("INSERT INTO ")) && !words.contains(QStringLiteral("SELECT"));
     return p;
 }
 
@@ -367,7 +372,8 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
     }
 
     // A write compiled before: its tables are held before anything is read.
-    if (auto known = statements_.constFind(statement); known != statements_.constEnd() && !(*known)->readOnly) {
+    if (auto known = statements_.constFind(statement);
+        known != statements_.constEnd() && !(*known)->readOnly && !(tx_ && (*known)->appendOnly)) {
         if (aborted_)
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
                                   + statement.simplified());
@@ -380,6 +386,13 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
             hold(tx, f);
     }
     Prepared *p = &preparedInStep(statement);
+    // Rows kept back unheld in a table the statement names are written first: their table is
+    // taken now, with nothing entered (a reader's share would keep a writer waiting).
+    if (tx_ && hasLate(p->files)) {
+        sources->closeScope();
+        takeLate(*tx_, p->files);
+        p = &preparedInStep(statement);
+    }
     if (!p->readOnly) {
         if (aborted_)
             throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nu se mai poate scrie in ea.\nComanda: ")
@@ -389,7 +402,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         // The tables it writes are held before they are read, so that what it reads and what it
         // writes stand under one lock.
-        QStringList targets = p->targets;
+        QStringList targets = tx_ && p->appendOnly ? QStringList() : p->targets;
         targets.removeIf([&](const QString &f) { return tx.holds(f); });
         if (!targets.isEmpty()) {
             sources->closeScope();
@@ -443,8 +456,13 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         if (records > 1 || tables > 1)
             own->setJournaled();
     }
+    QStringList late;
+    if (tx_ && p->appendOnly)
+        for (const QString &f : std::as_const(p->targets))
+            if (!tx.holds(f))
+                late.append(f);
     try {
-        writeBack(tx, true);
+        writeBack(tx, true, late);
         if (own)
             commitDeferred(*own, own->journaled(), true);
     } catch (...) {
@@ -500,6 +518,11 @@ void Database::Impl::commit()
     } endBatchAtExit{this};
     if (wasAborted)
         throw platform::Error(QStringLiteral("Tranzactia a fost anulata; nimic din ea nu a fost scris."));
+    committing_ = tx.get();
+    struct EndCommitting {
+        dbf::Transaction *&committing;
+        ~EndCommitting() { committing = nullptr; }
+    } endCommitting{committing_};
     try {
         commitDeferred(*tx, true);
     } catch (...) {

@@ -49,6 +49,9 @@ struct Database::Impl {
         QList<quint64> generations;                // of their engine tables when compiled
         QStringList targets;                       // the files it writes
         bool readOnly = true;
+        // An INSERT ... VALUES into one table that reads nothing: inside a transaction its rows
+        // wait for the commit and its table is taken only then (takeLate).
+        bool appendOnly = false;
         std::optional<ResultColumns> columns;      // described at the first run
     };
 
@@ -78,6 +81,7 @@ struct Database::Impl {
     // The explicit transaction: begin() nesting, and whether an inner one rolled it back.
     std::unique_ptr<dbf::Transaction> tx_;
     std::unique_ptr<dbf::Transaction> statementTx_; // a statement's own, outside tx_
+    dbf::Transaction *committing_ = nullptr;        // the explicit one while its commit runs
     int depth_ = 0;
     bool aborted_ = false;
     void begin();
@@ -107,7 +111,13 @@ private:
     // is written. mayDefer: the changes wait in deferred_ until the commit or a statement that
     // names their table (flushDeferred).
     struct PendingWrite;
-    void writeBack(dbf::Transaction &tx, bool mayDefer);
+    // late: tables the statement added rows to without holding them (Prepared::appendOnly).
+    void writeBack(dbf::Transaction &tx, bool mayDefer, const QStringList &late = {});
+    // Takes the tables of rows kept back unheld (all when files is empty), sorted by path, and
+    // numbers the rows past the records the tables hold now.
+    void takeLate(dbf::Transaction &tx, const QStringList &files = {});
+    // Whether rows kept back unheld wait for one of the files.
+    bool hasLate(const QStringList &files) const;
     // Writes to the tables; journaled: the old bytes go to the rollback journals first (not
     // when the redo log already holds the change). lookedNow: the tables are as the statement's
     // look at them (TableSource::quick) found them, no second look needed.

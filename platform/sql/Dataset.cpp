@@ -476,6 +476,9 @@ void Dataset::post()
         return;
     }
     d->db->lastInsertRowid = -1;
+    // Held before the row is added, so that the number it gets is known now.
+    if (d->db->tx_)
+        d->db->lockForWrite({d->file});
     if (names.isEmpty()) {
         d->db->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), QVariantList{}, nullptr);
     } else {

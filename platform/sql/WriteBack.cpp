@@ -31,6 +31,7 @@ struct Database::Impl::PendingWrite {
     std::vector<RecordWrite> writes;
     QList<QVariantList> appended;
     bool keptBack = false; // its records are in the table's keptBack, seen by later reads
+    bool late = false;     // new rows of a table not held yet: numbered once it is (takeLate)
 };
 
 namespace {
@@ -116,15 +117,37 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
     return *opened;
 }
 
-void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
+namespace {
+
+// A new record of the table with those values for the file, not deleted.
+QByteArray encodeRecord(const TableSource &t, const QVariantList &values)
+{
+    QByteArray record(t.recordLength, ' ');
+    for (int i = 0; i < int(t.columns.size()); ++i)
+        dbf::codec::encode(values.value(i), t.columns[i], record.data() + t.offsets[i], t.file);
+    return record;
+}
+
+} // namespace
+
+void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStringList &late)
 {
     std::vector<PendingWrite> tables;
-    for (const QString &file : tx.tables()) {
+    QStringList files = tx.tables();
+    for (const QString &f : late)
+        if (!files.contains(f))
+            files.append(f);
+    for (const QString &file : std::as_const(files)) {
         TableSource *t = sources->find(file);
         if (!t || t->pending.empty())
             continue;
         PendingWrite tw;
         tw.table = t;
+        if (late.contains(file)) {
+            tw.late = true;
+            tables.push_back(std::move(tw));
+            continue;
+        }
         tw.handle = &writer(*t, tw.opened, tx.heldFileId(file));
         if (tw.handle->columns() != t->columns)
             throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t->file));
@@ -134,8 +157,25 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
     // Every value is checked (encoded) before anything is written.
     for (PendingWrite &tw : tables) {
         TableSource &t = *tw.table;
-        dbf::Table &handle = *tw.handle;
         const int columnCount = int(t.columns.size());
+        if (tw.late) {
+            // Numbered for now past the records the statement saw; takeLate numbers them again.
+            qint64 next = t.recordCount;
+            for (const auto &[rowid, change] : t.pending) {
+                if (change.op != PendingChange::Op::Insert)
+                    throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t.file));
+                RecordWrite w{next++, change.op, {}, {}, {}, {}};
+                for (int i = 0; i < columnCount; ++i)
+                    w.values.append(t.toFile(i, change.values.value(i)));
+                w.now = encodeRecord(t, w.values);
+                tw.appended.append(w.values);
+                tw.writes.push_back(std::move(w));
+            }
+            if (!tw.appended.isEmpty())
+                lastInsertRowid = next;
+            continue;
+        }
+        dbf::Table &handle = *tw.handle;
         qint64 next = handle.recordCount();
         // The records before: as the statement's update read them, the others read now,
         // neighbours at once (through the reading descriptor: the table is held, nobody of the
@@ -196,6 +236,15 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer)
     std::erase_if(tables, [](const PendingWrite &tw) { return tw.writes.empty(); });
     // Changes are written at the commit or before a statement that reads their table, so that
     // one flush of the redo log lands all of them.
+    // Rows of a table not held wait for the commit whatever the caller asked.
+    if (!mayDefer)
+        for (auto it = tables.begin(); it != tables.end();)
+            if (it->late) {
+                deferred_.push_back(std::make_shared<PendingWrite>(std::move(*it)));
+                it = tables.erase(it);
+            } else {
+                ++it;
+            }
     if (mayDefer) {
         for (PendingWrite &tw : tables) {
             TableSource &t = *tw.table;
@@ -256,8 +305,47 @@ void Database::Impl::dropDeferred()
         sources->clearKeptBack();
 }
 
+bool Database::Impl::hasLate(const QStringList &files) const
+{
+    return std::any_of(deferred_.begin(), deferred_.end(),
+                       [&](const auto &d) { return d->late && files.contains(d->table->file); });
+}
+
+void Database::Impl::takeLate(dbf::Transaction &tx, const QStringList &files)
+{
+    QStringList due;
+    for (const auto &d : deferred_)
+        if (d->late && (files.isEmpty() || files.contains(d->table->file)) && !due.contains(d->table->file))
+            due.append(d->table->file);
+    if (due.isEmpty())
+        return;
+    // In the order of the paths, as every writer takes them, so that none waits on another
+    // that waits on it.
+    std::sort(due.begin(), due.end());
+    for (const QString &f : std::as_const(due))
+        if (!tx.holds(f)) {
+            sources->takeUpWriter(f);
+            tx.hold(f);
+        }
+    for (const QString &f : std::as_const(due))
+        sources->use(f); // looked at again under the hold: the records another writer added count
+    for (const auto &d : deferred_) {
+        if (!d->late || !due.contains(d->table->file))
+            continue;
+        TableSource &t = *d->table;
+        d->handle = &writer(t, d->opened, tx.heldFileId(t.file));
+        if (d->handle->columns() != t.columns)
+            throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t.file));
+        qint64 next = d->handle->recordCount();
+        for (RecordWrite &w : d->writes)
+            w.recno = next++;
+        d->late = false;
+    }
+}
+
 void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable, bool alone)
 {
+    takeLate(tx);
     std::vector<PendingWrite> due;
     for (auto &d : deferred_)
         due.push_back(std::move(*d));
@@ -295,6 +383,7 @@ void Database::Impl::flushDeferred(dbf::Transaction &tx, const QStringList &file
 {
     // A table whose kept-back changes the reads see waits for the commit; the others are written
     // first, with every change kept back for them.
+    takeLate(tx, files);
     const bool all = files.isEmpty();
     QStringList dueFiles;
     for (const auto &d : deferred_)

@@ -213,3 +213,34 @@ TEST(Positions, AnotherWorkstationsLogRowDoesNotWaitForAPositionAction)
     EXPECT_EQ(r.count(QStringLiteral("Log"), QStringLiteral("WHERE UTILIZATOR = 'other'")), written);
     EXPECT_EQ(r.logRows().size(), rowsBefore + written + 2);
 }
+
+TEST(Positions, AnotherWorkstationAddsRowsToTheTablesOfAnAddWhileItRuns)
+{
+    // The add's rows wait for its commit and take their tables only then: another workstation
+    // writes those tables meanwhile without waiting, and the add's rows land after its rows.
+    Register r;
+    const VolumeRow volume = r.addVolume(QStringLiteral("ARINI"), 1, 1, 50);
+    sql::Database other(r.root.filePath(QStringLiteral("OtherTmp")));
+    const QStringList tables{QStringLiteral("Identificare"), QStringLiteral("Cap1"), QStringLiteral("Cap2A"),
+                             QStringLiteral("Declaratii")};
+    int written = 0;
+    r.store.step = [&] {
+        const QString name = tables.at(written % tables.size());
+        QElapsedTimer took;
+        took.start();
+        other.execute(QStringLiteral("INSERT INTO %1 (IDID) VALUES (?)").arg(r.store.table(name)),
+                      {9000 + written});
+        EXPECT_LT(took.elapsed(), 2000) << name.toStdString();
+        ++written;
+    };
+    const QString idId = AddPosition(r.store, volume, {volume.idVol, 1, 0, QStringLiteral("0"), QStringLiteral("NU"), 2019}, false);
+    ASSERT_GE(written, tables.size());
+    const qint64 years = r.store.years.size();
+    for (const QString &name : tables) {
+        EXPECT_EQ(r.count(name, QStringLiteral("WHERE IDID = ?"), {idId.toLongLong()}), name == tables[0] ? 1 : years)
+            << name.toStdString();
+        EXPECT_EQ(r.count(name, QStringLiteral("WHERE IDID >= 9000")), (written + tables.size() - 1 - tables.indexOf(name)) / tables.size())
+            << name.toStdString();
+    }
+    EXPECT_EQ(r.position(idId).poz, 1);
+}

@@ -181,6 +181,42 @@ TEST(SqlTransactions, LaterStatementsReadTheChangesKeptBackForTheCommit)
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID BETWEEN 3 AND 5").arg(A)).toInt(), 0);
 }
 
+TEST(SqlTransactions, RowsAddedInATransactionTakeTheirTableOnlyAtTheCommit)
+{
+    Ledger l;
+    const QString B = sql::table(l.b);
+    sql::Database other(l.dir.filePath(QStringLiteral("engine2")));
+    auto rowsOf = [&](sql::Database &on) {
+        QStringList out;
+        sql::Dataset r = on.select(QStringLiteral("SELECT ID, V FROM %1 ORDER BY ID").arg(B));
+        for (r.first(); !r.eof(); r.next())
+            out.append(r.value(0).toString() + u'=' + r.value(1).toString());
+        return str(out.join(u' '));
+    };
+    const std::vector<std::string> before = l.bytes();
+    {
+        // Rolled back: nothing was written, also not the rows a later statement read.
+        sql::Transaction tx(*l.db);
+        l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 10), (2, 20)").arg(B));
+        EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT SUM(V) FROM %1").arg(B)).toInt(), 30);
+    }
+    EXPECT_EQ(l.bytes(), before);
+
+    sql::Transaction tx(*l.db);
+    l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 10), (2, 20)").arg(B));
+    // Another workstation adds its own row meanwhile, at once: the table is not held yet.
+    QElapsedTimer took;
+    took.start();
+    other.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (3, 30)").arg(B));
+    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_EQ(rowsOf(other), "3=30");
+    tx.commit();
+    // Ours come after it, none written over it.
+    EXPECT_EQ(rowsOf(other), "1=10 2=20 3=30");
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT V FROM %1 WHERE rowid = 1").arg(B)).toInt(), 30);
+    EXPECT_TRUE(l.layerFiles().isEmpty());
+}
+
 TEST(SqlTransactions, AnInnerTransactionJoinsTheOuterOne)
 {
     Ledger l;
