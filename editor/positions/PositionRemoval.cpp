@@ -2,10 +2,14 @@
 
 #include "core/helpers/Vocab.h"
 #include "editor/positions/RegisterStore.h"
+#include "core/schema/TableShapes.h"
+#include "platform/dbf/Files.h"
 #include "platform/shell/InUse.h"
 #include "platform/sql/Database.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace positions {
 
@@ -53,8 +57,18 @@ void DeletePositionRows(const RegisterStore &store, const QList<qint64> &idIds, 
         return;
     const QString in = Placeholders(idIds.size());
     const QVariantList values = Values(idIds);
+    // In the order of the files' paths, the order in which every writer takes tables: each table
+    // is taken by its own statement, held only from there to the commit, and never one that
+    // another writer holding it could be waiting on.
+    QStringList files;
     for (const QString &table : PositionTables(withIdentification)) {
-        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN %2").arg(store.table(table), in), values);
+        const QString file = schema::tableFile(store.dataFolder(), table);
+        const QString found = dbf::findFile(file);
+        files.append(found.isEmpty() ? file : found);
+    }
+    std::sort(files.begin(), files.end());
+    for (const QString &file : std::as_const(files)) {
+        store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN %2").arg(sql::table(file), in), values);
         store.stepBusy();
     }
     for (const QString &contracts : {QStringLiteral("Cap15A"), QStringLiteral("Cap15B")})

@@ -75,7 +75,6 @@ bool ModifyPosition(const RegisterStore &store, const PositionRow &position, con
 void DeletePosition(const RegisterStore &store, const PositionRow &position, bool renumber)
 {
     const QStringList certificates = asWholeAction(store.db(), [&] {
-        store.lockTables(PositionTables(true));
         const QList<qint64> ids{position.idId.toLongLong()};
         const QStringList files = CertificateFiles(store, ids);
         DeletePositionRows(store, ids, true);

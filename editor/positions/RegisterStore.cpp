@@ -28,14 +28,6 @@ void RegisterStore::lockForWrite(const QString &name) const
     db().lockForWrite({schema::tableFile(context.DataFolder, name)});
 }
 
-void RegisterStore::lockTables(const QStringList &names) const
-{
-    QStringList files;
-    for (const QString &name : names)
-        files.append(schema::tableFile(context.DataFolder, name));
-    db().lockForWrite(files);
-}
-
 QString RegisterStore::nextId(const QString &counter) const
 {
     return context.NextIdText(counter);

@@ -32,12 +32,6 @@ struct RegisterStore {
     // Takes a register table for writing for the rest of the transaction open on db, so that a
     // largest + 1 key chosen after it stays free until the commit.
     void lockForWrite(const QString &name) const;
-    // Takes the register tables for writing at once, in order, for the rest of the transaction:
-    // an action that writes many tables takes them so rather than one by one as it writes them,
-    // when each one found busy would make it give way and start again. The modification log,
-    // after them in that order, is left to the action's last row: held only up to the commit, it
-    // keeps no other workstation's log row waiting for the whole action.
-    void lockTables(const QStringList &names) const;
     // Takes the next id of a counter of the data folder's Halmex.set, as text.
     QString nextId(const QString &counter) const;
     // Appends one row to the modification log (role number, action text).

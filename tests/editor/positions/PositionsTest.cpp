@@ -244,3 +244,30 @@ TEST(Positions, AnotherWorkstationAddsRowsToTheTablesOfAnAddWhileItRuns)
     }
     EXPECT_EQ(r.position(idId).poz, 1);
 }
+
+TEST(Positions, ADeleteTakesEachTableOnlyWhenItComesToIt)
+{
+    // While the delete is at its first tables, another workstation writes the last ones at once.
+    Register r;
+    const VolumeRow volume = r.addVolume(QStringLiteral("ARINI"), 1, 1, 50);
+    const QString idId = AddPosition(r.store, volume, {volume.idVol, 1, 0, QStringLiteral("0"), QStringLiteral("NU"), 2019}, false);
+    sql::Database other(r.root.filePath(QStringLiteral("OtherTmp")));
+    bool wrote = false;
+    r.store.step = [&] {
+        if (wrote)
+            return;
+        wrote = true;
+        for (const QString &name : {QStringLiteral("Declaratii"), QStringLiteral("Identificare")}) {
+            QElapsedTimer took;
+            took.start();
+            other.execute(QStringLiteral("INSERT INTO %1 (IDID) VALUES (9000)").arg(r.store.table(name)));
+            EXPECT_LT(took.elapsed(), 2000) << name.toStdString();
+        }
+    };
+    DeletePosition(r.store, r.position(idId), false);
+    EXPECT_TRUE(wrote);
+    for (const QString &name : {QStringLiteral("Identificare"), QStringLiteral("Cap1"), QStringLiteral("Declaratii")}) {
+        EXPECT_EQ(r.count(name, QStringLiteral("WHERE IDID = ?"), {idId.toLongLong()}), 0) << name.toStdString();
+        EXPECT_EQ(r.count(name, QStringLiteral("WHERE IDID = 9000")), name == QStringLiteral("Cap1") ? 0 : 1);
+    }
+}
