@@ -267,7 +267,8 @@ struct Builder::Impl {
             const qint64 count = qint64(entries[i].size()) / stride;
             sortEntries(entries[i], stride);
             auto *out = reinterpret_cast<qint64 *>(file.data() + at);
-            std::memcpy(out, entries[i].data(), size_t(count) * size_t(stride) * 8);
+            if (count > 0) // an empty vector's data() may be null
+                std::memcpy(out, entries[i].data(), size_t(count) * size_t(stride) * 8);
             std::vector<qint64>().swap(entries[i]);
             const qint64 sumsAt = at + count * stride * 8;
             auto *sums = reinterpret_cast<qint64 *>(file.data() + sumsAt);
