@@ -44,6 +44,20 @@ QStringList CertificateFiles(const RegisterStore &store, const QList<qint64> &id
     return files;
 }
 
+namespace {
+
+// The table's file as the program names it: the names above are in capitals, and a name in the
+// file's own case is found on disk by one look instead of a read of the whole folder.
+QString fileOf(const QString &folder, const QString &table)
+{
+    for (const QString &name : schema::creationOrder())
+        if (name.compare(table, Qt::CaseInsensitive) == 0)
+            return schema::tableFile(folder, name);
+    return schema::tableFile(folder, table);
+}
+
+} // namespace
+
 QStringList PositionTables(bool withIdentification)
 {
     const int last = TableNames().indexOf(QStringLiteral("DECLARATII"));
@@ -62,7 +76,7 @@ void DeletePositionRows(const RegisterStore &store, const QList<qint64> &idIds, 
     // another writer holding it could be waiting on.
     QStringList files;
     for (const QString &table : PositionTables(withIdentification)) {
-        const QString file = schema::tableFile(store.dataFolder(), table);
+        const QString file = fileOf(store.dataFolder(), table);
         const QString found = dbf::findFile(file);
         files.append(found.isEmpty() ? file : found);
     }
