@@ -46,9 +46,38 @@ constexpr qint64 kEntryLocks = locks::kBase + (qint64(1) << 32);
 
 const QLatin1String kLogName("halmex.hxr");
 
-// How an entry keeps a record: added (its bytes after), changed (before and after), or only its
-// deleted mark changed (the mark before and after).
-enum RecordKind { kAdded = 0, kChanged = 1, kMarked = 2 };
+// How an entry keeps a record: added (its bytes after), or the spans of it that changed, each
+// with its bytes before and after. Logs of before kept a changed record whole (before and after)
+// or only its deleted mark: still read, so that such a log is played back.
+enum RecordKind { kAdded = 0, kChanged = 1, kMarked = 2, kSpans = 3 };
+
+// Differing bytes closer than this go in one span: a span's own offset and length cost more.
+constexpr int kSpanGap = 8;
+
+// A part of a record a change wrote: its offset, and its bytes as found and as left.
+struct Span {
+    int offset = 0;
+    QByteArray before;
+    QByteArray after;
+};
+
+// A record as the log keeps it: added (one span, the whole record after) or its changed spans,
+// in the order of their offsets.
+struct LoggedRecord {
+    bool added = false;
+    std::vector<Span> spans;
+    int reach() const { return spans.empty() ? 0 : spans.back().offset + int(spans.back().after.size()); }
+};
+
+// One table's part of an entry as read back.
+struct LoggedTable {
+    QString path;
+    quint64 fileId = 0;
+    int headerLength = 0;
+    int recordLength = 0;
+    qint64 countAfter = 0;
+    std::map<qint64, LoggedRecord> records;
+};
 
 void putU(QByteArray &out, quint64 v, int bytes)
 {
@@ -92,13 +121,35 @@ quint64 entrySum(const char *bytes, qsizetype length)
     return fnv(bytes + i, length - i, h);
 }
 
+// The spans where after differs from before (of one length): none when the record is the same.
+std::vector<Span> spansOf(const QByteArray &before, const QByteArray &after)
+{
+    std::vector<Span> spans;
+    const qsizetype n = qMin(before.size(), after.size());
+    for (qsizetype i = 0; i < n;) {
+        if (before[i] == after[i]) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        for (qsizetype gap = 0; end + gap < n && gap < kSpanGap;) {
+            if (before[end + gap] != after[end + gap]) {
+                end += gap + 1;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        spans.push_back({int(i), before.mid(i, end - i), after.mid(i, end - i)});
+        i = end;
+    }
+    return spans;
+}
+
 QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
 {
-    qsizetype size = kEntryHead + 4;
-    for (const TableChange &c : changes)
-        size += 64 + qsizetype(c.records.size()) * (5 + 2 * qsizetype(c.recordLength));
     QByteArray entry(kEntryMagic, 4);
-    entry.reserve(size);
+    entry.reserve(4096);
     putU(entry, salt, 8);
     entry.append(kEntryHead - 12, '\0'); // length and checksum, once the payload is known
     putU(entry, changes.size(), 4);
@@ -110,16 +161,33 @@ QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
         putU(entry, quint64(c.headerLength), 4);
         putU(entry, quint64(c.recordLength), 4);
         putU(entry, quint64(c.countAfter), 4);
-        putU(entry, c.records.size(), 4);
+        const qsizetype countAt = entry.size();
+        putU(entry, 0, 4);
+        quint64 records = 0;
         for (const auto &[recno, r] : c.records) {
+            if (r.before.isEmpty()) {
+                putU(entry, quint64(recno), 4);
+                putU(entry, kAdded, 1);
+                entry.append(r.after.left(c.recordLength));
+                ++records;
+                continue;
+            }
+            // A record left as it was is not logged (nor written).
+            const std::vector<Span> spans = spansOf(r.before.left(c.recordLength), r.after.left(c.recordLength));
+            if (spans.empty())
+                continue;
             putU(entry, quint64(recno), 4);
-            const int kind = r.before.isEmpty() ? kAdded : r.after.size() == 1 ? kMarked : kChanged;
-            putU(entry, quint64(kind), 1);
-            const qsizetype length = kind == kMarked ? 1 : c.recordLength;
-            if (kind != kAdded)
-                entry.append(r.before.left(length));
-            entry.append(r.after.left(length));
+            putU(entry, kSpans, 1);
+            putU(entry, spans.size(), 4);
+            for (const Span &s : spans) {
+                putU(entry, quint64(s.offset), 4);
+                putU(entry, quint64(s.after.size()), 4);
+                entry.append(s.before);
+                entry.append(s.after);
+            }
+            ++records;
         }
+        setU(entry.data() + countAt, records, 4);
     }
     const qsizetype payloadLength = entry.size() - kEntryHead;
     setU(entry.data() + 12, quint64(payloadLength), 4);
@@ -127,10 +195,11 @@ QByteArray encodeEntry(const std::vector<TableChange> &changes, quint64 salt)
     return entry;
 }
 
-// The entry at `at` of `bytes`, or false when it is not a whole entry of this salt. Without
-// records: the tables only (their records are skipped, not copied).
+// The entry at `at` of `bytes`, or false when it is not a whole entry of this salt (every field
+// within the entry and the record). Without records: the tables only (their records are
+// skipped, not copied).
 bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QString &folder,
-                 std::vector<TableChange> *changes, qsizetype *length, bool withRecords = true)
+                 std::vector<LoggedTable> *changes, qsizetype *length, bool withRecords = true)
 {
     if (bytes.size() - at < kEntryHead || std::memcmp(bytes.constData() + at, kEntryMagic, 4) != 0
         || getU(bytes.constData() + at + 4, 8) != salt)
@@ -149,10 +218,17 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
         p += n;
         return v;
     };
+    auto bytesOf = [&](qsizetype n) {
+        if (end - p < n)
+            throw false;
+        QByteArray b = withRecords ? QByteArray(p, n) : QByteArray();
+        p += n;
+        return b;
+    };
     try {
         const quint64 tables = take(4);
         for (quint64 t = 0; t < tables; ++t) {
-            TableChange c;
+            LoggedTable c;
             const auto nameLength = int(take(2));
             if (end - p < nameLength)
                 return false;
@@ -172,25 +248,42 @@ bool decodeEntry(const QByteArray &bytes, qsizetype at, quint64 salt, const QStr
                 return false;
             for (quint64 r = 0; r < records; ++r) {
                 const auto recno = qint64(take(4));
-                const auto kind = int(take(1));
-                if (kind != kAdded && kind != kChanged && kind != kMarked)
-                    return false;
-                const qsizetype length = kind == kMarked ? 1 : c.recordLength;
-                const qsizetype stored = (kind == kAdded ? 1 : 2) * length;
-                if (end - p < stored)
-                    return false;
-                if (!withRecords) {
-                    p += stored;
-                    continue;
+                LoggedRecord record;
+                const int kind = int(take(1));
+                switch (kind) {
+                case kAdded:
+                    record.added = true;
+                    record.spans.push_back({0, {}, bytesOf(c.recordLength)});
+                    break;
+                case kChanged:
+                case kMarked: {
+                    const int n = kind == kMarked ? 1 : c.recordLength;
+                    QByteArray before = bytesOf(n);
+                    record.spans.push_back({0, std::move(before), bytesOf(n)});
+                    break;
                 }
-                RecordChange change;
-                if (kind != kAdded) {
-                    change.before = QByteArray(p, length);
-                    p += length;
+                case kSpans: {
+                    const quint64 spans = take(4);
+                    int reach = 0;
+                    for (quint64 s = 0; s < spans; ++s) {
+                        const auto offset = qint64(take(4));
+                        const auto n = qint64(take(4));
+                        // In order, apart, and within the record.
+                        if (n <= 0 || offset < reach || offset + n > c.recordLength)
+                            return false;
+                        reach = int(offset + n);
+                        QByteArray before = bytesOf(n);
+                        record.spans.push_back({int(offset), std::move(before), bytesOf(n)});
+                    }
+                    if (spans == 0)
+                        return false;
+                    break;
                 }
-                change.after = QByteArray(p, length);
-                p += length;
-                c.records.emplace(recno, std::move(change));
+                default:
+                    return false;
+                }
+                if (withRecords)
+                    c.records.emplace(recno, std::move(record));
             }
             changes->push_back(std::move(c));
         }
@@ -214,11 +307,11 @@ qsizetype nextEntryFrom(const QByteArray &bytes, qsizetype from, quint64 salt)
 // stepped over to the next entry that is, and *damagedAt lowered to where the first such part
 // begins (it stays when there is none; -1: none yet).
 void walkEntries(const QByteArray &bytes, quint64 salt, const QString &folder, bool withRecords,
-                 const std::function<void(const std::vector<TableChange> &)> &visit, qsizetype *damagedAt)
+                 const std::function<void(const std::vector<LoggedTable> &)> &visit, qsizetype *damagedAt)
 {
     qsizetype at = 0;
     while (at < bytes.size()) {
-        std::vector<TableChange> changes;
+        std::vector<LoggedTable> changes;
         qsizetype length = 0;
         if (decodeEntry(bytes, at, salt, folder, &changes, &length, withRecords)) {
             visit(changes);
@@ -238,9 +331,27 @@ void walkEntries(const QByteArray &bytes, quint64 salt, const QString &folder, b
 
 // Puts one table as the entry says, record by record where the record is as the change found
 // it (see RedoLog.h).
-bool foundAsChangeLeftOrFoundIt(io::File &table, const TableChange &c, qint64 count);
+bool foundAsChangeLeftOrFoundIt(io::File &table, const LoggedTable &c, qint64 count);
 
-void playOnto(const TableChange &c)
+// Where a record read back stands against its change: each span as the change left it, each
+// as it found it or as it left it, or neither (written since by someone else).
+enum class Found { AsLeft, AsFoundOrLeft, Neither };
+
+Found standing(const LoggedRecord &r, const QByteArray &now)
+{
+    bool left = true;
+    for (const Span &s : r.spans) {
+        const QByteArrayView part(now.constData() + s.offset, s.after.size());
+        if (part == QByteArrayView(s.after))
+            continue;
+        left = false;
+        if (r.added || part != QByteArrayView(s.before))
+            return Found::Neither;
+    }
+    return left ? Found::AsLeft : Found::AsFoundOrLeft;
+}
+
+void playOnto(const LoggedTable &c)
 {
     io::File table = io::File::open(c.path, true, nullptr);
     io::FileInfo info;
@@ -261,18 +372,21 @@ void playOnto(const TableChange &c)
     QByteArray now;
     for (const auto &[recno, r] : c.records) {
         const qint64 at = c.headerLength + recno * c.recordLength;
-        now.resize(r.after.size()); // the whole record, or its deleted mark
+        now.resize(r.reach()); // up to the last byte the change wrote
         const bool read = recno < qint64(p.count) && table.readAt(at, now.data(), now.size()) == now.size();
-        if (read && now == r.after)
+        const Found found = read ? standing(r, now) : Found::Neither;
+        if (found == Found::AsLeft)
             continue;
         // A record added by the change goes where no record is; a changed one only over what the
         // change found.
-        if (r.before.isEmpty() ? recno < qint64(p.count) : (!read || now != r.before))
+        if (r.added ? recno < qint64(p.count) : found != Found::AsFoundOrLeft)
             continue;
-        if (!table.writeAt(at, r.after.constData(), r.after.size()))
+        for (const Span &s : r.spans)
+            now.replace(s.offset, s.after.size(), s.after);
+        if (!table.writeAt(at, now.constData(), now.size()))
             failOn(c.path, QStringLiteral("modificarile din jurnal nu pot fi scrise"));
         changed = true;
-        if (r.before.isEmpty())
+        if (r.added)
             count = qMax(count, recno + 1);
     }
     if (count > qint64(p.count)) {
@@ -291,19 +405,19 @@ void playOnto(const TableChange &c)
 
 // Each record of the change as it found it or as it left it, and the records it added right
 // after those the table counts (or there already): a copy of the table it changed.
-bool foundAsChangeLeftOrFoundIt(io::File &table, const TableChange &c, qint64 count)
+bool foundAsChangeLeftOrFoundIt(io::File &table, const LoggedTable &c, qint64 count)
 {
     if (c.countAfter < count)
         return false;
     qint64 next = count;
     QByteArray now;
     for (const auto &[recno, r] : c.records) {
-        now.resize(r.after.size());
+        now.resize(r.reach());
         const bool read = recno < count
                           && table.readAt(c.headerLength + recno * c.recordLength, now.data(), now.size()) == now.size();
-        if (read && (now == r.after || (!r.before.isEmpty() && now == r.before)))
+        if (read && standing(r, now) != Found::Neither)
             continue;
-        if (!r.before.isEmpty() || recno != next)
+        if (!r.added || recno != next)
             return false;
         ++next;
     }
@@ -324,6 +438,24 @@ QByteArray emptyHeader(quint64 salt = 1)
 } // namespace
 
 QString logOf(const QString &folder) { return QDir(folder).filePath(kLogName); }
+
+// The log's lock for a scope, let go at its end unless let go before.
+class FolderLog::LogLock {
+public:
+    explicit LogLock(FolderLog &log) : log_(&log) { log.lockLog(locks::kWaitMs); }
+    ~LogLock() { unlock(); }
+    LogLock(const LogLock &) = delete;
+    LogLock &operator=(const LogLock &) = delete;
+    void unlock()
+    {
+        if (log_)
+            log_->unlockLog();
+        log_ = nullptr;
+    }
+
+private:
+    FolderLog *log_;
+};
 
 FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), path_(logOf(folder_))
 {
@@ -357,19 +489,11 @@ FolderLog::FolderLog(const QString &folder) : folder_(QDir::cleanPath(folder)), 
     // crash, a power cut that may have taken table writes the log holds), so all of it is played
     // back, then the log is emptied. A damaged log is set aside (see setAside).
     if (file_.tryLock(kUsersLock, 1, true)) {
-        lockLog(locks::kWaitMs);
-        struct Unlock {
-            FolderLog *log;
-            ~Unlock() { log->unlockLog(); }
-        } unlock{this};
+        const LogLock locked(*this);
         playBack(kHeaderSize);
         checkpointLocked();
     } else if (readHead().kind == HeadKind::Bad) {
-        lockLog(locks::kWaitMs);
-        struct Unlock {
-            FolderLog *log;
-            ~Unlock() { log->unlockLog(); }
-        } unlock{this};
+        const LogLock locked(*this);
         if (readHead().kind == HeadKind::Bad)
             setAside(true, QStringLiteral("antetul lui nu este al unui jurnal al programului"));
     }
@@ -389,7 +513,7 @@ FolderLog::~FolderLog()
     }
 }
 
-FolderLog::Head FolderLog::readHead() const
+FolderLog::Head FolderLog::readHead()
 {
     Head h;
     if (file_.readAt(0, h.bytes, kHeaderSize) != kHeaderSize || std::memcmp(h.bytes, kMagic, 4) != 0
@@ -400,7 +524,10 @@ FolderLog::Head FolderLog::readHead() const
     h.committed = qint64(getU(h.bytes + kCommittedAt, 8));
     if (h.applied < kHeaderSize || h.committed < h.applied)
         return h;
-    h.kind = h.committed > file_.size() ? HeadKind::PastEnd : HeadKind::Sound;
+    // The file's length is looked at again only when the entries would end past it.
+    if (h.committed > allocated_)
+        allocated_ = qMax<qint64>(0, file_.size());
+    h.kind = h.committed > allocated_ ? HeadKind::PastEnd : HeadKind::Sound;
     return h;
 }
 
@@ -467,6 +594,13 @@ qint64 FolderLog::appliedEnd() const
     return file_.readAt(kAppliedAt, v, 8) == 8 ? qint64(getU(v, 8)) : kHeaderSize;
 }
 
+bool FolderLog::setCommittedEnd(qint64 end)
+{
+    char v[8];
+    setU(v, quint64(end), 8);
+    return file_.writeAt(kCommittedAt, v, 8);
+}
+
 void FolderLog::setAppliedEnd(qint64 end)
 {
     char v[8];
@@ -523,28 +657,36 @@ bool FolderLog::entryLive(qint64 at)
 
 qint64 FolderLog::playGoneFront()
 {
-    const Head h = readHead();
-    if (h.kind == HeadKind::Bad)
-        setAside(true, QStringLiteral("antetul lui nu este al unui jurnal al programului"));
+    Head h;
+    for (;;) {
+        h = readHead();
+        if (h.kind == HeadKind::Bad)
+            setAside(true, QStringLiteral("antetul lui nu este al unui jurnal al programului"));
+        if (h.applied >= h.committed || entryLive(h.applied))
+            return h.applied;
+        // Its writer may have moved the mark itself just before it let its entry go (see done()):
+        // once the mark is still there with the entry free, nobody but us moves it.
+        if (appliedEnd() == h.applied)
+            break;
+    }
     qint64 at = h.applied;
-    if (at >= h.committed || entryLive(at))
-        return at;
     const qint64 end = qMin(h.committed, file_.size());
     QByteArray bytes(qMax<qint64>(0, end - at), '\0');
     if (!bytes.isEmpty() && file_.readAt(at, bytes.data(), bytes.size()) != bytes.size())
         failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
     const qint64 from = at;
     while (at < h.committed && !entryLive(at)) {
-        std::vector<TableChange> changes;
+        std::vector<LoggedTable> changes;
         qsizetype length = 0;
         if (!decodeEntry(bytes, at - from, h.salt, folder_, &changes, &length)) {
             setAside(true, QStringLiteral("unele intrari ale lui sunt deteriorate"));
         }
-        for (const TableChange &c : changes)
+        for (const LoggedTable &c : changes)
             playOnto(c);
         at += length;
     }
-    setAppliedEnd(at);
+    if (at != h.applied)
+        setAppliedEnd(at);
     return at;
 }
 
@@ -577,16 +719,17 @@ bool FolderLog::flushUpTo(qint64 end)
         io::File &file;
         ~Unlock() { file.unlock(kFlushLock, 1); }
     } unlock{file_};
-    char v[8];
-    if (file_.readAt(kDurableAt, v, 8) == 8 && qint64(getU(v, 8)) >= end)
+    // The committed end and the durable mark side by side, in one read. The committed end is read
+    // without the log's lock: an appender writes it in one aligned write after its entry, so any
+    // end seen here has its entries written already.
+    static_assert(kDurableAt == kCommittedAt + 8);
+    char v[16];
+    if (file_.readAt(kCommittedAt, v, 16) != 16)
+        return file_.syncData();
+    if (qint64(getU(v + 8, 8)) >= end)
         return true; // another's flush took it along
     // Everything appended by now goes with this flush.
-    qint64 committed = end;
-    if (tryLockLog(locks::kWaitMs)) {
-        if (file_.readAt(kCommittedAt, v, 8) == 8)
-            committed = qMax(committed, qint64(getU(v, 8)));
-        unlockLog();
-    }
+    const qint64 committed = qMax(end, qint64(getU(v, 8)));
     if (!file_.syncData())
         return false;
     setU(v, quint64(committed), 8);
@@ -607,8 +750,8 @@ void FolderLog::playBack(qint64 from)
     if (!bytes.isEmpty() && file_.readAt(from, bytes.data(), bytes.size()) != bytes.size())
         failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
     qsizetype damagedAt = end < h.committed ? bytes.size() : -1;
-    walkEntries(bytes, h.salt, folder_, true, [](const std::vector<TableChange> &changes) {
-        for (const TableChange &c : changes)
+    walkEntries(bytes, h.salt, folder_, true, [](const std::vector<LoggedTable> &changes) {
+        for (const LoggedTable &c : changes)
             playOnto(c);
     }, &damagedAt);
     if (damagedAt >= 0)
@@ -622,15 +765,7 @@ void FolderLog::playBack(qint64 from)
 
 FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, bool durable)
 {
-    lockLog(locks::kWaitMs);
-    struct Unlock {
-        FolderLog *log;
-        ~Unlock()
-        {
-            if (log)
-                log->unlockLog();
-        }
-    } unlock{this};
+    LogLock locked(*this);
     Commit commit;
     Head h = readHead();
     // What a writer that is gone left comes first (a damaged log is set aside there).
@@ -658,12 +793,11 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     // The entry is ours until it is applied (one of a log set aside meanwhile may still hold it).
     if (!file_.lock(kEntryLocks + at, 1, true, locks::kWaitMs))
         throw platform::Error(msg::heldByWriter(path_));
-    setU(head + kCommittedAt, quint64(at + entry.size()), 8);
     platform::killPoint("redo-before-commit");
-    if (!file_.writeAt(0, head, kHeaderSize)) {
-        // Not committed: the header goes back, so nobody plays the entry.
-        setU(head + kCommittedAt, quint64(at), 8);
-        file_.writeAt(0, head, kHeaderSize);
+    // Only the committed end is written: the applied mark is moved by writers outside the lock.
+    if (!setCommittedEnd(at + entry.size())) {
+        // Not committed: the mark goes back, so nobody plays the entry.
+        setCommittedEnd(at);
         file_.unlock(kEntryLocks + at, 1);
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     }
@@ -673,25 +807,21 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
     ownEntry_ = at;
     commit.log_ = this;
     // Others append while this one flushes.
-    unlockLog();
-    unlock.log = nullptr;
+    locked.unlock();
     platform::killPoint("redo-before-flush");
     if (durable && !flushUpTo(commit.end_)) {
         const QString why = io::lastErrorText();
-        lockLog(locks::kWaitMs);
-        Head now = readHead();
+        LogLock relocked(*this);
+        const Head now = readHead();
         if (now.kind == HeadKind::Sound && now.salt == commit.salt_ && now.committed == commit.end_) {
             // Still the last entry: taken back, so nobody plays it.
-            setU(now.bytes + kCommittedAt, quint64(at), 8);
-            file_.writeAt(0, now.bytes, kHeaderSize);
+            setCommittedEnd(at);
             commit.log_ = nullptr;
             file_.unlock(kEntryLocks + at, 1);
             ownEntry_ = -1;
-            unlockLog();
             throw platform::Error(msg::cannotWrite(path_, QStringLiteral("jurnalul nu poate fi scris: ") + why));
         }
         // Entries of others follow it: it stays committed and goes on, to be flushed with theirs.
-        unlockLog();
     }
     platform::killPoint("redo-after-commit");
     return commit;
@@ -724,11 +854,11 @@ void FolderLog::Commit::playOwn()
     QByteArray bytes(end_ - start_, '\0');
     if (log_->file_.readAt(start_, bytes.data(), bytes.size()) != bytes.size())
         failOn(log_->path_, QStringLiteral("jurnalul nu poate fi citit"));
-    std::vector<TableChange> changes;
+    std::vector<LoggedTable> changes;
     qsizetype length = 0;
     if (!decodeEntry(bytes, 0, salt_, log_->folder_, &changes, &length))
         failOn(log_->path_, QStringLiteral("jurnalul nu poate fi citit"));
-    for (const TableChange &c : changes)
+    for (const LoggedTable &c : changes)
         playOnto(c);
 }
 
@@ -743,20 +873,28 @@ void FolderLog::Commit::done()
     if (!log_)
         return;
     FolderLog *log = log_;
+    // The entry next in line: the mark moves past it with no lock of the log, since nobody else
+    // moves the mark from an entry whose lock is held (a log set aside has another salt).
+    static_assert(kAppliedAt == kSaltAt + 8 && kCommittedAt == kAppliedAt + 8);
+    char v[24];
+    if (log->file_.readAt(kSaltAt, v, 24) == 24 && getU(v, 8) == salt_ && qint64(getU(v + 8, 8)) == start_) {
+        platform::killPoint("redo-before-applied");
+        log->setAppliedEnd(end_);
+        release();
+        if (end_ > kCheckpointPast && qint64(getU(v + 16, 8)) == end_) {
+            const LogLock locked(*log);
+            const Head h = log->readHead();
+            if (h.kind == HeadKind::Sound && h.applied == h.committed)
+                log->checkpointLocked();
+        }
+        return;
+    }
     // The applied mark moves in order: the entries before this one are applied first (those of
     // writers that are gone played back here), those of writers at work awaited.
     const QDeadlineTimer deadline(locks::kWaitMs);
     unsigned pauseUs = 20;
     for (;;) {
-        log->lockLog(locks::kWaitMs);
-        struct Unlock {
-            FolderLog *log;
-            ~Unlock()
-        {
-            if (log)
-                log->unlockLog();
-        }
-        } unlock{log};
+        LogLock locked(*log);
         Head h = log->readHead();
         // A log set aside meanwhile no longer holds the entry.
         bool placed = h.kind != HeadKind::Sound || h.salt != salt_ || h.applied >= end_;
@@ -786,8 +924,7 @@ void FolderLog::Commit::done()
                 log->checkpointLocked();
             return;
         }
-        unlock.log->unlockLog();
-        unlock.log = nullptr;
+        locked.unlock();
         QThread::usleep(pauseUs);
         pauseUs = qMin(pauseUs * 2, 500u);
     }
@@ -805,15 +942,7 @@ void FolderLog::checkpoint()
 {
     const QDeadlineTimer deadline(locks::kWaitMs);
     for (;;) {
-        lockLog(locks::kWaitMs);
-        struct Unlock {
-            FolderLog *log;
-            ~Unlock()
-            {
-                if (log)
-                    log->unlockLog();
-            }
-        } unlock{this};
+        LogLock locked(*this);
         const Head h = readHead();
         // Only once no writer is at work on an entry.
         if (h.kind != HeadKind::Sound || playGoneFront() >= h.committed) {
@@ -822,8 +951,7 @@ void FolderLog::checkpoint()
         }
         if (deadline.hasExpired())
             throw platform::Error(msg::heldByWriter(path_));
-        unlockLog();
-        unlock.log = nullptr;
+        locked.unlock();
         QThread::usleep(200);
     }
 }
@@ -841,8 +969,8 @@ void FolderLog::checkpointLocked()
         failOn(path_, QStringLiteral("jurnalul nu poate fi citit"));
     QSet<QString> named;
     qsizetype damagedAt = h.kind == HeadKind::Sound ? -1 : 0;
-    walkEntries(bytes, h.salt, folder_, false, [&](const std::vector<TableChange> &changes) {
-        for (const TableChange &c : changes)
+    walkEntries(bytes, h.salt, folder_, false, [&](const std::vector<LoggedTable> &changes) {
+        for (const LoggedTable &c : changes)
             named.insert(c.path);
     }, &damagedAt);
     flushTables(damagedAt >= 0 ? tablesOfFolder() : QStringList(named.cbegin(), named.cend()));

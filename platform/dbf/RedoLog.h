@@ -14,9 +14,9 @@
 // tables goes there first, so that a transaction costs one flush to disk however many tables
 // it changes.
 //
-// A commit appends one entry (the bytes after of every record it changed, new ones included, and
-// each table's record count) and flushes the log; that flush is the commit. Only then are the
-// tables written, without a flush of their own. An entry is appended under the log's lock, held
+// A commit appends one entry (the spans of every record it changed, with their bytes before and
+// after, the records it added whole, and each table's record count) and flushes the log; that
+// flush is the commit. Only then are the tables written, without a flush of their own. An entry is appended under the log's lock, held
 // only that long; the flush comes after, so that one flush makes durable every entry appended
 // before it, and a writer whose entry another's flush covered (the header's "durable up to"
 // mark) skips its own. The log's header says how far entries were applied, in order: a writer
@@ -28,14 +28,14 @@
 // megabytes, and when the last program closes it. A program that opens the log alone and finds
 // entries left (the last one ended without emptying it: a kill, a crash, a power cut that may
 // have taken table writes only the log holds) plays back all of them.
-// A record is played back only when it is as the change found it: one already as the change
+// A record is played back only when its spans are as the change found it: one already as the change
 // left it is not written again (so a table that needs nothing keeps its stamp and index file),
 // and one that was written since, under a rollback journal or by another program, is left as
 // it is.
 namespace dbf::redo {
 
 // A record as a change found it and as it left it (before empty: a record it added; one byte
-// each: only the deleted mark changed).
+// each: only the deleted mark changed). The log keeps only the spans that differ.
 struct RecordChange {
     QByteArray before;
     QByteArray after;
@@ -113,7 +113,8 @@ private:
         qint64 applied = 0;
         qint64 committed = 0;
     };
-    Head readHead() const;
+    class LogLock;
+    Head readHead();
     // Keeps a copy of the damaged log beside it, flushes every table of the folder, empties the
     // log for everyone (the programs that have it open go on with it) and reports, naming both
     // files; lost: a commit may not have reached its tables.
@@ -125,6 +126,7 @@ private:
     void unlockLog();
     qint64 appliedEnd() const;
     void setAppliedEnd(qint64 end);
+    bool setCommittedEnd(qint64 end);
     // Plays the entries from `from` to the end back; a damaged log is set aside once its whole
     // entries are played. Only for a log no writer is at work on.
     void playBack(qint64 from);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -512,6 +513,71 @@ t.close()
     EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(A)).toInt(), Ledger::kRows - 1);
     const QByteArray emptied = testsupport::readFile(logFile);
     EXPECT_EQ(emptied.mid(16, 8), emptied.mid(24, 8)); // nothing left to play back
+}
+
+// The committed end the folder's log header holds.
+qint64 committedEndOf(const QString &logFile)
+{
+    const QByteArray head = testsupport::readFile(logFile);
+    qint64 end = 0;
+    for (int i = 7; i >= 0 && head.size() >= 32; --i)
+        end = (end << 8) | static_cast<unsigned char>(head[24 + i]);
+    return end;
+}
+
+TEST(SqlTransactions, ALogLeftByTheFormerVersionWithEntriesNotWrittenBackIsPlayedBack)
+{
+    // Made by the former version, its writer killed once the commit was in the log: whole records
+    // changed, a record added, a record's deleted mark.
+    const struct {
+        const char *folder;
+        QStringList tables;
+        const char *query;
+        const char *expected;
+    } cases[] = {
+        {"redo/former-move", {"Cap2a.dbf", "Cap2b.dbf", "Contor.dbf"},
+         "SELECT (SELECT SUM(V) FROM %1) || ' ' || (SELECT COUNT(*) FROM %2) || ' ' || (SELECT N FROM %3)", "4999 1 1"},
+        {"redo/former-delete", {"Cap3.dbf"}, "SELECT COUNT(*) || ' ' || SUM(IDID) FROM %1", "3 8"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        QTemporaryDir copy;
+        const QDir from(testsupport::fixture(QString::fromLatin1(c.folder)));
+        for (const QString &name : from.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from.filePath(name), copy.filePath(name)));
+        QString query = QString::fromLatin1(c.query);
+        for (const QString &name : c.tables)
+            query = query.arg(sql::table(copy.filePath(name)));
+        sql::Database db(copy.filePath(QStringLiteral("engine")));
+        EXPECT_EQ(db.scalar(query).toString(), QString::fromLatin1(c.expected));
+        const QByteArray log = testsupport::readFile(copy.filePath(QStringLiteral("halmex.hxr")));
+        EXPECT_EQ(log.mid(16, 8), log.mid(24, 8)); // nothing left to play back
+    }
+}
+
+TEST(SqlTransactions, AnUpdateLogsOnlyTheBytesItChangesAndARecordLeftAsItWasIsNeitherLoggedNorWritten)
+{
+    Folder f;
+    const QString w = f.table(QStringLiteral("Cap7.dbf"));
+    const QString logFile = f.path(QStringLiteral("halmex.hxr"));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(6,0), NUME CHAR(250), ADRESA CHAR(250), V DECIMAL(6,0))").arg(w));
+    f.db->execute(QStringLiteral("INSERT INTO %1 (ID, NUME, ADRESA, V) VALUES (1, 'Popescu', 'Str. Mare', 5)").arg(w));
+    const qint64 before = committedEndOf(logFile);
+    f.db->execute(QStringLiteral("UPDATE %1 SET V = 17, NUME = 'Popescu Ion' WHERE ID = 1").arg(w));
+    const qint64 changed = committedEndOf(logFile);
+    // Two spans of a 513-byte record: far less than one image of it.
+    EXPECT_GT(changed, before);
+    EXPECT_LT(changed - before, 150);
+
+    const QByteArray table = testsupport::readFile(f.path(QStringLiteral("Cap7.dbf")));
+    f.db->execute(QStringLiteral("UPDATE %1 SET V = 17, NUME = 'Popescu Ion', ADRESA = ADRESA WHERE ID = 1").arg(w));
+    EXPECT_EQ(committedEndOf(logFile), changed);
+    EXPECT_EQ(testsupport::readFile(f.path(QStringLiteral("Cap7.dbf"))), table); // its header's stamp too
+
+    f.db.reset();
+    sql::Database other(f.path(QStringLiteral("engine2")));
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT NUME || '/' || ADRESA || '/' || V FROM %1").arg(w)).toString(),
+              QStringLiteral("Popescu Ion/Str. Mare/17"));
 }
 
 TEST(SqlTransactions, ALogWhoseMakerDiedBeforeItsHeaderIsTakenAsEmpty)
