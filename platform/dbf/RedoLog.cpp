@@ -802,6 +802,7 @@ FolderLog::Commit FolderLog::append(const std::vector<TableChange> &changes, boo
         failOn(path_, QStringLiteral("jurnalul nu poate fi scris"));
     }
     commit.salt_ = getU(head + kSaltAt, 8);
+    commit.next_ = h.applied == at;
     commit.start_ = at;
     commit.end_ = at + entry.size();
     ownEntry_ = at;
@@ -863,7 +864,7 @@ void FolderLog::Commit::playOwn()
 }
 
 FolderLog::Commit::Commit(Commit &&other) noexcept
-    : log_(other.log_), salt_(other.salt_), start_(other.start_), end_(other.end_)
+    : log_(other.log_), salt_(other.salt_), next_(other.next_), start_(other.start_), end_(other.end_)
 {
     other.log_ = nullptr;
 }
@@ -875,13 +876,14 @@ void FolderLog::Commit::done()
     FolderLog *log = log_;
     // The entry next in line: the mark moves past it with no lock of the log, since nobody else
     // moves the mark from an entry whose lock is held (a log set aside has another salt).
+    // One that was next in line at its append still is: nobody else moves the mark from it.
     static_assert(kAppliedAt == kSaltAt + 8 && kCommittedAt == kAppliedAt + 8);
     char v[24];
-    if (log->file_.readAt(kSaltAt, v, 24) == 24 && getU(v, 8) == salt_ && qint64(getU(v + 8, 8)) == start_) {
+    if (next_ || (log->file_.readAt(kSaltAt, v, 24) == 24 && getU(v, 8) == salt_ && qint64(getU(v + 8, 8)) == start_)) {
         platform::killPoint("redo-before-applied");
         log->setAppliedEnd(end_);
         release();
-        if (end_ > kCheckpointPast && qint64(getU(v + 16, 8)) == end_) {
+        if (end_ > kCheckpointPast) {
             const LogLock locked(*log);
             const Head h = log->readHead();
             if (h.kind == HeadKind::Sound && h.applied == h.committed)

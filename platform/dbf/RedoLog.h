@@ -87,6 +87,7 @@ public:
         void release();
         FolderLog *log_ = nullptr;
         quint64 salt_ = 0;
+        bool next_ = false; // the mark stood at the entry when it was appended
         qint64 start_ = 0;
         qint64 end_ = 0;
     };
