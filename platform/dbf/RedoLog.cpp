@@ -442,8 +442,12 @@ QString logOf(const QString &folder) { return QDir(folder).filePath(kLogName); }
 // The log's lock for a scope, let go at its end unless let go before.
 class FolderLog::LogLock {
 public:
+    // Waits for it (an error once the wait is over).
     explicit LogLock(FolderLog &log) : log_(&log) { log.lockLog(locks::kWaitMs); }
+    // Takes it only when it is free now (held() says).
+    static LogLock ifFree(FolderLog &log) { return LogLock(log.tryLockLog(0) ? &log : nullptr); }
     ~LogLock() { unlock(); }
+    bool held() const { return log_ != nullptr; }
     LogLock(const LogLock &) = delete;
     LogLock &operator=(const LogLock &) = delete;
     void unlock()
@@ -454,6 +458,7 @@ public:
     }
 
 private:
+    explicit LogLock(FolderLog *held) : log_(held) {}
     FolderLog *log_;
 };
 
@@ -874,18 +879,19 @@ void FolderLog::Commit::done()
     if (!log_)
         return;
     FolderLog *log = log_;
-    // The entry next in line: the mark moves past it with no lock of the log, since nobody else
-    // moves the mark from an entry whose lock is held (a log set aside has another salt).
-    // One that was next in line at its append still is: nobody else moves the mark from it.
-    static_assert(kAppliedAt == kSaltAt + 8 && kCommittedAt == kAppliedAt + 8);
-    char v[24];
-    if (next_ || (log->file_.readAt(kSaltAt, v, 24) == 24 && getU(v, 8) == salt_ && qint64(getU(v + 8, 8)) == start_)) {
+    // The entry next in line (it was at its append, or the mark reached it since): the mark moves
+    // past it with no lock of the log, since nobody else moves the mark from an entry whose lock
+    // is held (a log set aside has another salt).
+    static_assert(kAppliedAt == kSaltAt + 8);
+    char v[16];
+    if (next_ || (log->file_.readAt(kSaltAt, v, 16) == 16 && getU(v, 8) == salt_ && qint64(getU(v + 8, 8)) == start_)) {
         platform::killPoint("redo-before-applied");
         log->setAppliedEnd(end_);
         release();
+        // Committed and applied: a busy log is emptied by a later commit, not waited for.
         if (end_ > kCheckpointPast) {
-            const LogLock locked(*log);
-            const Head h = log->readHead();
+            const LogLock locked = LogLock::ifFree(*log);
+            const Head h = locked.held() ? log->readHead() : Head();
             if (h.kind == HeadKind::Sound && h.applied == h.committed)
                 log->checkpointLocked();
         }
