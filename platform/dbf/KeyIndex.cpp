@@ -475,9 +475,8 @@ void Reader::forget()
     changedByKey_.clear();
 }
 
-void Reader::bringInStep(const QString &tablePath, const io::File &table, const Columns &columns)
+void Reader::bringInStep(const QString &tablePath, const TableState &now, const Columns &columns)
 {
-    const TableState now = stateOf(table);
     if (!now.valid() || columns != columns_)
         forget();
     if (!now.valid())

@@ -99,9 +99,9 @@ public:
     Reader &operator=(const Reader &) = delete;
 
     // Brings the view to the table's state: reads what writers appended, or builds the file anew
-    // when it is stale (the caller holds the table's writer lock, shared or exclusive). table is
-    // open on tablePath.
-    void bringInStep(const QString &tablePath, const io::File &table, const Columns &columns);
+    // when it is stale (the caller holds the table's writer lock, shared or exclusive, and read
+    // the state `now` under it).
+    void bringInStep(const QString &tablePath, const TableState &now, const Columns &columns);
     void forget();
     // After our own write under the writer lock moved the table from `before` to `after`: takes
     // the keys the upkeep noted (so the next statement need not read the file again).

@@ -4,6 +4,17 @@
 
 namespace sql {
 
+dbf::keyindex::TableState stateOf(const QuickStamp &s)
+{
+    dbf::keyindex::TableState state;
+    if (!s.valid)
+        return state;
+    state.prefix = QByteArray(s.prefix.data(), qsizetype(s.prefix.size()));
+    state.size = s.fileSize;
+    state.mtimeNs = s.mtimeNs;
+    return state;
+}
+
 FileProbe::FileProbe(const QString &path) : path_(path) {}
 
 void FileProbe::reopen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbf/FileIo.h"
+#include "platform/dbf/KeyIndex.h"
 
 #include <QString>
 
@@ -25,6 +26,9 @@ struct QuickStamp {
     std::array<char, 32> prefix{}; // the header's first bytes, count and counter among them
     friend bool operator==(const QuickStamp &, const QuickStamp &) = default;
 };
+
+// The table's state for its index file, as a look at the file gave it.
+dbf::keyindex::TableState stateOf(const QuickStamp &s);
 
 class FileProbe {
 public:

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <optional>
 
 namespace sql {
 
@@ -242,12 +243,17 @@ TableSource &TableSources::use(const QString &file)
 
     // Unchanged since the last look, and no journal of a writer that died beside it (one that
     // died before it wrote this table leaves it as it was, but its journal is settled here too).
-    if (table && !table->suspect && table->quick.valid && probe.read(heldId) == table->quick
-        && (own || !dbf::journal::exists(file)))
+    // A changed table is brought in step from this same look, taken under the same lock.
+    std::optional<QuickStamp> looked;
+    if (table && !table->suspect && table->quick.valid)
+        looked = probe.read(heldId);
+    const bool journalLeft = !own && dbf::journal::exists(file);
+    if (looked && *looked == table->quick && !journalLeft)
         return *table;
 
     // A journal left by a writer that is gone is played back before anything is read.
-    if (!own && dbf::journal::exists(file)) {
+    if (journalLeft) {
+        looked.reset();
         probe.leave();
         // In a scope, never wait while other tables are entered.
         dbf::journal::recoverIfLeft(file, scoped_ ? 0 : dbf::locks::kWaitMs);
@@ -260,7 +266,7 @@ TableSource &TableSources::use(const QString &file)
         }
     }
 
-    const QuickStamp before = probe.read();
+    const QuickStamp before = looked && looked->valid ? *looked : probe.read();
     if (!probe.file().isOpen()) {
         drop(file);
         if (!dbf::findFile(file).isEmpty())
@@ -268,7 +274,7 @@ TableSource &TableSources::use(const QString &file)
         throw platform::Error(QStringLiteral("Tabela \"%1\" nu exista.").arg(file));
     }
     try {
-        if (!table || !refreshLayout(*table)) {
+        if (!table || !refreshLayout(*table, &before)) {
             const dbf::Table handle = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
             if (!table) {
                 auto created = std::make_unique<TableSource>();
@@ -285,7 +291,7 @@ TableSource &TableSources::use(const QString &file)
             if (!refreshLayout(*table))
                 throw platform::Error(dbf::msg::busy(file));
         }
-        table->index.bringInStep(file, table->probe->file(), table->columns);
+        table->index.bringInStep(file, stateOf(before), table->columns);
     } catch (...) {
         drop(file);
         throw;
@@ -295,13 +301,18 @@ TableSource &TableSources::use(const QString &file)
     return *table;
 }
 
-bool TableSources::refreshLayout(TableSource &table)
+bool TableSources::refreshLayout(TableSource &table, const QuickStamp *looked)
 {
     const dbf::io::File &f = table.probe->file();
     char prefix[dbf::header::kPrefixSize];
     dbf::io::FileInfo info;
-    if (f.readAt(0, prefix, sizeof prefix) != qint64(sizeof prefix) || !f.info(&info))
+    if (looked && looked->valid) {
+        std::memcpy(prefix, looked->prefix.data(), sizeof prefix);
+        info.size = looked->fileSize;
+        info.id = looked->id;
+    } else if (f.readAt(0, prefix, sizeof prefix) != qint64(sizeof prefix) || !f.info(&info)) {
         return false;
+    }
     const int headerLength = quint8(prefix[8]) | quint8(prefix[9]) << 8;
     const int recordLength = quint8(prefix[10]) | quint8(prefix[11]) << 8;
     if (headerLength != table.headerLength || recordLength != table.recordLength || recordLength <= 0

@@ -129,8 +129,9 @@ public:
     void clearKeptBack();
 
 private:
-    // Reads the header again; false when the field list changed (the table is made anew).
-    bool refreshLayout(TableSource &table);
+    // Reads the header again (or takes it from a look just made under the same lock); false when
+    // the field list changed (the table is made anew).
+    bool refreshLayout(TableSource &table, const QuickStamp *looked = nullptr);
     void create(TableSource &table, const dbf::Table &handle);
     void dropEngineTable(TableSource &table);
     bool enter(FileProbe &probe);

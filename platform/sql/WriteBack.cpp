@@ -78,18 +78,6 @@ QuickStamp quickOf(const dbf::keyindex::TableState &state, quint64 fileId)
     return s;
 }
 
-// The table's state as a look at the file gave it.
-dbf::keyindex::TableState stateOf(const QuickStamp &s)
-{
-    dbf::keyindex::TableState state;
-    if (!s.valid)
-        return state;
-    state.prefix = QByteArray(s.prefix.data(), qsizetype(s.prefix.size()));
-    state.size = s.fileSize;
-    state.mtimeNs = s.mtimeNs;
-    return state;
-}
-
 } // namespace
 
 dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Table> &opened, quint64 heldId)
