@@ -490,9 +490,15 @@ void Reader::bringInStep(const QString &tablePath, const TableState &now, const 
         return;
 
     const QString path = indexOf(tablePath);
-    const io::File index = io::File::open(path, false, nullptr);
+    // The descriptor the view reads through stands for the path while no file was put in its
+    // place (a build elsewhere renames a new one over it): no need to open the path again.
     io::FileInfo info;
-    if (index.isOpen() && index.info(&info)) {
+    io::File opened;
+    const bool kept = inStep_ && file_.isOpen() && file_.info(&info) && !info.unlinked && info.id == fileId_;
+    if (!kept)
+        opened = io::File::open(path, false, nullptr);
+    const io::File &index = kept ? file_ : opened;
+    if (index.isOpen() && (kept || index.info(&info))) {
         if (inStep_ && info.id == fileId_) {
             char header[kHeaderSize];
             if (index.readAt(0, header, kHeaderSize) == kHeaderSize && headerFits(header, definitions_)
