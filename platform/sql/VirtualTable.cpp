@@ -21,6 +21,7 @@ namespace {
 struct VTab : sqlite3_vtab {
     TableSources *sources = nullptr;
     TableSource *table = nullptr;
+    bool written = false; // the running statement writes the table (from xBegin to its end)
 };
 
 // How a cursor finds its rows (the plan's idxNum): the kind in the low bits, then for a key
@@ -476,7 +477,32 @@ int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)
 
 int rowid(sqlite3_vtab_cursor *base, sqlite3_int64 *out)
 {
-    *out = static_cast<Cursor *>(base)->recno + 1;
+    auto &c = *static_cast<Cursor *>(base);
+    // A statement that writes the table asks the rowid of each record it changes: the record as
+    // read is its before, so that the write-back reads none again. The statement holds the table
+    // while it runs, so the bytes stay as read.
+    if (c.raw && static_cast<VTab *>(base->pVtab)->written)
+        c.table->readForUpdate.try_emplace(c.recno, c.raw, c.table->recordLength);
+    *out = c.recno + 1;
+    return SQLITE_OK;
+}
+
+// The engine begins a "transaction" on each table a statement writes, and ends it with the
+// statement (each runs alone in the engine).
+int beginWrite(sqlite3_vtab *base)
+{
+    static_cast<VTab *>(base)->written = true;
+    return SQLITE_OK;
+}
+
+int endWrite(sqlite3_vtab *base)
+{
+    static_cast<VTab *>(base)->written = false;
+    return SQLITE_OK;
+}
+
+int syncWrite(sqlite3_vtab *)
+{
     return SQLITE_OK;
 }
 
@@ -559,6 +585,10 @@ sqlite3_module makeModule()
     m.xColumn = column;
     m.xRowid = rowid;
     m.xUpdate = update;
+    m.xBegin = beginWrite;
+    m.xSync = syncWrite;
+    m.xCommit = endWrite;
+    m.xRollback = endWrite;
     return m;
 }
 

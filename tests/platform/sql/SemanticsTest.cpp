@@ -369,3 +369,39 @@ TEST(SqlSemantics, UpdatesOfUnchangedValuesAndOfAWidenedTable)
     EXPECT_EQ(widened.value(1).toDouble(), 8.0);
     EXPECT_EQ(widened.value(2).toString(), QStringLiteral("R1"));
 }
+
+// An UPDATE ... FROM a work table of the connection, as the land rebuild writes a locality:
+// the rows it names get the new values and keep their other fields, the rows whose values stay
+// are not written, and a record another program changed since the last statement is seen.
+TEST(SqlSemantics, UpdateFromAWorkTable)
+{
+    People p;
+    for (int id = 1; id <= 6; ++id)
+        p.add({id, QStringLiteral("N%1").arg(id), id, QDate(2000, 1, id), QStringLiteral("NU")});
+    sql::Database other;
+    other.execute(QStringLiteral("UPDATE %1 SET NUME = 'Alt' WHERE IDID = 4").arg(p.t));
+    p.db->execute(QStringLiteral("CREATE TEMP TABLE W (IDID INTEGER PRIMARY KEY, SUP INTEGER)"));
+    p.db->execute(QStringLiteral("INSERT INTO W VALUES (2, 20), (3, 3), (4, 40), (9, 90)"));
+    const QString file = p.path(QStringLiteral("Persoane.dbf"));
+    const QByteArray before = testsupport::readFile(file);
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 AS A SET SUP = W.SUP FROM W WHERE A.IDID = W.IDID").arg(p.t)), 3);
+    sql::Dataset rows = other.select(QStringLiteral("SELECT IDID, NUME, SUP, DATAN, ANULAT FROM %1 ORDER BY IDID").arg(p.t));
+    const QList<int> sup{1, 20, 3, 40, 5, 6};
+    for (int i = 0; i < 6; rows.next(), ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows.value(0).toInt(), i + 1);
+        EXPECT_EQ(rows.value(1).toString(), i == 3 ? QStringLiteral("Alt") : QStringLiteral("N%1").arg(i + 1));
+        EXPECT_EQ(rows.value(2).toInt(), sup[i]);
+        EXPECT_EQ(rows.value(3).toDate(), QDate(2000, 1, i + 1));
+        EXPECT_EQ(rows.value(4).toString(), QStringLiteral("NU"));
+    }
+    // The record of IDID 3 kept its bytes: only those of 2 and 4 (and the header) differ.
+    const QByteArray after = testsupport::readFile(file);
+    ASSERT_EQ(after.size(), before.size());
+    const dbf::Table t = dbf::Table::open(file);
+    for (qint64 r = 0; r < 6; ++r)
+        EXPECT_EQ(after.mid(t.headerLength() + r * t.recordLength(), t.recordLength())
+                      == before.mid(t.headerLength() + r * t.recordLength(), t.recordLength()),
+                  r != 1 && r != 3)
+            << r;
+}
