@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace records {
 namespace {
 
@@ -73,6 +76,14 @@ public:
 private:
     sql::Database &db_;
 };
+
+// Whether RebuildCap2a keeps a field of the row as it is (the others it computes from the parcels).
+bool keptByRebuild(int family, int row, bool otherLocalities)
+{
+    if (family == Alte)
+        return !otherLocalities;
+    return std::find(std::begin(KeptRows), std::end(KeptRows), row) != std::end(KeptRows);
+}
 
 QString choiceText(const QString &value)
 {
@@ -144,8 +155,15 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
     LandReport report;
     store.log(rol, LandLogText(choice));
 
-    sql::Dataset chosen = store.db().select(QStringLiteral("SELECT A.* ") + s.from + QStringLiteral(" AND A.IDID IS NOT NULL ORDER BY A.IDID"),
-                                          s.params);
+    // Only the fields the rebuild keeps are read: the others it computes anew.
+    QStringList kept{QStringLiteral("A.IDID")};
+    for (int f = 0; f < FamilyCount; ++f)
+        for (int n = 1; n <= 18; ++n)
+            if (keptByRebuild(f, n, choice.otherLocalities))
+                kept << QStringLiteral("A.") + column(f, n);
+    sql::Dataset chosen = store.db().select(QStringLiteral("SELECT %1 ").arg(kept.join(QStringLiteral(", "))) + s.from
+                                                + QStringLiteral(" AND A.IDID IS NOT NULL ORDER BY A.IDID"),
+                                            s.params);
     // The parcels of the chosen households, named by the keys just read (bound as one JSON
     // list), so that the choice is not joined a second time.
     QStringList chosenKeys;
@@ -187,8 +205,14 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
         assignments << c + QStringLiteral(" = N.") + c;
     const WorkTable work(store.db(), QStringLiteral("IDID INTEGER PRIMARY KEY, ") + written.join(QStringLiteral(" INTEGER, "))
                                        + QStringLiteral(" INTEGER"));
-    const QString insert = QStringLiteral("INSERT INTO %1 VALUES (?%2)")
-                               .arg(work.name(), QStringLiteral(", ?").repeated(written.size()));
+    // Many rows a statement: each statement has a cost of its own beside its rows.
+    const qsizetype rowsAtOnce = qMax<qsizetype>(1, 30000 / (written.size() + 1));
+    const auto insertOf = [&](qsizetype rows) {
+        const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(written.size()) + u')';
+        QStringList all(rows, row);
+        return QStringLiteral("INSERT INTO %1 VALUES %2").arg(work.name(), all.join(u','));
+    };
+    const QString insertMany = insertOf(rowsAtOnce);
     // The fields of the chosen rows, by index: a look-up by name for every value of every row
     // would cost more than the rest of the loop.
     const auto fieldOf = [&](const QString &name) {
@@ -201,24 +225,39 @@ LandReport RecalculateLand(const positions::RegisterStore &store, int year, cons
     int valueFields[FamilyCount][19] = {};
     for (int f = 0; f < FamilyCount; ++f)
         for (int n = 1; n <= 18; ++n)
-            valueFields[f][n] = fieldOf(column(f, n));
+            valueFields[f][n] = keptByRebuild(f, n, choice.otherLocalities) ? fieldOf(column(f, n)) : -1;
     positions::asWholeAction(store.db(), [&] {
+        // An action that gave way runs again from here.
+        store.db().execute(QStringLiteral("DELETE FROM %1").arg(work.name()));
+        report.households = 0;
+        QVariantList params;
+        params.reserve(rowsAtOnce * (written.size() + 1));
+        qsizetype rows = 0;
+        const auto insertRows = [&] {
+            if (rows > 0)
+                store.db().execute(rows == rowsAtOnce ? insertMany : insertOf(rows), params);
+            params.clear();
+            rows = 0;
+        };
         for (chosen.first(); !chosen.eof(); chosen.next()) {
             const qint64 idid = wholeNumber(chosen.value(ididField));
             Cap2aValues existing{};
             for (int f = 0; f < FamilyCount; ++f)
                 for (int n = 1; n <= 18; ++n)
-                    existing[f][n] = wholeNumber(chosen.value(valueFields[f][n]));
+                    if (valueFields[f][n] >= 0)
+                        existing[f][n] = wholeNumber(chosen.value(valueFields[f][n]));
             const Cap2aValues v = RebuildCap2a(existing, sumsOf.value(idid), choice.otherLocalities);
-            QVariantList params{idid};
+            params << idid;
             for (int n = 1; n <= 18; ++n)
                 for (int f = 0; f < FamilyCount; ++f)
                     if (f != Alte || choice.otherLocalities)
                         params << v[f][n];
-            store.db().execute(insert, params);
+            if (++rows == rowsAtOnce)
+                insertRows();
             ++report.households;
             store.stepBusy();
         }
+        insertRows();
         store.db().execute(QStringLiteral("UPDATE %1 AS A SET %2 FROM %3 N WHERE A.IDID = N.IDID AND A.ANUL = ?")
                              .arg(store.table(QStringLiteral("Cap2A")), assignments.join(QStringLiteral(", ")), work.name()),
                          {year});
