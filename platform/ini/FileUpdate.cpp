@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,6 +79,7 @@ public:
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     int get() const { return fd_; }
+    void release() { fd_ = -1; }
     void reset(int fd = -1)
     {
         if (fd_ >= 0)
@@ -88,7 +91,8 @@ private:
     int fd_;
 };
 
-bool tryLock(int fd)
+// classic: set when the lock taken is a classic record lock (let go the same way).
+bool tryLock(int fd, bool *classic = nullptr)
 {
     struct flock fl {};
     fl.l_type = F_WRLCK;
@@ -101,30 +105,58 @@ bool tryLock(int fd)
     if (errno != EINVAL && errno != ENOLCK)
         return false;
 #endif
+    if (classic)
+        *classic = true;
     return ::fcntl(fd, F_SETLK, &fl) == 0;
+}
+
+void unlock(int fd, bool classic)
+{
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+#ifdef F_OFD_SETLK
+    if (!classic) {
+        ::fcntl(fd, F_OFD_SETLK, &fl);
+        return;
+    }
+#endif
+    ::fcntl(fd, F_SETLK, &fl);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Waits for the lock on fd, up to the deadline.
+bool lockBy(int fd, const QString &path, const QDeadlineTimer &deadline)
+{
+    bool classic = false;
+    while (!tryLock(fd, &classic)) {
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            failErrno(path, errno);
+        if (deadline.hasExpired())
+            fail(path, lockedByOthers());
+        QThread::msleep(2);
+    }
+    return classic;
 }
 
 // Opens the file for writing and locks it. A peer may have renamed a new file over the path
 // while we waited for the lock; then the lock is on the old file and we start again.
-void openLocked(const QByteArray &nativePath, const QString &path, Fd &fd, struct stat &st)
+void openLocked(const QByteArray &nativePath, const QString &path, Fd &fd, struct stat &st, bool &classic)
 {
     const QDeadlineTimer deadline(kLockTimeoutMs);
     for (;;) {
         fd.reset(::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (fd.get() < 0)
             failErrno(path, errno);
-        while (!tryLock(fd.get())) {
-            if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-                failErrno(path, errno);
-            if (deadline.hasExpired())
-                fail(path, lockedByOthers());
-            QThread::msleep(2);
-        }
+        classic = lockBy(fd.get(), path, deadline);
         struct stat onPath {};
         if (::fstat(fd.get(), &st) != 0)
             failErrno(path, errno);
-        if (::stat(nativePath.constData(), &onPath) == 0 && onPath.st_dev == st.st_dev
-            && onPath.st_ino == st.st_ino)
+        if (::stat(nativePath.constData(), &onPath) == 0 && sameFile(onPath, st))
             return;
         if (deadline.hasExpired())
             fail(path, lockedByOthers());
@@ -196,14 +228,106 @@ void syncFolder(const QByteArray &folder)
         ::fsync(dir.get()); // best effort: some file systems refuse to sync a folder
 }
 
+// Writes next to a file beside, flushed, and renames it over the path (the caller holds the lock).
+void replaceWhole(const QString &path, const QByteArray &nativePath, const QByteArray &next, mode_t mode)
+{
+    const QByteArray tmpPath = QFile::encodeName(platform::owntemp::nameBeside(path));
+    Fd tmp(::open(tmpPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (tmp.get() < 0)
+        failErrno(path, errno);
+    platform::owntemp::hold(tmp.get());
+    try {
+        writeAll(tmp.get(), next, path);
+        ::fchmod(tmp.get(), mode & 07777);
+        if (::fsync(tmp.get()) != 0)
+            failErrno(path, errno);
+        // Renamed while still open, so that it stays held until it has its final name.
+        platform::killPoint("settings-before-rename");
+        if (::rename(tmpPath.constData(), nativePath.constData()) != 0)
+            failErrno(path, errno);
+        tmp.reset();
+    } catch (...) {
+        tmp.reset();
+        ::unlink(tmpPath.constData());
+        throw;
+    }
+    syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+}
+
+// A file changed in place many times (the id counters: several takes an action) stays open for
+// the process, so that a change is a lock, a look at the path, a read, a write and an unlock.
+// The look at the path notices a file put in its place or marked read-only since: then the
+// descriptor is dropped and the change goes the whole way.
+struct KeptFile {
+    Fd fd;
+    struct stat st {};
+};
+
+std::mutex &keptMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<QByteArray, std::unique_ptr<KeptFile>> &keptFiles()
+{
+    static std::map<QByteArray, std::unique_ptr<KeptFile>> files;
+    return files;
+}
+
+// Lets the lock of fd go when it leaves scope.
+struct Unlock {
+    Unlock(int fd, bool classic) : fd(fd), classic(classic) {}
+    ~Unlock() { unlock(fd, classic); }
+    Unlock(const Unlock &) = delete;
+    Unlock &operator=(const Unlock &) = delete;
+    int fd;
+    bool classic;
+};
+
+// With the kept descriptor of the file: false when there is none or it no longer is the file
+// on the path (nothing done then).
+bool rewriteKept(const QByteArray &nativePath, const QString &path,
+                 const std::function<std::optional<QByteArray>(const QByteArray &)> &edit)
+{
+    auto &files = keptFiles();
+    const auto it = files.find(nativePath);
+    if (it == files.end())
+        return false;
+    KeptFile &kept = *it->second;
+    const bool classic = lockBy(kept.fd.get(), path, QDeadlineTimer(kLockTimeoutMs));
+    std::optional<Unlock> locked;
+    locked.emplace(kept.fd.get(), classic);
+    struct stat onPath {};
+    if (::stat(nativePath.constData(), &onPath) != 0 || !sameFile(onPath, kept.st) || (onPath.st_mode & 0222) == 0) {
+        locked.reset();
+        files.erase(it);
+        return false;
+    }
+    const QByteArray current = readAll(kept.fd.get(), path, onPath.st_size);
+    const std::optional<QByteArray> next = edit(current);
+    if (!next)
+        return true;
+    if (!current.isEmpty() && next->size() == current.size() && writeInPlace(kept.fd.get(), current, *next))
+        return true;
+    replaceWhole(path, nativePath, *next, onPath.st_mode);
+    locked.reset();
+    files.erase(it); // the file on the path is another one now
+    return true;
+}
+
 } // namespace
 
 void lockedRewrite(const QString &path,
                    const std::function<std::optional<QByteArray>(const QByteArray &)> &edit, SameLength sameLength)
 {
     const QByteArray nativePath = QFile::encodeName(path);
-    const QFileInfo info(path);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    std::unique_lock<std::mutex> keptLock(keptMutex(), std::defer_lock);
+    if (sameLength == SameLength::InPlace) {
+        keptLock.lock();
+        if (rewriteKept(nativePath, path, edit))
+            return;
+    }
 
     // A file marked read-only is refused also for a user whom the system would let write.
     struct stat before {};
@@ -213,7 +337,8 @@ void lockedRewrite(const QString &path,
 
     Fd fd;
     struct stat st {};
-    openLocked(nativePath, path, fd, st);
+    bool classic = false;
+    openLocked(nativePath, path, fd, st, classic);
     if ((st.st_mode & 0222) == 0)
         fail(path, readOnlyFile());
 
@@ -235,30 +360,17 @@ void lockedRewrite(const QString &path,
         return;
     }
     if (sameLength == SameLength::InPlace && !current.isEmpty() && next->size() == current.size()
-        && writeInPlace(fd.get(), current, *next))
+        && writeInPlace(fd.get(), current, *next)) {
+        // Kept for the next change: the lock goes, the descriptor stays.
+        unlock(fd.get(), classic);
+        auto kept = std::make_unique<KeptFile>();
+        kept->st = st;
+        kept->fd.reset(fd.get());
+        fd.release();
+        keptFiles()[nativePath] = std::move(kept);
         return;
-
-    const QByteArray tmpPath = QFile::encodeName(platform::owntemp::nameBeside(path));
-    Fd tmp(::open(tmpPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (tmp.get() < 0)
-        failErrno(path, errno);
-    platform::owntemp::hold(tmp.get());
-    try {
-        writeAll(tmp.get(), *next, path);
-        ::fchmod(tmp.get(), st.st_mode & 07777);
-        if (::fsync(tmp.get()) != 0)
-            failErrno(path, errno);
-        // Renamed while still open, so that it stays held until it has its final name.
-        platform::killPoint("settings-before-rename");
-        if (::rename(tmpPath.constData(), nativePath.constData()) != 0)
-            failErrno(path, errno);
-        tmp.reset();
-    } catch (...) {
-        tmp.reset();
-        ::unlink(tmpPath.constData());
-        throw;
     }
-    syncFolder(folder);
+    replaceWhole(path, nativePath, *next, st.st_mode);
 }
 
 #else

@@ -14,7 +14,8 @@ enum class SameLength {
     Replace,
     // Over the changed bytes of the file itself, without a flush: no rename, no wait for the disk.
     // A crash of the system may lose the change, never the rest of the file. Only when the changed
-    // bytes lie within one disk sector, which the disk writes whole; otherwise as Replace.
+    // bytes lie within one disk sector, which the disk writes whole; otherwise as Replace. The
+    // file stays open for the process: the next change looks at the path, no open or fstat.
     InPlace,
 };
 

@@ -30,7 +30,8 @@ void update(const QString &path, const std::function<bool(IniDocument &)> &edit)
 // As update, but a change that keeps the file's length is written over its bytes in place,
 // without waiting for the disk (SameLength::InPlace in FileUpdate.h): a crash of the system may
 // lose it, never the rest of the file. For values that are made right again after such a crash,
-// like the id counters that every start sets from the tables.
+// like the id counters that every start sets from the tables. The file stays open for the next
+// such update, which checks first that it still is the file on the path and writable.
 void updateInPlace(const QString &path, const std::function<bool(IniDocument &)> &edit);
 
 } // namespace ini

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QString writerChild()
@@ -160,5 +162,58 @@ TEST(IniFile, UpdateInPlaceOnlyForAChangeOfTheSameLengthInsideOneSector)
         EXPECT_EQ(testsupport::readFile(path), expected.toBytes());
         EXPECT_EQ(testsupport::fileNumber(path) == before, c.inPlace);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Halmex.set")});
+    }
+}
+
+TEST(IniFile, UpdateInPlaceNoticesAnotherFileOnThePathAfterEarlierUpdates)
+{
+    // Earlier in-place updates leave the file open for the next; whatever happened to the path
+    // since, the next update changes the file on the path, or refuses one marked read-only.
+    const auto increment = [](const QString &path) {
+        ini::updateInPlace(path, [](ini::IniDocument &doc) {
+            const int value = doc.value(QStringLiteral("INDEX"), QStringLiteral("IDLOG")).value_or(QString()).toInt();
+            return doc.setValue(QStringLiteral("INDEX"), QStringLiteral("IDLOG"), QString::number(value + 1));
+        });
+    };
+    struct Case {
+        const char *what;
+        std::function<void(const QString &)> change;
+        QByteArray after; // empty: the update is refused
+    };
+    const Case cases[] = {
+        {"nothing", [](const QString &) {}, "[INDEX]\r\nIDLOG=103\r\n"},
+        {"a file renamed over it",
+         [](const QString &path) {
+             ASSERT_TRUE(testsupport::writeFile(path + QStringLiteral(".new"), "[INDEX]\r\nIDLOG=500\r\n"));
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(path + QStringLiteral(".new"), path));
+         },
+         "[INDEX]\r\nIDLOG=501\r\n"},
+        {"moved away, a copy put back",
+         [](const QString &path) {
+             ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".old")));
+             ASSERT_TRUE(testsupport::writeFile(path, "[INDEX]\r\nIDLOG=700\r\n"));
+         },
+         "[INDEX]\r\nIDLOG=701\r\n"},
+        {"deleted", [](const QString &path) { ASSERT_TRUE(QFile::remove(path)); }, "[INDEX]\r\nIDLOG=1\r\n"},
+        {"marked read-only",
+         [](const QString &path) { ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup)); },
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Halmex.set"));
+        ASSERT_TRUE(testsupport::writeFile(path, "[INDEX]\r\nIDLOG=100\r\n"));
+        increment(path);
+        increment(path);
+        c.change(path);
+        if (c.after.isEmpty()) {
+            EXPECT_THROW(increment(path), platform::Error);
+            EXPECT_EQ(testsupport::readFile(path), QByteArray("[INDEX]\r\nIDLOG=102\r\n"));
+            continue;
+        }
+        increment(path);
+        EXPECT_EQ(testsupport::readFile(path), c.after);
     }
 }
