@@ -41,7 +41,7 @@ QByteArray whole(double value)
 
 QByteArray nonZero(const QString &picture, double value)
 {
-    return value != 0 ? helpers::FormatFloat(picture, value).toLatin1() : QByteArray();
+    return value != 0 ? FormatFloat(picture, value).toLatin1() : QByteArray();
 }
 
 QByteArray date(const QVariant &value)

@@ -235,11 +235,11 @@ private:
                 continue;
             QString item;
             if (k == 6)
-                item = helpers::FormatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" ari ");
+                item = FormatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" ari ");
             else if (k == 9)
-                item = helpers::FormatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" mp ");
+                item = FormatFloat(QStringLiteral("0.00"), value) + QStringLiteral(" mp ");
             else
-                item = helpers::FormatFloat(QStringLiteral("0.0000"), value) + QStringLiteral(" ha ");
+                item = FormatFloat(QStringLiteral("0.0000"), value) + QStringLiteral(" ha ");
             items << item + LandCategoryShort().value(k - 1);
         }
         return items.isEmpty() ? Dash : clerkText(items.join(QStringLiteral(", ")));
