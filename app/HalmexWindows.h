@@ -12,6 +12,7 @@
 #include "core/suggestions/SugestiiU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/Unit7.h"
+#include "documents/dialog/SelListRAU.h"
 #include "editor/dialogs/PreluareModU.h"
 #include "editor/dialogs/RecalcSelectU.h"
 #include "editor/dialogs/VerifAntetU.h"
@@ -34,6 +35,7 @@ struct HalmexWindows {
     TErori erori;
     TSirutaF siruta;
     TSelStop selStop;
+    TSelRAL selRAL{form1.Context};
     TEvidente evidente;
     TRecalcSelect recalcSelect;
     TPreluareMod preluareMod;

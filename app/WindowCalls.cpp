@@ -28,9 +28,25 @@ void SetWindowCalls(HalmexWindows &w)
     // Each later folder gives the runs of its entries of the main window.
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
     reports::AddMainWindowCommands(commands, w.form1.Context);
+    commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Listeaza Registrul Agricol")},
+                    [&w](TForm3 &) { w.selRAL.Execute(); });
     w.form3.SetCommands(std::move(commands));
 
+    w.selRAL.Settings = [&w] {
+        const admin::AdminOptions &options = w.form4.Options();
+        documents::page::PageSettings settings;
+        settings.dataFolder = w.form1.Context.DataFolder;
+        settings.county = options.identity.county;
+        settings.commune = options.identity.commune;
+        settings.satuMare = options.satuMare;
+        settings.yearInWork = w.form3.YearInWork();
+        settings.now = QDateTime::currentDateTime();
+        return settings;
+    };
+
     TEditorCalls &editor = w.evidente.Calls;
+    editor.printPosition = [&w](const QString &locality, const QString &type, const QString &volume,
+                                const QString &position) { w.selRAL.OpenPositionPage(locality, type, volume, position); };
     editor.recordPage = [&w](editor::PageKind kind, TPageHost &host, QWidget *page) -> TRecordPage * {
         switch (kind) {
         case editor::PageKind::Parcels: return new TParcelsPage(host, page);
