@@ -1,5 +1,6 @@
 #include "app/HalmexWindows.h"
 
+#include "documents/dialog/MainWindowDocuments.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
 #include "records/buildingdialogs/BuildingsPage.h"
@@ -28,8 +29,7 @@ void SetWindowCalls(HalmexWindows &w)
     // Each later folder gives the runs of its entries of the main window.
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
     reports::AddMainWindowCommands(commands, w.form1.Context);
-    commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Listeaza Registrul Agricol")},
-                    [&w](TForm3 &) { w.selRAL.Execute(); });
+    documents::AddMainWindowCommands(commands, w.selRAL);
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {
