@@ -5,8 +5,10 @@
 #include "core/startup/StartSequence.h"
 #include "core/startup/StartupFolders.h"
 #include "core/ui/QtTranslation.h"
+#include "platform/shell/SystemShell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
@@ -31,6 +33,11 @@ int main(int argc, char **argv)
     startup::SingleInstance instance(options.programFolder);
     if (!instance.claim())
         return 0;
+    // Prints go through an office profile of the program's own, so a clerk's open office suite
+    // is not disturbed.
+    shell::SystemShell::Options desktopOptions;
+    desktopOptions.officeProfileFolder = QDir(options.programFolder).filePath(QStringLiteral("OfficeProfile"));
+    shell::UseSystemDesktop(desktopOptions);
 
     // The windows come and go during the start; the program ends when the sequence says so.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,10 +2,18 @@
 
 #include "platform/shell/SystemShell.h"
 
+#include <memory>
+
 namespace shell {
 namespace {
 
 Shell *standIn = nullptr;
+
+std::unique_ptr<SystemShell> &systemShell()
+{
+    static std::unique_ptr<SystemShell> system;
+    return system;
+}
 
 } // namespace
 
@@ -13,8 +21,17 @@ Shell::~Shell() = default;
 
 Shell &desktop()
 {
-    static SystemShell system;
-    return standIn ? *standIn : system;
+    if (standIn)
+        return *standIn;
+    std::unique_ptr<SystemShell> &system = systemShell();
+    if (!system)
+        system = std::make_unique<SystemShell>();
+    return *system;
+}
+
+void UseSystemDesktop(const SystemShell::Options &options)
+{
+    systemShell() = std::make_unique<SystemShell>(options);
 }
 
 ScopedDesktop::ScopedDesktop(Shell &shell)

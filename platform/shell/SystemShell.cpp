@@ -73,7 +73,15 @@ bool SystemShell::print(const QString &path)
     if (command.isEmpty())
         return false;
     const QString program = command.takeFirst();
-    return QProcess::startDetached(program, command, QFileInfo(path).absolutePath());
+    if (!prints_)
+        prints_ = std::make_unique<PrintQueue>();
+    prints_->add({program, command, QFileInfo(path).absolutePath()});
+    return true;
+}
+
+bool SystemShell::waitForPrints(int timeoutMs)
+{
+    return !prints_ || prints_->waitIdle(timeoutMs);
 }
 
 bool SystemShell::startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/shell/PrintQueue.h"
 #include "platform/shell/Shell.h"
+
+#include <memory>
 
 namespace shell {
 
 // The desktop of a Linux session: files and folders open with the desktop's handler, documents
-// print through the office suite without a window, programs start detached, the archive's file
+// print through the office suite without a window (one after another, in the order given, off
+// the user-interface thread: print() returns at once), programs start detached, the archive's file
 // type is written to the user's data folder.
 class SystemShell : public Shell {
 public:
@@ -39,8 +43,16 @@ public:
     // The program and arguments print() starts for a document.
     QStringList printCommand(const QString &path) const;
 
+    // Waits until every document handed to print() has gone through the office suite (tests).
+    bool waitForPrints(int timeoutMs);
+
 private:
     Options options_;
+    std::unique_ptr<PrintQueue> prints_; // made at the first print
 };
+
+// The run's desktop (desktop() when no stand-in is set) with these options; at start, before
+// anything is printed.
+void UseSystemDesktop(const SystemShell::Options &options);
 
 } // namespace shell

@@ -1,11 +1,13 @@
 #include "platform/shell/AssociationFiles.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/InUse.h"
+#include "platform/shell/PrintQueue.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/shell/SystemShell.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,4 +217,24 @@ TEST(ShellPrint, PrintsAnRtfDocumentToAFileThroughTheOfficeSuite)
     EXPECT_TRUE(content.trimmed().endsWith("%%EOF"));
     // Let the office process leave its profile before the folder goes.
     QThread::msleep(300);
+}
+
+// Jobs run one after another in the order given, even when an earlier one takes longer; add()
+// does not wait for them.
+TEST(PrintQueue, RunsTheJobsOneAfterAnotherInOrder)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("order.txt");
+    {
+        shell::PrintQueue queue;
+        QElapsedTimer clock;
+        clock.start();
+        for (const char *job : {"1 0.4", "2 0", "3 0.2", "4 0"}) {
+            const QStringList parts = QString::fromLatin1(job).split(' ');
+            queue.add({"/bin/sh", {"-c", "sleep " + parts[1] + "; echo " + parts[0] + " >> order.txt"}, dir.path()});
+        }
+        EXPECT_LT(clock.elapsed(), 300) << "add() returns at once";
+        ASSERT_TRUE(queue.waitIdle(20000));
+    }
+    EXPECT_EQ(testsupport::readFile(log), "1\n2\n3\n4\n");
 }
