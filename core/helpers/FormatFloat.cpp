@@ -1,8 +1,8 @@
 #include "core/helpers/FormatFloat.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -128,6 +128,12 @@ void roundedDigits(double value, int decimals, QString &integer, QString &fracti
         integer.remove(0, 1);
 }
 
+// A plain scan: the page prints thousands of numbers, and a pattern is compiled on every use.
+bool hasNonZeroDigit(const QString &digits)
+{
+    return std::any_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
 } // namespace
 
 QString FormatFloat(const QString &format, double value)
@@ -155,8 +161,7 @@ QString FormatFloat(const QString &format, double value)
         integer.clear();
     if (integer.size() < picture.minInteger)
         integer.prepend(QString(picture.minInteger - integer.size(), u'0'));
-    const bool isZero = !integer.contains(QRegularExpression(QStringLiteral("[1-9]")))
-                        && !fraction.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool isZero = !hasNonZeroDigit(integer) && !hasNonZeroDigit(fraction);
     QString number = integer;
     if (!fraction.isEmpty())
         number += u'.' + fraction;
