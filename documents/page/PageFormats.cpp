@@ -24,9 +24,16 @@ QByteArray hectares(qint64 squareMetres)
     return whole(double(squareMetres / 10000));
 }
 
+// Whole numbers are written without the picture: a page holds thousands of them, and the
+// picture's rounding gives the same digits.
 QByteArray ares(qint64 squareMetres)
 {
-    return nonZero(QStringLiteral("0.00"), double(squareMetres % 10000) / 100.0);
+    const qint64 rest = squareMetres % 10000;
+    if (rest == 0)
+        return {};
+    const qint64 size = rest < 0 ? -rest : rest;
+    return (rest < 0 ? QByteArrayLiteral("-") : QByteArray()) + QByteArray::number(size / 100) + '.'
+         + QByteArray::number(size % 100).rightJustified(2, '0');
 }
 
 QByteArray wholeAres(qint64 squareMetres)
@@ -36,6 +43,8 @@ QByteArray wholeAres(qint64 squareMetres)
 
 QByteArray whole(double value)
 {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return value != 0 ? QByteArray::number(qint64(value)) : QByteArray();
     return nonZero(QStringLiteral("0"), value);
 }
 
