@@ -1,13 +1,13 @@
 #include "documents/model/RaModel.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace documents::ramodel {
 
 QByteArray modelBytes()
 {
-    QFile file(QStringLiteral(":/res/RA/MODEL"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QResource resource(QStringLiteral(":/res/RA/MODEL"));
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
 }
 
 } // namespace documents::ramodel

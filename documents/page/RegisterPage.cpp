@@ -1,14 +1,12 @@
 #include "documents/page/RegisterPage.h"
 
 #include "core/register/RegisterContext.h"
-#include "core/resources/Resources.h"
 #include "documents/model/RaModel.h"
 #include "documents/model/RaModelLayout.h"
 #include "documents/page/PagePour.h"
 #include "documents/page/RepeatModelRow.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace documents::page {
 
@@ -42,42 +40,38 @@ WrittenPage WriteRegisterPage(const reg::RegisterContext &context, const PageSet
 {
     WrittenPage page;
     ProgressScope scope(progress);
-    const QString modelCopy = context.TempFileName(QStringLiteral("RAModel"), QStringLiteral(".rtf"));
-    if (modelCopy.isEmpty()
-        || !resources::ExtractResource(QLatin1String(ramodel::ResourceType), QLatin1String(ramodel::ResourceName),
-                                       modelCopy))
-        return page;
+    // The model is filled straight from the program's copy: no model file is written and read back.
+    const QByteArray model = ramodel::modelBytes();
     if (progress.start)
         progress.start(QStringLiteral("Pregatesc datele..."), positionCount);
     if (progress.step)
         progress.step();
 
     page.values = BuildPageValues(*context.Db, settings, idid, progress.caption);
-    RepeatModelRow(modelCopy, ramodel::MemberMarker, "#", ramodel::MemberMarkRow, page.values.memberCopies);
+    TextPieces text;
+    RepeatModelRowPieces(model, ramodel::MemberMarker, "#", ramodel::MemberMarkRow, page.values.memberCopies, text);
 
     const QString output = context.TempFileName(QStringLiteral("POZ"), QStringLiteral(".rtf"));
     if (output.isEmpty())
-        return page; // the model copy stays in the temp folder
-    QFile in(modelCopy);
-    if (!in.open(QIODevice::ReadOnly))
         return page;
-    QList<QByteArray> lines = SplitLines(in.readAll());
-    in.close();
-    in.remove();
-
-    const int steps = int(lines.size()) / LinesPerStep;
+    const qsizetype lineCount = model.count('\n');
     if (progress.caption)
         progress.caption(QStringLiteral("Completez documentul..."));
     if (progress.bar)
-        progress.bar(0, steps);
-    PourValues(lines, page.values.values, [&](qsizetype line) {
+        progress.bar(0, int(lineCount / LinesPerStep));
+    const QByteArray filled = PourValues(text, page.values.values, [&](qsizetype line) {
         if (line % LinesPerStep == 0 && progress.step)
             progress.step();
     });
 
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(JoinLines(lines)) < 0 || !out.commit())
+    QFile out(output);
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(filled) == filled.size()
+                      && out.flush();
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
+        out.remove(); // no half page is left to print
         return page;
+    }
     scope.finish();
     page.file = output;
     return page;

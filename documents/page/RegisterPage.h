@@ -8,8 +8,8 @@ namespace reg {
 class RegisterContext;
 }
 
-// The register page document of one position: the model copied out of the program, its member
-// rows repeated, every slot filled in one forward pass, the result a temp file "POZ<n>.rtf".
+// The register page document of one position: the program's model, its member rows repeated,
+// every slot filled in one forward pass, the result a temp file "POZ<n>.rtf".
 namespace documents::page {
 
 // The progress window as the page drives it; each call is optional.
@@ -22,7 +22,7 @@ struct PageProgress {
 };
 
 struct WrittenPage {
-    QString file;      // the page; empty when the model copy or the output found no free name
+    QString file;      // the page; empty when the output found no free name or could not be written
     PageValues values; // what was poured, the annex lines and the records left out
 };
 

@@ -3,79 +3,155 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cctype>
+
 namespace documents::page {
 
 namespace {
 
-// Where "\irow<n>" stands in the line as a whole control word (not "\irow40" for 4); -1 none.
-qsizetype rowMarkAt(const QByteArray &line, int n)
-{
-    const QByteArray mark = "\\irow" + QByteArray::number(n);
-    for (qsizetype at = line.indexOf(mark); at >= 0; at = line.indexOf(mark, at + 1)) {
-        const qsizetype after = at + mark.size();
-        if (after >= line.size() || !std::isdigit(static_cast<unsigned char>(line[after])))
-            return at;
+// Lines of a text held as offsets: a line runs from its start to its content end (before "\r\n"
+// or "\n") and the next line starts after the "\n". A line exists when its start is inside.
+class Lines {
+public:
+    explicit Lines(QByteArrayView text) : text_(text) {}
+
+    qsizetype startOf(qsizetype at) const
+    {
+        while (at > 0 && text_[at - 1] != '\n')
+            --at;
+        return at;
     }
-    return -1;
-}
+    qsizetype contentEnd(qsizetype lineStart) const
+    {
+        const qsizetype feed = text_.indexOf('\n', lineStart);
+        if (feed < 0)
+            return text_.size();
+        return feed > lineStart && text_[feed - 1] == '\r' ? feed - 1 : feed;
+    }
+    qsizetype nextStart(qsizetype lineStart) const
+    {
+        const qsizetype feed = text_.indexOf('\n', lineStart);
+        return feed < 0 ? text_.size() : feed + 1;
+    }
+    // The line break that ends the line before the one starting at lineStart (> 0).
+    qsizetype breakBefore(qsizetype lineStart) const
+    {
+        return lineStart >= 2 && text_[lineStart - 2] == '\r' ? lineStart - 2 : lineStart - 1;
+    }
+    bool exists(qsizetype lineStart) const { return lineStart < text_.size(); }
+
+    // Where "\irow<n>" stands in [from, to) as a whole control word (not "\irow40" for 4); -1 none.
+    qsizetype rowMark(qsizetype from, qsizetype to, const QByteArray &mark) const
+    {
+        for (qsizetype at = text_.indexOf(mark, from); at >= 0 && at + mark.size() <= to;
+             at = text_.indexOf(mark, at + 1)) {
+            const qsizetype after = at + mark.size();
+            if (after >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[after])))
+                return at;
+        }
+        return -1;
+    }
+
+private:
+    QByteArrayView text_;
+};
+
+// Appends text[from, to) with the marker's range given as its replacement.
+class PieceWriter {
+public:
+    PieceWriter(QByteArrayView text, qsizetype marker, qsizetype markerSize, QByteArrayView replacement,
+                TextPieces &pieces)
+        : text_(text), marker_(marker), markerEnd_(marker + markerSize), replacement_(replacement), pieces_(pieces)
+    {
+    }
+    void range(qsizetype from, qsizetype to)
+    {
+        if (from >= to)
+            return;
+        if (to <= marker_ || from >= markerEnd_) {
+            pieces_.append(text_.sliced(from, to - from));
+            return;
+        }
+        range(from, marker_);
+        pieces_.append(replacement_);
+        range(markerEnd_, to);
+    }
+    void piece(QByteArrayView view) { pieces_.append(view); }
+
+private:
+    QByteArrayView text_;
+    qsizetype marker_, markerEnd_;
+    QByteArrayView replacement_;
+    TextPieces &pieces_;
+};
 
 } // namespace
 
-QList<QByteArray> SplitLines(const QByteArray &bytes)
+QByteArray JoinPieces(const TextPieces &pieces)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
-
-QByteArray JoinLines(const QList<QByteArray> &lines)
-{
+    qsizetype size = 0;
+    for (QByteArrayView piece : pieces)
+        size += piece.size();
     QByteArray out;
-    for (const QByteArray &line : lines)
-        out += line + "\r\n";
+    out.reserve(size);
+    for (QByteArrayView piece : pieces)
+        out.append(piece);
     return out;
 }
 
-bool RepeatModelRowInLines(QList<QByteArray> &lines, const QByteArray &marker, const QByteArray &replacement,
-                           int rowNumber, int copies)
+bool RepeatModelRowPieces(QByteArrayView text, QByteArrayView marker, QByteArrayView replacement, int rowNumber,
+                          int copies, TextPieces &pieces)
 {
-    qsizetype markerLine = -1;
-    for (qsizetype i = 0; i < lines.size() && markerLine < 0; ++i)
-        if (lines[i].contains(marker))
-            markerLine = i;
-    if (markerLine < 0)
+    pieces = {text};
+    const qsizetype at = text.indexOf(marker);
+    if (at < 0)
         return false;
-    QList<QByteArray> out = lines;
-    const qsizetype at = out[markerLine].indexOf(marker);
-    out[markerLine].replace(at, marker.size(), replacement);
-    if (copies > 0) {
-        qsizetype first = -1, last = -1;
-        for (qsizetype i = markerLine; i >= 1 && first < 0; --i)
-            if (rowMarkAt(out[i], rowNumber) >= 0)
-                first = i;
-        for (qsizetype i = markerLine; i < out.size() - 1 && last < 0; ++i)
-            if (rowMarkAt(out[i], rowNumber + 1) >= 0)
-                last = i;
-        if (first < 0 || last < 0)
-            return false;
-        // The block starts with its row mark ...
-        const qsizetype start = rowMarkAt(out[first], rowNumber);
-        out[first - 1] += out[first].left(start);
-        out[first].remove(0, start);
-        // ... and ends right before the next row's mark.
-        const qsizetype end = rowMarkAt(out[last], rowNumber + 1);
-        out[last + 1].prepend(out[last].mid(end));
-        out[last].truncate(end);
-        const QList<QByteArray> block = out.mid(first, last - first + 1);
-        for (int c = 0; c < copies; ++c)
-            for (qsizetype i = 0; i < block.size(); ++i)
-                out.insert(last + 1 + c * block.size() + i, block[i]);
+    TextPieces out;
+    PieceWriter write(text, at, marker.size(), replacement, out);
+    if (copies <= 0) {
+        write.range(0, text.size());
+        pieces = std::move(out);
+        return true;
     }
-    lines = std::move(out);
+    const Lines lines(text);
+    const qsizetype markerLine = lines.startOf(at);
+
+    const QByteArray mark = "\\irow" + QByteArray::number(rowNumber);
+    qsizetype first = markerLine, start = -1;
+    for (; first > 0 && start < 0; first = lines.startOf(first - 1)) {
+        start = lines.rowMark(first, lines.contentEnd(first), mark);
+        if (start >= 0)
+            break;
+    }
+    if (start < 0)
+        return false;
+
+    // The text in front of the first mark went to the previous line: the search goes on from it.
+    const QByteArray nextMark = "\\irow" + QByteArray::number(rowNumber + 1);
+    qsizetype last = markerLine, end = -1;
+    for (; lines.exists(lines.nextStart(last)) && end < 0; last = lines.nextStart(last)) {
+        end = lines.rowMark(last == first ? start : last, lines.contentEnd(last), nextMark);
+        if (end >= 0)
+            break;
+    }
+    if (end < 0)
+        return false;
+
+    const qsizetype breakA = lines.breakBefore(first);
+    const QByteArrayView lineBreak = text.sliced(breakA, first - breakA);
+    const qsizetype lastEnd = lines.contentEnd(last), afterLast = lines.nextStart(last);
+    write.range(0, breakA);
+    write.range(first, start);
+    write.piece(lineBreak);
+    for (int c = 0; c <= copies; ++c) {
+        if (c > 0)
+            write.piece(lineBreak);
+        write.range(start, end);
+    }
+    write.piece(text.sliced(lastEnd, afterLast - lastEnd));
+    write.range(end, lastEnd);
+    write.range(afterLast, text.size());
+    pieces = std::move(out);
     return true;
 }
 
@@ -85,14 +161,15 @@ bool RepeatModelRow(const QString &FileName, const QByteArray &Marker, const QBy
     QFile in(FileName);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QList<QByteArray> lines = SplitLines(in.readAll());
+    const QByteArray text = in.readAll();
     in.close();
-    if (!RepeatModelRowInLines(lines, Marker, Replacement, RowNumber, Copies))
+    TextPieces pieces;
+    if (!RepeatModelRowPieces(text, Marker, Replacement, RowNumber, Copies, pieces))
         return false;
     QSaveFile out(FileName);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(JoinLines(lines));
+    out.write(JoinPieces(pieces));
     return out.commit();
 }
 

@@ -18,39 +18,62 @@ namespace {
 
 using namespace documents::page;
 
+QByteArray joined(const QList<QByteArray> &lines)
+{
+    return lines.join("\r\n") + "\r\n";
+}
+
+// What the repeat makes of a text, as one text.
+QByteArray repeated(const QByteArray &text, int rowNumber, int copies, bool *done = nullptr)
+{
+    TextPieces pieces;
+    const bool ok = RepeatModelRowPieces(text, "[tabel1]", "#", rowNumber, copies, pieces);
+    if (done)
+        *done = ok;
+    return JoinPieces(pieces);
+}
+
 // A member table as the model lays it out: one row per line, the marked row 4 between 3 and 5.
-const QList<QByteArray> MemberTable{"{\\rtf1", "\\trowd\\irow3\\cellx1 #\\cell\\row", "\\trowd\\irow4\\cellx1 [tabel1]\\cell\\row",
-                                    "\\trowd\\irow5\\cellx1 #\\cell\\row", "\\pard after\\par", "}"};
+const QByteArray MemberTable = joined({"{\\rtf1", "\\trowd\\irow3\\cellx1 #\\cell\\row",
+                                       "\\trowd\\irow4\\cellx1 [tabel1]\\cell\\row", "\\trowd\\irow5\\cellx1 #\\cell\\row",
+                                       "\\pard after\\par", "}"});
 
 TEST(RepeatModelRow, RepeatsTheMarkedRowFromItsMarkToTheNextRowsMark)
 {
-    QList<QByteArray> lines = MemberTable;
-    ASSERT_TRUE(RepeatModelRowInLines(lines, "[tabel1]", "#", 4, 2));
-    EXPECT_EQ(lines, (QList<QByteArray>{"{\\rtf1", "\\trowd\\irow3\\cellx1 #\\cell\\row\\trowd", "\\irow4\\cellx1 #\\cell\\row",
-                                        "\\trowd", "\\irow4\\cellx1 #\\cell\\row", "\\trowd", "\\irow4\\cellx1 #\\cell\\row",
-                                        "\\trowd", "\\irow5\\cellx1 #\\cell\\row\\pard after\\par", "}"}));
+    bool done = false;
+    EXPECT_EQ(repeated(MemberTable, 4, 2, &done),
+              joined({"{\\rtf1", "\\trowd\\irow3\\cellx1 #\\cell\\row\\trowd", "\\irow4\\cellx1 #\\cell\\row", "\\trowd",
+                      "\\irow4\\cellx1 #\\cell\\row", "\\trowd", "\\irow4\\cellx1 #\\cell\\row", "\\trowd",
+                      "\\irow5\\cellx1 #\\cell\\row\\pard after\\par", "}"}));
+    EXPECT_TRUE(done);
+    // Both marks on the marker's own line, the text around them kept in place.
+    EXPECT_EQ(repeated(joined({"{", "a\\irow4 [tabel1] \\irow5 b", "}"}), 4, 1),
+              joined({"{a", "\\irow4 # ", "\\irow4 # ", "\\irow5 b}"}));
 }
 
-TEST(RepeatModelRow, LeavesTheLinesAloneWhenAMarkIsMissing)
+TEST(RepeatModelRow, LeavesTheTextAloneWhenAMarkIsMissing)
 {
     const struct {
         const char *name;
-        QList<QByteArray> lines;
+        QByteArray text;
         int copies;
         bool done;
     } cases[] = {
-        {"no marker", QList<QByteArray>{"{", "\\irow4 #", "\\irow5", "}"}, 1, false},
-        {"no row mark 5", QList<QByteArray>{"{", "\\irow4 [tabel1]", "\\irow50", "}"}, 1, false},
-        {"no row mark 4 (only 40)", QList<QByteArray>{"{", "\\irow40 [tabel1]", "\\irow5", "}"}, 1, false},
+        {"no marker", joined({"{", "\\irow4 #", "\\irow5", "}"}), 1, false},
+        {"no row mark 5", joined({"{", "\\irow4 [tabel1]", "\\irow50", "}"}), 1, false},
+        {"no row mark 4 (only 40)", joined({"{", "\\irow40 [tabel1]", "\\irow5", "}"}), 1, false},
+        {"row mark 4 only on the first line", joined({"\\irow4 {", "[tabel1]", "\\irow5", "}"}), 1, false},
+        {"row mark 5 only on the last line", joined({"{", "\\irow4 [tabel1]", "\\irow5 }"}), 1, false},
         {"no copies: only the marker changes", MemberTable, 0, true},
     };
     for (const auto &c : cases) {
-        QList<QByteArray> lines = c.lines;
-        EXPECT_EQ(RepeatModelRowInLines(lines, "[tabel1]", "#", 4, c.copies), c.done) << c.name;
+        bool done = false;
+        const QByteArray text = repeated(c.text, 4, c.copies, &done);
+        EXPECT_EQ(done, c.done) << c.name;
         if (!c.done)
-            EXPECT_EQ(lines, c.lines) << c.name;
+            EXPECT_EQ(text, c.text) << c.name;
         else
-            EXPECT_EQ(lines[2], "\\trowd\\irow4\\cellx1 #\\cell\\row") << c.name;
+            EXPECT_EQ(text, QByteArray(c.text).replace("[tabel1]", "#")) << c.name;
     }
     EXPECT_FALSE(RepeatModelRow(QStringLiteral("/nonexistent/model.rtf"), "[tabel1]", "#", 4, 1));
 }
@@ -58,23 +81,27 @@ TEST(RepeatModelRow, LeavesTheLinesAloneWhenAMarkIsMissing)
 // Sixty members on the shipped model: 57 copies, every line still balanced, 60 member rows.
 TEST(RepeatModelRow, TheShippedModelTakesSixtyMembers)
 {
-    QList<QByteArray> lines = SplitLines(documents::ramodel::modelBytes());
-    ASSERT_TRUE(RepeatModelRowInLines(lines, "[tabel1]", "#", 4, 57));
+    const QByteArray model = documents::ramodel::modelBytes();
+    bool done = false;
+    const QByteArray text = repeated(model, 4, 57, &done);
+    ASSERT_TRUE(done);
     int rows4 = 0, depth = 0;
-    for (const QByteArray &line : lines) {
+    for (const QByteArray &line : text.split('\n')) {
         rows4 += int(line.count("\\irow4\\"));
         depth += TRTFReplace::BraceBalance(line);
     }
     EXPECT_EQ(rows4, 58);
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(JoinLines(lines).count('#'), 8551 + 57 * 6);
+    EXPECT_EQ(text.count('#'), 8551 + 57 * 6);
 }
 
 TEST(PourValues, AValueHoldingAHashDoesNotShiftTheNext)
 {
-    QList<QByteArray> lines{"# header #", "a # b # c", "#", "# # left"};
-    PourValues(lines, {"x#y", "2", "3", "4"});
-    EXPECT_EQ(lines, (QList<QByteArray>{"# header #", "a x#y b 2 c", "3", "4 # left"}));
+    const QByteArray text = "# header #\r\na # b # c\r\n#\r\n# # left";
+    qsizetype lines = 0;
+    EXPECT_EQ(PourValues({text.first(16), text.sliced(16)}, {"x#y", "2", "3", "4"}, [&](qsizetype) { ++lines; }),
+              "# header #\r\na x#y b 2 c\r\n3\r\n4 # left");
+    EXPECT_EQ(lines, 2) << "the lines that end while values remain";
 }
 
 class RegisterPage : public ::testing::Test {
@@ -135,7 +162,7 @@ TEST_F(RegisterPage, WritesThePageAndItsTextPrintsAsTyped)
     EXPECT_EQ(captions.mid(1, 3), (QStringList{"Cap.1...", "Cap.2a)...", "Cap.2b)..."}));
     EXPECT_EQ(captions.last(), "Completez documentul...");
     EXPECT_EQ(QDir(reg.context.TempFolder + "/TmpRA").entryList({"RAModel*"}, QDir::Files).size(), 0)
-        << "the model copy is deleted once read";
+        << "no model copy is left in the temp folder";
 
     const QString text = convert(page.file, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral(".txt"));
     if (text.isEmpty())
