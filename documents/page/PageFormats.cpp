@@ -53,6 +53,30 @@ QByteArray nonZero(const QString &picture, double value)
     return value != 0 ? FormatFloat(picture, value).toLatin1() : QByteArray();
 }
 
+// A number a step away from a rounding tie has the digits of its nearest whole count of the
+// last place: the picture's rounding only decides the ties, which go to the picture itself.
+QByteArray decimals(double value, int places, int kept)
+{
+    if (value == 0)
+        return {};
+    static constexpr qint64 Scale[] = {1, 10, 100, 1000, 10000};
+    const double scaled = value * double(Scale[places]);
+    const double nearest = std::nearbyint(scaled);
+    if (!(std::fabs(scaled) < 1e12) || std::fabs(scaled - nearest) >= 0.25)
+        return nonZero(QStringLiteral("0.") + QString(kept, u'0') + QString(places - kept, u'#'), value);
+    const qint64 units = qint64(nearest), size = units < 0 ? -units : units;
+    QByteArray fraction = QByteArray::number(size % Scale[places]).rightJustified(places, '0');
+    qsizetype keep = fraction.size();
+    while (keep > kept && fraction[keep - 1] == '0')
+        --keep;
+    fraction.truncate(keep);
+    QByteArray text = units < 0 ? QByteArrayLiteral("-") : QByteArray();
+    text += QByteArray::number(size / Scale[places]);
+    if (!fraction.isEmpty())
+        text += '.' + fraction;
+    return text;
+}
+
 QByteArray date(const QVariant &value)
 {
     const QDate d = value.toDate();

@@ -23,8 +23,11 @@ QByteArray ares(qint64 squareMetres);
 QByteArray wholeAres(qint64 squareMetres);
 // A whole number, blank when zero.
 QByteArray whole(double value);
-// The number in the picture ("0.00", "0.000", "0.##", "0.0000"), blank when zero.
+// The number in the picture, blank when zero.
 QByteArray nonZero(const QString &picture, double value);
+// The number as the picture "0." with `kept` zeros then `places - kept` "#" writes it ("0.00" is
+// (2, 2), "0.##" is (2, 0)), blank when zero. places: 0 to 4.
+QByteArray decimals(double value, int places, int kept);
 // dd.MM.yyyy; "-" for an empty date.
 QByteArray date(const QVariant &value);
 

@@ -245,45 +245,72 @@ private:
         return items.isEmpty() ? Dash : clerkText(items.join(QStringLiteral(", ")));
     }
 
-    // The values of one chapter row and year, as the page prints them.
-    QList<QByteArray> gridValues(const YearGrid &grid, const sql::Dataset &row, int n, int column) const
+    // The columns a chapter row's values come from, by prefix in the order gridValues takes them.
+    static QList<const char *> gridColumns(chapters::Chapter chapter)
     {
         using chapters::Chapter;
-        const QString k = QString::number(n);
-        auto area = [&](const char *prefix) { return qint64(number(row, QLatin1String(prefix) + k)); };
-        auto value = [&](const char *prefix) { return number(row, QLatin1String(prefix) + k); };
-        auto hundredths = [&](const char *prefix) { return nonZero(QStringLiteral("0.00"), value(prefix) / 100); };
-        auto thousandths = [&](const char *prefix) { return nonZero(QStringLiteral("0.000"), value(prefix) / 1000); };
+        switch (chapter) {
+        case Chapter::Cap2a: return {"TOT", "LOC", "ALTE"};
+        case Chapter::Cap5a: return {"R", "T"};
+        case Chapter::Cap5b: return {"S", "N"};
+        case Chapter::Cap7: case Chapter::Cap8: return {"SEMI", "SEMII"};
+        case Chapter::Cap9: return {"N"};
+        case Chapter::Cap10a: return {"S", "C"};
+        case Chapter::Cap10b: return {"TS", "TC", "AZS", "AZC", "FOS", "FOC", "POS", "POC"};
+        default: return {"S"};
+        }
+    }
+
+    // The values of one chapter row and year, as the page prints them, from its columns' numbers.
+    void gridValues(const YearGrid &grid, const double *v, int column, QByteArray *out) const
+    {
+        using chapters::Chapter;
+        auto hundredths = [](double value) { return decimals(value / 100, 2, 2); };
+        auto thousandths = [](double value) { return decimals(value / 1000, 3, 3); };
         switch (grid.chapter) {
         case Chapter::Cap2a:
-            return {hectares(area("TOT")), ares(area("TOT")), hectares(area("LOC")),
-                    ares(area("LOC")),     hectares(area("ALTE")), ares(area("ALTE"))};
+            for (int k = 0; k < 3; ++k) {
+                out[2 * k] = hectares(qint64(v[k]));
+                out[2 * k + 1] = ares(qint64(v[k]));
+            }
+            return;
         case Chapter::Cap3: case Chapter::Cap4a: case Chapter::Cap4a1: case Chapter::Cap5c: case Chapter::Cap5d:
         case Chapter::Cap6:
-            return {hectares(area("S")), ares(area("S"))};
+            out[0] = hectares(qint64(v[0]));
+            out[1] = ares(qint64(v[0]));
+            return;
         case Chapter::Cap4b1: case Chapter::Cap4b2: case Chapter::Cap4c:
-            return {hundredths("S")};
-        case Chapter::Cap5a:
-            return {whole(value("R")), whole(value("T"))};
+            out[0] = hundredths(v[0]);
+            return;
+        case Chapter::Cap5a: case Chapter::Cap7:
+            out[0] = whole(v[0]);
+            out[1] = whole(v[1]);
+            return;
         case Chapter::Cap5b:
-            return {hectares(area("S")), wholeAres(area("S")), whole(value("N"))};
-        case Chapter::Cap7:
-            return {whole(value("SEMI")), whole(value("SEMII"))};
+            out[0] = hectares(qint64(v[0]));
+            out[1] = wholeAres(qint64(v[0]));
+            out[2] = whole(v[1]);
+            return;
         case Chapter::Cap8: {
             const QDate today = settings_.now.date();
             const bool firstHalf = today.year() == settings_.yearInWork && today <= QDate(today.year(), 7, 1);
             const bool blankSecond = firstHalf && FirstYear + column == today.year();
-            return {whole(value("SEMI")), blankSecond ? Blank : whole(value("SEMII"))};
+            out[0] = whole(v[0]);
+            out[1] = blankSecond ? Blank : whole(v[1]);
+            return;
         }
         case Chapter::Cap9:
-            return {whole(value("N"))};
+            out[0] = whole(v[0]);
+            return;
         case Chapter::Cap10a:
-            return {hundredths("S"), thousandths("C")};
+            out[0] = hundredths(v[0]);
+            out[1] = thousandths(v[1]);
+            return;
         case Chapter::Cap10b:
-            return {hundredths("TS"), thousandths("TC"), hundredths("AZS"), thousandths("AZC"),
-                    hundredths("FOS"), thousandths("FOC"), hundredths("POS"), thousandths("POC")};
+            for (int k = 0; k < 8; ++k)
+                out[k] = k % 2 == 0 ? hundredths(v[k]) : thousandths(v[k]);
+            return;
         }
-        return {};
     }
 
     static const char *gridCaption(chapters::Chapter chapter)
@@ -327,21 +354,39 @@ private:
     {
         part(gridCaption(grid.chapter));
         const chapters::ChapterInfo &chapter = chapters::info(grid.chapter);
+        const int rowCount = chapter.rowCount();
         QList<QByteArray> slots(yearGridSlots(grid));
         sql::Dataset rows = db_.select(QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL >= ? AND ANUL < ? "
                                                       "ORDER BY ANUL")
                                            .arg(tableOf(settings_, chapter.table)),
                                        {idid_, FirstYear, FirstYear + YearCount});
+        // The columns are looked up once per chapter, not once per cell and year.
+        const QList<const char *> prefixes = gridColumns(grid.chapter);
+        QList<int> columns;
+        columns.reserve(rowCount * prefixes.size());
+        for (int n = 1; n <= rowCount; ++n)
+            for (const char *prefix : prefixes) {
+                const QString name = QLatin1String(prefix) + QString::number(n);
+                columns.append(rows.fieldIndex(name));
+                if (columns.last() < 0 && !rows.isEmpty())
+                    rows.value(name); // a column the table lacks is an error, as on any read by name
+            }
+        const int year = rows.fieldIndex(QStringLiteral("ANUL"));
         bool filled[YearCount] = {};
+        QByteArray row[8];
+        double numbers[8];
         for (rows.first(); !rows.eof(); rows.next()) {
-            const int column = int(number(rows, "ANUL")) - FirstYear; // the year's own column
+            const int column = rows.value(year).toInt() - FirstYear; // the year's own column
             if (column < 0 || column >= YearCount || filled[column])
                 continue;
             filled[column] = true;
-            for (int n = 1; n <= chapter.rowCount(); ++n) {
-                const QList<QByteArray> row = gridValues(grid, rows, n, column);
-                for (int j = 0; j < row.size(); ++j)
-                    slots[slotOf(grid, chapter.rowCount(), n, column, j)] = row[j];
+            for (int n = 1; n <= rowCount; ++n) {
+                const int *fields = columns.constData() + (n - 1) * prefixes.size();
+                for (qsizetype k = 0; k < prefixes.size(); ++k)
+                    numbers[k] = rows.value(fields[k]).toDouble();
+                gridValues(grid, numbers, column, row);
+                for (int j = 0; j < grid.values; ++j)
+                    slots[slotOf(grid, rowCount, n, column, j)] = std::move(row[j]);
             }
         }
         values() += slots;
@@ -423,7 +468,7 @@ private:
         for (rows.first(); !rows.eof() && count < Cap11Buildings; rows.next(), ++count) {
             values() << clerk(rows, "ADRESA") << clerk(rows, "ZONA");
             for (int k = 1; k <= YearCount; ++k)
-                values() << nonZero(QStringLiteral("0.##"), number(rows, QStringLiteral("SUPRAF") + QString::number(k)));
+                values() << decimals(number(rows, QStringLiteral("SUPRAF") + QString::number(k)), 2, 0);
             for (int k = 1; k <= YearCount; ++k)
                 values() << clerkText(rows.value(QStringLiteral("TIP") + QString::number(k)));
             for (int k = 1; k <= YearCount; ++k)
@@ -478,7 +523,7 @@ private:
     {
         recordChapter("Cap.14...", "Cap14", "ID14", Cap14Values, "14", [this](const sql::Dataset &r) {
             values() << clerk(r, "NRO") << date(r.value(QStringLiteral("DATAO")))
-                     << nonZero(QStringLiteral("0.0000"), number(r, "SUPRAF")) << clerk(r, "CARTE");
+                     << decimals(number(r, "SUPRAF"), 4, 4) << clerk(r, "CARTE");
             const bool aviz = !text(r, "NRAVIZ").trimmed().isEmpty();
             values() << clerk(r, "NRAVIZ") << (aviz ? date(r.value(QStringLiteral("DATAAVIZ"))) : Dash);
             const bool adev = !text(r, "NRADEV").trimmed().isEmpty();
@@ -500,7 +545,7 @@ private:
         recordChapter(caption, table, order, perRow, nullptr, [this, withFee](const sql::Dataset &r) {
             values() << clerk(r, "NUME") << clerk(r, "NRCON") << date(r.value(QStringLiteral("DATACON")))
                      << date(r.value(QStringLiteral("PER0"))) << date(r.value(QStringLiteral("PER1")))
-                     << nonZero(QStringLiteral("0.0000"), number(r, "SUPDATA") + number(r, "SUPPRIM"))
+                     << decimals(number(r, "SUPDATA") + number(r, "SUPPRIM"), 4, 4)
                      << clerkText(LandCategories().value(int(number(r, "CATEG")) - 1)) << clerk(r, "BLOCF");
             if (withFee)
                 values() << storedNumber(r, "REDEVENTA");

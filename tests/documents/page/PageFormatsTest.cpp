@@ -22,4 +22,22 @@ TEST(PageFormats, WholeNumbersWriteWhatTheirPictureWrites)
     }
 }
 
+// The decimals written without the picture are the picture's, ties and large numbers included.
+TEST(PageFormats, DecimalsWriteWhatTheirPictureWrites)
+{
+    const struct {
+        const char *picture;
+        int places, kept;
+    } pictures[] = {{"0.00", 2, 2}, {"0.000", 3, 3}, {"0.0000", 4, 4}, {"0.##", 2, 0}, {"0", 0, 0}};
+    const double values[] = {0.0,     -0.0,   1.0,    0.5,        0.125,   -0.125,   1.005,    2.675,  0.015,
+                             123.45,  80.5,   -80.5,  1.0 / 3.0,  2.0 / 3,  -0.001,   0.00005,  1e-9,   12345.678,
+                             1e11,    1e11 + 0.125, 123456789012.5, 1e15, -1e16, 99.995, 0.99995, 7.0 / 1000};
+    for (const auto &p : pictures)
+        for (double value : values) {
+            const QByteArray expected =
+                value != 0 ? FormatFloat(QLatin1String(p.picture), value).toLatin1() : QByteArray();
+            EXPECT_EQ(decimals(value, p.places, p.kept), expected) << p.picture << " " << value;
+        }
+}
+
 } // namespace
