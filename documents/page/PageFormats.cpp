@@ -19,6 +19,38 @@ QByteArray clerkText(const QVariant &value)
     return value.isNull() ? QByteArray() : clerkText(value.toString());
 }
 
+namespace {
+
+constexpr qint64 Scale[] = {1, 10, 100, 1000, 10000};
+
+// A count of the last decimal place written with `places` decimals, of which the trailing zeros
+// beyond `kept` go; the text is made in one piece, as a page holds thousands of numbers.
+QByteArray fixedPoint(qint64 units, int places, int kept)
+{
+    char buffer[32];
+    char *end = buffer + sizeof buffer, *at = end;
+    const quint64 size = units < 0 ? quint64(0) - quint64(units) : quint64(units);
+    quint64 fraction = size % quint64(Scale[places]), integer = size / quint64(Scale[places]);
+    int digits = places;
+    while (digits > kept && fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    for (int d = 0; d < digits; ++d, fraction /= 10)
+        *--at = char('0' + fraction % 10);
+    if (digits > 0)
+        *--at = '.';
+    do {
+        *--at = char('0' + integer % 10);
+        integer /= 10;
+    } while (integer > 0);
+    if (units < 0)
+        *--at = '-';
+    return QByteArray(at, end - at);
+}
+
+} // namespace
+
 QByteArray hectares(qint64 squareMetres)
 {
     return whole(double(squareMetres / 10000));
@@ -29,11 +61,7 @@ QByteArray hectares(qint64 squareMetres)
 QByteArray ares(qint64 squareMetres)
 {
     const qint64 rest = squareMetres % 10000;
-    if (rest == 0)
-        return {};
-    const qint64 size = rest < 0 ? -rest : rest;
-    return (rest < 0 ? QByteArrayLiteral("-") : QByteArray()) + QByteArray::number(size / 100) + '.'
-         + QByteArray::number(size % 100).rightJustified(2, '0');
+    return rest != 0 ? fixedPoint(rest, 2, 2) : QByteArray();
 }
 
 QByteArray wholeAres(qint64 squareMetres)
@@ -44,7 +72,7 @@ QByteArray wholeAres(qint64 squareMetres)
 QByteArray whole(double value)
 {
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return value != 0 ? QByteArray::number(qint64(value)) : QByteArray();
+        return value != 0 ? fixedPoint(qint64(value), 0, 0) : QByteArray();
     return nonZero(QStringLiteral("0"), value);
 }
 
@@ -59,22 +87,11 @@ QByteArray decimals(double value, int places, int kept)
 {
     if (value == 0)
         return {};
-    static constexpr qint64 Scale[] = {1, 10, 100, 1000, 10000};
     const double scaled = value * double(Scale[places]);
     const double nearest = std::nearbyint(scaled);
     if (!(std::fabs(scaled) < 1e12) || std::fabs(scaled - nearest) >= 0.25)
         return nonZero(QStringLiteral("0.") + QString(kept, u'0') + QString(places - kept, u'#'), value);
-    const qint64 units = qint64(nearest), size = units < 0 ? -units : units;
-    QByteArray fraction = QByteArray::number(size % Scale[places]).rightJustified(places, '0');
-    qsizetype keep = fraction.size();
-    while (keep > kept && fraction[keep - 1] == '0')
-        --keep;
-    fraction.truncate(keep);
-    QByteArray text = units < 0 ? QByteArrayLiteral("-") : QByteArray();
-    text += QByteArray::number(size / Scale[places]);
-    if (!fraction.isEmpty())
-        text += '.' + fraction;
-    return text;
+    return fixedPoint(qint64(nearest), places, kept);
 }
 
 QByteArray date(const QVariant &value)

@@ -10,6 +10,7 @@
 #include "records/mentions/MentionsText.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace documents::page {
 
@@ -362,12 +363,16 @@ private:
                                        {idid_, FirstYear, FirstYear + YearCount});
         // The columns are looked up once per chapter, not once per cell and year.
         const QList<const char *> prefixes = gridColumns(grid.chapter);
+        // Upper-cased once, the first of a name winning, as a look-up by name finds it.
+        QHash<QString, int> byName;
+        for (int i = rows.fieldCount() - 1; i >= 0; --i)
+            byName.insert(rows.fieldName(i).toUpper(), i);
         QList<int> columns;
         columns.reserve(rowCount * prefixes.size());
         for (int n = 1; n <= rowCount; ++n)
             for (const char *prefix : prefixes) {
                 const QString name = QLatin1String(prefix) + QString::number(n);
-                columns.append(rows.fieldIndex(name));
+                columns.append(byName.value(name, -1));
                 if (columns.last() < 0 && !rows.isEmpty())
                     rows.value(name); // a column the table lacks is an error, as on any read by name
             }

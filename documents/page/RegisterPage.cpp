@@ -8,11 +8,22 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace documents::page {
 
 namespace {
 
 constexpr int LinesPerStep = 500;
+
+qsizetype lineCount(QByteArrayView text)
+{
+    qsizetype count = 0;
+    for (const char *at = text.data(), *end = at + text.size();
+         (at = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)))); ++at)
+        ++count;
+    return count;
+}
 
 // Finishes the progress on every way out.
 class ProgressScope {
@@ -54,11 +65,11 @@ WrittenPage WriteRegisterPage(const reg::RegisterContext &context, const PageSet
     const QString output = context.TempFileName(QStringLiteral("POZ"), QStringLiteral(".rtf"));
     if (output.isEmpty())
         return page;
-    const qsizetype lineCount = model.count('\n');
+    const qsizetype lines = lineCount(model);
     if (progress.caption)
         progress.caption(QStringLiteral("Completez documentul..."));
     if (progress.bar)
-        progress.bar(0, int(lineCount / LinesPerStep));
+        progress.bar(0, int(lines / LinesPerStep));
     const QByteArray filled = PourValues(text, page.values.values, [&](qsizetype line) {
         if (line % LinesPerStep == 0 && progress.step)
             progress.step();
