@@ -5,9 +5,6 @@
 // The register page model built into the program (resource type RA, name MODEL).
 namespace documents::ramodel {
 
-inline constexpr const char *ResourceType = "RA";
-inline constexpr const char *ResourceName = "MODEL";
-
 // The model's bytes; empty when the resource is missing from the program.
 QByteArray modelBytes();
 
