@@ -2,7 +2,8 @@
 // filled for five years) on a generated register, against native SQLite running the same
 // single-household queries on the same rows with the same indexes plus one read and write of the
 // model's bytes; then a batch of 100 such pages (the print call faked) against 100 single pages.
-// Usage: page_bench [households=50000] [runs=5]
+// Both sides run in turn, the order alternating.
+// Usage: page_bench [households=50000] [runs=15]
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int households = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
-    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
+    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 15;
 
     QTemporaryDir root;
     generator::Options options;
@@ -131,19 +132,6 @@ int main(int argc, char **argv)
     settings.yearInWork = 2024;
     settings.now = QDateTime(QDate(2024, 9, 1), QTime(10, 0));
 
-    std::vector<double> ours;
-    for (int r = 0; r < runs; ++r) {
-        context.ClearTempFiles();
-        QElapsedTimer t;
-        t.start();
-        const auto page = documents::page::WriteRegisterPage(context, settings, FirstId + 1, 1);
-        ours.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (page.file.isEmpty()) {
-            std::fprintf(stderr, "no page written\n");
-            return 1;
-        }
-    }
-
     benchsupport::NativeDatabase native(root.filePath("native.db"));
     for (const char *table : {"Identificare", "Volume", "Declaratii", "Cap1", "Cap2B", "Cap11", "Cap12", "Cap13",
                                  "Cap14", "Cap15A", "Cap15B", "Cap16"})
@@ -153,9 +141,19 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<benchsupport::NativeStatement>> statements;
     for (const auto &[text, params] : nativeStatements())
         statements.push_back(std::make_unique<benchsupport::NativeStatement>(native.Handle(), text));
-    std::vector<double> theirs;
     const QString copy = root.filePath("native.rtf");
-    for (int r = 0; r < runs; ++r) {
+
+    bool written = true;
+    auto ourPage = [&] {
+        context.ClearTempFiles();
+        QElapsedTimer t;
+        t.start();
+        const auto page = documents::page::WriteRegisterPage(context, settings, FirstId + 1, 1);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        written = written && !page.file.isEmpty();
+        return ms;
+    };
+    auto nativePage = [&] {
         QElapsedTimer t;
         t.start();
         for (const auto &statement : statements)
@@ -165,11 +163,17 @@ int main(int argc, char **argv)
         out.open(QIODevice::WriteOnly);
         out.write(model);
         out.close();
-        theirs.push_back(double(t.nsecsElapsed()) / 1e6);
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    // Both sides in turn, the order alternating: a busy machine then slows both alike.
+    const benchsupport::PairMedians single = benchsupport::Interleaved(runs, ourPage, nativePage);
+    if (!written) {
+        std::fprintf(stderr, "no page written\n");
+        return 1;
     }
-    const double page = benchsupport::Median(ours), yardstick = benchsupport::Median(theirs);
-    std::printf("one full page: %.1f ms, native SQLite queries + model read and write: %.1f ms, ratio %.2f\n", page,
-                yardstick, page / yardstick);
+    const double page = single.ours;
+    std::printf("one full page: %.1f ms, native SQLite queries + model read and write: %.1f ms, ratio %.2f (%s)\n",
+                page, single.peer, single.ratio(), qPrintable(benchsupport::LoadAverage()));
 
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
@@ -183,7 +187,8 @@ int main(int argc, char **argv)
     batchTime.start();
     documents::print::RunBatch(context, choice, steps);
     const double batch = double(batchTime.nsecsElapsed()) / 1e6;
-    std::printf("batch of %d pages: %.0f ms (%lld printed), against %d single pages: ratio %.2f\n", BatchPages, batch,
-                static_cast<long long>(desktop.requests.size()), BatchPages, batch / (BatchPages * page));
+    std::printf("batch of %d pages: %.0f ms (%lld printed), against %d single pages: ratio %.2f (%s)\n", BatchPages,
+                batch, static_cast<long long>(desktop.requests.size()), BatchPages, batch / (BatchPages * page),
+                qPrintable(benchsupport::LoadAverage()));
     return 0;
 }
