@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
+
 namespace documents::page {
 
 namespace {
@@ -21,6 +23,9 @@ using namespace documents::ramodel;
 const QByteArray Dash = "-";
 const QByteArray Blank;
 const QByteArray CarryOver = "Report din oficiu";
+constexpr int MostGridValues = 8; // chapter 10b's values per row and year
+static_assert(std::all_of(YearGrids.begin(), YearGrids.end(),
+                          [](const YearGrid &grid) { return grid.values <= MostGridValues; }));
 
 QString tableOf(const PageSettings &settings, const char *name)
 {
@@ -361,9 +366,9 @@ private:
                                                       "ORDER BY ANUL")
                                            .arg(tableOf(settings_, chapter.table)),
                                        {idid_, FirstYear, FirstYear + YearCount});
-        // The columns are looked up once per chapter, not once per cell and year.
+        // The columns are found once per chapter, not once per cell and year; the names are
+        // upper-cased once, the first of a name winning, as a look-up by name finds it.
         const QList<const char *> prefixes = gridColumns(grid.chapter);
-        // Upper-cased once, the first of a name winning, as a look-up by name finds it.
         QHash<QString, int> byName;
         for (int i = rows.fieldCount() - 1; i >= 0; --i)
             byName.insert(rows.fieldName(i).toUpper(), i);
@@ -378,10 +383,10 @@ private:
             }
         const int year = rows.fieldIndex(QStringLiteral("ANUL"));
         bool filled[YearCount] = {};
-        QByteArray row[8];
-        double numbers[8];
+        QByteArray row[MostGridValues];
+        double numbers[MostGridValues];
         for (rows.first(); !rows.eof(); rows.next()) {
-            const int column = rows.value(year).toInt() - FirstYear; // the year's own column
+            const int column = int(rows.value(year).toDouble()) - FirstYear; // the year's own column
             if (column < 0 || column >= YearCount || filled[column])
                 continue;
             filled[column] = true;
