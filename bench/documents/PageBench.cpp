@@ -143,12 +143,16 @@ int main(int argc, char **argv)
         statements.push_back(std::make_unique<benchsupport::NativeStatement>(native.Handle(), text));
     const QString copy = root.filePath("native.rtf");
 
+    // Each block takes the next of the batch's households on both sides: a page of a household
+    // read just before would find its records warm, which no page of a batch does.
     bool written = true;
+    qint64 household = FirstId;
+    auto nextHousehold = [&] { household = FirstId + 1 + (household - FirstId) % BatchPages; };
     auto ourPage = [&] {
         context.ClearTempFiles();
         QElapsedTimer t;
         t.start();
-        const auto page = documents::page::WriteRegisterPage(context, settings, FirstId + 1, 1);
+        const auto page = documents::page::WriteRegisterPage(context, settings, household, 1);
         const double ms = double(t.nsecsElapsed()) / 1e6;
         written = written && !page.file.isEmpty();
         return ms;
@@ -157,7 +161,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         for (const auto &statement : statements)
-            statement->Run({FirstId + 1});
+            statement->Run({household});
         const QByteArray model = documents::ramodel::modelBytes();
         QFile out(copy);
         out.open(QIODevice::WriteOnly);
@@ -166,7 +170,7 @@ int main(int argc, char **argv)
         return double(t.nsecsElapsed()) / 1e6;
     };
     // Both sides in turn, the order alternating: a busy machine then slows both alike.
-    const benchsupport::PairMedians single = benchsupport::Interleaved(runs, ourPage, nativePage);
+    const benchsupport::PairMedians single = benchsupport::Interleaved(runs, ourPage, nativePage, nextHousehold);
     if (!written) {
         std::fprintf(stderr, "no page written\n");
         return 1;
