@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -46,6 +47,11 @@ TEST(RepeatModelRow, RepeatsTheMarkedRowFromItsMarkToTheNextRowsMark)
                       "\\irow4\\cellx1 #\\cell\\row", "\\trowd", "\\irow4\\cellx1 #\\cell\\row", "\\trowd",
                       "\\irow5\\cellx1 #\\cell\\row\\pard after\\par", "}"}));
     EXPECT_TRUE(done);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("model.rtf");
+    testsupport::writeFile(file, MemberTable);
+    ASSERT_TRUE(RepeatModelRow(file, "[tabel1]", "#", 4, 2));
+    EXPECT_EQ(testsupport::readFile(file), repeated(MemberTable, 4, 2)) << "the file rewritten in place";
     // Both marks on the marker's own line, the text around them kept in place.
     EXPECT_EQ(repeated(joined({"{", "a\\irow4 [tabel1] \\irow5 b", "}"}), 4, 1),
               joined({"{a", "\\irow4 # ", "\\irow4 # ", "\\irow5 b}"}));
