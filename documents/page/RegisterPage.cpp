@@ -53,6 +53,8 @@ WrittenPage WriteRegisterPage(const reg::RegisterContext &context, const PageSet
     ProgressScope scope(progress);
     // The model is filled straight from the program's copy: no model file is written and read back.
     const QByteArray model = ramodel::modelBytes();
+    if (model.isEmpty())
+        return page;
     if (progress.start)
         progress.start(QStringLiteral("Pregatesc datele..."), positionCount);
     if (progress.step)

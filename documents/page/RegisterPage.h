@@ -22,7 +22,8 @@ struct PageProgress {
 };
 
 struct WrittenPage {
-    QString file;      // the page; empty when the output found no free name or could not be written
+    QString file;      // the page; empty without the model, or when the output found no free name or
+                       // could not be written
     PageValues values; // what was poured, the annex lines and the records left out
 };
 
