@@ -9,7 +9,7 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev libqt6network6 libsqlite3-dev zli
             qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme)
 test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 python3-dbfread python3-dbf python3-xlrd python3-stdnum
            libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui poppler-utils desktop-file-utils shared-mime-info)
-bench_pkgs=(pigz) # what the benchmarks compare against; never needed by the tests
+bench_pkgs=(pigz python3-xlwt) # what the benchmarks compare against; never needed by the tests
 
 want=("${build_pkgs[@]}")
 [ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")

@@ -2,7 +2,9 @@
 // filled for five years) on a generated register, against native SQLite running the same
 // single-household queries on the same rows with the same indexes plus one read and write of the
 // model's bytes; then a batch of 100 such pages (the print call faked) against 100 single pages.
-// Both sides run in turn, the order alternating.
+// Both sides run in turn, the order alternating. Then the annex case: a household of 200 parcels,
+// 40 leases and 20 buildings, its annexes against its page alone, and their xls part against
+// python3-xlwt writing the same cells and rows.
 // Usage: page_bench [households=50000] [runs=15]
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
@@ -10,6 +12,8 @@
 #include "bench/support/Timing.h"
 #include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
+#include "documents/annex/AnnexSheets.h"
+#include "documents/annex/OverflowTables.h"
 #include "documents/model/RaModel.h"
 #include "documents/model/RaModelLayout.h"
 #include "documents/print/RegisterPrint.h"
@@ -20,6 +24,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -41,7 +48,11 @@ void insert(sql::Database &db, const QString &data, const QString &table, const 
 }
 
 // A household with every part of its page filled.
-void fullHousehold(sql::Database &db, const QString &data, qint64 id, int position)
+struct Overflow {
+    int parcels = 30, buildings = 10, leases = 14;
+};
+
+void fullHousehold(sql::Database &db, const QString &data, qint64 id, int position, const Overflow &sizes = {})
 {
     insert(db, data, "Identificare", {{"IDID", id}, {"IDVOL", FirstId}, {"POZ", position}, {"ANULIN", 2020},
                                       {"NUME1", "POPESCU ION"}, {"STRADA1", "PRINCIPALA"}, {"NR1", "12"}, {"TIPEXPLOAT", 1}});
@@ -59,20 +70,23 @@ void fullHousehold(sql::Database &db, const QString &data, qint64 id, int positi
             insert(db, data, info.table, row);
         }
     }
-    for (int r = 1; r <= 30; ++r)
+    for (int r = 1; r <= sizes.parcels; ++r)
         insert(db, data, "Cap2B", {{"IDID", id}, {"ANUL", 2024}, {"RAND", r}, {"TARLA", "LA VII"}, {"NRTARLA", "12"},
                                    {"NRPARC", QString::number(r)}, {"SUPIN", 2500}, {"CATEG", 1}, {"ACT", "TP"},
                                    {"NRACT", "77"}, {"DATAELIB", QDate(2001, 5, 4)}});
-    for (int r = 1; r <= 10; ++r)
-        insert(db, data, "Cap11", {{"IDID", id}, {"RAND", r}, {"ADRESA", "PRINCIPALA 12"}, {"ZONA", "A"},
+    for (int r = 1; r <= sizes.buildings; ++r)
+        insert(db, data, "Cap11", {{"IDID", id}, {"RAND", 1 + 3 * (r - 1)}, {"ADRESA", "PRINCIPALA 12"}, {"ZONA", "A"},
                                    {"SUPRAF1", 80.5}, {"SUPRAF5", 80.5}, {"TIP1", "0101a"}, {"ANULT1", 1990}});
     for (int r = 1; r <= 14; ++r) {
         insert(db, data, "Cap12", {{"IDID", id}, {"ID12", (id - FirstId) * 100 + r}, {"AVIZNR", "5"}, {"AVIZDATA", QDate(2022, 1, 1)}});
         insert(db, data, "Cap13", {{"IDID", id}, {"ID13", (id - FirstId) * 100 + r}, {"NUMED", "POPESCU VASILE"}});
         insert(db, data, "Cap14", {{"IDID", id}, {"ID14", (id - FirstId) * 100 + r}, {"NRO", "3"}, {"SUPRAF", 1.5}});
-        insert(db, data, "Cap15A", {{"IDID", id}, {"ID15A", (id - FirstId) * 100 + r}, {"NUME", "AGRO SRL"}, {"SUPDATA", 1.0}, {"CATEG", 1}});
         insert(db, data, "Cap15B", {{"IDID", id}, {"ID15B", (id - FirstId) * 100 + r}, {"NUME", "PRIMARIA"}, {"SUPDATA", 1.0}, {"CATEG", 2}});
     }
+    for (int r = 1; r <= sizes.leases; ++r)
+        insert(db, data, "Cap15A", {{"IDID", id}, {"ID15A", (id - FirstId) * 100 + r}, {"NUME", "AGRO SRL"}, {"NRCON", "12"},
+                                    {"DATACON", QDate(2021, 2, 1)}, {"PER0", QDate(2021, 3, 1)}, {"PER1", QDate(2031, 3, 1)},
+                                    {"SUPDATA", 1.0}, {"CATEG", 1}, {"BLOCF", "B12"}, {"REDEVENTA", 500}});
     insert(db, data, "Cap16", {{"IDID", id}, {"DATAM", QDate(2023, 1, 2)}, {"NRMENT", 1}, {"RAND", 1}, {"OBS", "mentiune"}});
 }
 
@@ -98,6 +112,136 @@ QList<std::pair<QString, int>> nativeStatements()
                                .arg(QLatin1String(chapters::info(grid.chapter).table)),
                            1});
     return statements;
+}
+
+// The cells and rows the annexes write, for python3-xlwt to write the same.
+QJsonDocument annexCells(const documents::page::PageValues &values)
+{
+    QJsonArray parcels, leases, buildings;
+    for (const auto &l : values.annexParcels)
+        parcels.append(QJsonArray{l.tarla, l.rand, double(l.inside / 10000), double(l.inside % 10000) / 100,
+                                  double(l.outside / 10000), double(l.outside % 10000) / 100, l.tarlaParcel, l.cadastral,
+                                  l.category, l.physicalBlock, l.act, l.holders});
+    for (const auto &c : values.annexLeases)
+        leases.append(QJsonArray{c.number, c.name, c.contract, double(QDate(1899, 12, 30).daysTo(c.concluded)),
+                                 double(QDate(1899, 12, 30).daysTo(c.from)), double(QDate(1899, 12, 30).daysTo(c.to)),
+                                 c.surface, c.category, c.physicalBlock, c.fee});
+    for (const auto &b : values.annexBuildings) {
+        QJsonArray areas, codes, years;
+        for (const auto &y : b.years) {
+            areas.append(y.area);
+            codes.append(y.code);
+            years.append(y.finished);
+        }
+        buildings.append(QJsonArray{b.address, b.zone, double(b.rand), areas, codes, years});
+    }
+    return QJsonDocument(QJsonArray{parcels, leases, buildings, values.description});
+}
+
+// python3-xlwt writing the same three workbooks (titles, headings, the rows and cells, the date
+// and number formats), timed inside Python; its median in ms, or a negative number without it.
+double xlwtMedian(const QString &cellsFile, const QString &folder, int runs)
+{
+    const QString script = QStringLiteral(R"(
+import json, sys, time, statistics
+import xlwt
+parcels, leases, buildings, description = json.load(open(sys.argv[1]))
+folder, runs = sys.argv[2], int(sys.argv[3])
+cell = xlwt.easyxf('borders: left thin, right thin, top thin, bottom thin')
+head = xlwt.easyxf('font: bold on; align: wrap on, horiz center; borders: left thin, right thin, top thin, bottom thin; pattern: pattern solid, fore_colour gray25')
+ha = xlwt.easyxf('borders: left thin, right thin, top thin, bottom thin', num_format_str='0')
+ari = xlwt.easyxf('borders: left thin, right thin, top thin, bottom thin', num_format_str='0.00')
+date = xlwt.easyxf('borders: left thin, right thin, top thin, bottom thin', num_format_str='dd.mm.yyyy')
+def put(ws, r, c, v, style):
+    if v in (0, '', None): ws.write(r, c, None, style)
+    else: ws.write(r, c, v, style)
+def write(run):
+    wb = xlwt.Workbook(); ws = wb.add_sheet('Cap2b')
+    ws.write(0, 0, 'Cap. 2 b) - Identificarea pe parcele a terenurilor aflate in proprietate'); ws.write(1, 1, description)
+    for c in range(12): ws.write(3, c, 'titlu %d' % c, head); ws.write(4, c, '', head); ws.write(5, c, str(c), head)
+    for r, line in enumerate(parcels):
+        for c, v in enumerate(line): put(ws, 6 + r, c, v, ari if c in (3, 5) else ha if c in (2, 4) else cell)
+    wb.save('%s/xlwt2b%d.xls' % (folder, run))
+    wb = xlwt.Workbook(); ws = wb.add_sheet('Alonja')
+    ws.write(1, 0, 'Alonja la Cap.XV a'); ws.write(2, 0, description)
+    for c in range(10): ws.write(3, c, 'titlu %d' % c, head); ws.write(4, c, '', head); ws.write(5, c, str(c), head)
+    ws.write_merge(3, 3, 4, 5, 'Perioada', head)
+    for r, line in enumerate(leases):
+        for c, v in enumerate(line): put(ws, 6 + r, c, v, date if c in (3, 4, 5) else cell)
+    wb.save('%s/xlwt15a%d.xls' % (folder, run))
+    wb = xlwt.Workbook(); ws = wb.add_sheet('Alonja_Cap.11')
+    ws.write(1, 0, 'Alonja la Cap.XI - Constructii existente pe raza localitatii'); ws.write(2, 0, description)
+    for c in range(10): ws.write(4, c, 'titlu %d' % c, head); ws.write(5, c, '', head); ws.write(6, c, str(c), head)
+    for i, (address, zone, rand, areas, codes, years) in enumerate(buildings):
+        r = 7 + 3 * i
+        ws.write(r, 0, address, cell); ws.write(r, 1, zone, cell)
+        for k, label in enumerate(('Suprafata construita desfasurata -mp', 'Tipul cladirii', 'Anul terminarii')):
+            ws.write(r + k, 2, label, cell); ws.write(r + k, 3, rand + k, cell)
+        for y in range(5):
+            ws.write(r, 4 + y, areas[y], ari); ws.write(r + 1, 4 + y, codes[y], cell); ws.write(r + 2, 4 + y, years[y], ha)
+    wb.save('%s/xlwt11%d.xls' % (folder, run))
+times = []
+for run in range(runs):
+    t = time.perf_counter(); write(run); times.append((time.perf_counter() - t) * 1000)
+print(statistics.median(times))
+)");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, cellsFile, folder, QString::number(runs)});
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "python3-xlwt: %s\n", python.readAllStandardError().constData());
+        return -1;
+    }
+    return python.readAllStandardOutput().trimmed().toDouble();
+}
+
+void annexCase(reg::RegisterContext &context, const documents::page::PageSettings &settings, const QString &root,
+               int runs)
+{
+    constexpr qint64 annexId = FirstId + BatchPages + 1;
+    fullHousehold(*context.Db, settings.dataFolder, annexId, BatchPages + 1, {200, 20, 40});
+    std::vector<double> pageTimes, annexTimes, xlsTimes;
+    documents::page::PageValues values;
+    const auto handed = [](const QString &) { return true; };
+    for (int r = 0; r < runs; ++r) {
+        context.ClearTempFiles();
+        QElapsedTimer t;
+        t.start();
+        const auto page = documents::page::WriteRegisterPage(context, settings, annexId, 1);
+        pageTimes.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        documents::annex::ProduceAnnexes(context, page.values, handed);
+        annexTimes.push_back(double(t.nsecsElapsed()) / 1e6);
+        values = page.values;
+
+        // The xls part alone: the same sheets from tables made beforehand.
+        const auto parcels = documents::annex::ParcelLinesTable(context, values.annexParcels);
+        const auto leases = documents::annex::ContractsTable(context, values.annexLeases, true);
+        const QString dataFolder = context.DataFolder;
+        t.restart();
+        documents::annex::PrintAnnexSheet(context, parcels.file(), "NRCRT", dataFolder + "/Alonja.xls", values.description,
+                                          handed, nullptr);
+        documents::annex::PrintAnnexSheet(context, leases.file(), "NRC", dataFolder + "/Alonja15a.xls",
+                                          values.description, handed, nullptr);
+        documents::annex::WriteBuildingsAnnex(context, values.annexBuildings, values.description);
+        xlsTimes.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const double page = benchsupport::Median(pageTimes), annexes = benchsupport::Median(annexTimes),
+                 xls = benchsupport::Median(xlsTimes);
+    std::printf("annex case (%lld parcel lines, %lld leases, %lld buildings on the annexes): page %.1f ms, annexes "
+                "%.1f ms (%.0f%% of the page)\n",
+                static_cast<long long>(values.annexParcels.size()), static_cast<long long>(values.annexLeases.size()),
+                static_cast<long long>(values.annexBuildings.size()), page, annexes, 100 * annexes / page);
+    const QString cells = QDir(root).filePath("annexcells.json");
+    QFile out(cells);
+    out.open(QIODevice::WriteOnly);
+    out.write(annexCells(values).toJson());
+    out.close();
+    const double xlwt = xlwtMedian(cells, root, runs);
+    if (xlwt < 0)
+        std::printf("annexes' xls part: %.1f ms; python3-xlwt not run (tools/deps.sh bench installs it)\n", xls);
+    else
+        std::printf("annexes' xls part: %.1f ms, python3-xlwt writing the same cells and rows: %.1f ms, ratio %.2f\n",
+                    xls, xlwt, xls / xlwt);
 }
 
 } // namespace
@@ -194,5 +338,6 @@ int main(int argc, char **argv)
     std::printf("batch of %d pages: %.0f ms (%lld printed), against %d single pages: ratio %.2f (%s)\n", BatchPages,
                 batch, static_cast<long long>(desktop.requests.size()), BatchPages, batch / (BatchPages * page),
                 qPrintable(benchsupport::LoadAverage()));
+    annexCase(context, settings, root.path(), runs);
     return 0;
 }

@@ -17,5 +17,9 @@ bool ExtractResource(const QString &resType, const QString &resName, const QStri
 QString TemplateCopy(const QString &type, const QString &file);
 // The icon in programFolder and the models of dataFolder, at every start.
 void ExtractResources(const QString &programFolder, const QString &dataFolder);
+// The data folder's model fileName ("Alonja.xls"), one of those the start writes there: written
+// from its resource first when it is missing; a clerk's copy is used as it is. Its path, or empty
+// when it is missing and cannot be written.
+QString EditableModel(const QString &dataFolder, const QString &fileName);
 
 } // namespace resources

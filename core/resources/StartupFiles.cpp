@@ -73,3 +73,15 @@ void resources::ExtractResources(const QString &programFolder, const QString &da
         ExtractResource(QString::fromLatin1(f.type), QString::fromLatin1(f.name), path);
     }
 }
+
+QString resources::EditableModel(const QString &dataFolder, const QString &fileName)
+{
+    const QString path = settings::fileInFolder(dataFolder, fileName);
+    if (QFileInfo::exists(path))
+        return path;
+    for (const StartupFile &f : kStartupFiles)
+        if (f.folder == Folder::Data && fileName.compare(QLatin1String(f.fileName), Qt::CaseInsensitive) == 0
+            && *f.type && ExtractResource(QString::fromLatin1(f.type), QString::fromLatin1(f.name), path))
+            return path;
+    return {};
+}

@@ -475,7 +475,11 @@ private:
         part("Cap.11...");
         sql::Dataset rows = rowsOf("Cap11", QStringLiteral("RAND"));
         int count = 0;
-        for (rows.first(); !rows.eof() && count < Cap11Buildings; rows.next(), ++count) {
+        for (rows.first(); !rows.eof(); rows.next(), ++count) {
+            if (count >= Cap11Buildings) {
+                page_.annexBuildings.append(records::BuildingFromRow(rows));
+                continue;
+            }
             values() << clerk(rows, "ADRESA") << clerk(rows, "ZONA");
             for (int k = 1; k <= YearCount; ++k)
                 values() << decimals(number(rows, QStringLiteral("SUPRAF") + QString::number(k)), 2, 0);
@@ -484,13 +488,14 @@ private:
             for (int k = 1; k <= YearCount; ++k)
                 values() << whole(number(rows, QStringLiteral("ANULT") + QString::number(k)));
         }
-        repeat(values(), (Cap11Buildings - count) * Cap11Values, Dash);
+        repeat(values(), std::max(Cap11Buildings - count, 0) * Cap11Values, Dash);
     }
 
     // Up to the page's rows of a record chapter; the rest is counted as left out.
+    // overflow, when given, takes each row past them with its number (15, 16, ...).
     template <typename RowValues>
     void recordChapter(const char *caption, const char *table, const char *order, int perRow, const char *leftOutName,
-                       RowValues rowValues)
+                       RowValues rowValues, const std::function<void(const sql::Dataset &, int)> &overflow = {})
     {
         part(caption);
         sql::Dataset rows = rowsOf(table, QLatin1String(order));
@@ -498,6 +503,8 @@ private:
         for (rows.first(); !rows.eof(); rows.next(), ++count)
             if (count < RecordRows)
                 rowValues(rows);
+            else if (overflow)
+                overflow(rows, count + 1);
         repeat(values(), (RecordRows - std::min(count, RecordRows)) * perRow, Dash);
         if (leftOutName && count > RecordRows)
             page_.leftOut.append({QLatin1String(leftOutName), count - RecordRows});
@@ -559,6 +566,23 @@ private:
                      << clerkText(LandCategories().value(int(number(r, "CATEG")) - 1)) << clerk(r, "BLOCF");
             if (withFee)
                 values() << storedNumber(r, "REDEVENTA");
+        }, [this, withFee](const sql::Dataset &r, int rank) {
+            ContractLine line;
+            line.number = rank;
+            line.name = text(r, "NUME");
+            line.contract = text(r, "NRCON");
+            line.concluded = r.value(QStringLiteral("DATACON")).toDate();
+            line.from = r.value(QStringLiteral("PER0")).toDate();
+            line.to = r.value(QStringLiteral("PER1")).toDate();
+            line.surface = number(r, "SUPDATA") + number(r, "SUPPRIM");
+            line.category = LandCategories().value(int(number(r, "CATEG")) - 1);
+            line.physicalBlock = text(r, "BLOCF");
+            if (withFee) {
+                line.fee = number(r, "REDEVENTA");
+                page_.annexLeases.append(line);
+            } else {
+                page_.annexConcessions.append(line);
+            }
         });
     }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "records/buildings/Buildings.h"
+
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -40,6 +43,17 @@ struct ParcelLine {
     bool heading = false;
 };
 
+// A contract of chapter 15a or 15b past the page's 14: one row of its annex.
+struct ContractLine {
+    int number = 0; // 15, 16, ... in the chapter's id order
+    QString name, contract;
+    QDate concluded, from, to;
+    double surface = 0; // SUPDATA + SUPPRIM, hectares
+    QString category;   // the land category's full name
+    QString physicalBlock;
+    double fee = 0;     // REDEVENTA; leases only
+};
+
 // Records a chapter holds beyond what the page has room for, and that no annex takes.
 struct LeftOut {
     QString chapter; // "12", "13", "14"
@@ -51,6 +65,8 @@ struct PageValues {
     QString description;            // "localitatea : ..., tip ..., vol..., poz..., anul ..."
     int memberCopies = 0;           // copies of the marked member row (below 1: none)
     QList<ParcelLine> annexParcels; // the parcel lines beyond the page's 22
+    QList<ContractLine> annexLeases, annexConcessions; // beyond the page's 14 each
+    QList<records::Building> annexBuildings;           // beyond the page's 7
     QList<LeftOut> leftOut;
 };
 

@@ -4,6 +4,7 @@
 #include "core/register/RegisterContext.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/WindowHelpers.h"
+#include "documents/annex/AnnexSheets.h"
 #include "platform/sql/Database.h"
 #include "platform/shell/Shell.h"
 #include "platform/sql/Dataset.h"
@@ -18,17 +19,32 @@ namespace {
 
 const QString Title = QStringLiteral("Listare Pozitie");
 
-// Turns temp names' reuse off for a run, and back on however it ends.
+// Turns temp names' reuse off for a run or a page, and back as it was however it ends.
 class NoTempDeletes {
 public:
-    explicit NoTempDeletes(reg::RegisterContext &context) : context_(context) { context_.TempDeleteAllowed = false; }
-    ~NoTempDeletes() { context_.TempDeleteAllowed = true; }
+    explicit NoTempDeletes(reg::RegisterContext &context) : context_(context), before_(context.TempDeleteAllowed)
+    {
+        context_.TempDeleteAllowed = false;
+    }
+    ~NoTempDeletes() { context_.TempDeleteAllowed = before_; }
     NoTempDeletes(const NoTempDeletes &) = delete;
     NoTempDeletes &operator=(const NoTempDeletes &) = delete;
 
 private:
     reg::RegisterContext &context_;
+    bool before_;
 };
+
+bool printedOrSaid(const QString &file)
+{
+    if (shell::desktop().print(file))
+        return true;
+    ui::Mesaj(Title,
+              QStringLiteral("\rNu pot lista pagina %1!\rVerificati ca LibreOffice este instalat.")
+                  .arg(QDir::toNativeSeparators(file)),
+              TErori::Error, 4);
+    return false;
+}
 
 } // namespace
 
@@ -56,8 +72,8 @@ QList<RangePosition> RangePositions(sql::Database &db, const QString &dataFolder
     return positions;
 }
 
-PrintedPage PrintPosition(const reg::RegisterContext &context, const page::PageSettings &settings,
-                          const RangeChoice &choice, bool print, int positionCount, const page::PageProgress &progress)
+PrintedPage PrintPosition(reg::RegisterContext &context, const page::PageSettings &settings, const RangeChoice &choice,
+                          bool print, int positionCount, const page::PageProgress &progress)
 {
     PrintedPage printed;
     const QList<RangePosition> positions = RangePositions(*context.Db, context.DataFolder, choice);
@@ -65,6 +81,7 @@ PrintedPage PrintPosition(const reg::RegisterContext &context, const page::PageS
         return printed;
     printed.found = true;
     printed.position = positions.first().position;
+    NoTempDeletes ownNames(context);
     const page::WrittenPage page = page::WriteRegisterPage(context, settings, positions.first().idid, positionCount,
                                                            progress);
     printed.leftOut = page.values.leftOut;
@@ -73,16 +90,8 @@ PrintedPage PrintPosition(const reg::RegisterContext &context, const page::PageS
         return printed;
     }
     printed.written = true;
-    if (!print) {
-        printed.handed = desktop::OpenOrPrint(page.file, false);
-        return printed;
-    }
-    printed.handed = shell::desktop().print(page.file);
-    if (!printed.handed)
-        ui::Mesaj(Title,
-                  QStringLiteral("\rNu pot lista pagina %1!\rVerificati ca LibreOffice este instalat.")
-                      .arg(QDir::toNativeSeparators(page.file)),
-                  TErori::Error, 4);
+    const auto hand = [print](const QString &file) { return print ? printedOrSaid(file) : desktop::OpenOrPrint(file, false); };
+    printed.handed = annex::ProduceAnnexes(context, page.values, hand) && hand(page.file);
     return printed;
 }
 

@@ -43,10 +43,13 @@ struct PrintedPage {
     QList<page::LeftOut> leftOut;
 };
 
-// The page of the range's first position: written, then printed (print) or opened. A page that
-// cannot be written shows "Listare Pozitie" / "Nu pot scrie pe harddisk!" (the run goes on); a
-// shell that cannot print it shows one box of that title (the run ends). A database error raises platform::Error.
-PrintedPage PrintPosition(const reg::RegisterContext &context, const page::PageSettings &settings,
+// The page of the range's first position: written, its annex sheets made and handed on in order,
+// then the page printed (print) or opened. Temp names are not reused while it runs, so that every
+// file handed on stays its own. A page that cannot be written shows "Listare Pozitie" / "Nu pot
+// scrie pe harddisk!" (the run goes on); a shell that cannot print shows one box of that title
+// (the run ends). A database error, or an xls error in an annex, raises platform::Error: the page
+// is saved then, but neither printed nor opened.
+PrintedPage PrintPosition(reg::RegisterContext &context, const page::PageSettings &settings,
                           const RangeChoice &choice, bool print, int positionCount,
                           const page::PageProgress &progress = {});
 

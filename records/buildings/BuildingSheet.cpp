@@ -16,12 +16,8 @@ QString BuildingSheetDescription(const Household &household)
            + household.position;
 }
 
-bool WriteBuildingSheet(TExportXLSModel &filler, const QString &templateFile, const QList<Building> &buildings,
-                        const QString &description)
+void FillBuildingBlocks(WorkbookAccess &cells, const QList<Building> &buildings, bool withRemarks)
 {
-    if (!filler.OpenTemplate(templateFile))
-        return false;
-    WorkbookAccess &cells = filler.XCell;
     if (buildings.size() > 1)
         cells.insertRowCopies(FirstBlockRow, FirstBlockRow + 2, FirstBlockRow, int(buildings.size()) - 1);
     for (int i = 0; i < buildings.size(); ++i) {
@@ -29,7 +25,8 @@ bool WriteBuildingSheet(TExportXLSModel &filler, const QString &templateFile, co
         const int row = FirstBlockRow + 3 * i;
         cells.setValue(row, 1, b.address);
         cells.setValue(row, 2, b.zone);
-        cells.setValue(row, 10, b.remarks);
+        if (withRemarks)
+            cells.setValue(row, 10, b.remarks);
         for (int k = 0; k < 3; ++k)
             cells.setValue(row + k, 4, double(b.rand + k));
         for (int y = 0; y < BuildingYears; ++y) {
@@ -38,6 +35,15 @@ bool WriteBuildingSheet(TExportXLSModel &filler, const QString &templateFile, co
             cells.setValue(row + 2, 5 + y, double(b.years[y].finished));
         }
     }
+}
+
+bool WriteBuildingSheet(TExportXLSModel &filler, const QString &templateFile, const QList<Building> &buildings,
+                        const QString &description)
+{
+    if (!filler.OpenTemplate(templateFile))
+        return false;
+    WorkbookAccess &cells = filler.XCell;
+    FillBuildingBlocks(cells, buildings, true);
     cells.setValue(2, 1, QStringLiteral("Cap.XI - Constructii existente pe raza localitatii"));
     filler.ReplaceMarker(QStringLiteral("#Descriere"), description);
     filler.SaveReport(true);

@@ -12,7 +12,9 @@ QString column(const char *family, int set)
     return QLatin1String(family) + QString::number(set);
 }
 
-Building buildingOf(const sql::Dataset &rows)
+} // namespace
+
+Building BuildingFromRow(const sql::Dataset &rows)
 {
     Building b;
     b.rand = positions::wholeNumber(rows.value(QStringLiteral("RAND")));
@@ -28,6 +30,8 @@ Building buildingOf(const sql::Dataset &rows)
     b.photo = rows.value(QStringLiteral("FISIER")).toString().trimmed();
     return b;
 }
+
+namespace {
 
 int checkedSet(int year)
 {
@@ -73,7 +77,7 @@ QList<Building> ReadBuildings(const positions::RegisterStore &store, qint64 idid
         QStringLiteral("SELECT * FROM %1 WHERE IDID = ? ORDER BY RAND").arg(store.table(QStringLiteral("Cap11"))), {idid});
     QList<Building> buildings;
     for (rows.first(); !rows.eof(); rows.next())
-        buildings.append(buildingOf(rows));
+        buildings.append(BuildingFromRow(rows));
     return buildings;
 }
 
@@ -85,7 +89,7 @@ std::optional<Building> ReadBuilding(const positions::RegisterStore &store, qint
     rows.first();
     if (rows.eof())
         return std::nullopt;
-    return buildingOf(rows);
+    return BuildingFromRow(rows);
 }
 
 qint64 AddBuilding(const positions::RegisterStore &store, const Household &household, int year,

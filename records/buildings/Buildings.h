@@ -2,6 +2,8 @@
 
 #include "records/parcels/ParcelActions.h"
 
+#include "platform/sql/Dataset.h"
+
 #include <QList>
 #include <QString>
 
@@ -43,6 +45,8 @@ qint64 BuildingOfRow(qint64 displayRow);
 // The column-set suffix of a register year: 1 for 2020 .. 5 for 2024; 0 outside them.
 int YearSet(int year);
 
+// The building of the current Cap11 row.
+Building BuildingFromRow(const sql::Dataset &rows);
 QList<Building> ReadBuildings(const positions::RegisterStore &store, qint64 idid);
 std::optional<Building> ReadBuilding(const positions::RegisterStore &store, qint64 idid, qint64 code);
 

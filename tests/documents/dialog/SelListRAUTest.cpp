@@ -2,7 +2,9 @@
 #include "core/ui/Unit7.h"
 #include "documents/dialog/SelListRAU.h"
 #include "platform/shell/RecordingShell.h"
+#include "platform/sql/Database.h"
 #include "tests/editor/window/CommuneEditor.h"
+#include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowSupport.h"
 
@@ -91,6 +93,48 @@ TEST(SelRAL, TheEditorsButtonOpensThePageOfItsPosition)
         QString::fromUtf8(testsupport::readFile(QDir(out).filePath(QFileInfo(page).completeBaseName() + ".txt")));
     EXPECT_TRUE(text.contains(name)) << name.toStdString();
     EXPECT_TRUE(text.contains("Pozitia nr.: " + position.rightJustified(3, '0'))) << position.toStdString();
+}
+
+TEST(SelRAL, TheEditorsButtonOpensTheAnnexesThenThePage)
+{
+    REQUIRE_PYTHON_MODULE("xlrd");
+    PrintRun run;
+    run.commune.open([&] {
+        sql::Database &db = *run.commune.form.Context.Db;
+        const qint64 idid = run.commune.editor.HouseholdValue("IDID").toLongLong();
+        const int year = run.commune.main.YearInWork();
+        auto table = [&](const char *name) {
+            return sql::table(QDir(run.commune.form.Context.DataFolder).filePath(QLatin1String(name) + QStringLiteral(".dbf")));
+        };
+        for (const char *name : {"Cap2B", "Cap11", "Cap15A", "Cap15B"})
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ?").arg(table(name)), {idid});
+        for (int r = 1; r <= 30; ++r)
+            db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, RAND, TARLA, SUPIN, CATEG) VALUES (?, ?, ?, ?, 5000, 1)")
+                           .arg(table("Cap2B")),
+                       {idid, year, r, QStringLiteral("TARLA %1").arg(r)});
+        for (int r = 1; r <= 15; ++r)
+            db.execute(QStringLiteral("INSERT INTO %1 (IDID, ID15A, NUME, SUPDATA, CATEG) VALUES (?, ?, 'ARENDAS', 1, 1)")
+                           .arg(table("Cap15A")),
+                       {idid, 900000 + r});
+        for (int b = 0; b < 10; ++b)
+            db.execute(QStringLiteral("INSERT INTO %1 (IDID, RAND, ADRESA, SUPRAF1) VALUES (?, ?, 'STR', 40)").arg(table("Cap11")),
+                       {idid, 1 + 3 * b});
+        for (QPushButton *b : run.commune.editor.findChildren<QPushButton *>())
+            if (b->text() == "Listeaza Pozitie")
+                b->click();
+    });
+    const auto opened = run.requests("open");
+    ASSERT_EQ(opened.size(), 4);
+    QStringList names;
+    for (const auto &r : opened)
+        names << QFileInfo(r.path).fileName().left(6);
+    EXPECT_EQ(names, (QStringList{"XLSTmp", "XLSTmp", "AljC11", "POZ0.r"})) << "2b, 15a, the buildings, then the page";
+    EXPECT_EQ(xlstest::xlrd(opened[0].path, QStringLiteral(R"(
+s = book.sheet_by_index(0)
+print(' '.join('%s/%s' % (s.cell_value(r, 0), s.cell_value(r, 1)) for r in range(6, s.nrows)))
+)")).toStdString(),
+              "TARLA 22/22 TARLA 23/23 TARLA 24/24 TARLA 25/25 TARLA 26/26 TARLA 27/27 TARLA 28/28 TARLA 29/29 TARLA 30/30")
+        << "the 9 parcels after the page's 21";
 }
 
 TEST(SelRAL, ARangeOfThreePositionsPrintsThreePagesInOrder)
