@@ -150,18 +150,18 @@ TEST_F(Annex, ChapterTwoBGoesOnTheAnnexFromLineTwentyThree)
     EXPECT_TRUE(tempTables().isEmpty()) << tempTables().join(' ').toStdString();
 }
 
-TEST_F(Annex, TheFifteenthLeaseIsTheAnnexsFirstRowWithItsDatesAsDates)
+TEST_F(Annex, LeasesFromTheFifteenthOnWithTheirDatesAsDatesUnderTheMergedPeriod)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     position(1, 1);
-    contracts(1, "Cap15A", "ID15A", 15);
+    contracts(1, "Cap15A", "ID15A", 17);
     ASSERT_TRUE(printPosition(1, false).handed);
     EXPECT_EQ(requests("open").size(), 2);
     const QString annex = pathOf("open", "XLSTmp");
     const QString read = xlstest::xlrd(annex, QStringLiteral(R"(
 s = book.sheet_by_index(0)
 print(s.name, '|', s.cell_value(1, 0), '|', s.cell_value(2, 0))
-print(s.nrows, (3, 4, 4, 6) in s.merged_cells)
+print(s.nrows, (3, 4, 4, 6) in s.merged_cells, [s.cell_value(r, 0) for r in range(6, s.nrows)])
 row = 6
 print('|'.join(repr(s.cell_value(row, c)) for c in range(10)))
 print([s.cell_type(row, c) for c in range(10)])
@@ -171,7 +171,7 @@ print(fmt)
 )"));
     EXPECT_EQ(read.toStdString(),
               "Alonja | Alonja la Cap.XV a | localitatea : SAT, tip 1, vol.2, poz.1, anul 2023\n"
-              "7 True\n"
+              "9 True [15.0, 16.0, 17.0]\n"
               "15.0|'PARTE 15'|'15'|44270.0|44287.0|46112.0|1.25|'Pasuni naturale'|'B7'|''\n"
               "[2, 1, 1, 3, 3, 3, 2, 1, 1, 6]\n"
               "(2021, 3, 15)\n"
@@ -314,13 +314,13 @@ TEST_F(Annex, AMissingModelIsWrittenAgainAndAClerksModelIsUsedAsItIs)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     position(1, 1);
-    parcels(1, 2023, 29); // 30 lines
+    parcels(1, 2023, 30);
     const QString model = QDir(reg.dataFolder()).filePath("Alonja.xls");
     QFile::remove(model);
     ASSERT_TRUE(printPosition(1).handed);
     EXPECT_TRUE(QFileInfo::exists(model)) << "the model is back";
-    EXPECT_EQ(xlstest::xlrd(pathOf("print", "XLSTmp"), "print(book.sheet_by_index(0).nrows)").toStdString(), "14")
-        << "the annex holds the 8 lines past the page";
+    EXPECT_EQ(xlstest::xlrd(pathOf("print", "XLSTmp"), "print(book.sheet_by_index(0).nrows)").toStdString(), "15")
+        << "the annex holds the 9 lines past the page";
 
     // A clerk's model without the record row and the description: filled with what it has.
     desktop.requests.clear();
