@@ -164,8 +164,10 @@ def write(run):
     wb.save('%s/xlwt2b%d.xls' % (folder, run))
     wb = xlwt.Workbook(); ws = wb.add_sheet('Alonja')
     ws.write(1, 0, 'Alonja la Cap.XV a'); ws.write(2, 0, description)
-    for c in range(10): ws.write(3, c, 'titlu %d' % c, head); ws.write(4, c, '', head); ws.write(5, c, str(c), head)
-    ws.write_merge(3, 3, 4, 5, 'Perioada', head)
+    for c in range(10):
+        if c != 5: ws.write(3, c, 'titlu %d' % c, head)
+        ws.write(4, c, '', head); ws.write(5, c, str(c), head)
+    ws.merge(3, 3, 4, 5)
     for r, line in enumerate(leases):
         for c, v in enumerate(line): put(ws, 6 + r, c, v, date if c in (3, 4, 5) else cell)
     wb.save('%s/xlwt15a%d.xls' % (folder, run))
@@ -199,7 +201,7 @@ void annexCase(reg::RegisterContext &context, const documents::page::PageSetting
 {
     constexpr qint64 annexId = FirstId + BatchPages + 1;
     fullHousehold(*context.Db, settings.dataFolder, annexId, BatchPages + 1, {200, 20, 40});
-    std::vector<double> pageTimes, annexTimes, xlsTimes;
+    std::vector<double> pageTimes, annexTimes, xlsTimes, parcelTableTimes, leaseTableTimes;
     documents::page::PageValues values;
     const auto handed = [](const QString &) { return true; };
     for (int r = 0; r < runs; ++r) {
@@ -214,8 +216,12 @@ void annexCase(reg::RegisterContext &context, const documents::page::PageSetting
         values = page.values;
 
         // The xls part alone: the same sheets from tables made beforehand.
+        t.restart();
         const auto parcels = documents::annex::ParcelLinesTable(context, values.annexParcels);
+        parcelTableTimes.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
         const auto leases = documents::annex::ContractsTable(context, values.annexLeases, true);
+        leaseTableTimes.push_back(double(t.nsecsElapsed()) / 1e6);
         const QString dataFolder = context.DataFolder;
         t.restart();
         documents::annex::PrintAnnexSheet(context, parcels.file(), "NRCRT", dataFolder + "/Alonja.xls", values.description,
@@ -231,6 +237,8 @@ void annexCase(reg::RegisterContext &context, const documents::page::PageSetting
                 "%.1f ms (%.0f%% of the page)\n",
                 static_cast<long long>(values.annexParcels.size()), static_cast<long long>(values.annexLeases.size()),
                 static_cast<long long>(values.annexBuildings.size()), page, annexes, 100 * annexes / page);
+    std::printf("overflow tables: parcel lines %.1f ms, leases %.1f ms\n", benchsupport::Median(parcelTableTimes),
+                benchsupport::Median(leaseTableTimes));
     const QString cells = QDir(root).filePath("annexcells.json");
     QFile out(cells);
     out.open(QIODevice::WriteOnly);

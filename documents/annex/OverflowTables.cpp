@@ -1,19 +1,16 @@
 #include "documents/annex/OverflowTables.h"
 
 #include "core/register/RegisterContext.h"
-#include "core/schema/CreateTables.h"
+#include "core/schema/TableShapes.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
 #include <QFile>
-#include <QStringList>
 
 namespace documents::annex {
 
 namespace {
-
-// Bound values per INSERT: well below SQLite's limit, few statements for a long list.
-constexpr int ValuesPerStatement = 2000;
 
 QString tableName(const reg::RegisterContext &context, const QString &prefix)
 {
@@ -24,29 +21,12 @@ QString tableName(const reg::RegisterContext &context, const QString &prefix)
     return file;
 }
 
-// The rows in as few statements as the bound values allow.
-void insertRows(sql::Database &db, const QString &file, const QString &columns, const QList<QVariantList> &rows)
+// A work table of this run alone, written straight through the table layer: no other program
+// reads it, so it needs neither the SQL layer's redo log nor its journals.
+void writeTable(const QString &file, const dbf::Columns &columns, const QList<QVariantList> &rows)
 {
-    if (rows.isEmpty())
-        return;
-    const int width = int(rows.first().size());
-    QStringList marks;
-    for (int i = 0; i < width; ++i)
-        marks << QStringLiteral("?");
-    const QString oneRow = u'(' + marks.join(u',') + u')';
-    const int perStatement = std::max(1, ValuesPerStatement / width);
-    sql::Batch batch(db);
-    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
-        const qsizetype count = std::min<qsizetype>(perStatement, rows.size() - first);
-        QStringList groups;
-        QVariantList values;
-        for (qsizetype i = first; i < first + count; ++i) {
-            groups << oneRow;
-            values += rows[i];
-        }
-        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(sql::table(file), columns, groups.join(u',')),
-                   values);
-    }
+    dbf::Table table = dbf::Table::create(file, columns);
+    table.appendMany(rows);
 }
 
 QVariant dateOrNull(const QDate &date)
@@ -95,10 +75,14 @@ OverflowTable ParcelLinesTable(const reg::RegisterContext &context, const QList<
     // Wide enough for what a line receives: "T." + tarla + " P." + parcel, a 30-character
     // cadastral number, the act text with its number and date.
     OverflowTable table(db, tableName(context, QStringLiteral("Alonja")));
-    db.execute(QStringLiteral("CREATE TABLE %1 (NRCRT DECIMAL(6,0), TARLA CHAR(40), RAND CHAR(4), BHI DECIMAL(6,0), "
-                              "BAI DECIMAL(6,2), BHE DECIMAL(6,0), BAE DECIMAL(6,2), NRTARLA CHAR(85), NRCAD CHAR(30), "
-                              "CATEG CHAR(32), BLOCF CHAR(20), MENTIUNI CHAR(100), TITULARI CHAR(240))")
-                   .arg(sql::table(table.file())));
+    using dbf::Column;
+    const dbf::Columns columns{Column::decimal("NRCRT", 6),     Column::character("TARLA", 40),
+                               Column::character("RAND", 4),    Column::decimal("BHI", 6),
+                               Column::decimal("BAI", 6, 2),    Column::decimal("BHE", 6),
+                               Column::decimal("BAE", 6, 2),    Column::character("NRTARLA", 85),
+                               Column::character("NRCAD", 30),  Column::character("CATEG", 32),
+                               Column::character("BLOCF", 20),  Column::character("MENTIUNI", 100),
+                               Column::character("TITULARI", 240)};
     QList<QVariantList> rows;
     rows.reserve(lines.size());
     for (const page::ParcelLine &line : lines) {
@@ -107,9 +91,7 @@ OverflowTable ParcelLinesTable(const reg::RegisterContext &context, const QList<
                      outsideHa, double(line.outside - outsideHa * 10000) / 100, line.tarlaParcel, line.cadastral,
                      line.category, line.physicalBlock, line.act, line.holders});
     }
-    insertRows(db, table.file(),
-               QStringLiteral("NRCRT, TARLA, RAND, BHI, BAI, BHE, BAE, NRTARLA, NRCAD, CATEG, BLOCF, MENTIUNI, TITULARI"),
-               rows);
+    writeTable(table.file(), columns, rows);
     return table;
 }
 
@@ -119,26 +101,38 @@ OverflowTable ContractsTable(const reg::RegisterContext &context, const QList<pa
         return {};
     sql::Database &db = context.Database(QStringLiteral("Alonja Cap.15 nu poate fi facuta"));
     OverflowTable table(db, tableName(context, leases ? QStringLiteral("Alj15a") : QStringLiteral("Alj15b")));
-    if (leases)
-        schema::CreateCap15ATable(table.file());
-    else
-        schema::CreateCap15BTable(table.file());
-    db.execute(QStringLiteral("ALTER TABLE %1 ADD NRC DECIMAL(6,0), ADD SUPRAF DECIMAL(12,4), ADD CATEGS CHAR(60)")
-                   .arg(sql::table(table.file())));
+    // The chapter's shape with the three columns added at its end, as an ALTER TABLE ... ADD of
+    // them would leave it, made in one go.
+    dbf::Columns columns = schema::shapeOf(leases ? QStringLiteral("Cap15A") : QStringLiteral("Cap15B"));
+    columns << dbf::Column::decimal(QStringLiteral("NRC"), 6) << dbf::Column::decimal(QStringLiteral("SUPRAF"), 12, 4)
+            << dbf::Column::character(QStringLiteral("CATEGS"), 60);
+    auto at = [&columns](const char *name) {
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].name == QLatin1String(name))
+                return i;
+        throw platform::Error(QStringLiteral("Tabela Cap.15 nu are coloana ") + QLatin1String(name));
+    };
+    const int nrc = at("NRC"), name = at("NUME"), contract = at("NRCON"), concluded = at("DATACON"), from = at("PER0"),
+              to = at("PER1"), surface = at("SUPRAF"), category = at("CATEGS"), block = at("BLOCF");
+    const int fee = leases ? at("REDEVENTA") : -1;
     QList<QVariantList> rows;
     rows.reserve(lines.size());
     for (const page::ContractLine &line : lines) {
-        QVariantList row{line.number,        line.name,    line.contract,     dateOrNull(line.concluded),
-                         dateOrNull(line.from), dateOrNull(line.to), line.surface, line.category,
-                         line.physicalBlock};
-        if (leases)
-            row << line.fee;
+        QVariantList row(columns.size());
+        row[nrc] = line.number;
+        row[name] = line.name;
+        row[contract] = line.contract;
+        row[concluded] = dateOrNull(line.concluded);
+        row[from] = dateOrNull(line.from);
+        row[to] = dateOrNull(line.to);
+        row[surface] = line.surface;
+        row[category] = line.category;
+        row[block] = line.physicalBlock;
+        if (fee >= 0)
+            row[fee] = line.fee;
         rows.append(row);
     }
-    insertRows(db, table.file(),
-               QStringLiteral("NRC, NUME, NRCON, DATACON, PER0, PER1, SUPRAF, CATEGS, BLOCF")
-                   + (leases ? QStringLiteral(", REDEVENTA") : QString()),
-               rows);
+    writeTable(table.file(), columns, rows);
     return table;
 }
 
