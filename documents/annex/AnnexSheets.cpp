@@ -67,7 +67,7 @@ QString WriteBuildingsAnnex(const reg::RegisterContext &context, const QList<rec
     records::FillBuildingBlocks(filler.XCell, buildings, false);
     filler.ReplaceMarker(Description, description);
     try {
-        filler.XCell.save(file);
+        filler.XCell.save(file, false);
     } catch (...) {
         filler.XCell.close();
         throw;

@@ -22,10 +22,11 @@ QString tableName(const reg::RegisterContext &context, const QString &prefix)
 }
 
 // A work table of this run alone, written straight through the table layer: no other program
-// reads it, so it needs neither the SQL layer's redo log nor its journals.
+// reads it and it goes with the page, so it needs neither the SQL layer's redo log and journals
+// nor a flush to disk.
 void writeTable(const QString &file, const dbf::Columns &columns, const QList<QVariantList> &rows)
 {
-    dbf::Table table = dbf::Table::create(file, columns);
+    dbf::Table table = dbf::Table::create(file, columns, false);
     table.appendMany(rows);
 }
 

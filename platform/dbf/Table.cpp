@@ -471,7 +471,7 @@ HeaderShape Table::shape() const
     return d->shape;
 }
 
-Table Table::create(const QString &path, const Columns &columns)
+Table Table::create(const QString &path, const Columns &columns, bool flushed)
 {
     header::validateNew(columns, path);
     if (!findFile(path).isEmpty())
@@ -487,7 +487,7 @@ Table Table::create(const QString &path, const Columns &columns)
         out.tryLock(locks::kInUse, 1, true);
         QByteArray bytes = header::build(columns, 0, QDate::currentDate(), 0);
         bytes.append(header::kEndMarker);
-        if (!out.writeAt(0, bytes.constData(), bytes.size()) || !out.sync())
+        if (!out.writeAt(0, bytes.constData(), bytes.size()) || (flushed && !out.sync()))
             throw platform::Error(msg::cannotCreate(path, io::lastErrorText()));
         if (!io::linkNew(temp.path, path, &error))
             throw platform::Error(msg::cannotCreate(path, error));

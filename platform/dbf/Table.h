@@ -94,7 +94,8 @@ public:
     // Creates a new table (dBase IV style: version 0x03, language driver 0xC8 for
     // Windows-1250, no production index) and opens it for reading and writing. Fails when the
     // file already exists, when a column is invalid or when there are more than 255 fields.
-    static Table create(const QString &path, const Columns &columns);
+    // A work table (flushed false: a temp table of this run that nobody keeps) skips the flush.
+    static Table create(const QString &path, const Columns &columns, bool flushed = true);
 
     Table(Table &&) noexcept;
     Table &operator=(Table &&) noexcept;

@@ -721,9 +721,15 @@ QByteArray Workbook::toBytes() const
     return file.serialize();
 }
 
-void Workbook::save(const QString &path) const
+void Workbook::save(const QString &path, bool flushed) const
 {
     const QByteArray bytes = toBytes();
+    if (!flushed) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            throw platform::Error(msgCannotWrite(path));
+        return;
+    }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw platform::Error(msgCannotWrite(path));

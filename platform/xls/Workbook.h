@@ -31,7 +31,9 @@ public:
     // Reading raises platform::Error for a missing, damaged or unsupported file.
     static std::unique_ptr<Workbook> open(const QString &path);
     static std::unique_ptr<Workbook> fromBytes(const QByteArray &bytes, const QString &what);
-    void save(const QString &path) const;
+    // Written beside the file, flushed to disk and renamed over it; a work file (flushed false:
+    // a temp file of this run that nobody keeps) is written in place without the flush.
+    void save(const QString &path, bool flushed = true) const;
     QByteArray toBytes() const;
 
     int sheetCount() const { return int(sheets_.size()); }

@@ -96,7 +96,7 @@ void TExpXLSOLE::FillFromQuery(sql::Dataset &query)
 QString TExpXLSOLE::FinishWorkbook(bool show)
 {
     try {
-        XCell.save(TempName);
+        XCell.save(TempName, false); // a temp file of the run
     } catch (...) {
         XCell.close();
         throw;

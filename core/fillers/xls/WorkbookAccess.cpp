@@ -28,13 +28,13 @@ void WorkbookAccess::close()
     active_ = 1;
 }
 
-void WorkbookAccess::save(const QString &path)
+void WorkbookAccess::save(const QString &path, bool flushed)
 {
     if (!book_)
         notOpen();
     if (!adapter_.AllowOverwritingFiles && QFileInfo::exists(path))
         throw platform::Error(QStringLiteral("Fisierul \"%1\" exista deja si nu poate fi inlocuit.").arg(path));
-    book_->save(path);
+    book_->save(path, flushed);
 }
 
 int WorkbookAccess::sheetCount() const

@@ -22,7 +22,7 @@ public:
     void open(const QString &path); // sheet 1 becomes active
     void close();
     bool isOpen() const { return book_ != nullptr; }
-    void save(const QString &path);
+    void save(const QString &path, bool flushed = true); // as xls::Workbook::save
 
     int sheetCount() const;
     int activeSheet() const;
