@@ -346,6 +346,20 @@ int main(int argc, char **argv)
     std::printf("batch of %d pages: %.0f ms (%lld printed), against %d single pages: ratio %.2f (%s)\n", BatchPages,
                 batch, static_cast<long long>(desktop.requests.size()), BatchPages, batch / (BatchPages * page),
                 qPrintable(benchsupport::LoadAverage()));
+    // The batch's households have annexes (30 parcels, ten buildings): its like for like is the
+    // single print, page and annexes, of the same positions.
+    std::vector<double> prints;
+    for (int r = 0; r < runs; ++r) {
+        context.ClearTempFiles();
+        const QString position = QString::number(1 + r % BatchPages);
+        QElapsedTimer t;
+        t.start();
+        documents::print::PrintPosition(context, settings, {"BENCH", "1", "1", position, position}, true, 1);
+        prints.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    const double oneWithAnnexes = benchsupport::Median(prints);
+    std::printf("one print with its annexes: %.1f ms; the batch against %d of them: ratio %.2f\n", oneWithAnnexes, BatchPages,
+                batch / (BatchPages * oneWithAnnexes));
     annexCase(context, settings, root.path(), runs);
     return 0;
 }
