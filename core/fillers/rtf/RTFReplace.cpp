@@ -22,6 +22,14 @@ char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+QByteArray lowerAscii(const QByteArray &text)
+{
+    QByteArray out = text;
+    for (char &c : out)
+        c = lowerAscii(c);
+    return out;
+}
+
 // The first occurrence of needle in hay at or after from, letters a-z matched in any case.
 qsizetype findNoCase(const QByteArray &hay, const QByteArray &needle, qsizetype from)
 {
@@ -239,11 +247,21 @@ bool TRTFReplace::StartDocument(bool Prepare)
 void TRTFReplace::AddPair(const QString &Placeholder, const QString &Value)
 {
     pairs_.append({text::toCp1250(Placeholder), parenthesised(Value), {}, false});
+    noteAdded();
 }
 
 void TRTFReplace::AddRtfPair(const QString &Placeholder, const QByteArray &RtfFragment)
 {
     pairs_.append({text::toCp1250(Placeholder), {}, RtfFragment, true});
+    noteAdded();
+}
+
+void TRTFReplace::noteAdded()
+{
+    Pair &pair = pairs_.last();
+    pair.lowered = lowerAscii(pair.placeholder);
+    if (!pair.lowered.isEmpty())
+        firstBytes_[uchar(pair.lowered.at(0))] = true;
 }
 
 QString TRTFReplace::Placeholder(int index) const
@@ -273,6 +291,7 @@ void TRTFReplace::SetValue(int index, const QString &Value)
 void TRTFReplace::ClearPairs()
 {
     pairs_.clear();
+    firstBytes_.fill(false);
     cursor_ = -1;
 }
 
@@ -318,11 +337,21 @@ QByteArray TRTFReplace::ReplaceLine(const QByteArray &Line)
         QByteArray text;
         bool inserted;
     };
+    // Thousands of pairs meet every line: a line is lowered once, one without the first byte of
+    // any placeholder is left as it is, and only the placeholders it holds are looked for.
+    const QByteArray lowLine = lowerAscii(Line);
+    bool possible = false;
+    for (const char c : lowLine)
+        possible = possible || firstBytes_[uchar(c)];
+    if (!possible) {
+        cursor_ = -1;
+        return Line;
+    }
     QList<Piece> pieces{{Line, false}};
     bool matched = false;
 
     for (int n = 0; n < pairs_.size(); ++n) {
-        if (pairs_[n].placeholder.isEmpty())
+        if (pairs_[n].placeholder.isEmpty() || !lowLine.contains(pairs_[n].lowered))
             continue;
         qsizetype piece = 0;
         qsizetype from = 0;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace reg {
@@ -88,6 +89,7 @@ private:
         QString text;           // plain value, braces already turned into parentheses
         QByteArray rtf;         // the fragment of an RTF pair
         bool isRtf = false;
+        QByteArray lowered;     // the placeholder with a-z in small letters
     };
 
     QByteArray valueFor(const Pair &pair, bool capitals) const;
@@ -95,9 +97,11 @@ private:
     QString modelFile() const;
     void appendLines(const QList<QByteArray> &lines);
     void dropWorkingCopy();
+    void noteAdded();
 
     const reg::RegisterContext *context_ = nullptr;
     QList<Pair> pairs_;
     int cursor_ = -1; // the pair to use next for a run of equal placeholders; -1 none
+    std::array<bool, 256> firstBytes_{}; // the first bytes of the placeholders, small
     QString workingCopy_;
 };
