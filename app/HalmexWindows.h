@@ -12,6 +12,9 @@
 #include "core/suggestions/SugestiiU.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/Unit7.h"
+#include "documents/certwindows/AdevTabU.h"
+#include "documents/certwindows/AdeverintaU.h"
+#include "documents/certwindows/DefAdevU.h"
 #include "documents/dialog/SelListRAU.h"
 #include "editor/dialogs/PreluareModU.h"
 #include "editor/dialogs/RecalcSelectU.h"
@@ -36,6 +39,9 @@ struct HalmexWindows {
     TSirutaF siruta;
     TSelStop selStop;
     TSelRAL selRAL{form1.Context};
+    TDefAdev defAdev{form1.Context};
+    TAdeverintaF adeverinta{form1.Context, defAdev};
+    TAdevTab adevTab{form1.Context, adeverinta};
     TEvidente evidente;
     TRecalcSelect recalcSelect;
     TPreluareMod preluareMod;

@@ -1,5 +1,6 @@
 #include "app/HalmexWindows.h"
 
+#include "documents/certwindows/EditorHousehold.h"
 #include "documents/dialog/MainWindowDocuments.h"
 #include "maintenance/backup/RemoteBackupGate.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
@@ -44,7 +45,17 @@ void SetWindowCalls(HalmexWindows &w)
         return settings;
     };
 
+    // The certificates read the unit and its folder at each use, the household from the editor.
+    auto certificateSettings = [&w] {
+        const admin::AdminOptions &options = w.form4.Options();
+        return CertificateSettings{options.identity, options.certificatesFolder, options.cuOffice};
+    };
+    w.adeverinta.Settings = certificateSettings;
+    w.adevTab.Settings = certificateSettings;
+    w.adevTab.Household = [&w] { return documents::cert::HouseholdFromEditor(w.evidente, w.form3.YearInWork()); };
+
     TEditorCalls &editor = w.evidente.Calls;
+    editor.householdCertificates = [&w](const QString &caption, const QString &idid) { w.adevTab.Execute(caption, idid); };
     editor.printPosition = [&w](const QString &locality, const QString &type, const QString &volume,
                                 const QString &position) { w.selRAL.OpenPositionPage(locality, type, volume, position); };
     editor.recordPage = [&w](editor::PageKind kind, TPageHost &host, QWidget *page) -> TRecordPage * {

@@ -57,6 +57,20 @@ Currency takeIds(const QString &settingsFile, const QString &name, qint64 count)
     return taken;
 }
 
+bool giveBackId(const QString &settingsFile, const QString &name, Currency taken)
+{
+    if (settingsFile.isEmpty())
+        return false;
+    bool given = false;
+    ini::update(settingsFile, [&](ini::IniDocument &doc) {
+        given = counterValue(doc.value(indexSection(), name)) == taken + Currency::fromInt(1);
+        if (given)
+            doc.setValue(indexSection(), name, taken.toText());
+        return given;
+    });
+    return given;
+}
+
 void raiseCounters(const QString &settingsFile, const QList<std::pair<QString, Currency>> &atLeast)
 {
     if (atLeast.isEmpty())

@@ -29,6 +29,9 @@ Currency currentId(const QString &settingsFile, const QString &name);
 Currency takeId(const QString &settingsFile, const QString &name);
 // Takes count consecutive ids at once in the same way; returns the first.
 Currency takeIds(const QString &settingsFile, const QString &name, qint64 count);
+// Gives back an id taken by takeId that was not used: the counter returns to it, under the
+// file's lock, only while nobody took another since (it still holds taken + 1). True when it did.
+bool giveBackId(const QString &settingsFile, const QString &name, Currency taken);
 
 // Raises each counter (name, value) to at least value under the file's lock, in one write;
 // never lowers one, so an id a workstation has taken is never handed out again.

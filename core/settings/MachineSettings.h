@@ -13,6 +13,7 @@ inline const QString Server = QStringLiteral("SERVER");           // the network
 inline const QString CaleSalvari = QStringLiteral("CALESALVARI"); // the save folder
 inline const QString CaleAdev = QStringLiteral("CALEADEV");       // the certificates folder
 inline const QString Upgrade = QStringLiteral("UPGRADE");         // "DA" while an installer ran
+inline const QString RAIntocmit = QStringLiteral("RAIntocmit");   // the clerk who prepared the last certificate
 inline const QString UltimaPoz = QStringLiteral("ULTIMAPOZ");     // the number proposed to the next new position
 // The fields of the last suggestion sent to the maker.
 inline const QString SugestieNume = QStringLiteral("SugestieNume");
