@@ -451,10 +451,28 @@ Summary generateCommune(const Options &o)
         w.add({1, QStringLiteral("Adeverinta de rol"), QStringLiteral("ajutor social"), QString(), 0});
         w.add({2, QStringLiteral("Adeverinta de teren"), QStringLiteral("APIA"), QString(), 0});
     }
+    // One household in ten holds an issued certificate or two.
+    qint64 certificates = 0;
+    {
+        Writer w(o.folder, QStringLiteral("AdevElib"));
+        QRandomGenerator rng(o.seed ^ 0xADE);
+        for (const Household &h : std::as_const(households)) {
+            if (rng.bounded(10) != 0)
+                continue;
+            for (int k = 1 + int(rng.bounded(2)); k > 0; --k) {
+                ++certificates;
+                w.add({QVariant(certificates), QVariant(1 + qint64(rng.bounded(2))), QVariant(h.idid),
+                       QVariant(randomDate(rng, 2020, 2024)), QVariant(certificates), QVariant(h.name),
+                       QVariant(QStringLiteral("Adeverinta de rol")), QVariant(QStringLiteral("GENERATOR")),
+                       QVariant(QStringLiteral("ajutor social"))});
+            }
+        }
+    }
     // The id counters stand past the ids written, as the reset at start leaves them.
     const QHash<QString, qint64> largest{{QStringLiteral("Volume"), s.volumes},
                                          {QStringLiteral("Identificare"), qint64(households.size())},
                                          {QStringLiteral("Adeverinte"), 2},
+                                         {QStringLiteral("AdevElib"), certificates},
                                          {QStringLiteral("Cap15A"), s.contracts},
                                          {QStringLiteral("Cap16"), s.mentions}};
     settings::resetCounters(settings::fileInFolder(o.folder, settings::databaseFileName()), o.folder,
