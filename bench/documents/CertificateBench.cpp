@@ -13,6 +13,7 @@
 #include "documents/certissue/ApiaModel.h"
 #include "documents/certissue/CertificateIssue.h"
 #include "documents/certtexts/ChapterTexts.h"
+#include "documents/certtexts/ParcelTexts.h"
 #include "editor/chapters/Chapters.h"
 #include "platform/sql/Database.h"
 #include "platform/sql/Dataset.h"
@@ -184,13 +185,33 @@ int main(int argc, char **argv)
     std::printf("one A.P.I.A. certificate of 50 parcels: %.1f ms, native SQLite queries + model copy %.1f ms, ratio %.2f (%s)\n",
                 issue.ours, issue.peer, issue.ratio(), qPrintable(benchsupport::LoadAverage()));
 
-    // The pour alone: the pairs of that certificate into its grown model.
+    // The issue's reading alone: the same queries, with the texts made of their rows.
     const ChapterSource source{db, data, FirstId + 1, Year, request.today};
     CertPairs pairs;
-    const QList<Member> members = ReadMembers(source);
-    AddIssueValues(request.form, request.unit, request.household, members, pairs);
-    AddMemberTexts(members, pairs);
-    AddChapterTexts(source, pairs);
+    const benchsupport::PairMedians reading = benchsupport::Interleaved(
+        runs,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            pairs = {};
+            const QList<Member> members = ReadMembers(source);
+            AddIssueValues(request.form, request.unit, request.household, members, pairs);
+            AddMemberTexts(members, pairs);
+            ParcelCount(source);
+            AddChapterTexts(source, pairs);
+            return double(t.nsecsElapsed()) / 1e6;
+        },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            for (const auto &statement : statements)
+                statement->Run({FirstId + 1});
+            return double(t.nsecsElapsed()) / 1e6;
+        });
+    std::printf("its chapter queries and texts: %.1f ms, native SQLite queries %.1f ms, ratio %.2f (%s)\n", reading.ours,
+                reading.peer, reading.ratio(), qPrintable(benchsupport::LoadAverage()));
+
+    // The pour alone: the pairs of that certificate into its grown model.
     std::vector<double> pours;
     for (int r = 0; r < runs; ++r) {
         TRTFReplace rtf(context);

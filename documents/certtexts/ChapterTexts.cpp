@@ -50,6 +50,11 @@ void cap2a(const ChapterSource &s, CertPairs &p)
 {
     const sql::Dataset r = yearRow(s, Chapter::Cap2a);
     if (r.isEmpty()) {
+        // Without a row the summaries print dots for the clerk, never their placeholders.
+        for (const char *single : {"[CAP2AREZUMAT]", "[CAP2AINTRAV]", "[CAP2A1+2+3]", "[CAP2A10]", "[CAP2A11]", "[CAP2A4+7+9]"})
+            p.add(QLatin1String(single), QString());
+        for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 12, 14, 15, 18})
+            p.add(QStringLiteral("[CAP2AR%1]").arg(n), QString());
         p.add(QStringLiteral("[CAP2A]"), NoneDot);
         p.add(QStringLiteral("[CAP2AMP]"), NoneDot);
         return;

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <vector>
+
 namespace {
 
 const QByteArray kPard = QByteArrayLiteral("\\pard");
@@ -260,8 +262,12 @@ void TRTFReplace::noteAdded()
 {
     Pair &pair = pairs_.last();
     pair.lowered = lowerAscii(pair.placeholder);
-    if (!pair.lowered.isEmpty())
-        firstBytes_[uchar(pair.lowered.at(0))] = true;
+    if (pair.lowered.isEmpty())
+        return;
+    firstBytes_[uchar(pair.lowered.at(0))] = true;
+    byKey_[pair.lowered].append(int(pairs_.size()) - 1);
+    if (!keyLengths_.contains(pair.lowered.size()))
+        keyLengths_.append(pair.lowered.size());
 }
 
 QString TRTFReplace::Placeholder(int index) const
@@ -292,6 +298,8 @@ void TRTFReplace::ClearPairs()
 {
     pairs_.clear();
     firstBytes_.fill(false);
+    byKey_.clear();
+    keyLengths_.clear();
     cursor_ = -1;
 }
 
@@ -337,13 +345,26 @@ QByteArray TRTFReplace::ReplaceLine(const QByteArray &Line)
         QByteArray text;
         bool inserted;
     };
-    // Thousands of pairs meet every line: a line is lowered once, one without the first byte of
-    // any placeholder is left as it is, and only the placeholders it holds are looked for.
+    // Thousands of pairs meet every line: a line is lowered once, and only the pairs whose
+    // placeholder it holds are tried, found by the placeholders' first bytes and lengths.
     const QByteArray lowLine = lowerAscii(Line);
-    bool possible = false;
-    for (const char c : lowLine)
-        possible = possible || firstBytes_[uchar(c)];
-    if (!possible) {
+    std::vector<char> held;
+    for (qsizetype at = 0; at < lowLine.size(); ++at) {
+        if (!firstBytes_[uchar(lowLine.at(at))])
+            continue;
+        for (const qsizetype length : keyLengths_) {
+            if (at + length > lowLine.size())
+                continue;
+            const auto found = byKey_.constFind(QByteArray::fromRawData(lowLine.constData() + at, length));
+            if (found == byKey_.cend())
+                continue;
+            if (held.empty())
+                held.assign(std::size_t(pairs_.size()), 0);
+            for (const int n : *found)
+                held[std::size_t(n)] = 1;
+        }
+    }
+    if (held.empty()) {
         cursor_ = -1;
         return Line;
     }
@@ -351,7 +372,7 @@ QByteArray TRTFReplace::ReplaceLine(const QByteArray &Line)
     bool matched = false;
 
     for (int n = 0; n < pairs_.size(); ++n) {
-        if (pairs_[n].placeholder.isEmpty() || !lowLine.contains(pairs_[n].lowered))
+        if (!held[std::size_t(n)])
             continue;
         qsizetype piece = 0;
         qsizetype from = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -103,5 +104,7 @@ private:
     QList<Pair> pairs_;
     int cursor_ = -1; // the pair to use next for a run of equal placeholders; -1 none
     std::array<bool, 256> firstBytes_{}; // the first bytes of the placeholders, small
+    QHash<QByteArray, QList<int>> byKey_; // the pairs of each small placeholder
+    QList<qsizetype> keyLengths_;         // the placeholders' lengths, each once
     QString workingCopy_;
 };

@@ -159,6 +159,15 @@ TEST_F(Issue, AFailureInTheMiddleLeavesNoFileAndGivesTheNumberBack)
     EXPECT_EQ(testsupport::LogRows(reg.db, reg.context).last(), "17|Eroare la eliberare Adeverinta POP ION.");
 }
 
+TEST_F(Issue, AKindWithoutItsModelIsNamedInTheMessage)
+{
+    const Kind apia = kind("A.P.I.A. - 2023");
+    EXPECT_TRUE(MissingModelText(reg.dataFolder(), apia).isEmpty());
+    QFile::remove(ModelFile(reg.dataFolder(), apia.id));
+    EXPECT_EQ(MissingModelText(reg.dataFolder(), apia), "\rModelul " + QDir::toNativeSeparators(ModelFile(reg.dataFolder(), apia.id))
+                                                          + " nu exista!\rStergeti Adeverinta si creati-o din nou!");
+}
+
 TEST_F(Issue, ANumberTypedByHandIsPrintedAndTheSeriesContinuesFromIt)
 {
     request.form.number = "500";

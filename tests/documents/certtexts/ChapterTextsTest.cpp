@@ -77,7 +77,8 @@ TEST_F(Texts, Chapter2aWritesHectaresAndAresAndBuildingsInSquareMetres)
 {
     AddCap2a(source, pairs);
     EXPECT_EQ(value("[CAP2A]"), " - nu detine.");
-    EXPECT_EQ(value("[CAP2AREZUMAT]"), "<none>");
+    EXPECT_EQ(value("[CAP2AREZUMAT]"), ""); // dots on the paper
+    EXPECT_EQ(value("[CAP2AR18]"), "");
 
     pairs = {};
     yearRow("Cap2A", {{"LOC1", 12530}, {"INTRA1", 12530}, {"LOC14", 530}, {"INTRA14", 530}, {"INTRA18", 13060},
