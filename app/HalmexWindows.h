@@ -21,6 +21,7 @@
 #include "editor/dialogs/VerifAntetU.h"
 #include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
+#include "ranexport/AddSirutaU.h"
 #include "records/buildingdialogs/AddCap11U.h"
 #include "records/buildingdialogs/MutaConU.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
@@ -54,6 +55,7 @@ struct HalmexWindows {
     TDataNSel dataNSel;
     TSelLocalit selLocalit;
     TSugestii sugestii;
+    TAddSiruta addSiruta;
 };
 
 // The one place where a window is given its calls into folders built after its own.

@@ -9,6 +9,7 @@
 #include "records/contracts/Contracts.h"
 #include "records/mentions/MentionsPage.h"
 #include "records/parcelpage/ParcelsPage.h"
+#include "ranexport/MainWindowRan.h"
 #include "reports/MainWindowReports.h"
 
 void SetWindowCalls(HalmexWindows &w)
@@ -31,6 +32,7 @@ void SetWindowCalls(HalmexWindows &w)
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
     reports::AddMainWindowCommands(commands, w.form1.Context);
     documents::AddMainWindowCommands(commands, w.selRAL);
+    ranexport::AddMainWindowCommands(commands, w.form1.Context, w.addSiruta);
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {

@@ -304,6 +304,13 @@ void TForm4::SaveSettings()
     }
 }
 
+void TForm4::SaveUatIdentity(int localityKind, const QString &commune)
+{
+    TipLocC->setCurrentIndex(localityKind);
+    ComunaE->setText(commune);
+    SaveSettings();
+}
+
 void TForm4::refreshOptions()
 {
     admin::CommuneIdentity &id = options_.identity;

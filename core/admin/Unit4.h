@@ -34,6 +34,9 @@ public:
     // Writes the identity and the options to Halmex.set CONST; switching Indexare rebuilds or
     // drops the table indexes. A refused write is a platform::Error to the caller.
     void SaveSettings();
+    // The unit's locality kind (0 COMUNA, 1 ORASUL, 2 MUNICIPIUL) and name as the code list gives
+    // them, shown and saved with the rest (SaveSettings).
+    void SaveUatIdentity(int localityKind, const QString &commune);
     // The identity and options as last loaded or saved (folders as last changed).
     const admin::AdminOptions &Options() const { return options_; }
     // The network data folder of this run on the server label (empty: none).
