@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 namespace ranexport {
 
@@ -74,8 +74,8 @@ QByteArray RanDocument::Finish()
 void RanDocument::Save(const QString &fileName)
 {
     const QByteArray bytes = CorrectRomanianLetters(Finish());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
         throw platform::Error(QStringLiteral("Nu pot scrie fisierul %1!\r%2")
                                   .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

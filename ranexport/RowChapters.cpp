@@ -75,6 +75,8 @@ RowChapterWriter::RowChapterWriter(const RowChapter &chapter, const sql::Dataset
     const QString semesterSuffix = semester == QLatin1String("2") ? QStringLiteral("II") : QStringLiteral("I");
     fields_.reserve(std::size_t(chapter.rows) * chapter.values.size());
     for (int n = 1; n <= chapter.rows; ++n) {
+        numbers_ << QString::number(n);
+        captions_ << info_.caption(n - 1).trimmed();
         for (const RowValue &value : chapter.values) {
             QString prefix = QLatin1String(value.prefix);
             if (prefix == QLatin1String("SEM"))
@@ -87,12 +89,13 @@ RowChapterWriter::RowChapterWriter(const RowChapter &chapter, const sql::Dataset
 void RowChapterWriter::Write(RanDocument &document, const sql::Dataset &row) const
 {
     std::size_t field = 0;
+    const QString rowElement = QLatin1String(chapter_.rowElement);
     for (int n = 1; n <= chapter_.rows; ++n) {
-        const QString number = QString::number(n);
-        document.Begin(QLatin1String(chapter_.rowElement));
+        const QString &number = numbers_[n - 1];
+        document.Begin(rowElement);
         document.Attribute(QStringLiteral("codNomenclator"), number);
         document.Attribute(QStringLiteral("codRand"), number);
-        document.Attribute(QStringLiteral("denumire"), info_.caption(n - 1).trimmed());
+        document.Attribute(QStringLiteral("denumire"), captions_[n - 1]);
         for (const RowValue &value : chapter_.values) {
             const int index = fields_[field++];
             const double x = index < 0 ? 0.0 : Number(row.value(index));

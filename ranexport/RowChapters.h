@@ -56,6 +56,8 @@ private:
     const RowChapter &chapter_;
     const chapters::ChapterInfo &info_;
     std::vector<int> fields_; // per row, per value
+    QStringList numbers_;     // the rows' numbers and captions, made once
+    QStringList captions_;
 };
 
 // The members' relationship name for a COD; the empty text for a number not in the list.

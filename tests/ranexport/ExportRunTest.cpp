@@ -366,7 +366,8 @@ TEST_F(ExportFixture, RecordChapters)
     volume(1, "DELENI", "20301", 1);
     volume(2, "FUNDU", "20302", 3);
     const int giver = position(1, {{"CNP1", ValidCnp(1)}, {"NUME1", "POPESCU I. ION"}}, ValidCnp(1));
-    const int taker = position(2, {{"SIRUTA3", "20302"}, {"SIRUTAR", "20301"}, {"CUIR", "18547290"}, {"NUME3", "AGRO SA"}});
+    const int taker = position(2, {{"SIRUTA3", "20302"}, {"SIRUTAR", "20301"}, {"CUIR", "18547290"}, {"NUME3", "AGRO SA"},
+                                   {"NUMER", "POPESCU ION VASILE"}, {"STRADA3", "Gării"}, {"NR3", "7"}});
     const int cancelled = position(1, {{"ANULAT", "DA"}, {"NUME1", "IONESCU VASILE"}});
     insert("Cap2B", {{"IDID", giver}, {"ANUL", 2024}, {"RAND", 1}, {"ACT", "CV"}, {"TARLA", "La Pod"}, {"NRTARLA", "12"},
                      {"NRPARC", "34"}, {"NRCAD", "0042"}, {"SUPIN", 2550}, {"SUPEX", 100}, {"INLOC", "DA"}, {"CATEG", 1}});
@@ -439,4 +440,17 @@ TEST_F(ExportFixture, RecordChapters)
     if (!rantest::XmllintProgram().isEmpty()) {
         EXPECT_EQ(rantest::SchemaErrors(files()), "");
     }
+
+    // A household, an entity and every record chapter, byte for byte.
+    const QDir golden(QStringLiteral(HALMEX_RAN_GOLDEN));
+    QDirIterator it(golden.path(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    int compared = 0;
+    while (it.hasNext()) {
+        const QString expected = it.next();
+        QFile a(expected), b(folder + "/" + golden.relativeFilePath(expected));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << b.fileName().toStdString();
+        EXPECT_EQ(b.readAll().toStdString(), a.readAll().toStdString()) << b.fileName().toStdString();
+        ++compared;
+    }
+    EXPECT_EQ(compared, 11);
 }
