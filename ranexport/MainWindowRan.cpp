@@ -7,6 +7,7 @@
 #include "core/ui/Unit7.h"
 #include "core/ui/WindowHelpers.h"
 #include "ranexport/AddSirutaU.h"
+#include "ranexport/ErrorReports.h"
 #include "ranexport/ExportRun.h"
 
 #include <QLabel>
@@ -76,6 +77,14 @@ void AddMainWindowCommands(mainwindow::CommandTable &table, const reg::RegisterC
         const ExportUi ui = WindowUi(addSiruta);
         ProgressEnd progressEnd;
         ExportDateRAN(context, setup, ui);
+    });
+    table.SetRun({QStringLiteral("Rapoarte"), ran, QStringLiteral("Interpretare erori")}, [&context, &addSiruta](TForm3 &) {
+        if (!context.Db)
+            return;
+        const ExportUi windows = WindowUi(addSiruta);
+        ReportUi ui{windows.message, windows.stageStart, windows.step, windows.finish};
+        ProgressEnd progressEnd;
+        InterpretareEroriRAN(context, ui);
     });
 }
 

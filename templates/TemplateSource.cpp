@@ -248,6 +248,10 @@ private:
                     else
                         sheet().setRowHeight(k, int(v * 20 + 0.5));
                 }
+            } else if (head == u"footer") {
+                if (w.size() != 2 || !w[1].startsWith(u'"'))
+                    fail(QStringLiteral("se scrie: footer \"&Rpag. &P/&N\""));
+                sheet().setFooter(unquote(w[1]));
             } else if (head == u"merge") {
                 if (w.size() != 2)
                     fail(QStringLiteral("se scrie: merge A1:D1"));

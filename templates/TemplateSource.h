@@ -21,6 +21,8 @@
 //   height 6:7 30                   row heights in points
 //   merge A1:D1                     merged cells
 //   format A9:F9 STYLE              the style on every cell of a block (values kept)
+//   footer "&Rpag. &P/&N"           the sheet's page footer in the print's code (&L, &C, &R
+//                                   sections; &P the page, &N the pages)
 //   A1 [STYLE] ["text" | 12.5 | =FORMULA]
 //                                   a cell: text (a quote inside written twice), number,
 //                                   formula, or with only a style a blank formatted cell

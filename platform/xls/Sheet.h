@@ -118,6 +118,11 @@ public:
     // The same for columns, with their widths.
     void insertColumnCopies(int firstCol, int lastCol, int destCol, int count);
 
+    // The page footer as the print's header and footer code gives it ("&R" the right section,
+    // "&P" the page, "&N" the pages); empty for none. At most 255 characters are kept.
+    QString footer() const;
+    void setFooter(const QString &code);
+
     // ---- used by the workbook's reader and writer ----
     void load(const std::vector<biff::Record> &records, size_t first, size_t end, const QString &what);
     void write(QByteArray &stream, const std::vector<int> &stringMap) const;

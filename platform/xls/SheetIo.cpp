@@ -72,6 +72,36 @@ void Sheet::makeDefault(bool first)
     mergeSlot_ = post_.size();
 }
 
+QString Sheet::footer() const
+{
+    for (const Record &r : pre_) {
+        if (r.type == Footer) {
+            if (r.data.isEmpty())
+                return {};
+            Cursor c(r.data, name_);
+            return c.string16();
+        }
+    }
+    return {};
+}
+
+void Sheet::setFooter(const QString &code)
+{
+    const QByteArray data = code.isEmpty() ? QByteArray() : Out().string16(code.left(255)).b;
+    for (Record &r : pre_) {
+        if (r.type == Footer) {
+            r.data = data;
+            return;
+        }
+    }
+    // A sheet read without a footer gets one before its column settings.
+    Record r;
+    r.type = Footer;
+    r.data = data;
+    pre_.insert(pre_.begin() + qsizetype(colInfoSlot_), r);
+    ++colInfoSlot_;
+}
+
 void Sheet::load(const std::vector<Record> &recs, size_t first, size_t end, const QString &what)
 {
     bof_ = recs[first].data;

@@ -74,6 +74,21 @@ TEST(TemplateSource, ErrorsNameTheLine)
     }
 }
 
+TEST(TemplateSource, FooterIsWrittenAndReadBackAndAFilledCopyKeepsIt)
+{
+    const auto book = templates::buildWorkbook(QStringLiteral("sheet \"S\"\nfooter \"&Rpag. &P/&N\"\nA1 \"x\"\nsheet \"T\""),
+                                               QStringLiteral("t.xlt"));
+    const auto read = Workbook::fromBytes(book->toBytes(), QStringLiteral("t"));
+    EXPECT_EQ(read->sheet(1).footer(), "&Rpag. &P/&N");
+    EXPECT_EQ(read->sheet(2).footer(), "");
+    read->sheet(1).setText(2, 1, QStringLiteral("y"));
+    read->sheet(2).setFooter(QString::fromUtf8("&Cpagina ş"));
+    const auto again = Workbook::fromBytes(read->toBytes(), QStringLiteral("t"));
+    EXPECT_EQ(again->sheet(1).footer(), "&Rpag. &P/&N");
+    EXPECT_EQ(again->sheet(2).footer(), QString::fromUtf8("&Cpagina ş"));
+    EXPECT_THROW(templates::buildWorkbook(QStringLiteral("sheet \"S\"\nfooter pag"), QStringLiteral("t.xlt")), platform::Error);
+}
+
 TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
 {
     const QStringList types = templates::xlsTemplateTypes();
