@@ -76,11 +76,11 @@ struct ExportWindow {
                    {code, code, code});
         db.execute("UPDATE " + reg.table("Volume") + " SET SIRUTA = '' WHERE LOCALIT = ?", {wrongLocality});
 
-        halmexset::ConstSection identity;
+        settings::halmexset::ConstSection identity;
         identity.county = int(admin::CountyNames().indexOf("VASLUI"));
         identity.siruta = "20297";
         identity.commune = "DELENI";
-        halmexset::WriteIdentityAndOptions(form.SettingsFile(), identity);
+        settings::halmexset::WriteIdentityAndOptions(form.SettingsFile(), identity);
         admin.LoadSettings();
         main.Anul->setCurrentIndex(4);
         main.Today = [] { return QDate(2024, 3, 5); };
