@@ -422,6 +422,70 @@ Summary generateCommune(const Options &o)
             ++s.contracts;
         }
     }
+    // Chapters 12 to 14 and the concessions of 15b, each from a random stream of its own, so that
+    // the rest of the commune is the same as without them.
+    qint64 attestations = 0, successions = 0, preemptions = 0, concessions = 0;
+    {
+        Writer w(o.folder, QStringLiteral("Cap12"));
+        QRandomGenerator rng(o.seed ^ 0x12);
+        for (const Household &h : std::as_const(households)) {
+            if (h.type == 3 || rng.bounded(25) != 0)
+                continue;
+            const QDate on = randomDate(rng, 2020, 2024);
+            ++attestations;
+            w.add({h.idid, attestations, QStringLiteral("%1").arg(attestations), on, QStringLiteral("Mere"), QStringLiteral("Prune"),
+                   QString(), QString(), QStringLiteral("A%1").arg(attestations), on, QStringLiteral("VS"),
+                   QStringLiteral("%1").arg(1000 + attestations), on.addDays(10)});
+        }
+    }
+    {
+        Writer w(o.folder, QStringLiteral("Cap13"));
+        QRandomGenerator rng(o.seed ^ 0x13);
+        for (const Household &h : std::as_const(households)) {
+            if (h.type == 3 || rng.bounded(40) != 0)
+                continue;
+            const QDate on = randomDate(rng, 2020, 2024);
+            ++successions;
+            w.add({h.idid, successions, h.name, on, h.name, localityName(h.locality), h.street,
+                   QStringLiteral("%1").arg(successions), on.addDays(30), QStringLiteral("Notar Public")});
+        }
+    }
+    {
+        Writer w(o.folder, QStringLiteral("Cap14"));
+        QRandomGenerator rng(o.seed ^ 0x14);
+        for (const Household &h : std::as_const(households)) {
+            if (rng.bounded(50) != 0 || h.parcels.isEmpty())
+                continue;
+            const QDate on = randomDate(rng, 2020, 2024);
+            ++preemptions;
+            w.add({h.idid, preemptions, QStringLiteral("%1").arg(preemptions), on, h.parcels.first().area / 10000.0,
+                   QStringLiteral("%1").arg(30000 + preemptions), QStringLiteral("%1").arg(preemptions), on.addDays(20),
+                   QStringLiteral("%1").arg(preemptions), on.addDays(45), h.name, 1000.0 * (1 + rng.bounded(40))});
+        }
+    }
+    {
+        // Concessions: one household in thirty gives its first parcel to another household.
+        Writer w(o.folder, QStringLiteral("Cap15B"));
+        QRandomGenerator rng(o.seed ^ 0x15B);
+        for (const Household &giver : std::as_const(households)) {
+            if (households.size() < 2 || rng.bounded(30) != 0)
+                continue;
+            const Household &taker = households[int(rng.bounded(quint32(households.size())))];
+            if (taker.idid == giver.idid || giver.parcels.isEmpty())
+                continue;
+            const Parcel &x = giver.parcels.first();
+            const QDate signedOn = randomDate(rng, 2019, 2023);
+            const double hectares = x.area / 10000.0;
+            ++concessions;
+            for (int side = 0; side < 2; ++side) {
+                const Household &own = side == 0 ? giver : taker;
+                const Household &other = side == 0 ? taker : giver;
+                w.add({own.idid, other.idid, concessions, other.name, QStringLiteral("C%1/%2").arg(concessions).arg(signedOn.year()),
+                       signedOn, signedOn, signedOn.addYears(10), side == 0 ? hectares : 0.0, side == 0 ? 0.0 : hectares,
+                       x.category, x.block, x.tarla, x.plotNumber, x.parcelNumber});
+            }
+        }
+    }
     {
         Writer w(o.folder, QStringLiteral("Cap16"));
         QRandomGenerator rng(o.seed ^ 0x16);
@@ -474,6 +538,10 @@ Summary generateCommune(const Options &o)
                                          {QStringLiteral("Adeverinte"), 2},
                                          {QStringLiteral("AdevElib"), certificates},
                                          {QStringLiteral("Cap15A"), s.contracts},
+                                         {QStringLiteral("Cap12"), attestations},
+                                         {QStringLiteral("Cap13"), successions},
+                                         {QStringLiteral("Cap14"), preemptions},
+                                         {QStringLiteral("Cap15B"), concessions},
                                          {QStringLiteral("Cap16"), s.mentions}};
     settings::resetCounters(settings::fileInFolder(o.folder, settings::databaseFileName()), o.folder,
                             [&](const QString &tableFile, const QString &) {

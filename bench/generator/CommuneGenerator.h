@@ -5,7 +5,8 @@
 // A synthetic commune for benchmarks and tests of large registers: a data folder with every
 // register table made through the schema's creators and filled with households in volumes of
 // several localities and register types, their members, land, parcels, buildings, contracts
-// and filled chapters for the five register years. The id counters of its Halmex.set stand past
+// (leases and concessions), attestations, successions, pre-emptions, mentions and filled
+// chapters for the five register years. The id counters of its Halmex.set stand past
 // the ids written.
 namespace generator {
 
