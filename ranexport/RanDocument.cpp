@@ -10,11 +10,11 @@
 namespace ranexport {
 
 RanDocument::RanDocument(const RanChapter &chapter, const DocumentHeader &header, qint64 idid, const QString &semester)
-    : writer_(&bytes_)
+    : text_(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")), writer_(&text_)
 {
     writer_.setAutoFormatting(true);
     writer_.setAutoFormattingIndent(2);
-    writer_.writeStartDocument();
+    // The declaration is in the text already: a writer on a string would name no encoding.
     writer_.writeStartElement(QStringLiteral("DOCUMENT_RAN"));
     writer_.writeStartElement(QStringLiteral("HEADER"));
     Value(QStringLiteral("codXml"), header.codXml);
@@ -67,6 +67,9 @@ QByteArray RanDocument::Finish()
     if (!finished_) {
         writer_.writeEndDocument();
         finished_ = true;
+        // Built as text and turned into UTF-8 once: the writer's own encoding goes a few bytes at a time.
+        bytes_ = text_.toUtf8();
+        text_.clear();
     }
     return bytes_;
 }
@@ -91,6 +94,9 @@ QByteArray CorrectRomanianLetters(QByteArray bytes)
         {{'\xC3', '\xBE'}, {'\xC5', '\xA3'}}, {{'\xC3', '\x83'}, {'\xC4', '\x82'}}, {{'\xC3', '\xA3'}, {'\xC4', '\x83'}},
     };
     for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
+        // Every pair found begins with C2 or C3.
+        if (bytes[i] != '\xC2' && bytes[i] != '\xC3')
+            continue;
         for (const Pair &pair : pairs) {
             if (bytes[i] == pair.found[0] && bytes[i + 1] == pair.found[1]) {
                 bytes[i] = pair.written[0];

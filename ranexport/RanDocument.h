@@ -39,6 +39,7 @@ public:
     void Save(const QString &fileName);
 
 private:
+    QString text_;
     QByteArray bytes_;
     QXmlStreamWriter writer_;
     bool finished_ = false;
