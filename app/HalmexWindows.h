@@ -26,6 +26,9 @@
 #include "records/buildingdialogs/MutaConU.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
 #include "records/contractdialogs/ContractsPage.h"
+#include "reports/FiltruAddU.h"
+#include "reports/ListeU.h"
+#include "reports/ParceleU.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
 // destroyed in the reverse order.
@@ -56,6 +59,9 @@ struct HalmexWindows {
     TSelLocalit selLocalit;
     TSugestii sugestii;
     TAddSiruta addSiruta;
+    TFiltruAdd filtruAdd;
+    TListe liste{form1.Context, filtruAdd};
+    TParcele parcele{form1.Context};
 };
 
 // The one place where a window is given its calls into folders built after its own.

@@ -33,6 +33,11 @@ void SetWindowCalls(HalmexWindows &w)
     reports::AddMainWindowCommands(commands, w.form1.Context);
     documents::AddMainWindowCommands(commands, w.selRAL);
     ranexport::AddMainWindowCommands(commands, w.form1.Context, w.addSiruta);
+    commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Liste dupa bunuri in proprietate")},
+                    [&w](TForm3 &) { w.liste.Execute(); });
+    commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Repertoar Pozitii")},
+                    [&w](TForm3 &) { w.liste.PositionsDirectory(); });
+    commands.SetRun({QStringLiteral("Parcele")}, [&w](TForm3 &) { w.parcele.Execute(); });
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {

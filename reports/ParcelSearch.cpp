@@ -1,0 +1,197 @@
+#include "reports/ParcelSearch.h"
+
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/helpers/Vocab.h"
+#include "core/register/RegisterContext.h"
+#include "platform/sql/Database.h"
+#include "platform/sql/Dataset.h"
+#include "reports/ReportGround.h"
+
+namespace parcele {
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), ROL CHAR(9), NUME1 CHAR(68), "
+    "STRADA1 CHAR(32), NR1 CHAR(32), DATAELIB DATE, ACT CHAR(45), NRACT CHAR(15), TARLA CHAR(32), NRTARLA CHAR(16), "
+    "NRPARC CHAR(64), CATEG DECIMAL(6,0), NRCAD CHAR(30), BLOCF CHAR(20), SUPIN DECIMAL(12,4), SUPEX DECIMAL(12,4), "
+    "TITULARI CHAR(240), MENTIUNI CHAR(254)");
+
+// Day 1000 of the date scale whose day 0 is 30 December 1899.
+const QDate kFirstDate(1902, 9, 26);
+
+void Equal(QStringList &terms, QVariantList &params, const char *column, const QVariant &value)
+{
+    terms << QStringLiteral("(%1 = ?)").arg(QLatin1String(column));
+    params << value;
+}
+
+// An editable list: its text, or IS NULL when emptied (where emptied means "without").
+void EqualOrNull(QStringList &terms, QVariantList &params, const char *column, const std::optional<QString> &text)
+{
+    if (!text)
+        return;
+    const QString value = text->trimmed();
+    if (value.isEmpty())
+        terms << QStringLiteral("(%1 IS NULL)").arg(QLatin1String(column));
+    else
+        Equal(terms, params, column, value);
+}
+
+void EqualUnlessEmpty(QStringList &terms, QVariantList &params, const char *column, const std::optional<QString> &text)
+{
+    if (text && !text->trimmed().isEmpty())
+        Equal(terms, params, column, text->trimmed());
+}
+
+} // namespace
+
+struct ParcelTable::Impl {
+    reports::WorkTable table;
+};
+
+ParcelTable::ParcelTable(const reg::RegisterContext &context, int yearInWork, const std::function<void()> &step)
+    : impl_(new Impl{reports::WorkTable(context, QStringLiteral("Parcele"), QStringLiteral(".dbf"), kColumns)})
+{
+    const auto stepped = [&step] {
+        if (step)
+            step();
+    };
+    stepped();
+    // One statement per group of the household's name: types 1 and 2 read group 1, the others group 3.
+    struct Group {
+        const char *types;
+        const char *g;
+    };
+    for (const Group group : {Group{"= 1", "1"}, Group{"= 2", "1"}, Group{"> 2", "3"}}) {
+        const QString g = QString::fromLatin1(group.g);
+        Db().execute(
+            QStringLiteral(
+                "INSERT INTO %1 (LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, DATAELIB, ACT, NRACT, TARLA, "
+                "NRTARLA, NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI) "
+                "SELECT A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.ROL, B.NUME%2, B.STRADA%2, B.NR%2, C.DATAELIB, C.ACT, C.NRACT, "
+                "C.TARLA, C.NRTARLA, C.NRPARC, C.CATEG, C.NRCAD, C.BLOCF, C.SUPIN / 10000.0, C.SUPEX / 10000.0, C.TITULARI, "
+                "C.MENTIUNI FROM %3 C JOIN %4 B ON B.IDID = C.IDID JOIN %5 A ON A.IDVOL = B.IDVOL "
+                "WHERE C.ANUL = ? AND A.TIPRA %6 AND COALESCE(B.ANULAT, '') <> ?")
+                .arg(Name(), g, reports::RegisterTable(context, QStringLiteral("Cap2B")),
+                     reports::RegisterTable(context, QStringLiteral("Identificare")),
+                     reports::RegisterTable(context, QStringLiteral("Volume")), QString::fromLatin1(group.types)),
+            {yearInWork, QStringLiteral("DA")});
+        stepped();
+    }
+}
+
+ParcelTable::~ParcelTable() = default;
+
+QString ParcelTable::Name() const
+{
+    return impl_->table.Name();
+}
+
+QString ParcelTable::File() const
+{
+    return impl_->table.File();
+}
+
+sql::Database &ParcelTable::Db() const
+{
+    return impl_->table.Db();
+}
+
+Where WhereOf(const Filters &f)
+{
+    QStringList terms;
+    QVariantList params;
+    if (!f.localit.isEmpty())
+        Equal(terms, params, "LOCALIT", f.localit);
+    if (f.tipRA != 0)
+        Equal(terms, params, "TIPRA", f.tipRA);
+    if (!f.nume1.isEmpty())
+        Equal(terms, params, "NUME1", f.nume1);
+    if (!f.actData.isEmpty())
+        Equal(terms, params, "ACT", f.actData);
+    EqualOrNull(terms, params, "NRACT", f.actNr);
+    if (f.categ != 0)
+        Equal(terms, params, "CATEG", f.categ);
+    if (f.incadrare == 1)
+        terms << QStringLiteral("(SUPIN > 0)");
+    else if (f.incadrare == 2)
+        terms << QStringLiteral("(SUPEX > 0)");
+    if (!f.tarla.isEmpty())
+        Equal(terms, params, "TARLA", f.tarla);
+    EqualOrNull(terms, params, "NRTARLA", f.nrTarla);
+    EqualOrNull(terms, params, "NRPARC", f.parc);
+    EqualUnlessEmpty(terms, params, "NRCAD", f.nrCad);
+    EqualUnlessEmpty(terms, params, "BLOCF", f.blocF);
+    const QString holders = f.titulari.trimmed();
+    if (!holders.isEmpty()) {
+        terms << QStringLiteral("(UPPER(TITULARI) LIKE ? ESCAPE '\\')");
+        params << reports::LikeContains(holders.toUpper());
+    }
+    if (terms.isEmpty())
+        return {};
+    return {QStringLiteral("WHERE ") + terms.join(QStringLiteral(" AND ")), params};
+}
+
+sql::Dataset Rows(const ParcelTable &table, const Where &where, const QString &orderBy)
+{
+    QString categories = QStringLiteral("CASE CATEG");
+    QVariantList params;
+    const QStringList &names = LandCategories();
+    for (int i = 0; i < names.size(); ++i) {
+        categories += QStringLiteral(" WHEN %1 THEN ?").arg(i + 1);
+        params << names[i];
+    }
+    categories += QStringLiteral(" ELSE '' END");
+    params << kFirstDate;
+    params += where.params;
+    return table.Db().select(
+        QStringLiteral("SELECT LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, ACT, DATAELIB, NRACT, TARLA, NRTARLA, "
+                       "NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI, %1 AS CATEGS, "
+                       "CASE WHEN DATAELIB >= ? THEN strftime('%d.%m.%Y', DATAELIB) ELSE '-' END AS DATAELIBS "
+                       "FROM %2 %3 ORDER BY %4")
+            .arg(categories, table.Name(), where.text, orderBy),
+        params);
+}
+
+Totals TotalsOf(const ParcelTable &table, const Where &where)
+{
+    sql::Dataset sums = table.Db().select(
+        QStringLiteral("SELECT COUNT(*), SUM(COALESCE(SUPIN, 0) + COALESCE(SUPEX, 0)) FROM %1 %2").arg(table.Name(), where.text),
+        where.params);
+    return {sums.value(0).toInt(), sums.value(1).toDouble()};
+}
+
+QString TotalText(double hectares)
+{
+    return QString::number(hectares, 'f', 4);
+}
+
+QString OrderColumn(const QString &fieldName)
+{
+    const QString name = fieldName.toUpper();
+    if (name == u"CATEGS")
+        return QStringLiteral("CATEG");
+    if (name == u"DATAELIBS")
+        return QStringLiteral("DATAELIB");
+    return name;
+}
+
+QString DateText(const QDate &date)
+{
+    return date.isValid() && date >= kFirstDate ? date.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("-");
+}
+
+QString CategoryText(int categ)
+{
+    return categ >= 1 && categ <= LandCategories().size() ? LandCategories()[categ - 1] : QString();
+}
+
+QString ExportParcels(const reg::RegisterContext &context, TExportXLSModel &filler, sql::Dataset &rows, bool open)
+{
+    reports::ReportTemplate workbook(context, filler, QStringLiteral("MPARC"), QStringLiteral("ModelParc"));
+    filler.FillFromDataset(rows);
+    return workbook.Finish(open);
+}
+
+} // namespace parcele

@@ -1,0 +1,117 @@
+#include "reports/ReportGround.h"
+
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/register/RegisterContext.h"
+#include "core/resources/Resources.h"
+#include "core/schema/TableShapes.h"
+#include "core/ui/Unit7.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+
+#include <QFile>
+#include <QProgressBar>
+
+
+namespace reports {
+
+QString RegisterTable(const reg::RegisterContext &context, const QString &name)
+{
+    return sql::table(schema::tableFile(context.DataFolder, name));
+}
+
+WorkTable::WorkTable(const reg::RegisterContext &context, const QString &prefix, const QString &extension,
+                     const QString &columns)
+    : db_(context.Database(QStringLiteral("Lista nu poate fi facuta"))), file_(context.TempFileName(prefix, extension))
+{
+    if (file_.isEmpty())
+        throw platform::Error(QStringLiteral("Nu pot crea tabelul de lucru %1 in folderul temporar!").arg(prefix));
+    db_.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Name(), columns));
+    made_ = true;
+}
+
+WorkTable::~WorkTable()
+{
+    try {
+        Drop();
+    } catch (const platform::Error &) {
+        // What cannot be dropped goes with the temp folder at the end of the program.
+    }
+}
+
+QString WorkTable::Name() const
+{
+    return sql::table(file_);
+}
+
+void WorkTable::Drop()
+{
+    if (!made_)
+        return;
+    made_ = false;
+    db_.execute(QStringLiteral("DROP TABLE %1").arg(Name()));
+    QFile::remove(file_);
+}
+
+ReportProgress::ReportProgress(const QString &text, int maximum) : window_(text)
+{
+    if (Contor) {
+        Contor->Bar->setMaximum(maximum);
+        Contor->Bar->setValue(0);
+    }
+}
+
+void ReportProgress::Step()
+{
+    if (Contor)
+        Contor->Step();
+}
+
+void ReportProgress::Finish()
+{
+    window_.Finish();
+}
+
+ReportTemplate::ReportTemplate(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &type,
+                               const QString &prefix)
+    : filler_(filler), copy_(resources::TemplateCopy(type, context.TempFileName(prefix, QStringLiteral(".xls"))))
+{
+    if (copy_.isEmpty())
+        throw platform::Error(QStringLiteral("Nu pot scrie modelul %1 in folderul temporar!").arg(type));
+    bool opened = false;
+    try {
+        opened = filler_.OpenTemplate(copy_);
+    } catch (...) {
+        QFile::remove(copy_);
+        throw;
+    }
+    if (!opened) {
+        QFile::remove(copy_);
+        throw platform::Error(QStringLiteral("Modelul %1 nu poate fi deschis!").arg(type));
+    }
+}
+
+ReportTemplate::~ReportTemplate()
+{
+    if (filler_.Opened)
+        filler_.XCell.close();
+    filler_.Opened = false;
+    QFile::remove(copy_);
+}
+
+QString ReportTemplate::Finish(bool open)
+{
+    return filler_.SaveReport(open);
+}
+
+QString LikeContains(const QString &text)
+{
+    QString pattern = QStringLiteral("%");
+    for (QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            pattern += u'\\';
+        pattern += c;
+    }
+    return pattern + u'%';
+}
+
+} // namespace reports

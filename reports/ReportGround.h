@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/ui/WindowHelpers.h"
+
+#include <QString>
+
+class TExportXLSModel;
+namespace reg {
+class RegisterContext;
+}
+namespace sql {
+class Database;
+}
+
+// What every list report shares: its work tables, its progress window, its template copy and
+// the one way it is finished. Each raises platform::Error with a message in the system's style;
+// whatever way a report ends, its work tables and template copy are gone and the calling window
+// is enabled again.
+namespace reports {
+
+// The statement name of a register table of the data folder ("Volume", "Cap2A").
+QString RegisterTable(const reg::RegisterContext &context, const QString &name);
+
+// A work table in the temp folder, named by TempFileName and made by CREATE TABLE, dropped when
+// the object goes (or at Drop).
+class WorkTable {
+public:
+    // columns: the column list of CREATE TABLE, "IDID DECIMAL(10,0), NUME CHAR(68)".
+    WorkTable(const reg::RegisterContext &context, const QString &prefix, const QString &extension,
+              const QString &columns);
+    ~WorkTable();
+    WorkTable(const WorkTable &) = delete;
+    WorkTable &operator=(const WorkTable &) = delete;
+
+    const QString &File() const { return file_; }
+    QString Name() const; // the file in double quotes, for statements
+    sql::Database &Db() const { return db_; }
+    void Drop();
+
+private:
+    sql::Database &db_;
+    QString file_;
+    bool made_ = false;
+};
+
+// The progress window with its text and maximum while alive (nothing in a process without one).
+class ReportProgress {
+public:
+    ReportProgress(const QString &text, int maximum);
+    ReportProgress(const ReportProgress &) = delete;
+    ReportProgress &operator=(const ReportProgress &) = delete;
+
+    void Step();
+    void Finish();
+
+private:
+    ui::ProgressWindow window_;
+};
+
+// The template <type>/MODEL copied to a numbered temp file (prefix, ".xls") and opened in the
+// filler; the copy is deleted when the object goes. A copy that cannot be written or a workbook
+// that cannot be opened raises the error.
+class ReportTemplate {
+public:
+    ReportTemplate(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &type,
+                   const QString &prefix);
+    ~ReportTemplate();
+    ReportTemplate(const ReportTemplate &) = delete;
+    ReportTemplate &operator=(const ReportTemplate &) = delete;
+
+    // Saves the filled workbook as the next free Rap<N>.xls of the program folder and opens it
+    // when asked; the report written.
+    QString Finish(bool open);
+
+private:
+    TExportXLSModel &filler_;
+    QString copy_;
+};
+
+// A LIKE pattern that finds the text anywhere, its '%', '_' and '\' taken as themselves; used
+// with ESCAPE '\'.
+QString LikeContains(const QString &text);
+
+} // namespace reports
