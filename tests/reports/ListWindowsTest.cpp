@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -56,12 +57,10 @@ TEST(ListWindows, ParcelSearchNarrowsByHoldersAndOpensTheEditorOnTheRowsPosition
         EXPECT_EQ(all, w.parcele.SMDBGrid3->model()->rowCount());
         // The holders as far as a keyboard types them (the generator's names may hold Romanian letters).
         QString typed;
-        for (QChar ch : w.cell(0, 19)) {
-            if (ch.unicode() > 127)
-                break;
-            typed += ch;
-        }
-        ASSERT_GE(typed.size(), 3);
+        for (const QString &part : w.cell(0, 19).split(QRegularExpression("[^A-Za-z ]+")))
+            if (part.trimmed().size() > typed.size())
+                typed = part.trimmed();
+        EXPECT_GE(typed.size(), 3);
         QTest::keyClicks(w.parcele.Titulari, typed.toLower());
         EXPECT_EQ(w.parcele.Titulari->text(), typed.toUpper());
         narrowed = w.parcele.LiniiAfis->text().toInt();
