@@ -3,6 +3,8 @@
 #include "reports/ParceleU.h"
 
 #include "core/controls/NumarF.h"
+#include "core/hints/BalloonHint.h"
+#include "core/hints/Hints.h"
 #include "core/mainwindow/CommandTable.h"
 #include "platform/shell/RecordingShell.h"
 #include "tests/editor/window/CommuneEditor.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -143,4 +146,39 @@ TEST(ListWindows, ListWithOneConditionOpensTheReport)
     EXPECT_EQ(rows.section(' ', 1), w.filtruAdd.Rand->itemText(0));
     // The condition table goes with the window.
     EXPECT_TRUE(QDir(QDir(w.form.Context.ProgramFolder).filePath("Temp/TmpRA")).entryList({"Filtru*"}).isEmpty());
+}
+
+TEST(ListWindows, ListBuilderHintsAtTheirControls)
+{
+    ListWindows w;
+    TBalloonHint *balloon = hints::MakeBalloon(&w.liste);
+    hints::SetRunBalloon(balloon);
+    QStringList shown;
+    const auto hint = [&](QWidget *at) {
+        shown << balloon->Text() + (balloon->Tip() == at->mapToGlobal(at->rect().center()) ? "" : " (elsewhere)");
+    };
+    testsupport::whenShown(w.liste, [&] {
+        w.liste.Button2->click();
+        hint(w.liste.SMDBGrid3);
+        w.liste.MemoBut->click();
+        hint(w.liste.SMDBGrid3);
+        testsupport::whenShown(w.filtruAdd, [&] {
+            w.filtruAdd.MemoBut->click(); // no chapter
+            hint(w.filtruAdd.Capitol);
+            w.filtruAdd.Capitol->setCurrentIndex(14); // 9: pieces
+            w.filtruAdd.MemoBut->click();
+            hint(w.filtruAdd.Minim);
+            w.filtruAdd.Maxim->setText("2.5");
+            w.filtruAdd.MemoBut->click();
+            hint(w.filtruAdd.Maxim);
+            w.filtruAdd.CloseBut->click();
+        });
+        w.liste.Button1->click();
+        EXPECT_EQ(w.liste.SMDBGrid3->rowCount(), 0);
+        w.liste.reject();
+    });
+    w.liste.Execute();
+    hints::SetRunBalloon(nullptr);
+    EXPECT_EQ(shown, QStringList({"Nu aveti ce sterge!", "Nu ati pus nicio conditie!", "Alegeti capitolul!",
+                                  "Nu ati specificat nicio valoare!", "Aici trebuie o valoare intreaga!"}));
 }
