@@ -268,6 +268,66 @@ QString ConditionTable::File() const
     return impl_->table.File();
 }
 
+QString ListTableColumns(const QList<Condition> &conditions)
+{
+    QStringList columns{kHouseholdColumns};
+    for (int i = 0; i < conditions.size(); ++i)
+        columns << QStringLiteral("VAL%1%2").arg(i + 1).arg(IsTextCondition(conditions[i]) ? QStringLiteral(" CHAR(6)")
+                                                                                          : QStringLiteral(" DECIMAL(16,4)"));
+    return columns.join(QStringLiteral(", "));
+}
+
+QList<reports::Statement> ListStatements(const reg::RegisterContext &context, const QList<Condition> &conditions,
+                                const ListOptions &options, const QString &households, const QString &list)
+{
+    QList<reports::Statement> statements;
+    for (int type = 1; type <= 4; ++type) {
+        if (options.registerType != 0 && options.registerType != type)
+            continue;
+        reports::Statement s{QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 A JOIN %5 B ON B.IDVOL = A.IDVOL "
+                                   "WHERE A.TIPRA = ? AND COALESCE(B.ANULAT, '') <> ?")
+                        .arg(households, kHouseholdNames, HouseholdSource(type),
+                             reports::RegisterTable(context, QStringLiteral("Volume")),
+                             reports::RegisterTable(context, QStringLiteral("Identificare"))),
+                    {type, QStringLiteral("DA")}};
+        if (!options.locality.isEmpty()) {
+            s.text += QStringLiteral(" AND A.LOCALIT = ?");
+            s.params << options.locality;
+        }
+        statements << s;
+    }
+    // The chapters get aliases in order of first appearance: B, C, ...
+    QStringList codes;
+    QStringList values;
+    QStringList valueNames;
+    for (int i = 0; i < conditions.size(); ++i) {
+        const Condition &c = conditions[i];
+        if (!codes.contains(c.cap))
+            codes << c.cap;
+        values << ValueExpression(c, QString(QChar(char16_t(66 + codes.indexOf(c.cap)))), options.yearInWork);
+        valueNames << QStringLiteral("VAL%1").arg(i + 1);
+    }
+    reports::Statement fill;
+    QString joins;
+    for (int k = 0; k < codes.size(); ++k) {
+        const QString alias(QChar(char16_t(66 + k)));
+        joins += QStringLiteral(" JOIN %1 %2 ON %2.IDID = A.IDID")
+                     .arg(reports::RegisterTable(context, TableOfCode(codes[k])), alias);
+        if (codes[k] != u"11") {
+            joins += QStringLiteral(" AND %1.ANUL = ?").arg(alias);
+            fill.params << options.yearInWork;
+        }
+    }
+    QStringList householdOfA;
+    for (const QString &name : kHouseholdNames.split(QStringLiteral(", ")))
+        householdOfA << QStringLiteral("A.") + name;
+    fill.text = QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 FROM %6 A%7")
+                    .arg(list, kHouseholdNames, valueNames.join(QStringLiteral(", ")),
+                         householdOfA.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), households, joins);
+    statements << fill;
+    return statements;
+}
+
 QString BuildList(const reg::RegisterContext &context, TExportXLSModel &filler, const QList<Condition> &conditions,
                   const ListOptions &options, bool open)
 {
@@ -280,64 +340,16 @@ QString BuildList(const reg::RegisterContext &context, TExportXLSModel &filler, 
             throw platform::Error(QStringLiteral("Conditia \"%1\" nu are capitolul ales!").arg(c.descriere));
 
     reports::ReportProgress progress(QStringLiteral("Calculez Lista..."), 6);
-    // Aliases in order of first appearance: B, C, ...
-    QStringList codes;
-    QStringList values;
-    QStringList valueColumns;
-    QStringList valueNames;
-    for (int i = 0; i < conditions.size(); ++i) {
-        const Condition &c = conditions[i];
-        if (!codes.contains(c.cap))
-            codes << c.cap;
-        const QString alias(QChar(char16_t(66 + codes.indexOf(c.cap))));
-        values << ValueExpression(c, alias, options.yearInWork);
-        valueNames << QStringLiteral("VAL%1").arg(i + 1);
-        valueColumns << valueNames.last() + (IsTextCondition(c) ? QStringLiteral(" CHAR(6)") : QStringLiteral(" DECIMAL(16,4)"));
-    }
-
     reports::WorkTable households(context, QStringLiteral("Gospo"), QStringLiteral(".DBF"), kHouseholdColumns);
-    reports::WorkTable list(context, QStringLiteral("LBun"), QStringLiteral(".DBF"),
-                            kHouseholdColumns + QStringLiteral(", ") + valueColumns.join(QStringLiteral(", ")));
+    reports::WorkTable list(context, QStringLiteral("LBun"), QStringLiteral(".DBF"), ListTableColumns(conditions));
     sql::Database &db = households.Db();
     progress.Step();
-
-    for (int type = 1; type <= 4; ++type) {
-        if (options.registerType == 0 || options.registerType == type) {
-            QString statement = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 A JOIN %5 B ON B.IDVOL = A.IDVOL "
-                                               "WHERE A.TIPRA = ? AND COALESCE(B.ANULAT, '') <> ?")
-                                    .arg(households.Name(), kHouseholdNames, HouseholdSource(type),
-                                         reports::RegisterTable(context, QStringLiteral("Volume")),
-                                         reports::RegisterTable(context, QStringLiteral("Identificare")));
-            QVariantList params{type, QStringLiteral("DA")};
-            if (!options.locality.isEmpty()) {
-                statement += QStringLiteral(" AND A.LOCALIT = ?");
-                params << options.locality;
-            }
-            db.execute(statement, params);
-        }
+    const QList<reports::Statement> statements = ListStatements(context, conditions, options, households.Name(), list.Name());
+    for (const reports::Statement &s : statements) {
+        db.execute(s.text, s.params);
         progress.Step();
     }
-
-    QString joins;
-    QVariantList joinParams;
-    for (int k = 0; k < codes.size(); ++k) {
-        const QString alias(QChar(char16_t(66 + k)));
-        joins += QStringLiteral(" JOIN %1 %2 ON %2.IDID = A.IDID")
-                     .arg(reports::RegisterTable(context, TableOfCode(codes[k])), alias);
-        if (codes[k] != u"11") {
-            joins += QStringLiteral(" AND %1.ANUL = ?").arg(alias);
-            joinParams << options.yearInWork;
-        }
-    }
-    QStringList householdOfA;
-    for (const QString &name : kHouseholdNames.split(QStringLiteral(", ")))
-        householdOfA << QStringLiteral("A.") + name;
-    db.execute(QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 FROM %6 A%7")
-                   .arg(list.Name(), kHouseholdNames, valueNames.join(QStringLiteral(", ")),
-                        householdOfA.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), households.Name(), joins),
-               joinParams);
     households.Drop();
-    progress.Step();
 
     const Selection selection = SelectionOf(conditions, options.allConditions);
     sql::Dataset rows = db.select(QStringLiteral("SELECT * FROM %1%2 ORDER BY LOCALIT, NUME")

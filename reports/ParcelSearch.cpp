@@ -11,11 +11,20 @@ namespace parcele {
 
 namespace {
 
-const QString kColumns = QStringLiteral(
+const QString kColumnsText = QStringLiteral(
     "LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), ROL CHAR(9), NUME1 CHAR(68), "
     "STRADA1 CHAR(32), NR1 CHAR(32), DATAELIB DATE, ACT CHAR(45), NRACT CHAR(15), TARLA CHAR(32), NRTARLA CHAR(16), "
     "NRPARC CHAR(64), CATEG DECIMAL(6,0), NRCAD CHAR(30), BLOCF CHAR(20), SUPIN DECIMAL(12,4), SUPEX DECIMAL(12,4), "
     "TITULARI CHAR(240), MENTIUNI CHAR(254)");
+
+} // namespace
+
+const QString &ParcelTableColumns()
+{
+    return kColumnsText;
+}
+
+namespace {
 
 // Day 1000 of the date scale whose day 0 is 30 December 1899.
 const QDate kFirstDate(1902, 9, 26);
@@ -50,34 +59,41 @@ struct ParcelTable::Impl {
     reports::WorkTable table;
 };
 
-ParcelTable::ParcelTable(const reg::RegisterContext &context, int yearInWork, const std::function<void()> &step)
-    : impl_(new Impl{reports::WorkTable(context, QStringLiteral("Parcele"), QStringLiteral(".dbf"), kColumns)})
+QList<reports::Statement> FillStatements(const reg::RegisterContext &context, int yearInWork, const QString &parcels)
 {
-    const auto stepped = [&step] {
-        if (step)
-            step();
-    };
-    stepped();
     // One statement per group of the household's name: types 1 and 2 read group 1, the others group 3.
     struct Group {
         const char *types;
         const char *g;
     };
+    QList<reports::Statement> statements;
     for (const Group group : {Group{"= 1", "1"}, Group{"= 2", "1"}, Group{"> 2", "3"}}) {
         const QString g = QString::fromLatin1(group.g);
-        Db().execute(
-            QStringLiteral(
-                "INSERT INTO %1 (LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, DATAELIB, ACT, NRACT, TARLA, "
-                "NRTARLA, NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI) "
-                "SELECT A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.ROL, B.NUME%2, B.STRADA%2, B.NR%2, C.DATAELIB, C.ACT, C.NRACT, "
-                "C.TARLA, C.NRTARLA, C.NRPARC, C.CATEG, C.NRCAD, C.BLOCF, C.SUPIN / 10000.0, C.SUPEX / 10000.0, C.TITULARI, "
-                "C.MENTIUNI FROM %3 C JOIN %4 B ON B.IDID = C.IDID JOIN %5 A ON A.IDVOL = B.IDVOL "
-                "WHERE C.ANUL = ? AND A.TIPRA %6 AND COALESCE(B.ANULAT, '') <> ?")
-                .arg(Name(), g, reports::RegisterTable(context, QStringLiteral("Cap2B")),
-                     reports::RegisterTable(context, QStringLiteral("Identificare")),
-                     reports::RegisterTable(context, QStringLiteral("Volume")), QString::fromLatin1(group.types)),
-            {yearInWork, QStringLiteral("DA")});
-        stepped();
+        statements.append(
+            {QStringLiteral(
+                 "INSERT INTO %1 (LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, DATAELIB, ACT, NRACT, TARLA, "
+                 "NRTARLA, NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI) "
+                 "SELECT A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.ROL, B.NUME%2, B.STRADA%2, B.NR%2, C.DATAELIB, C.ACT, C.NRACT, "
+                 "C.TARLA, C.NRTARLA, C.NRPARC, C.CATEG, C.NRCAD, C.BLOCF, C.SUPIN / 10000.0, C.SUPEX / 10000.0, C.TITULARI, "
+                 "C.MENTIUNI FROM %3 C JOIN %4 B ON B.IDID = C.IDID JOIN %5 A ON A.IDVOL = B.IDVOL "
+                 "WHERE C.ANUL = ? AND A.TIPRA %6 AND COALESCE(B.ANULAT, '') <> ?")
+                 .arg(parcels, g, reports::RegisterTable(context, QStringLiteral("Cap2B")),
+                      reports::RegisterTable(context, QStringLiteral("Identificare")),
+                      reports::RegisterTable(context, QStringLiteral("Volume")), QString::fromLatin1(group.types)),
+             {yearInWork, QStringLiteral("DA")}});
+    }
+    return statements;
+}
+
+ParcelTable::ParcelTable(const reg::RegisterContext &context, int yearInWork, const std::function<void()> &step)
+    : impl_(new Impl{reports::WorkTable(context, QStringLiteral("Parcele"), QStringLiteral(".dbf"), kColumnsText)})
+{
+    if (step)
+        step();
+    for (const reports::Statement &s : FillStatements(context, yearInWork, Name())) {
+        Db().execute(s.text, s.params);
+        if (step)
+            step();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,11 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The columns of the parcel table, and the statements that fill it from the register (the table
+// named in statement form).
+const QString &ParcelTableColumns();
+QList<reports::Statement> FillStatements(const reg::RegisterContext &context, int yearInWork, const QString &parcels);
 
 // The filters; a list left on "* INDIFERENT *" is empty (nullopt for the editable lists).
 struct Filters {

@@ -3,6 +3,7 @@
 #include "core/ui/WindowHelpers.h"
 
 #include <QString>
+#include <QVariantList>
 
 class TExportXLSModel;
 namespace reg {
@@ -20,6 +21,12 @@ namespace reports {
 
 // The statement name of a register table of the data folder ("Volume", "Cap2A").
 QString RegisterTable(const reg::RegisterContext &context, const QString &name);
+
+// A statement with its bound values.
+struct Statement {
+    QString text;
+    QVariantList params;
+};
 
 // A work table in the temp folder, named by TempFileName and made by CREATE TABLE, dropped when
 // the object goes (or at Drop).
