@@ -149,7 +149,7 @@ Where WhereOf(const Filters &f)
     return {QStringLiteral("WHERE ") + terms.join(QStringLiteral(" AND ")), params};
 }
 
-sql::Dataset Rows(const ParcelTable &table, const Where &where, const QString &orderBy)
+reports::Statement RowsStatement(const QString &parcels, const Where &where, const QString &orderBy)
 {
     QString categories = QStringLiteral("CASE CATEG");
     QVariantList params;
@@ -161,20 +161,30 @@ sql::Dataset Rows(const ParcelTable &table, const Where &where, const QString &o
     categories += QStringLiteral(" ELSE '' END");
     params << kFirstDate;
     params += where.params;
-    return table.Db().select(
-        QStringLiteral("SELECT LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, ACT, DATAELIB, NRACT, TARLA, NRTARLA, "
-                       "NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI, %1 AS CATEGS, "
-                       "CASE WHEN DATAELIB >= ? THEN strftime('%d.%m.%Y', DATAELIB) ELSE '-' END AS DATAELIBS "
-                       "FROM %2 %3 ORDER BY %4")
-            .arg(categories, table.Name(), where.text, orderBy),
-        params);
+    return {QStringLiteral("SELECT LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, ACT, DATAELIB, NRACT, TARLA, NRTARLA, "
+                           "NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI, %1 AS CATEGS, "
+                           "CASE WHEN DATAELIB >= ? THEN strftime('%d.%m.%Y', DATAELIB) ELSE '-' END AS DATAELIBS "
+                           "FROM %2 %3 ORDER BY %4")
+                .arg(categories, parcels, where.text, orderBy),
+            params};
+}
+
+reports::Statement TotalsStatement(const QString &parcels, const Where &where)
+{
+    return {QStringLiteral("SELECT COUNT(*), SUM(COALESCE(SUPIN, 0) + COALESCE(SUPEX, 0)) FROM %1 %2").arg(parcels, where.text),
+            where.params};
+}
+
+sql::Dataset Rows(const ParcelTable &table, const Where &where, const QString &orderBy)
+{
+    const reports::Statement s = RowsStatement(table.Name(), where, orderBy);
+    return table.Db().select(s.text, s.params);
 }
 
 Totals TotalsOf(const ParcelTable &table, const Where &where)
 {
-    sql::Dataset sums = table.Db().select(
-        QStringLiteral("SELECT COUNT(*), SUM(COALESCE(SUPIN, 0) + COALESCE(SUPEX, 0)) FROM %1 %2").arg(table.Name(), where.text),
-        where.params);
+    const reports::Statement s = TotalsStatement(table.Name(), where);
+    sql::Dataset sums = table.Db().select(s.text, s.params);
     return {sums.value(0).toInt(), sums.value(1).toDouble()};
 }
 

@@ -82,6 +82,9 @@ struct Totals {
 };
 Totals TotalsOf(const ParcelTable &table, const Where &where);
 QString TotalText(double hectares); // "0.0000"
+// Their statements, on the parcel table named (in statement form).
+reports::Statement RowsStatement(const QString &parcels, const Where &where, const QString &orderBy);
+reports::Statement TotalsStatement(const QString &parcels, const Where &where);
 
 inline const QString kFirstOrder = QStringLiteral("LOCALIT, TIPRA, VOLUM, POZ, TARLA, NRTARLA");
 // The column a grid column sorts by: CATEGS by CATEG, DATAELIBS by DATAELIB.
