@@ -75,14 +75,19 @@ QString Group(const Condition &c, int index, QVariantList &params)
     return tests.isEmpty() ? QString() : u'(' + tests.join(QStringLiteral(" AND ")) + u')';
 }
 
-// The household columns of a register type in Identificare (B), in the order of the work table.
-QString HouseholdSource(int type)
+// The household columns in Identificare (B) by the volume's register type (A): the name, address
+// and code of group 1 for types 1 and 2, of group 3 (with CUIR) for type 3, of group 4 for type 4.
+QString HouseholdSource()
 {
-    const QString g = type <= 2 ? QStringLiteral("1") : QString::number(type);
-    const QString code = type <= 2 ? QStringLiteral("B.CNP1") : QStringLiteral("B.CUIR");
-    return QStringLiteral("B.IDID, A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.ROL, B.NUME%1, B.STRADA%1, B.NR%1, B.BLOC%1, "
-                          "B.SCARA%1, B.ETAJ%1, B.APART%1, %2")
-        .arg(g, code);
+    QStringList columns{QStringLiteral("B.IDID"), QStringLiteral("A.LOCALIT"), QStringLiteral("A.TIPRA"),
+                        QStringLiteral("A.VOLUM"), QStringLiteral("B.POZ"), QStringLiteral("B.ROL")};
+    for (const char *field : {"NUME", "STRADA", "NR", "BLOC", "SCARA", "ETAJ", "APART"}) {
+        const QString f = QStringLiteral("B.") + QLatin1String(field);
+        columns << QStringLiteral("CASE WHEN A.TIPRA <= 2 THEN ") + f + QStringLiteral("1 WHEN A.TIPRA = 3 THEN ") + f
+                       + QStringLiteral("3 ELSE ") + f + QStringLiteral("4 END");
+    }
+    columns << QStringLiteral("CASE WHEN A.TIPRA <= 2 THEN B.CNP1 ELSE B.CUIR END");
+    return columns.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -278,24 +283,25 @@ QString ListTableColumns(const QList<Condition> &conditions)
 }
 
 QList<reports::Statement> ListStatements(const reg::RegisterContext &context, const QList<Condition> &conditions,
-                                const ListOptions &options, const QString &households, const QString &list)
+                                const ListOptions &options, const QString &householdsTable, const QString &list)
 {
-    QList<reports::Statement> statements;
-    for (int type = 1; type <= 4; ++type) {
-        if (options.registerType != 0 && options.registerType != type)
-            continue;
-        reports::Statement s{QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 A JOIN %5 B ON B.IDVOL = A.IDVOL "
-                                   "WHERE A.TIPRA = ? AND COALESCE(B.ANULAT, '') <> ?")
-                        .arg(households, kHouseholdNames, HouseholdSource(type),
-                             reports::RegisterTable(context, QStringLiteral("Volume")),
-                             reports::RegisterTable(context, QStringLiteral("Identificare"))),
-                    {type, QStringLiteral("DA")}};
-        if (!options.locality.isEmpty()) {
-            s.text += QStringLiteral(" AND A.LOCALIT = ?");
-            s.params << options.locality;
-        }
-        statements << s;
+    // One pass over the positions for every register type asked.
+    reports::Statement households{QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 A JOIN %5 B ON B.IDVOL = A.IDVOL "
+                                                 "WHERE %6 AND COALESCE(B.ANULAT, '') <> ?")
+                                      .arg(householdsTable, kHouseholdNames, HouseholdSource(),
+                                           reports::RegisterTable(context, QStringLiteral("Volume")),
+                                           reports::RegisterTable(context, QStringLiteral("Identificare")),
+                                           options.registerType == 0 ? QStringLiteral("A.TIPRA BETWEEN 1 AND 4")
+                                                                     : QStringLiteral("A.TIPRA = ?")),
+                                  {}};
+    if (options.registerType != 0)
+        households.params << options.registerType;
+    households.params << QStringLiteral("DA");
+    if (!options.locality.isEmpty()) {
+        households.text += QStringLiteral(" AND A.LOCALIT = ?");
+        households.params << options.locality;
     }
+    QList<reports::Statement> statements{households};
     // The chapters get aliases in order of first appearance: B, C, ...
     QStringList codes;
     QStringList values;
@@ -323,7 +329,7 @@ QList<reports::Statement> ListStatements(const reg::RegisterContext &context, co
         householdOfA << QStringLiteral("A.") + name;
     fill.text = QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 FROM %6 A%7")
                     .arg(list, kHouseholdNames, valueNames.join(QStringLiteral(", ")),
-                         householdOfA.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), households, joins);
+                         householdOfA.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), householdsTable, joins);
     statements << fill;
     return statements;
 }

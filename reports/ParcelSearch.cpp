@@ -61,28 +61,23 @@ struct ParcelTable::Impl {
 
 QList<reports::Statement> FillStatements(const reg::RegisterContext &context, int yearInWork, const QString &parcels)
 {
-    // One statement per group of the household's name: types 1 and 2 read group 1, the others group 3.
-    struct Group {
-        const char *types;
-        const char *g;
+    // One pass over the year's parcels: the household's name, street and number are group 1's for
+    // register types 1 and 2, group 3's for the others.
+    const auto group = [](const char *field) {
+        const QString f = QStringLiteral("B.") + QLatin1String(field);
+        return QStringLiteral("CASE WHEN A.TIPRA <= 2 THEN ") + f + QStringLiteral("1 ELSE ") + f + QStringLiteral("3 END");
     };
-    QList<reports::Statement> statements;
-    for (const Group group : {Group{"= 1", "1"}, Group{"= 2", "1"}, Group{"> 2", "3"}}) {
-        const QString g = QString::fromLatin1(group.g);
-        statements.append(
-            {QStringLiteral(
+    return {{QStringLiteral(
                  "INSERT INTO %1 (LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME1, STRADA1, NR1, DATAELIB, ACT, NRACT, TARLA, "
                  "NRTARLA, NRPARC, CATEG, NRCAD, BLOCF, SUPIN, SUPEX, TITULARI, MENTIUNI) "
-                 "SELECT A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.ROL, B.NUME%2, B.STRADA%2, B.NR%2, C.DATAELIB, C.ACT, C.NRACT, "
+                 "SELECT A.LOCALIT, A.TIPRA, A.VOLUM, B.POZ, B.ROL, %2, %3, %4, C.DATAELIB, C.ACT, C.NRACT, "
                  "C.TARLA, C.NRTARLA, C.NRPARC, C.CATEG, C.NRCAD, C.BLOCF, C.SUPIN / 10000.0, C.SUPEX / 10000.0, C.TITULARI, "
-                 "C.MENTIUNI FROM %3 C JOIN %4 B ON B.IDID = C.IDID JOIN %5 A ON A.IDVOL = B.IDVOL "
-                 "WHERE C.ANUL = ? AND A.TIPRA %6 AND COALESCE(B.ANULAT, '') <> ?")
-                 .arg(parcels, g, reports::RegisterTable(context, QStringLiteral("Cap2B")),
+                 "C.MENTIUNI FROM %5 C JOIN %6 B ON B.IDID = C.IDID JOIN %7 A ON A.IDVOL = B.IDVOL "
+                 "WHERE C.ANUL = ? AND A.TIPRA >= 1 AND COALESCE(B.ANULAT, '') <> ?")
+                 .arg(parcels, group("NUME"), group("STRADA"), group("NR"), reports::RegisterTable(context, QStringLiteral("Cap2B")),
                       reports::RegisterTable(context, QStringLiteral("Identificare")),
-                      reports::RegisterTable(context, QStringLiteral("Volume")), QString::fromLatin1(group.types)),
-             {yearInWork, QStringLiteral("DA")}});
-    }
-    return statements;
+                      reports::RegisterTable(context, QStringLiteral("Volume"))),
+             {yearInWork, QStringLiteral("DA")}}};
 }
 
 ParcelTable::ParcelTable(const reg::RegisterContext &context, int yearInWork, const std::function<void()> &step)

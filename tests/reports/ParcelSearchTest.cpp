@@ -60,7 +60,7 @@ TEST(ParcelSearch, EveryFilterWithItsEmptyRule)
     Parcels p;
     int steps = 0;
     const parcele::ParcelTable table(p.context, 2021, [&] { ++steps; });
-    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(steps, 2);
     const auto with = [](auto set) {
         parcele::Filters f;
         set(f);
