@@ -28,6 +28,7 @@
 #include "records/contractdialogs/ContractsPage.h"
 #include "reports/FiltruAddU.h"
 #include "reports/ListeU.h"
+#include "reports/TotalCapU.h"
 #include "reports/ParceleU.h"
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
@@ -62,6 +63,7 @@ struct HalmexWindows {
     TFiltruAdd filtruAdd;
     TListe liste{form1.Context, filtruAdd};
     TParcele parcele{form1.Context};
+    TTotalCap totalCap{form1.Context};
 };
 
 // The one place where a window is given its calls into folders built after its own.

@@ -38,6 +38,8 @@ void SetWindowCalls(HalmexWindows &w)
     commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Repertoar Pozitii")},
                     [&w](TForm3 &) { w.liste.PositionsDirectory(); });
     commands.SetRun({QStringLiteral("Parcele")}, [&w](TForm3 &) { w.parcele.Execute(); });
+    commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Totaluri pe capitole")},
+                    [&w](TForm3 &) { w.totalCap.Execute(); });
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {

@@ -72,9 +72,11 @@ void ReportProgress::Finish()
 }
 
 ReportTemplate::ReportTemplate(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &type,
-                               const QString &prefix)
-    : filler_(filler), copy_(resources::TemplateCopy(type, context.TempFileName(prefix, QStringLiteral(".xls"))))
+                               const QString &prefix, const QString &name)
+    : filler_(filler), copy_(context.TempFileName(prefix, QStringLiteral(".xls")))
 {
+    if (!resources::ExtractResource(type, name, copy_))
+        copy_.clear();
     if (copy_.isEmpty())
         throw platform::Error(QStringLiteral("Nu pot scrie modelul %1 in folderul temporar!").arg(type));
     bool opened = false;

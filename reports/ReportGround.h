@@ -64,13 +64,13 @@ private:
     ui::ProgressWindow window_;
 };
 
-// The template <type>/MODEL copied to a numbered temp file (prefix, ".xls") and opened in the
-// filler; the copy is deleted when the object goes. A copy that cannot be written or a workbook
+// The template <type>/<name> (MODEL unless named) copied to a numbered temp file (prefix, ".xls")
+// and opened in the filler; the copy is deleted when the object goes. A copy that cannot be written or a workbook
 // that cannot be opened raises the error.
 class ReportTemplate {
 public:
     ReportTemplate(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &type,
-                   const QString &prefix);
+                   const QString &prefix, const QString &name = QStringLiteral("MODEL"));
     ~ReportTemplate();
     ReportTemplate(const ReportTemplate &) = delete;
     ReportTemplate &operator=(const ReportTemplate &) = delete;

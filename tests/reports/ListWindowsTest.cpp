@@ -1,6 +1,7 @@
 #include "reports/FiltruAddU.h"
 #include "reports/ListeU.h"
 #include "reports/ParceleU.h"
+#include "reports/TotalCapU.h"
 
 #include "core/controls/NumarF.h"
 #include "core/hints/BalloonHint.h"
@@ -31,6 +32,7 @@ struct ListWindows : CommuneEditor {
     TFiltruAdd filtruAdd;
     TListe liste{form.Context, filtruAdd};
     TParcele parcele{form.Context};
+    TTotalCap totalCap{form.Context};
 
     ListWindows() : CommuneEditor(30)
     {
@@ -38,6 +40,7 @@ struct ListWindows : CommuneEditor {
         mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
         commands.SetRun({"Rapoarte", "Liste dupa bunuri in proprietate"}, [this](TForm3 &) { liste.Execute(); });
         commands.SetRun({"Parcele"}, [this](TForm3 &) { parcele.Execute(); });
+        commands.SetRun({"Rapoarte", "Totaluri pe capitole"}, [this](TForm3 &) { totalCap.Execute(); });
         main.SetCommands(std::move(commands));
     }
     QString cell(int row, int column) const
@@ -181,4 +184,36 @@ TEST(ListWindows, ListBuilderHintsAtTheirControls)
     hints::SetRunBalloon(nullptr);
     EXPECT_EQ(shown, QStringList({"Nu aveti ce sterge!", "Nu ati pus nicio conditie!", "Alegeti capitolul!",
                                   "Nu ati specificat nicio valoare!", "Aici trebuie o valoare intreaga!"}));
+}
+
+TEST(ListWindows, ChapterTotalsOfTheTypeChosenKeptForTheNextOpening)
+{
+    ListWindows w;
+    testsupport::whenShown(w.totalCap, [&] {
+        EXPECT_EQ(w.totalCap.Localit->currentText(), "* indiferent *");
+        EXPECT_GT(w.totalCap.Localit->count(), 1);
+        w.totalCap.TipRA->setCurrentIndex(1);
+        w.totalCap.MemoBut->click();
+    });
+    w.main.RunCommand({"Rapoarte", "Totaluri pe capitole"});
+    ASSERT_FALSE(w.shell.requests.isEmpty());
+    EXPECT_EQ(w.shell.requests.last().action, "open");
+    EXPECT_EQ(w.shell.requests.last().path, w.totalCap.LastReport());
+    EXPECT_TRUE(QFileInfo(w.totalCap.LastReport()).fileName().startsWith("Rap"));
+    // Chapter 2a's first row, in hectares, over the type-1 positions not annulled.
+    const double expected =
+        w.db.scalar("SELECT SUM(C.TOT1) FROM " + w.table("Cap2A") + " C WHERE C.ANUL = 2021 AND C.IDID IN (SELECT I.IDID FROM "
+                    + w.table("Identificare") + " I, " + w.table("Volume") + " V WHERE I.IDVOL = V.IDVOL AND V.TIPRA = 1 "
+                    "AND COALESCE(I.ANULAT, '') <> 'DA')")
+            .toDouble() / 10000;
+    ASSERT_GT(expected, 0);
+    const QString got = xlstest::xlrd(w.totalCap.LastReport(), "print(book.sheet_by_name('Cap.2a)').cell_value(4, 2))").trimmed();
+    EXPECT_NEAR(got.toDouble(), expected, 0.00005) << got.toStdString();
+    testsupport::whenShown(w.totalCap, [&] {
+        EXPECT_EQ(w.totalCap.TipRA->currentText(), "1");
+        w.totalCap.CloseBut->click();
+    });
+    const int requests = int(w.shell.requests.size());
+    w.main.RunCommand({"Rapoarte", "Totaluri pe capitole"});
+    EXPECT_EQ(w.shell.requests.size(), requests);
 }
