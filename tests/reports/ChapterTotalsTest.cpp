@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,4 +193,42 @@ TEST(ChapterTotals, FailureLeavesNoWorkFiles)
                                  .entryList({"*.dbf", "*.DBF", "*.xls"}, QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(",").toStdString();
     EXPECT_TRUE(t.shell.requests.isEmpty());
+}
+
+// A report folder where nothing can be written is said, never a silent nothing.
+TEST(ChapterTotals, ReportThatCannotBeSavedIsAnError)
+{
+    Totals t;
+    const QString notAFolder = QDir(t.context.ProgramFolder).filePath("plain.txt");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TExportXLSModel filler(notAFolder);
+    EXPECT_THROW(reports::MakeTotals(t.context, filler, {}, "COMUNA", "ALBA", true), platform::Error);
+    EXPECT_TRUE(t.shell.requests.isEmpty());
+    EXPECT_TRUE(QDir(QDir(t.context.ProgramFolder).filePath("Temp/TmpRA")).entryList({"Total*"}, QDir::Files).isEmpty());
+}
+
+// The total rows compute over the rows poured in, once an office program opens the workbook.
+TEST(ChapterTotals, TotalRowsSumThePouredRowsInAnOfficeProgram)
+{
+    if (xlstest::officeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    Totals t;
+    const QString report = t.make();
+    QTemporaryDir out;
+    // Every sheet to its own "<report>-<sheet>.csv".
+    xlstest::officeConvert(report, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+                           out.filePath("csv"), out.filePath("profile"));
+    const auto lines = [&](const QString &sheetName) {
+        const QString csv = out.filePath("csv/" + QFileInfo(report).completeBaseName() + u'-' + sheetName + ".csv");
+        EXPECT_TRUE(QFileInfo::exists(csv)) << csv.toStdString();
+        return QString::fromUtf8(testsupport::readFile(csv)).split('\n');
+    };
+    const QStringList summary = lines("Rezumat");
+    ASSERT_GE(summary.size(), 13);
+    EXPECT_EQ(summary[12].section(',', 3, 4).toStdString(), "TOTAL POZITII,3");
+    const QStringList buildings = lines("Cap.11");
+    ASSERT_GE(buildings.size(), 7);
+    EXPECT_EQ(buildings[5].section(',', 0, 2).toStdString(), "TOTAL,3,115.5");
 }
