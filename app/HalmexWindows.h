@@ -21,6 +21,8 @@
 #include "editor/dialogs/VerifAntetU.h"
 #include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
+#include "maintenance/yearcopy/MutaAnUnit.h"
+#include "maintenance/zones/ZonareU.h"
 #include "ranexport/AddSirutaU.h"
 #include "records/buildingdialogs/AddCap11U.h"
 #include "records/buildingdialogs/MutaConU.h"
@@ -64,6 +66,8 @@ struct HalmexWindows {
     TListe liste{form1.Context, filtruAdd};
     TParcele parcele{form1.Context};
     TTotalCap totalCap{form1.Context};
+    TMutaAnF mutaAn;
+    TZonareF zonare;
 };
 
 // The one place where a window is given its calls into folders built after its own.

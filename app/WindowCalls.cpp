@@ -3,6 +3,8 @@
 #include "documents/certwindows/EditorHousehold.h"
 #include "documents/dialog/MainWindowDocuments.h"
 #include "maintenance/backup/RemoteBackupGate.h"
+#include "maintenance/yearcopy/MutaAnUnit.h"
+#include "maintenance/zones/ZonareU.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
 #include "records/buildingdialogs/BuildingsPage.h"
 #include "records/contractdialogs/ContractsPage.h"
@@ -11,6 +13,8 @@
 #include "records/parcelpage/ParcelsPage.h"
 #include "ranexport/MainWindowRan.h"
 #include "reports/MainWindowReports.h"
+
+#include <QComboBox>
 
 void SetWindowCalls(HalmexWindows &w)
 {
@@ -28,6 +32,25 @@ void SetWindowCalls(HalmexWindows &w)
         return records::DeleteContractRows(*w.form1.Context.Db, w.form1.Context.DataFolder,
             lease ? records::ContractKind::Lease : records::ContractKind::Concession, id, household);
     };
+    w.mutaAn.Context = &w.form1.Context;
+    w.mutaAn.Years = [&w] {
+        QStringList years;
+        for (int i = 0; i < w.form3.Anul->count(); ++i)
+            years << w.form3.Anul->itemText(i);
+        return years;
+    };
+    main.chooseYearCopy = [&w]() -> std::optional<YearCopyChoice> {
+        if (!w.mutaAn.Execute())
+            return std::nullopt;
+        return YearCopyChoice{w.mutaAn.DinAnul->currentText(), w.mutaAn.InAnul->currentText()};
+    };
+    main.copyYear = [&w] { w.mutaAn.CopyYear(); };
+    main.vineToYield = [&w](const QString &year) { w.mutaAn.VineToYield(year); };
+    main.orchardToYield = [&w](const QString &year) { w.mutaAn.OrchardToYield(year); };
+    main.woodsToForest = [&w](const QString &year) { w.mutaAn.WoodsToForest(year); };
+    w.zonare.Context = &w.form1.Context;
+    main.copySem1ToSem2 = [&w] { w.zonare.CopySem1ToSem2(); };
+    main.moveSem2ToSem1 = [&w] { w.zonare.MoveSem2ToSem1(); };
     // Each later folder gives the runs of its entries of the main window.
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
     reports::AddMainWindowCommands(commands, w.form1.Context);
@@ -40,6 +63,8 @@ void SetWindowCalls(HalmexWindows &w)
     commands.SetRun({QStringLiteral("Parcele")}, [&w](TForm3 &) { w.parcele.Execute(); });
     commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Totaluri pe capitole")},
                     [&w](TForm3 &) { w.totalCap.Execute(); });
+    commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Manevre diverse"), QStringLiteral("Cap.11 - Stabileste zonele pe localitati")},
+                    [&w](TForm3 &) { w.zonare.Execute(); });
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {
