@@ -21,6 +21,7 @@
 #include "editor/dialogs/VerifAntetU.h"
 #include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
+#include "maintenance/check/VerificareU.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
 #include "ranexport/AddSirutaU.h"
@@ -68,6 +69,7 @@ struct HalmexWindows {
     TTotalCap totalCap{form1.Context};
     TMutaAnF mutaAn;
     TZonareF zonare;
+    TVerificareF verificare;
 };
 
 // The one place where a window is given its calls into folders built after its own.

@@ -48,6 +48,8 @@ void SetWindowCalls(HalmexWindows &w)
     main.vineToYield = [&w](const QString &year) { w.mutaAn.VineToYield(year); };
     main.orchardToYield = [&w](const QString &year) { w.mutaAn.OrchardToYield(year); };
     main.woodsToForest = [&w](const QString &year) { w.mutaAn.WoodsToForest(year); };
+    w.verificare.Context = &w.form1.Context;
+    w.verificare.Years = w.mutaAn.Years;
     w.zonare.Context = &w.form1.Context;
     main.copySem1ToSem2 = [&w] { w.zonare.CopySem1ToSem2(); };
     main.moveSem2ToSem1 = [&w] { w.zonare.MoveSem2ToSem1(); };
@@ -65,6 +67,7 @@ void SetWindowCalls(HalmexWindows &w)
                     [&w](TForm3 &) { w.totalCap.Execute(); });
     commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Manevre diverse"), QStringLiteral("Cap.11 - Stabileste zonele pe localitati")},
                     [&w](TForm3 &) { w.zonare.Execute(); });
+    commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Verificare integritate date")}, [&w](TForm3 &) { w.verificare.Start(); });
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {
@@ -92,6 +95,7 @@ void SetWindowCalls(HalmexWindows &w)
     editor.householdCertificates = [&w](const QString &caption, const QString &idid) { w.adevTab.Execute(caption, idid); };
     editor.printPosition = [&w](const QString &locality, const QString &type, const QString &volume,
                                 const QString &position) { w.selRAL.OpenPositionPage(locality, type, volume, position); };
+    editor.startIntegrityCheck = [&w] { w.verificare.Start(); };
     editor.recordPage = [&w](editor::PageKind kind, TPageHost &host, QWidget *page) -> TRecordPage * {
         switch (kind) {
         case editor::PageKind::Parcels: return new TParcelsPage(host, page);
