@@ -1,6 +1,7 @@
 #include "maintenance/check/IntegrityCheck.h"
 
 #include "core/upkeep/UpkeepDates.h"
+#include "platform/base/Error.h"
 #include "tests/support/TestRegister.h"
 
 #include <QDate>
@@ -126,6 +127,20 @@ TEST_F(Check, AStopDuringStepTwoEndsAtTheNextCheckpointWithoutMarkingTheRegister
     EXPECT_EQ(lastCheck(), 0);
     EXPECT_EQ(testsupport::LogRows(r.db, r.context).last(), QStringLiteral("|Scanare intrerupta la pasul 3."));
     EXPECT_EQ(column("SELECT COUNT(*) FROM %1", "Cap1"), (QStringList{"0"}));
+}
+
+TEST_F(Check, AFailingStepLeavesItsTablesAsTheStepBeforeLeftThem)
+{
+    // Step 3 renumbers two volumes; the second number does not fit the column.
+    exec("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, VOLUM) VALUES (1, 'Deal', 1, 5), (2, 'Deal', 1, 5), (3, 'Deal', 1, 5), "
+         "(4, 'Deal', 1, 999998), (9, 'Vale', 1, 1)", "Volume");
+    exec("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (11, 1, 1), (12, 2, 1), (13, 3, 1), (14, 4, 1)", "Identificare");
+    maint::IntegrityCheck check(r.context, kYears, window());
+    EXPECT_THROW(check.Run(), platform::Error);
+    EXPECT_EQ(check.step(), 3);
+    // Step 1's repair stays; nothing of step 3 does.
+    EXPECT_EQ(column("SELECT IDVOL, VOLUM FROM %1", "Volume"), (QStringList{"1|5", "2|5", "3|5", "4|999998"}));
+    EXPECT_EQ(lastCheck(), 0);
 }
 
 } // namespace
