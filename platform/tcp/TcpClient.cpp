@@ -11,9 +11,13 @@ TcpClient::TcpClient(QObject *parent) : QObject(parent) {
     connect(&socket_, &QSslSocket::readyRead, this, &TcpClient::onReadyRead);
     connect(&socket_, &QSslSocket::disconnected, this, &TcpClient::onSocketGone);
     connect(&socket_, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError kind) {
-        // The server closing is how an exchange ends: disconnected() says it.
-        if (kind == QAbstractSocket::RemoteHostClosedError)
+        // The server closing is how an exchange ends. The socket would wait for the server to
+        // drop the line after its close notice, so it is ended here.
+        if (kind == QAbstractSocket::RemoteHostClosedError) {
+            onReadyRead(); // what came before the notice still counts
+            disconnectFromServer();
             return;
+        }
         fail(socket_.errorString());
     });
     // Any certificate fault ends the handshake: nothing is ignored.
