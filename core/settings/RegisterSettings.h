@@ -28,6 +28,7 @@ inline const QString LastPack = QStringLiteral("LASTPACK");   // week number of 
 // The tables the last pack left because another workstation had them open ("CAP1,LOG"): packed
 // at the next start.
 inline const QString PackAmanat = QStringLiteral("PACKAMANAT");
+inline const QString MemoPass = QStringLiteral("MEMOPASS"); // "DA": the remote backup account is remembered
 inline const QString SiAlte = QStringLiteral("SiAlte");       // recalculation counts other localities' land
 // The register editor's contract pages: only active contracts ("DA"), and active today ("DA") or in the year.
 inline const QString Cap15AFiltru1 = QStringLiteral("Cap15AFiltru1");

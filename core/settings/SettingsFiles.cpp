@@ -68,6 +68,14 @@ void writeNumber(const QString &file, const QString &section, const QString &key
     writeText(file, section, key, value.toText());
 }
 
+void removeKey(const QString &file, const QString &section, const QString &key)
+{
+    requireFile(file, key);
+    if (!QFileInfo::exists(file))
+        return;
+    ini::update(file, [&](ini::IniDocument &doc) { return doc.removeKey(section, key); });
+}
+
 void writeNumbers(const QString &file, const QString &section, const QList<std::pair<QString, Currency>> &values)
 {
     if (values.isEmpty())

@@ -32,6 +32,8 @@ Currency numberOf(const QString &text);
 // Writing raises platform::Error when the file cannot be written (also when its folder is not set).
 void writeText(const QString &file, const QString &section, const QString &key, const QString &value);
 void writeNumber(const QString &file, const QString &section, const QString &key, Currency value);
+// Removes the key from the section; nothing when it is not there. Raises platform::Error.
+void removeKey(const QString &file, const QString &section, const QString &key);
 // Several keys of one section in one write of the file (key, value).
 void writeNumbers(const QString &file, const QString &section, const QList<std::pair<QString, Currency>> &values);
 

@@ -133,6 +133,18 @@ void IniDocument::insertLine(std::size_t at, const QByteArray &text)
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), classify(text, newline_));
 }
 
+bool IniDocument::removeKey(const QString &section, const QString &key)
+{
+    bool inSection = false;
+    const auto before = lines_.size();
+    std::erase_if(lines_, [&](const Line &line) {
+        if (line.kind == Kind::Section)
+            inSection = sameName(line.name, section);
+        return inSection && line.kind == Kind::Entry && sameName(line.name, key);
+    });
+    return lines_.size() != before;
+}
+
 bool IniDocument::setValue(const QString &section, const QString &key, const QString &value)
 {
     const QString s = checkedName(section, true);

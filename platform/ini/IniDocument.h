@@ -27,6 +27,9 @@ public:
     // Throws platform::Error for a section or key name that cannot be written as such.
     bool setValue(const QString &section, const QString &key, const QString &value);
 
+    // Removes every entry Key of every section Section; false when there was none.
+    bool removeKey(const QString &section, const QString &key);
+
     bool isEmpty() const { return lines_.empty(); }
 
 private:
