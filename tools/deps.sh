@@ -4,10 +4,11 @@
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ qt6-base-dev libqt6network6 libsqlite3-dev zlib1g-dev libsodium-dev pkg-config libxcb1-dev
+            libsecret-1-dev # the remembered remote backup password
             qt6-l10n-tools
             # the desktop's own file dialogs, where its platform theme or portal offers them
             qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme)
-test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 python3-dbfread python3-dbf python3-xlrd python3-stdnum
+test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 openssl python3-dbfread python3-dbf python3-xlrd python3-stdnum
            libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui poppler-utils desktop-file-utils shared-mime-info)
 bench_pkgs=(pigz python3-xlwt) # what the benchmarks compare against; never needed by the tests
 

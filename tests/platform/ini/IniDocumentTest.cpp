@@ -118,3 +118,10 @@ TEST(IniDocument, NamesThatCannotBeWrittenAreRefused)
             << section << "/" << key;
     EXPECT_TRUE(doc.isEmpty());
 }
+
+TEST(IniDocument, RemoveKeyTakesOnlyThatKeyOfThatSection) {
+    IniDocument doc = IniDocument::parse("[CONST]\r\nEM=065\r\nps=080\r\n; note\r\n[ALTA]\r\nPS=1\r\n[const]\r\nPS=2\r\n");
+    EXPECT_TRUE(doc.removeKey(QStringLiteral("CONST"), QStringLiteral("PS")));
+    EXPECT_EQ(doc.toBytes(), QByteArray("[CONST]\r\nEM=065\r\n; note\r\n[ALTA]\r\nPS=1\r\n[const]\r\n"));
+    EXPECT_FALSE(doc.removeKey(QStringLiteral("CONST"), QStringLiteral("PS")));
+}
