@@ -87,9 +87,9 @@ BuildingMove MoveBuilding(const positions::RegisterStore &store, const Household
             marks << QStringLiteral("?");
         store.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(u", ")), values);
     });
-    store.log(from.rol, QStringLiteral("Stergere Constructie Cap.11 loc.") + from.logPart() + BuildingLogEnd(from, code));
+    store.log(from.rol, logbook::BuildingLogText(logbook::BuildingAction::Deleted, from.at(), code, from.rol));
     store.log(to.rol,
-              QStringLiteral("Adaugare Constructie Cap.11 loc.") + to.logPart() + BuildingLogEnd(to, moved.newCode));
+              logbook::BuildingLogText(logbook::BuildingAction::Added, to.at(), moved.newCode, to.rol));
     moved.remarksShortened = oldShortened || newShortened;
     return moved;
 }

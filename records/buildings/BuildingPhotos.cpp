@@ -25,13 +25,13 @@ void ChooseBuildingPhoto(const positions::RegisterStore &store, const Household 
                          const QString &path)
 {
     writePath(store, household.idid, code, path);
-    store.log(household.rol, QStringLiteral("Alegere Poza Constructie Cap.11 ") + household.logPart());
+    store.log(household.rol, logbook::BuildingPhotoLogText(true, household.at()));
 }
 
 void RemoveBuildingPhoto(const positions::RegisterStore &store, const Household &household, qint64 code)
 {
     writePath(store, household.idid, code, QString());
-    store.log(household.rol, QStringLiteral("Stergere Poza Cap.11 ") + household.logPart());
+    store.log(household.rol, logbook::BuildingPhotoLogText(false, household.at()));
 }
 
 void RepointBuildingPhoto(const positions::RegisterStore &store, qint64 idid, qint64 code, const QString &path)

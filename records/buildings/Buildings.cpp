@@ -49,11 +49,6 @@ void checkFields(const BuildingFields &fields)
         throw platform::Error(QStringLiteral("Observatiile depasesc %1 de caractere!").arg(RemarksWidth));
 }
 
-QString logHead(const char *action, const Household &household)
-{
-    return QLatin1String(action) + QStringLiteral(" Constructie Cap.11 loc.") + household.logPart();
-}
-
 } // namespace
 
 qint64 BuildingOfRow(qint64 displayRow)
@@ -64,11 +59,6 @@ qint64 BuildingOfRow(qint64 displayRow)
 int YearSet(int year)
 {
     return year >= 2020 && year < 2020 + BuildingYears ? year - 2019 : 0;
-}
-
-QString BuildingLogEnd(const Household &household, qint64 code)
-{
-    return QStringLiteral(" Cod rand ") + QString::number(code) + QStringLiteral(" ROL: ") + household.rol;
 }
 
 QList<Building> ReadBuildings(const positions::RegisterStore &store, qint64 idid)
@@ -119,7 +109,7 @@ qint64 AddBuilding(const positions::RegisterStore &store, const Household &house
             marks += QStringLiteral(", ?");
         store.db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks), values);
     });
-    store.log(household.rol, logHead("Adaugare", household) + BuildingLogEnd(household, code));
+    store.log(household.rol, logbook::BuildingLogText(logbook::BuildingAction::Added, household.at(), code, household.rol));
     return code;
 }
 
@@ -135,7 +125,7 @@ void ModifyBuilding(const positions::RegisterStore &store, const Household &hous
          household.idid, code});
     if (changed == 0)
         throw platform::Error(QStringLiteral("Constructia nu mai exista!"));
-    store.log(household.rol, logHead("Modificare", household) + BuildingLogEnd(household, code));
+    store.log(household.rol, logbook::BuildingLogText(logbook::BuildingAction::Changed, household.at(), code, household.rol));
 }
 
 Removal DeleteBuilding(const positions::RegisterStore &store, const Household &household, int year, qint64 code)
@@ -154,7 +144,7 @@ Removal DeleteBuilding(const positions::RegisterStore &store, const Household &h
         store.db().execute(QStringLiteral("UPDATE %1 SET RAND = RAND - 3 WHERE IDID = ? AND RAND > ?").arg(table),
                          {household.idid, code});
     });
-    store.log(household.rol, logHead("Stergere", household) + BuildingLogEnd(household, code));
+    store.log(household.rol, logbook::BuildingLogText(logbook::BuildingAction::Deleted, household.at(), code, household.rol));
     return Removal::Deleted;
 }
 
@@ -165,8 +155,7 @@ void AnnulBuilding(const positions::RegisterStore &store, const Household &house
                          .arg(store.table(QStringLiteral("Cap11")), column("SUPRAF", set), column("TIP", set),
                               column("ANULT", set)),
                      {QString(), household.idid, code});
-    store.log(household.rol,
-              QStringLiteral("Anulare Constructie Cap.11 ") + household.logPart() + BuildingLogEnd(household, code));
+    store.log(household.rol, logbook::BuildingLogText(logbook::BuildingAction::Annulled, household.at(), code, household.rol));
 }
 
 } // namespace records

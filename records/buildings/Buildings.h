@@ -63,7 +63,4 @@ Removal DeleteBuilding(const positions::RegisterStore &store, const Household &h
 // Clears the year's set of the building.
 void AnnulBuilding(const positions::RegisterStore &store, const Household &household, int year, qint64 code);
 
-// " Cod rand <code> ROL: <rol>", the end of every building log row.
-QString BuildingLogEnd(const Household &household, qint64 code);
-
 } // namespace records

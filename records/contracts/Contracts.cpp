@@ -118,7 +118,7 @@ qint64 AddContract(const positions::RegisterStore &store, ContractKind kind, con
     checkWidths(contract);
     contract.id = store.nextId(ContractIdColumn(kind)).toLongLong();
     sql::asWholeAction(store.db(), [&] { insertPair(store.db(), store.dataFolder(), kind, contract); });
-    store.log(household.rol, ContractLogText(QStringLiteral("Adaugare"), kind, household, contract.number));
+    store.log(household.rol, ContractLogText(logbook::LogAction::Added, kind, household, contract.number));
     return contract.id;
 }
 
@@ -131,7 +131,7 @@ void ModifyContract(const positions::RegisterStore &store, ContractKind kind, co
             throw platform::Error(QStringLiteral("Contractul nu mai exista: a fost sters intre timp."));
         insertPair(store.db(), store.dataFolder(), kind, contract);
     });
-    store.log(household.rol, ContractLogText(QStringLiteral("Modificare"), kind, household, contract.number));
+    store.log(household.rol, ContractLogText(logbook::LogAction::Changed, kind, household, contract.number));
 }
 
 bool DeleteContract(const positions::RegisterStore &store, ContractKind kind, const Household &household, qint64 id)
@@ -141,7 +141,7 @@ bool DeleteContract(const positions::RegisterStore &store, ContractKind kind, co
             return DeleteContractRows(store.db(), store.dataFolder(), kind, id, household.idid) > 0;
         }))
         return false;
-    store.log(household.rol, ContractLogText(QStringLiteral("Stergere"), kind, household, contract->number));
+    store.log(household.rol, ContractLogText(logbook::LogAction::Deleted, kind, household, contract->number));
     return true;
 }
 
@@ -168,10 +168,9 @@ Currency AreaContractedElsewhere(sql::Database &db, const QString &dataFolder, C
     return AmountOf(db.scalar(statement, params));
 }
 
-QString ContractLogText(const QString &action, ContractKind kind, const Household &household, const QString &number)
+QString ContractLogText(logbook::LogAction action, ContractKind kind, const Household &household, const QString &number)
 {
-    return action + QStringLiteral(" Contract Cap.15 ") + ContractLetter(kind) + QStringLiteral(") ") + household.logPart()
-           + QStringLiteral(" Nr.contract ") + number;
+    return logbook::ContractLogText(action, ContractLetter(kind), household.at(), number);
 }
 
 } // namespace records

@@ -72,6 +72,6 @@ Currency AreaContractedElsewhere(sql::Database &db, const QString &dataFolder, C
                                  const std::optional<QString> &exceptNumber);
 
 // The log texts: "<action> Contract Cap.15 a) <loc> TIP <type> Vol.<vol> Poz.<poz> Nr.contract <nr>".
-QString ContractLogText(const QString &action, ContractKind kind, const Household &household, const QString &number);
+QString ContractLogText(logbook::LogAction action, ContractKind kind, const Household &household, const QString &number);
 
 } // namespace records

@@ -101,9 +101,8 @@ int CountLandHouseholds(const positions::RegisterStore &store, int year, const L
 
 QString LandLogText(const LandChoice &choice)
 {
-    return QStringLiteral("Recalculare Cap.2a) si 3, loc.") + choiceText(choice.locality) + QStringLiteral(" TIP ")
-           + choiceText(choice.registerType) + QStringLiteral(" Vol.") + choiceText(choice.volume)
-           + QStringLiteral(" Pozitia ") + choiceText(choice.position) + u'.';
+    return logbook::LandRecalcLogText(
+        {choiceText(choice.locality), choiceText(choice.registerType), choiceText(choice.volume), choiceText(choice.position)});
 }
 
 Cap2aValues RebuildCap2a(const Cap2aValues &existing, const QList<ParcelSums> &sums, bool otherLocalities)

@@ -76,10 +76,14 @@ void moveQueryKeys(const positions::RegisterStore &store, const char *table, qin
 
 } // namespace
 
+logbook::PositionRef Household::at() const
+{
+    return {locality, registerType, volume, position};
+}
+
 QString Household::logPart() const
 {
-    return locality + QStringLiteral(" TIP ") + registerType + QStringLiteral(" Vol.") + volume + QStringLiteral(" Poz.")
-           + position;
+    return logbook::RecordAtPositionText(at());
 }
 
 QList<Parcel> ReadParcels(const positions::RegisterStore &store, qint64 idid, int year)
@@ -131,8 +135,7 @@ std::optional<QString> DuplicateParcelWarning(const positions::RegisterStore &st
 void AddParcel(const positions::RegisterStore &store, const Household &household, int year, const Parcel &parcel)
 {
     checkWidths(parcel);
-    store.log(household.rol, QStringLiteral("Adaugare Parcela Cap.2 b) ") + household.logPart() + QStringLiteral(" Rand ")
-                                 + QString::number(parcel.rand));
+    store.log(household.rol, logbook::ParcelLogText(logbook::ParcelAction::Added, household.at(), parcel.rand));
     QVariantList params{household.idid, year, parcel.rand};
     params += values(parcel);
     store.db().execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL, RAND, %2) VALUES (?, ?, ?%3)")
@@ -144,8 +147,7 @@ void ModifyParcel(const positions::RegisterStore &store, const Household &househ
                   const Parcel &parcel)
 {
     checkWidths(parcel);
-    store.log(household.rol, QStringLiteral("Modificare Parcela Cap.2 b) ") + household.logPart()
-                                 + QStringLiteral(" Rand ") + QString::number(parcel.rand));
+    store.log(household.rol, logbook::ParcelLogText(logbook::ParcelAction::Changed, household.at(), parcel.rand));
     QString assignments = QStringLiteral("RAND = ?");
     for (const QString &column : dataColumns().split(QStringLiteral(", ")))
         assignments += QStringLiteral(", ") + column + QStringLiteral(" = ?");
@@ -168,14 +170,13 @@ void DeleteParcel(const positions::RegisterStore &store, const Household &househ
                                  .arg(store.table(QLatin1String(table))),
                              {household.idid, code, year});
     });
-    store.log(household.rol, QStringLiteral("Stergere Parcela Cap.2 b) ") + household.logPart());
+    store.log(household.rol, logbook::ParcelLogText(logbook::ParcelAction::Deleted, household.at(), -1));
 }
 
 void RenumberParcels(const positions::RegisterStore &store, const Household &household, int year, qint64 lastCode)
 {
     const QList<qint64> codes = ParcelCodes(store, household.idid, year);
-    store.log(household.rol, QStringLiteral("Renumerotare Cod rand Cap.2 b) ") + household.logPart()
-                                 + QStringLiteral(" Rand ") + QString::number(lastCode));
+    store.log(household.rol, logbook::ParcelLogText(logbook::ParcelAction::Renumbered, household.at(), lastCode));
     // In ascending order each new code is at most the old one and already free.
     positions::asWholeAction(store.db(), [&] {
         for (int i = 0; i < codes.size(); ++i) {
@@ -219,9 +220,7 @@ qint64 MoveParcel(const positions::RegisterStore &store, const Household &from, 
             {to.idid, newCode, newRemarks, from.idid, year, code});
         moveQueryKeys(store, "Fisiere", from.idid, year, code, to.idid, newCode);
     });
-    store.log(from.rol, QStringLiteral("Mutare Parcela Cap.2 b) ") + from.logPart() + QStringLiteral(" Rand ")
-                            + QString::number(code) + QStringLiteral(" la ") + to.logPart() + QStringLiteral(" Rand ")
-                            + QString::number(newCode));
+    store.log(from.rol, logbook::ParcelMoveLogText(from.at(), code, to.at(), newCode));
     return newCode;
 }
 

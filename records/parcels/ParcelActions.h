@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/log/LogTexts.h"
+
 #include "editor/positions/RegisterStore.h"
 
 #include <QDate>
@@ -16,6 +18,7 @@ namespace records {
 struct Household {
     qint64 idid = 0;
     QString rol, locality, registerType, volume, position, name;
+    logbook::PositionRef at() const;
     // "<locality> TIP <type> Vol.<volume> Poz.<position>"
     QString logPart() const;
 };

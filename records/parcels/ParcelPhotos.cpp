@@ -38,8 +38,7 @@ void ChoosePhoto(const positions::RegisterStore &store, const Household &househo
 {
     if (path.size() > PhotoPathWidth)
         throw platform::Error(QStringLiteral("Calea pozei depaseste %1 de caractere!").arg(PhotoPathWidth));
-    store.log(household.rol, QStringLiteral("Alegere Poza Parcela Cap.2 b) ") + household.logPart()
-                                 + QStringLiteral(" Rand ") + QString::number(code));
+    store.log(household.rol, logbook::ParcelLogText(logbook::ParcelAction::PhotoChosen, household.at(), code));
     const QString table = store.table(QStringLiteral("Fisiere"));
     positions::asWholeAction(store.db(), [&] {
         store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?").arg(table),
@@ -51,8 +50,7 @@ void ChoosePhoto(const positions::RegisterStore &store, const Household &househo
 
 void RemovePhoto(const positions::RegisterStore &store, const Household &household, int year, qint64 code)
 {
-    store.log(household.rol, QStringLiteral("Stergere Poza Parcela Cap.2 b) ") + household.logPart()
-                                 + QStringLiteral(" Rand ") + QString::number(code));
+    store.log(household.rol, logbook::ParcelLogText(logbook::ParcelAction::PhotoDeleted, household.at(), code));
     store.db().execute(QStringLiteral("DELETE FROM %1 WHERE IDID = ? AND ANUL = ? AND RAND = ?")
                          .arg(store.table(QStringLiteral("Fisiere"))),
                      {household.idid, year, code});
