@@ -22,6 +22,7 @@
 #include "editor/window/EvidenteU.h"
 #include "maintenance/backup/Unit6.h"
 #include "maintenance/check/VerificareU.h"
+#include "maintenance/history/LogViewU.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
 #include "ranexport/AddSirutaU.h"
@@ -70,6 +71,7 @@ struct HalmexWindows {
     TMutaAnF mutaAn;
     TZonareF zonare;
     TVerificareF verificare;
+    TLogView logView{form1.Context};
 };
 
 // The one place where a window is given its calls into folders built after its own.

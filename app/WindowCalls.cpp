@@ -3,6 +3,7 @@
 #include "documents/certwindows/EditorHousehold.h"
 #include "documents/dialog/MainWindowDocuments.h"
 #include "maintenance/backup/RemoteBackupGate.h"
+#include "maintenance/history/HistoryCommands.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
@@ -68,6 +69,7 @@ void SetWindowCalls(HalmexWindows &w)
     commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Manevre diverse"), QStringLiteral("Cap.11 - Stabileste zonele pe localitati")},
                     [&w](TForm3 &) { w.zonare.Execute(); });
     commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Verificare integritate date")}, [&w](TForm3 &) { w.verificare.Start(); });
+    history::AddMainWindowCommands(commands, w.form1.Context, w.logView);
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {
