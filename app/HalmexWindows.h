@@ -23,6 +23,7 @@
 #include "maintenance/backup/Unit6.h"
 #include "maintenance/check/VerificareU.h"
 #include "maintenance/history/LogViewU.h"
+#include "maintenance/history/SelNrNextU.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
 #include "ranexport/AddSirutaU.h"
@@ -72,6 +73,7 @@ struct HalmexWindows {
     TZonareF zonare;
     TVerificareF verificare;
     TLogView logView{form1.Context};
+    TSelNrNext selNrNext;
 };
 
 // The one place where a window is given its calls into folders built after its own.

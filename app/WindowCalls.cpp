@@ -70,6 +70,7 @@ void SetWindowCalls(HalmexWindows &w)
                     [&w](TForm3 &) { w.zonare.Execute(); });
     commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Verificare integritate date")}, [&w](TForm3 &) { w.verificare.Start(); });
     history::AddMainWindowCommands(commands, w.form1.Context, w.logView);
+    history::ConnectFiscalProtocols(w.logView, w.form1.Context, w.selPer, w.selNrNext);
     w.form3.SetCommands(std::move(commands));
 
     w.selRAL.Settings = [&w] {

@@ -1,6 +1,7 @@
 #include "records/parcels/LandFromParcels.h"
 
 #include "core/helpers/Cap3LandRule.h"
+#include "core/log/LogTexts.h"
 #include "editor/positions/WholeAction.h"
 #include "platform/sql/Database.h"
 #include "records/parcels/ParcelRules.h"

@@ -196,14 +196,15 @@ TEST(ChapterManoeuvres, ModelsOpenAndRestoreUnlessInUse)
     ASSERT_EQ(r.shell.requests.size(), 1);
     EXPECT_EQ(r.shell.requests[0].path, opis);
 
-    // The financial protocol's initial model is not carried: the clerk's file is kept.
+    // The financial protocol's initial model replaces the clerk's once confirmed.
     const QString pv = QDir(r.form.Context.DataFolder).filePath("PVFiscal.rtf");
     testsupport::writeFile(pv, "{\\rtf1 PV}");
-    TScriptedAnswers refused(r.box, {}, TErori::ResultOK);
-    r.utilities({"Modificare modele de listare", "Model PV Financiar", "Refa Modelul initial"})->trigger();
-    ASSERT_EQ(refused.shown().size(), 1);
-    EXPECT_TRUE(refused.shown()[0].Text.contains("nu este inca disponibil"));
-    EXPECT_EQ(testsupport::readFile(pv), "{\\rtf1 PV}");
+    {
+        TScriptedAnswers confirmed(r.box, {TErori::ResultDa}, TErori::ResultOK);
+        r.utilities({"Modificare modele de listare", "Model PV Financiar", "Refa Modelul initial"})->trigger();
+        EXPECT_EQ(confirmed.shown().size(), 1);
+    }
+    EXPECT_TRUE(testsupport::readFile(pv).contains("[Cap2a]"));
     r.utilities({"Modificare modele de listare", "Model PV Financiar", "Modifica Modelul"})->trigger();
     EXPECT_EQ(r.shell.requests.last().path, pv);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TRTFReplace;
+namespace reg {
+class RegisterContext;
+}
+
+// The fiscal protocols: one page of the model "PVFiscal.rtf" per position changed in a period,
+// numbered on from the counter "PVFiscNr", all in one "Finante<n>.rtf" of the temp folder.
+namespace history {
+
+struct FiscalHeader {
+    QString county, commune, preparedBy;
+    int year = 0; // the register year in work
+    QDate today;
+};
+
+struct FiscalRun {
+    QString document;
+    int protocols = 0;
+    int unreadable = 0; // log texts of a position form without their markers, skipped
+};
+
+// The document made (not yet opened); nullopt when none of the hundred output names is free,
+// and then no number is used. step is called once per protocol. Raises platform::Error when
+// the model cannot be read or the document written.
+std::optional<FiscalRun> MakeFiscalProtocols(TRTFReplace &rtf, const reg::RegisterContext &context,
+                                             const FiscalHeader &header, const QDate &from, const QDate &to,
+                                             const std::function<void()> &step = {});
+
+// The number the dialog proposes: the counter, 1 when it is missing or 0.
+qint64 ProposedProtocolNumber(const reg::RegisterContext &context);
+// Stores the confirmed number; 0 or less numbers from 1.
+void ConfirmProtocolNumber(const reg::RegisterContext &context, qint64 number);
+
+} // namespace history
