@@ -1,12 +1,14 @@
 // TAdevTab, the certificates issued to one household.
 #include "documents/certwindows/AdevTabU.h"
 
-#include "core/admin/NotAvailable.h"
+#include "core/fillers/xls/ExportXLSU.h"
 #include "core/controls/NumarF.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/register/RegisterContext.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/Unit7.h"
 #include "core/ui/WindowHelpers.h"
+#include "documents/aid/AidWorkbook.h"
 #include "documents/certwindows/CertificateRights.h"
 #include "editor/grids/NiceGrid.h"
 #include "platform/shell/Shell.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -68,6 +71,12 @@ TAdevTab::TAdevTab(const reg::RegisterContext &context, TAdeverintaF &issue, QWi
     AjSoc2024But->setGeometry(8, 20, 110, 26);
     Button1 = button(social_, "Button1", QStringLiteral("V.M.I. 2024"));
     Button1->setGeometry(124, 20, 110, 26);
+    AjSoc2024But->setToolTip(QStringLiteral("Arata formularul de calcul a venitului pentru ajutor social, conf.HG 778-2013."));
+    Button1->setToolTip(QStringLiteral("Arata formularul de calcul al venitului pentru V.M.I."));
+    JudCod = new QComboBox(this);
+    JudCod->setObjectName(QStringLiteral("JudCod"));
+    JudCod->addItems(documents::aid::CountyCodes());
+    JudCod->hide();
     CloseBut = button(this, "CloseBut", QStringLiteral("&Inchide"));
     resize(900, 440);
 
@@ -76,10 +85,8 @@ TAdevTab::TAdevTab(const reg::RegisterContext &context, TAdeverintaF &issue, QWi
     connect(DelBut, &QPushButton::clicked, this, &TAdevTab::DelButClick);
     connect(CopyBut, &QPushButton::clicked, this, &TAdevTab::CopyButClick);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
-    connect(AjSoc2024But, &QPushButton::clicked, this,
-            [] { ShowNotAvailable(QStringLiteral("Formularul de venit pentru ajutorul de caldura"), NameGender::Masculine); });
-    connect(Button1, &QPushButton::clicked, this,
-            [] { ShowNotAvailable(QStringLiteral("Formularul de venit V.M.I."), NameGender::Masculine); });
+    connect(AjSoc2024But, &QPushButton::clicked, this, &TAdevTab::AjSoc2024ButClick);
+    connect(Button1, &QPushButton::clicked, this, &TAdevTab::Button1Click);
 }
 
 void TAdevTab::resizeEvent(QResizeEvent *event)
@@ -266,4 +273,44 @@ void TAdevTab::CopyButClick()
                             kind->name, {}, source.serves});
     reload(outcome.id.toLongLong());
     open(outcome.id.toLongLong());
+}
+
+void TAdevTab::AjSoc2024ButClick() { writeAidForm(int(documents::aid::AidForm::HeatingAid), {}); }
+
+void TAdevTab::Button1Click()
+{
+    const CertificateSettings settings = Settings ? Settings() : CertificateSettings{};
+    const int county = settings.unit.countyIndex;
+    const QString code = county >= 0 && county < JudCod->count() ? JudCod->itemText(county).trimmed() : QString();
+    if (code.isEmpty()) {
+        ui::Mesaj(QStringLiteral("V.M.I. 2024"), QStringLiteral("\rAlegeti judetul la Administrare!"), TErori::Error, TErori::OK);
+        return;
+    }
+    writeAidForm(int(documents::aid::AidForm::MinimumIncome), code);
+}
+
+void TAdevTab::writeAidForm(int form, const QString &countyCode)
+{
+    using namespace documents::aid;
+    const AidForm which = AidForm(form);
+    const HouseholdView household = Household ? Household() : HouseholdView{};
+    const HouseholdLabels labels{household.locality, household.volume, household.position, windowTitle()};
+    ui::RunShowingError([&] {
+        const ChapterSource source{context_.Database(QStringLiteral("Venit")), context_.DataFolder, idid_, household.year, Today()};
+        TExportXLSModel filler(context_.ProgramFolder);
+        AidProgress progress;
+        if (Contor) {
+            Contor->Descr->setText(QStringLiteral("Caut datele..."));
+            Contor->Bar->setMaximum(which == AidForm::HeatingAid ? 7 : 8);
+            Contor->Start();
+            progress = {[] { Contor->Step(); }, [] { Contor->Finish(); }};
+        }
+        try {
+            WriteAidWorkbook(which, filler, context_, source, labels, countyCode, progress);
+        } catch (...) {
+            if (Contor)
+                Contor->Finish();
+            throw;
+        }
+    });
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,10 +33,13 @@ public:
     void AddButClick();
     void DelButClick();
     void CopyButClick();
+    void AjSoc2024ButClick(); // the heating-aid income workbook
+    void Button1Click();      // the minimum inclusion income workbook
 
     // The editor's current household, read at the moment a certificate is issued.
     std::function<documents::cert::HouseholdView()> Household;
     std::function<CertificateSettings()> Settings;
+    std::function<QDate()> Today = [] { return QDate::currentDate(); }; // decides the semester
 
     TNiceGrid *Grid = nullptr;
     QPushButton *AddBut = nullptr;
@@ -45,6 +49,7 @@ public:
     QPushButton *CloseBut = nullptr;
     QPushButton *AjSoc2024But = nullptr;
     QPushButton *Button1 = nullptr;
+    QComboBox *JudCod = nullptr; // hidden: the county codes, one per entry of the county list
 
     const QList<documents::cert::IssuedCertificate> &Rows() const { return rows_; }
     int Selected() const; // -1 on an empty list
@@ -57,6 +62,7 @@ private:
     void reload(qint64 select = 0);
     bool folderReady() const;
     void open(qint64 id);
+    void writeAidForm(int form, const QString &countyCode);
 
     const reg::RegisterContext &context_;
     TAdeverintaF &issue_;
