@@ -1,3 +1,4 @@
+#include "core/fillers/xls/WorkbookAccess.h"
 #include "core/ui/Unit7.h"
 #include "core/register/RegisterContext.h"
 #include "documents/certwindows/AdevTabU.h"
@@ -234,3 +235,129 @@ TEST(CertificateWindows, AReadOnlyUserChangesNothing)
 }
 
 } // namespace
+
+namespace aidforms {
+
+// The household's row of the year in a table, created when the commune has none.
+void SetYearValues(CommuneEditor &commune, const QString &table, const QVariantMap &values)
+{
+    const QString t = commune.table(table);
+    const QVariantList key{commune.idid(), commune.main.YearInWork()};
+    if (commune.db.select(QStringLiteral("SELECT IDID FROM %1 WHERE IDID = ? AND ANUL = ?").arg(t), key).isEmpty())
+        commune.db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL) VALUES (?, ?)").arg(t), key);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        commune.db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDID = ? AND ANUL = ?").arg(t, it.key()),
+                           {it.value(), key.at(0), key.at(1)});
+}
+
+// Presses a button of the issued list opened from the editor: the workbook opened on the desktop.
+QString OpenedWorkbook(CertificateRun &run, QPushButton *TAdevTab::*button, const std::function<void()> &prepare = {})
+{
+    const int before = int(run.desktop.requests.size());
+    run.commune.open([&] {
+        if (prepare)
+            prepare(); // the editor's household is current now
+        testsupport::whenShown(run.list, [&] {
+            (run.list.*button)->click();
+            run.list.CloseBut->click();
+        }, testsupport::LeftOpen::IsAFailure);
+        run.editorButton("Ade&verinta")->click();
+    });
+    for (int i = before; i < run.desktop.requests.size(); ++i)
+        if (run.desktop.requests.at(i).action == "open" && QFileInfo(run.desktop.requests.at(i).path).fileName().startsWith("Rap"))
+            return run.desktop.requests.at(i).path;
+    return {};
+}
+
+TEST(AidForms, MinimumIncomeWritesTheCountyTheQuantitiesOfTheSemesterAndTheLabels)
+{
+    CertificateRun run;
+    run.list.Settings = [] {
+        CertificateSettings s;
+        s.unit.countyIndex = 27; // MURES
+        return s;
+    };
+    const int year = run.commune.main.YearInWork();
+    run.list.Today = [year] { return QDate(year, 7, 2); };
+    const QString file = OpenedWorkbook(run, &TAdevTab::Button1, [&] {
+        SetYearValues(run.commune, "Cap4A", {{"S1", 12345}, {"S169", 1000}});
+        SetYearValues(run.commune, "Cap4B1", {{"S18", 25000}});
+        SetYearValues(run.commune, "Cap7", {{"SEMI23", 2}, {"SEMII23", 5}});
+    });
+    ASSERT_FALSE(file.isEmpty());
+    XlsAdapter adapter;
+    WorkbookAccess cells(adapter);
+    cells.open(file);
+    EXPECT_EQ(cells.value(1, 2).toString(), "MS");
+    EXPECT_DOUBLE_EQ(cells.value(4, 2).toDouble(), 1.2345);
+    EXPECT_DOUBLE_EQ(cells.value(18, 2).toDouble(), 0.125);
+    EXPECT_DOUBLE_EQ(cells.value(21, 2).toDouble(), 5); // the second semester
+    EXPECT_EQ(cells.value(20, 2).toString(), "Capete / Familii");
+    EXPECT_EQ(cells.value(33, 2).toString(), run.list.windowTitle());
+    EXPECT_FALSE(cells.value(30, 2).toString().isEmpty());
+    cells.close();
+}
+
+TEST(AidForms, MinimumIncomeWithoutACountyAsksForItAndWritesNothing)
+{
+    CertificateRun run;
+    run.list.Settings = [] {
+        CertificateSettings s;
+        s.unit.countyIndex = -1;
+        return s;
+    };
+    QList<TErori::Message> shown;
+    run.commune.box.SetAnswerHook([&](const TErori::Message &m) {
+        shown.append(m);
+        return int(TErori::ResultOK);
+    });
+    EXPECT_TRUE(OpenedWorkbook(run, &TAdevTab::Button1).isEmpty());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).Title, "V.M.I. 2024");
+    EXPECT_EQ(shown.at(0).Text, "\rAlegeti judetul la Administrare!");
+}
+
+TEST(AidForms, HeatingAidWritesHectaresAnimalsAndTheLabels)
+{
+    CertificateRun run;
+    const int year = run.commune.main.YearInWork();
+    run.list.Today = [year] { return QDate(year, 7, 1); };
+    const QString file = OpenedWorkbook(run, &TAdevTab::AjSoc2024But, [&] {
+        SetYearValues(run.commune, "Cap4A", {{"S2", 5000}});
+        SetYearValues(run.commune, "Cap7", {{"SEMI56", 3}, {"SEMII56", 9}});
+    });
+    ASSERT_FALSE(file.isEmpty());
+    XlsAdapter adapter;
+    WorkbookAccess cells(adapter);
+    cells.open(file);
+    EXPECT_DOUBLE_EQ(cells.value(2, 4).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(cells.value(53, 4).toDouble(), 3); // 1 July: the first semester
+    EXPECT_TRUE(cells.value(15, 5).toString().startsWith("Localitatea : "));
+    EXPECT_EQ(cells.value(18, 5).toString(), "Titular : " + run.list.windowTitle());
+    EXPECT_EQ(cells.value(7, 5).toString(), "VENITUL NET (EURO)");
+    cells.close();
+}
+
+TEST(AidForms, ADatabaseErrorSavesAndOpensWhatWasWrittenThenShowsTheError)
+{
+    CertificateRun run;
+    QList<TErori::Message> shown;
+    run.commune.box.SetAnswerHook([&](const TErori::Message &m) {
+        shown.append(m);
+        return int(TErori::ResultOK);
+    });
+    const QString file = OpenedWorkbook(run, &TAdevTab::AjSoc2024But, [&] {
+        SetYearValues(run.commune, "Cap4A", {{"S2", 5000}});
+        // Chapter 5b, read fifth, is gone.
+        ASSERT_TRUE(QFile::remove(QDir(run.commune.form.Context.DataFolder).filePath("Cap5B.dbf")));
+    });
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(shown.size(), 1);
+    XlsAdapter adapter;
+    WorkbookAccess cells(adapter);
+    cells.open(file);
+    EXPECT_DOUBLE_EQ(cells.value(2, 4).toDouble(), 0.5);
+    cells.close();
+}
+
+} // namespace aidforms
