@@ -24,6 +24,8 @@
 #include "maintenance/check/VerificareU.h"
 #include "maintenance/history/LogViewU.h"
 #include "maintenance/history/SelNrNextU.h"
+#include "maintenance/remote/EditPassU.h"
+#include "maintenance/remote/NetU.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
 #include "ranexport/AddSirutaU.h"
@@ -35,6 +37,9 @@
 #include "reports/ListeU.h"
 #include "reports/TotalCapU.h"
 #include "reports/ParceleU.h"
+#include "platform/secret/SecretStore.h"
+
+#include <memory>
 
 // The windows of the run, made once at start in this order (each sets its Form global) and
 // destroyed in the reverse order.
@@ -74,6 +79,9 @@ struct HalmexWindows {
     TVerificareF verificare;
     TLogView logView{form1.Context};
     TSelNrNext selNrNext;
+    std::unique_ptr<secret::Store> secrets = secret::DesktopStore();
+    TEditPassF editPass;
+    TNetF netF;
 };
 
 // The one place where a window is given its calls into folders built after its own.

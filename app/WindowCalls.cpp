@@ -2,7 +2,6 @@
 
 #include "documents/certwindows/EditorHousehold.h"
 #include "documents/dialog/MainWindowDocuments.h"
-#include "maintenance/backup/RemoteBackupGate.h"
 #include "maintenance/history/HistoryCommands.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
@@ -13,6 +12,7 @@
 #include "records/mentions/MentionsPage.h"
 #include "records/parcelpage/ParcelsPage.h"
 #include "ranexport/MainWindowRan.h"
+#include "core/suggestions/MakerWebServer.h"
 #include "reports/MainWindowReports.h"
 
 #include <QComboBox>
@@ -26,7 +26,16 @@ void SetWindowCalls(HalmexWindows &w)
     w.form21.OpenedArchive = [&w] { return w.form1.OpenSaveFile; };
     main.saveOrLoadDatabase = [&w] { return w.form21.Execute(); };
     main.saveArchive = [&w](const QString &archive) { return w.form21.SaveArchive(archive); };
-    main.openRemoteBackup = [](const QString &archive) { OpenRemoteBackup(archive); };
+    w.netF.Context = &w.form1.Context;
+    w.netF.Secrets = w.secrets.get();
+    w.netF.EditPass = &w.editPass;
+    w.netF.WebServer = suggestions::MakerWebServer();
+    w.netF.Commune = [&w] { return w.form4.Options().identity.commune; };
+    w.netF.County = [&w] { return w.form4.Options().identity.county; };
+    w.netF.SaveArchive = [&w](const QString &archive) { return w.form21.SaveArchive(archive); };
+    w.netF.RestoreArchive = [&w](const QString &archive) { return w.form21.RestoreArchive(archive); };
+    w.form21.RemoteBackup = [&w](const QString &archive) { w.netF.Execute(archive); };
+    main.openRemoteBackup = w.form21.RemoteBackup;
     main.openRegisterEditor = [&w] { w.evidente.ShowRegisterEditor({}, {}, {}, {}); };
     main.currentHouseholdRol = [&w] { return w.evidente.HouseholdValue(QStringLiteral("ROL")).toString(); };
     main.deleteContractRows = [&w](bool lease, qint64 id, qint64 household) {

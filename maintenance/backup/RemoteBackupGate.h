@@ -2,6 +2,7 @@
 
 #include <QString>
 
-// The way into the remote backup window. The window itself is not part of this build yet, so the
-// call says so in one message; BackupFile is the archive it would send (empty for none).
+// The way into the remote backup window for a backup window that the program gave none
+// (TForm21::RemoteBackup unset): the call says in one message that the service is not there;
+// BackupFile is the archive it would send (empty for none).
 void OpenRemoteBackup(const QString &BackupFile);

@@ -244,7 +244,15 @@ void TForm21::SaveDate()
     Mesaj(QStringLiteral("Informatie"), QStringLiteral("\rSalvare incheiata cu succes !"), TErori::Information, TErori::OK);
     if (Mesaj(QStringLiteral("Copie la Distanta"), QStringLiteral("\rDoriti sa transmiteti salvarea si pe Server?"),
               TErori::Confirmation, TErori::Da | TErori::Nu) == TErori::ResultDa)
-        OpenRemoteBackup(file);
+        openRemoteBackup(file);
+}
+
+void TForm21::openRemoteBackup(const QString &archive)
+{
+    if (RemoteBackup)
+        RemoteBackup(archive);
+    else
+        OpenRemoteBackup(archive);
 }
 
 bool TForm21::RestoreArchive(const QString &ArchiveFile)
@@ -340,7 +348,7 @@ void TForm21::LoadDate()
 void TForm21::ServButClick()
 {
     hide();
-    OpenRemoteBackup(QString());
+    openRemoteBackup(QString());
     done(QDialog::Accepted);
 }
 

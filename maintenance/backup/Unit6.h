@@ -63,6 +63,9 @@ public:
     // The archive the run works in (empty for the data folder's own); loading is refused while
     // one is open.
     std::function<QString()> OpenedArchive;
+    // The remote backup window with an archive to send (empty for none); none: the service is
+    // not in this build.
+    std::function<void(const QString &archive)> RemoteBackup;
 
     bool Restored = false;
     QString CopyFolder;
@@ -97,6 +100,7 @@ private:
     static QString ArchiveFolder();
     // Tells which data file could not be copied: the save was not made.
     void showCopyFailure(const QString &file);
+    void openRemoteBackup(const QString &archive);
 
     FileChooser chooser_;
 };

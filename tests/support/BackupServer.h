@@ -33,6 +33,8 @@ public:
     QByteArray login() const;
     QByteArray request() const;
     bool loginSeen() const;
+    // Where the server writes what it received (the service modes keep the saves under saves/).
+    QString outFolder() const { return out_.path(); }
 
 private:
     QTemporaryDir out_;
