@@ -304,6 +304,29 @@ TEST_F(NetWindow, AnEmptyListLeavesLoadAndDeleteDisabled) {
     EXPECT_FALSE(netF.DelSB->isEnabled());
 }
 
+TEST_F(NetWindow, DeleteAsksThenRemovesTheChosenSaveOnTheServerAndFromTheList) {
+    serve("service");
+    QDir().mkpath(saves());
+    for (const char *id : {"3", "4"}) {
+        writeFile(saves() + "/" + id, "x");
+        writeFile(saves() + "/" + id + ".obs", QByteArray("salvarea ") + id);
+    }
+    netF.Net.setLogin("086ion@comuna.ro", QString("PAROLA").leftJustified(140));
+    netF.LoadButClick();
+    ASSERT_EQ(netF.SMDBGrid3->model()->rowCount(), 2);
+    answer({TErori::ResultNu});
+    netF.DelSBClick();
+    EXPECT_TRUE(QFile::exists(saves() + "/3"));
+    answer({TErori::ResultDa});
+    netF.DelSBClick();
+    EXPECT_EQ(server->request(), "/DEL 3\r\n/END\r\n");
+    EXPECT_FALSE(QFile::exists(saves() + "/3"));
+    ASSERT_EQ(netF.SMDBGrid3->model()->rowCount(), 1);
+    EXPECT_EQ(netF.SMDBGrid3->model()->index(0, 2).data().toString(), "salvarea 4");
+    EXPECT_EQ(texts(), QStringList({"Stergere Salvare|\rDoriti sa stergeti salvarea selectata?",
+                                    "Mesaj de la Server|\rSalvarea a fost stearsa."}));
+}
+
 TEST_F(NetWindow, TheRememberedAccountFillsTheLogInOnlyWhenAsked) {
     const QString settings = context.SettingsFile();
     const QString local = context.LocalSettingsFile();
