@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
+#include <QSslCipher>
 #include <QSslSocket>
 #include <QString>
 #include <QTimer>
@@ -33,6 +34,8 @@ public:
     // Ends the connection at once; disconnected() follows when it was open.
     void disconnectFromServer();
     bool isConnected() const;
+    // The cipher the handshake agreed on (empty before it).
+    QString cipherName() const { return socket_.sessionCipher().name(); }
 
     // The outgoing stream: announced, then one packet (at most MaxPacket bytes) per
     // serverAcceptStream() or serverNeedMoreData().
