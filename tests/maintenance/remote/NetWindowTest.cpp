@@ -193,6 +193,21 @@ TEST_F(NetWindow, AReadOnlyUserLogsInSavesAndListsButLoadsDeletesAndChangesNothi
     EXPECT_TRUE(QFile::exists(saves() + "/5"));
 }
 
+TEST_F(NetWindow, ADownloadedSaveThatIsNoArchiveLeavesTheDataAndTheWindow) {
+    serve("service");
+    QDir().mkpath(saves());
+    writeFile(saves() + "/5", "not even an archive");
+    writeFile(saves() + "/5.obs", "stricata");
+    netF.Net.setLogin("086ion@comuna.ro", QString("PAROLA").leftJustified(140));
+    netF.LoadButClick();
+    answer({TErori::ResultDa});
+    netF.LoadSBClick();
+    EXPECT_EQ(server->request(), "/GET_FILE 5\r\n/END\r\n");
+    EXPECT_EQ(texts().value(1), "Restaurare date|Restaurare esuata!");
+    EXPECT_FALSE(netF.Restored);
+    EXPECT_EQ(readFile(context.DataFolder + "/Volume.dbf"), Table("volum"));
+}
+
 TEST_F(NetWindow, TheCloseTimeArchiveGoesUpAfterALogInWithAConfirmedCode) {
     serve("service");
     const QString archive = tmp.filePath("2024.01.05.hbk");
