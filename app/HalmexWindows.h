@@ -34,6 +34,7 @@
 #include "records/attestationdialogs/RecordChapterPage.h"
 #include "records/contractdialogs/ContractsPage.h"
 #include "reports/FiltruAddU.h"
+#include "reports/EviPopU.h"
 #include "reports/ListeU.h"
 #include "reports/TotalCapU.h"
 #include "reports/ParceleU.h"
@@ -74,6 +75,8 @@ struct HalmexWindows {
     TListe liste{form1.Context, filtruAdd};
     TParcele parcele{form1.Context};
     TTotalCap totalCap{form1.Context};
+    TEviPop eviPop{form1.Context};
+    TSelBordGospF selBordGosp{form1.Context};
     TMutaAnF mutaAn;
     TZonareF zonare;
     TVerificareF verificare;

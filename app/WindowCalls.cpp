@@ -13,6 +13,7 @@
 #include "records/parcelpage/ParcelsPage.h"
 #include "ranexport/MainWindowRan.h"
 #include "core/suggestions/MakerWebServer.h"
+#include "reports/ListCommands.h"
 #include "reports/MainWindowReports.h"
 
 #include <QComboBox>
@@ -66,6 +67,7 @@ void SetWindowCalls(HalmexWindows &w)
     // Each later folder gives the runs of its entries of the main window.
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
     reports::AddMainWindowCommands(commands, w.form1.Context);
+    reports::AddListCommands(commands, w.form1.Context, w.eviPop, w.selBordGosp);
     documents::AddMainWindowCommands(commands, w.selRAL);
     ranexport::AddMainWindowCommands(commands, w.form1.Context, w.addSiruta);
     commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Liste dupa bunuri in proprietate")},

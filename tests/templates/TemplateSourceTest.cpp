@@ -105,9 +105,10 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
                 records += s.text(r, c) == QStringLiteral("#DBF");
         // The chapter sheets take markers inside their cells only; the buildings' block is
         // copied and filled cell by cell, and the census form S1 gets its street rows written one
-        // by one; the annexes are opened unfilled; the social-aid forms are written cell by cell.
+        // by one; the annexes are opened unfilled; the social-aid forms are written cell by cell;
+        // the census form N is a blank form with its header filled.
         const bool noRecordRow = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11" || type == u"S1"
-            || type == u"ANEXA3" || type == u"ANEXA4" || type == u"VENIT" || type == u"VENIT2024";
+            || type == u"ANEXA3" || type == u"ANEXA4" || type == u"VENIT" || type == u"VENIT2024" || type == u"LN";
         EXPECT_EQ(records, noRecordRow ? 0 : 1);
     }
 }

@@ -1,0 +1,231 @@
+#include "reports/StreetLists.h"
+
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/register/RegisterContext.h"
+#include "platform/sql/Database.h"
+#include "reports/ReportGround.h"
+
+#include <limits>
+
+namespace reports {
+
+namespace {
+
+QString Table(const reg::RegisterContext &context, const char *name)
+{
+    return RegisterTable(context, QString::fromLatin1(name));
+}
+
+// The positions of the types, not cancelled, with their volumes: "FROM ... WHERE ...".
+QString PositionsOf(const reg::RegisterContext &context, const QString &types)
+{
+    return QStringLiteral("FROM %1 I JOIN %2 V ON I.IDVOL = V.IDVOL WHERE V.TIPRA IN (%3) AND COALESCE(I.ANULAT, '') <> 'DA'")
+        .arg(Table(context, "Identificare"), Table(context, "Volume"), types);
+}
+
+void UpperCase(const WorkTable &table)
+{
+    table.Db().execute(QStringLiteral("UPDATE %1 SET LOCALIT = UPPER(LOCALIT), STRADA = UPPER(STRADA)").arg(table.Name()));
+}
+
+sql::Database &Db(const reg::RegisterContext &context)
+{
+    return context.Database(QStringLiteral("Nomenclatorul nu poate fi facut"));
+}
+
+QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
+               const QVariantList &params, bool open)
+{
+    sql::Dataset rows = db.select(select, params);
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
+}
+
+} // namespace
+
+qint32 HouseNumberValue(const QString &text)
+{
+    qint64 value = 0;
+    bool digits = false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            continue;
+        digits = true;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<qint32>::max())
+            return 0;
+    }
+    return digits ? qint32(value) : 0;
+}
+
+QString StreetsByHousehold(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
+    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"),
+                      QStringLiteral("LOCALIT CHAR(40), NUME CHAR(68), STRADA CHAR(32), NR CHAR(32), TIPRA DECIMAL(6,0)"));
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME1, I.STRADA1, I.NR1, V.TIPRA %2")
+                   .arg(streets.Name(), PositionsOf(context, QStringLiteral("1, 2"))));
+    progress.Step();
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME3, I.STRADA3, I.NR3, V.TIPRA %2")
+                   .arg(streets.Name(), PositionsOf(context, QStringLiteral("3"))));
+    progress.Step();
+    UpperCase(streets);
+    progress.Step();
+    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL"), QStringLiteral("NomStr"));
+    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
+    progress.Step();
+    progress.Finish();
+    return Filled(model, filler, db,
+                  QStringLiteral("SELECT NUME, STRADA, NR, TIPRA, LOCALIT FROM %1 ORDER BY TIPRA, LOCALIT, STRADA, CAST(NR AS TEXT), NUME")
+                      .arg(streets.Name()),
+                  {}, open);
+}
+
+QString StreetsList(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
+    WorkTable streets(context, QStringLiteral("NomStrad"), QStringLiteral(".dbf"),
+                      QStringLiteral("LOCALIT CHAR(40), STRADA CHAR(32), NRCASE DECIMAL(10,0)"));
+    for (const auto &[types, street] : {std::pair{"1, 2", "STRADA1"}, std::pair{"3", "STRADA3"}}) {
+        db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.%2, COUNT(*) %3 GROUP BY V.LOCALIT, I.%2")
+                       .arg(streets.Name(), QString::fromLatin1(street), PositionsOf(context, QString::fromLatin1(types))));
+        progress.Step();
+    }
+    UpperCase(streets);
+    progress.Step();
+    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL2"), QStringLiteral("NomStr2"));
+    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
+    progress.Step();
+    progress.Finish();
+    return Filled(model, filler, db,
+                  QStringLiteral("SELECT LOCALIT, STRADA, SUM(NRCASE) AS NRLOC FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA")
+                      .arg(streets.Name()),
+                  {}, open);
+}
+
+QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 3);
+    WorkTable houses(context, QStringLiteral("NomStrad"), QStringLiteral(".dbf"),
+                     QStringLiteral("LOCALIT CHAR(40), STRADA CHAR(32), NR CHAR(32), PAR DECIMAL(12,0), IMPAR DECIMAL(12,0)"));
+    {
+        sql::Dataset rows = db.select(QStringLiteral("SELECT I.STRADA1, V.LOCALIT, I.NR1 %1 UNION ALL SELECT I.STRADA3, V.LOCALIT, I.NR3 %2")
+                                          .arg(PositionsOf(context, QStringLiteral("1, 2")), PositionsOf(context, QStringLiteral("3"))));
+        progress.Step();
+        sql::Batch batch(db);
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const qint32 v = HouseNumberValue(rows.value(2).toString());
+            db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(houses.Name()),
+                       {rows.value(1), rows.value(0), rows.value(2), v % 2 == 0 ? v : 0, v % 2 != 0 ? v : 0});
+        }
+    }
+    UpperCase(houses);
+    progress.Step();
+    WorkTable ranges(context, QStringLiteral("NomStrT"), QStringLiteral(".dbf"),
+                     QStringLiteral("LOCALIT CHAR(40), STRADA CHAR(32), PMIN DECIMAL(12,0), PMAX DECIMAL(12,0), IMIN DECIMAL(12,0), "
+                                    "IMAX DECIMAL(12,0)"));
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT LOCALIT, STRADA, MIN(PAR), MAX(PAR), 0, 0 FROM %2 WHERE PAR > 0 AND STRADA IS NOT NULL "
+                              "GROUP BY LOCALIT, STRADA")
+                   .arg(ranges.Name(), houses.Name()));
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT LOCALIT, STRADA, 0, 0, MIN(IMPAR), MAX(IMPAR) FROM %2 WHERE IMPAR > 0 AND STRADA IS NOT NULL "
+                              "GROUP BY LOCALIT, STRADA")
+                   .arg(ranges.Name(), houses.Name()));
+    progress.Step();
+    progress.Finish();
+    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL3"), QStringLiteral("NomStr3"));
+    filler.ReplaceMarker(QStringLiteral("[UAT]"), commune);
+    return Filled(model, filler, db,
+                  QStringLiteral("SELECT LOCALIT, STRADA, MAX(PMIN) AS PMIN, MAX(PMAX) AS PMAX, MAX(IMIN) AS IMIN, MAX(IMAX) AS IMAX "
+                                 "FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA")
+                      .arg(ranges.Name()),
+                  {}, open);
+}
+
+QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
+    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"),
+                      QStringLiteral("LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), NUMEPF CHAR(68), "
+                                     "NUMEPJ CHAR(68), STRADA CHAR(32), NR CHAR(32), NRPERS DECIMAL(6,0), CNP CHAR(13)"));
+    // A household is listed with the members of the year that are alive, and only with some.
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, NULL, I.STRADA1, I.NR1, COUNT(*), I.CNP1 "
+                              "FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA IN (1, 2) "
+                              "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
+                              "GROUP BY I.IDID, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, I.STRADA1, I.NR1, I.CNP1")
+                   .arg(streets.Name(), Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+               {context.YearInWork});
+    progress.Step();
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, NULL, I.NUME3, I.STRADA3, I.NR3, 0, I.CUIR %2")
+                   .arg(streets.Name(), PositionsOf(context, QStringLiteral("3, 4"))));
+    progress.Step();
+    UpperCase(streets);
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE TRIM(COALESCE(STRADA, '') || COALESCE(NR, '')) = ''").arg(streets.Name()));
+    progress.Step();
+    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL4"), QStringLiteral("NomStr"));
+    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
+    progress.Step();
+    progress.Finish();
+    return Filled(model, filler, db,
+                  QStringLiteral("SELECT NUMEPF, NUMEPJ, CNP, NRPERS, STRADA, NR, LOCALIT, TIPRA, VOLUM, POZ FROM %1 "
+                                 "ORDER BY LOCALIT, TIPRA, VOLUM, POZ")
+                      .arg(streets.Name()),
+                  {}, open);
+}
+
+QString FamilySizeSummary(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
+{
+    sql::Database &db = Db(context);
+    WorkTable sizes(context, QStringLiteral("NM"), QStringLiteral(".dbf"), QStringLiteral("LOCALIT CHAR(40), IDID DECIMAL(10,0), NRM DECIMAL(6,0)"));
+    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.IDID, COUNT(*) FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL "
+                              "JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA = 1 AND C.ANUL = ? GROUP BY I.IDID, V.LOCALIT")
+                   .arg(sizes.Name(), Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+               {context.YearInWork});
+    ReportTemplate model(context, filler, QStringLiteral("NRMEM"), QStringLiteral("NrMem"));
+    filler.ReplaceMarker(QStringLiteral("#ANULX"), QStringLiteral("anul %1").arg(context.YearInWork));
+    return Filled(model, filler, db,
+                  QStringLiteral("SELECT LOCALIT, NRM, COUNT(*) AS NRFAM FROM %1 GROUP BY LOCALIT, NRM ORDER BY LOCALIT, NRM").arg(sizes.Name()),
+                  {}, open);
+}
+
+QString HouseholdsByMemberCount(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
+{
+    sql::Database &db = Db(context);
+    WorkTable households(context, QStringLiteral("LNrM"), QStringLiteral(".dbf"),
+                         QStringLiteral("NUME CHAR(68), CNP CHAR(13), ADRESA CHAR(250), NRMEMBRI DECIMAL(6,0)"));
+    sql::Dataset groups = db.select(
+        QStringLiteral("SELECT I.NUME1, I.STRADA1, I.NR1, I.BLOC1, I.SCARA1, I.ETAJ1, I.APART1, I.CNP1, V.LOCALIT, COUNT(*) AS NRP "
+                       "FROM %1 I JOIN %2 V ON I.IDVOL = V.IDVOL JOIN %3 C ON C.IDID = I.IDID WHERE V.TIPRA = 1 "
+                       "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
+                       "GROUP BY I.NUME1, I.STRADA1, I.NR1, I.BLOC1, I.SCARA1, I.ETAJ1, I.APART1, I.CNP1, V.LOCALIT")
+            .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+        {context.YearInWork});
+    ReportProgress progress(QStringLiteral("Creez lista..."), groups.recordCount() / 100);
+    {
+        static const char *const labels[] = {", str.", " nr.", " bl.", " sc.", " et.", " ap."};
+        sql::Batch batch(db);
+        int n = 0;
+        for (groups.first(); !groups.eof(); groups.next()) {
+            QString address = groups.value(8).toString();
+            for (int part = 0; part < 6; ++part) {
+                const QString text = groups.value(1 + part).toString().trimmed();
+                if (!text.isEmpty())
+                    address += QString::fromLatin1(labels[part]) + text;
+            }
+            db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(households.Name()),
+                       {groups.value(0), groups.value(7), address, groups.value(9)});
+            if (++n % 100 == 0)
+                progress.Step();
+        }
+    }
+    groups.close();
+    progress.Finish();
+    ReportTemplate model(context, filler, QStringLiteral("LISTANRMEMBRI"), QStringLiteral("ListaNrMembri"));
+    return Filled(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY NRMEMBRI, NUME").arg(households.Name()), {}, open);
+}
+
+} // namespace reports
