@@ -9,6 +9,7 @@
 #include "platform/sql/Database.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 
 
@@ -64,6 +65,15 @@ void ReportProgress::Step()
 {
     if (Contor)
         Contor->Step();
+}
+
+void ReportProgress::Restart(const QString &text, int maximum)
+{
+    if (!Contor)
+        return;
+    Contor->Descr->setText(text);
+    Contor->Bar->setMaximum(maximum);
+    Contor->Bar->setValue(0);
 }
 
 void ReportProgress::Finish()

@@ -58,6 +58,8 @@ public:
     ReportProgress &operator=(const ReportProgress &) = delete;
 
     void Step();
+    // A new stage of the same window: its text, the bar back at 0 with the maximum.
+    void Restart(const QString &text, int maximum);
     void Finish();
 
 private:

@@ -115,14 +115,19 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
     {
         sql::Dataset rows = db.select(QStringLiteral("SELECT I.STRADA1, V.LOCALIT, I.NR1 %1 UNION ALL SELECT I.STRADA3, V.LOCALIT, I.NR3 %2")
                                           .arg(PositionsOf(context, QStringLiteral("1, 2")), PositionsOf(context, QStringLiteral("3"))));
-        progress.Step();
+        progress.Restart(QStringLiteral("Caut numerele..."), rows.recordCount() / 100);
         sql::Batch batch(db);
+        int n = 0;
         for (rows.first(); !rows.eof(); rows.next()) {
             const qint32 v = HouseNumberValue(rows.value(2).toString());
             db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(houses.Name()),
                        {rows.value(1), rows.value(0), rows.value(2), v % 2 == 0 ? v : 0, v % 2 != 0 ? v : 0});
+            if (++n % 100 == 0)
+                progress.Step();
         }
     }
+    progress.Restart(QStringLiteral("Creez Nomenclatorul..."), 3);
+    progress.Step();
     UpperCase(houses);
     progress.Step();
     WorkTable ranges(context, QStringLiteral("NomStrT"), QStringLiteral(".dbf"),

@@ -1,6 +1,7 @@
 #include "reports/OwnerReports.h"
 
 #include "tests/reports/ReportFixture.h"
+#include "platform/base/Error.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -113,6 +114,17 @@ TEST_F(Owners, CumulatedRegisterPutsLandAndBuildingsOfOneAddressOnOneLine)
     for (const QString &line : QString::fromUtf8(testsupport::readFile(csv)).split(u'\n').mid(5, 4))
         totals << line.section(u',', 38, 38);
     EXPECT_EQ(totals.join(u' '), "0.18 0 0.05 0.23");
+}
+
+TEST_F(Owners, AFailedStatementLeavesNoWorkTableBehind)
+{
+    f.insert("Identificare", {{"IDID", 1}, {"IDVOL", 1}, {"POZ", 1}, {"ANULAT", "NU"}, {"NUME1", "POP ION"}});
+    land(1, {{"INTRA1", 1000}});
+    ASSERT_TRUE(QFile::remove(f.testRegister.tableFile("Cap11")));
+    EXPECT_THROW(reports::CumulatedReport(f.context, f.filler, {{}, 0, "- indiferent *"}, true), platform::Error);
+    const QDir temp = QFileInfo(f.context.TempFileName("X", ".tmp")).absoluteDir();
+    EXPECT_TRUE(temp.entryList({"CC*"}, QDir::Files).isEmpty()) << temp.entryList().join(", ").toStdString();
+    EXPECT_TRUE(f.shell.requests.isEmpty());
 }
 
 } // namespace
