@@ -33,6 +33,7 @@
 #include "records/buildingdialogs/MutaConU.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
 #include "records/contractdialogs/ContractsPage.h"
+#include "reports/Anexa2U.h"
 #include "reports/FiltruAddU.h"
 #include "reports/EviPopU.h"
 #include "reports/ListeU.h"
@@ -77,6 +78,7 @@ struct HalmexWindows {
     TTotalCap totalCap{form1.Context};
     TEviPop eviPop{form1.Context};
     TSelBordGospF selBordGosp{form1.Context};
+    TAnexa2 anexa2{form1.Context};
     TMutaAnF mutaAn;
     TZonareF zonare;
     TVerificareF verificare;

@@ -77,6 +77,8 @@ void SetWindowCalls(HalmexWindows &w)
     commands.SetRun({QStringLiteral("Parcele")}, [&w](TForm3 &) { w.parcele.Execute(); });
     commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Totaluri pe capitole")},
                     [&w](TForm3 &) { w.totalCap.Execute(); });
+    commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Tabele centralizatoare - Anexa 2")},
+                    [&w](TForm3 &) { w.anexa2.CreeazaAnexa2(); });
     commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Manevre diverse"), QStringLiteral("Cap.11 - Stabileste zonele pe localitati")},
                     [&w](TForm3 &) { w.zonare.Execute(); });
     commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Verificare integritate date")}, [&w](TForm3 &) { w.verificare.Start(); });

@@ -104,21 +104,10 @@ struct Tables {
 };
 
 void FillChapterSheet(TExportXLSModel &filler, sql::Database &db, const reg::RegisterContext &context,
-                      const Tables &t, const Annex2Sheet &sheet, ReportProgress &progress)
+                      const Annex2Sheet &sheet, ReportProgress &progress)
 {
     progress.Restart(QString::fromLatin1(sheet.caption), 2);
-    const QStringList columns = Annex2SumColumns(sheet.sheet);
-    QStringList sums;
-    for (const QString &c : columns)
-        sums << QStringLiteral("SUM(A.%1) AS %1").arg(c);
-    const QString table = RegisterTable(context, QString::fromLatin1(sheet.table));
-    const QString text =
-        sheet.byKind
-            ? QStringLiteral("SELECT A.ANUL, %1, C.TIPRA FROM %2 A, %3 B, %4 C WHERE A.IDID = B.IDID AND B.IDVOL = C.IDVOL "
-                             "GROUP BY A.ANUL, C.TIPRA")
-                  .arg(sums.join(QStringLiteral(", ")), table, t.positions, t.volumes)
-            : QStringLiteral("SELECT A.ANUL, %1 FROM %2 A GROUP BY A.ANUL").arg(sums.join(QStringLiteral(", ")), table);
-    sql::Dataset rows = db.select(text);
+    sql::Dataset rows = db.select(Annex2SheetStatement(context, sheet));
     progress.Step();
     filler.SelectTemplateSheet(sheet.sheet);
     for (rows.first(); !rows.eof(); rows.next()) {
@@ -318,7 +307,7 @@ void FillWorkbook(const reg::RegisterContext &context, TExportXLSModel &filler, 
             FillParcels(filler, db, context, progress);
         if (sheet.sheet == 21)
             FillBuildings(filler, db, context, t, progress);
-        FillChapterSheet(filler, db, context, t, sheet, progress);
+        FillChapterSheet(filler, db, context, sheet, progress);
     }
 }
 
@@ -351,6 +340,20 @@ QStringList Annex2SumColumns(int sheet)
         for (const QString &prefix : s.prefixes)
             columns << Column(prefix, n);
     return columns;
+}
+
+QString Annex2SheetStatement(const reg::RegisterContext &context, const Annex2Sheet &sheet)
+{
+    QStringList sums;
+    for (const QString &c : Annex2SumColumns(sheet.sheet))
+        sums << QStringLiteral("SUM(A.%1) AS %1").arg(c);
+    const QString table = RegisterTable(context, QString::fromLatin1(sheet.table));
+    if (!sheet.byKind)
+        return QStringLiteral("SELECT A.ANUL, %1 FROM %2 A GROUP BY A.ANUL").arg(sums.join(QStringLiteral(", ")), table);
+    return QStringLiteral("SELECT A.ANUL, %1, C.TIPRA FROM %2 A, %3 B, %4 C WHERE A.IDID = B.IDID AND B.IDVOL = C.IDVOL "
+                          "GROUP BY A.ANUL, C.TIPRA")
+        .arg(sums.join(QStringLiteral(", ")), table, RegisterTable(context, QStringLiteral("Identificare")),
+             RegisterTable(context, QStringLiteral("Volume")));
 }
 
 int Annex2YearIndex(int year)

@@ -31,6 +31,10 @@ const QList<Annex2Sheet> &Annex2ChapterSheets();
 // The stored columns a sheet's statement sums, each under its own name.
 QStringList Annex2SumColumns(int sheet);
 
+// The statement of a chapter sheet: per year (and register type when split by kind) the sums
+// of its columns.
+QString Annex2SheetStatement(const reg::RegisterContext &context, const Annex2Sheet &sheet);
+
 // One value of a chapter sheet; add: added into what the cell holds (the legal-entity column).
 struct Annex2Value {
     int row;

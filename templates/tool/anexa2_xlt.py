@@ -296,7 +296,6 @@ def main():
 
     # XI: one three-row block per building group, copied by the report.
     sheet("XI", 40)
-    w("width B 8")
     w("width C 36")
     w("width D 7")
     w("width E:X 12")

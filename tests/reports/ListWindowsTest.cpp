@@ -1,3 +1,4 @@
+#include "reports/Anexa2U.h"
 #include "reports/FiltruAddU.h"
 #include "reports/ListeU.h"
 #include "reports/ParceleU.h"
@@ -13,6 +14,8 @@
 #include "tests/support/WindowSupport.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +36,7 @@ struct ListWindows : CommuneEditor {
     TListe liste{form.Context, filtruAdd};
     TParcele parcele{form.Context};
     TTotalCap totalCap{form.Context};
+    TAnexa2 anexa2{form.Context};
 
     ListWindows() : CommuneEditor(30)
     {
@@ -41,6 +45,7 @@ struct ListWindows : CommuneEditor {
         commands.SetRun({"Rapoarte", "Liste dupa bunuri in proprietate"}, [this](TForm3 &) { liste.Execute(); });
         commands.SetRun({"Parcele"}, [this](TForm3 &) { parcele.Execute(); });
         commands.SetRun({"Rapoarte", "Totaluri pe capitole"}, [this](TForm3 &) { totalCap.Execute(); });
+        commands.SetRun({"Rapoarte", "Tabele centralizatoare - Anexa 2"}, [this](TForm3 &) { anexa2.CreeazaAnexa2(); });
         main.SetCommands(std::move(commands));
     }
     QString cell(int row, int column) const
@@ -216,4 +221,33 @@ TEST(ListWindows, ChapterTotalsOfTheTypeChosenKeptForTheNextOpening)
     const int requests = int(w.shell.requests.size());
     w.main.RunCommand({"Rapoarte", "Totaluri pe capitole"});
     EXPECT_EQ(w.shell.requests.size(), requests);
+}
+
+// "Anexa 2": the save dialog answered with a file name, the workbook there and opened, its
+// type-1 arable land of 2021 the register's.
+TEST(ListWindows, Annex2SavedWhereTheDialogSaysAndOpened)
+{
+    ListWindows w;
+    QTemporaryDir out;
+    const QString chosen = out.filePath("Anexa2 comuna.xls");
+    QString title;
+    QString filter;
+    w.anexa2.SetFileChooser([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filter = dialog->nameFilters().join(";");
+        return chosen;
+    });
+    w.main.RunCommand({"Rapoarte", "Tabele centralizatoare - Anexa 2"});
+    EXPECT_EQ(title, "Unde punem Anexa 2?");
+    EXPECT_EQ(filter, "Anexa 2 EXCEL (*.xls)");
+    EXPECT_EQ(w.anexa2.LastReport(), chosen);
+    ASSERT_FALSE(w.shell.requests.isEmpty());
+    EXPECT_EQ(w.shell.requests.last().action, "open");
+    EXPECT_EQ(w.shell.requests.last().path, chosen);
+    const double expected = w.db.scalar("SELECT SUM(C.TOT1) FROM " + w.table("Cap2A") + " C, " + w.table("Identificare") + " I, "
+                                        + w.table("Volume") + " V WHERE C.ANUL = 2021 AND C.IDID = I.IDID AND I.IDVOL = V.IDVOL "
+                                        "AND V.TIPRA = 1").toDouble() / 10000;
+    ASSERT_GT(expected, 0);
+    const QString got = xlstest::xlrd(chosen, "print(book.sheet_by_index(1).cell_value(5, 7))").trimmed();
+    EXPECT_NEAR(got.toDouble(), expected, 0.00005) << got.toStdString();
 }
