@@ -10,8 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -388,28 +392,67 @@ TEST(Annex2, FailuresAreSaidAndLeaveNoWorkFiles)
     EXPECT_TRUE(b.shell.requests.isEmpty());
 }
 
-// The total columns compute from the kind columns once an office program opens the workbook.
-TEST(Annex2, TotalColumnsSumTheKindsInAnOfficeProgram)
+namespace {
+
+// The cells of a comma-separated line, quoted cells taken whole.
+QStringList CsvCells(const QString &line)
 {
-    if (xlstest::officeProgram().isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    QStringList cells{QString()};
+    bool quoted = false;
+    for (QChar c : line) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u',' && !quoted)
+            cells << QString();
+        else if (c != u'\r')
+            cells.last() += c;
+    }
+    return cells;
+}
+
+} // namespace
+
+// The total columns compute from the kind columns once an office program opens the workbook and
+// once a spreadsheet program recalculates it: LibreOffice's and ssconvert's sheets to csv.
+TEST(Annex2, TotalColumnsSumTheKindsWhenRecalculated)
+{
+    const bool office = !xlstest::officeProgram().isEmpty();
+    const QString ssconvert = QStandardPaths::findExecutable("ssconvert");
+    if (!office && ssconvert.isEmpty())
+        GTEST_SKIP() << "neither LibreOffice (soffice) nor ssconvert (gnumeric) is installed";
     Annex2 a;
     a.register_();
     a.building(10, 1, "STR. A", 10);
     a.building(14, 2, "STR. B", 20);
     const QString report = a.make();
-    QTemporaryDir out;
-    xlstest::officeConvert(report, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
-                           out.filePath("csv"), out.filePath("profile"));
-    const auto line = [&](const QString &sheetName, int row) {
-        const QString csv = out.filePath("csv/" + QFileInfo(report).completeBaseName() + u'-' + sheetName + ".csv");
-        const QStringList lines = QString::fromUtf8(testsupport::readFile(csv)).split('\n');
-        return row <= lines.size() ? lines[row - 1].split(',') : QStringList();
+    const QStringList sheets{"I", "II a", "II b", "III", "IV a", "IV a1", "IV b1", "IV b2", "IV c", "V a", "V b", "V c",
+                             "V d", "VI", "VII", "VIII", "IX", "X a", "X b", "XI"};
+    const auto check = [&](const std::function<QString(const QString &sheetName)> &csvOf, const char *program) {
+        const auto cell = [&](const QString &sheetName, int row, int column) {
+            const QStringList lines = QString::fromUtf8(testsupport::readFile(csvOf(sheetName))).split('\n');
+            bool number = false;
+            const double value = row <= lines.size() ? CsvCells(lines[row - 1]).value(column - 1).toDouble(&number) : 0;
+            return number ? value : -1;
+        };
+        EXPECT_NEAR(cell("II a", 6, 7), 3.0245, 1e-9) << program;  // 1.5245 + 0 + 1.5
+        EXPECT_EQ(cell("VII", 8, 13), 8) << program;               // semester I: 3 + 5
+        EXPECT_EQ(cell("VII", 8, 14), 7) << program;               // semester II: 2 + 1 + 4
+        EXPECT_EQ(cell("XI", 8, 9), 10) << program;
+        EXPECT_EQ(cell("XI", 11, 9), 20) << program;
     };
-    EXPECT_EQ(line("II a", 6).value(6).toStdString(), "3.0245");
-    EXPECT_EQ(line("VII", 8).value(12).toStdString(), "8");  // semester I: 3 + 5
-    EXPECT_EQ(line("VII", 8).value(13).toStdString(), "7");  // semester II: 2 + 1 + 4
-    // The quoted address "DEALU, STR. A" holds a comma: the 2021 total is the tenth piece.
-    EXPECT_EQ(line("XI", 8).value(9).toStdString(), "10");
-    EXPECT_EQ(line("XI", 11).value(9).toStdString(), "20");
+    QTemporaryDir out;
+    if (office) {
+        xlstest::officeConvert(report, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+                               out.filePath("csv"), out.filePath("profile"));
+        check([&](const QString &name) { return out.filePath("csv/" + QFileInfo(report).completeBaseName() + u'-' + name + ".csv"); },
+              "soffice");
+    }
+    if (!ssconvert.isEmpty()) {
+        QProcess p;
+        p.start(ssconvert, {"--recalc", "-S", report, out.filePath("ss.%n.csv")});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        check([&](const QString &name) { return out.filePath(QStringLiteral("ss.%1.csv").arg(sheets.indexOf(name))); },
+              "ssconvert");
+    }
 }
