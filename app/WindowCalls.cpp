@@ -3,6 +3,7 @@
 #include "documents/certwindows/EditorHousehold.h"
 #include "documents/dialog/MainWindowDocuments.h"
 #include "maintenance/history/HistoryCommands.h"
+#include "maintenance/import/ImportWindow.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
 #include "maintenance/zones/ZonareU.h"
 #include "records/attestationdialogs/RecordChapterPage.h"
@@ -112,6 +113,7 @@ void SetWindowCalls(HalmexWindows &w)
     editor.printPosition = [&w](const QString &locality, const QString &type, const QString &volume,
                                 const QString &position) { w.selRAL.OpenPositionPage(locality, type, volume, position); };
     editor.startIntegrityCheck = [&w] { w.verificare.Start(); };
+    editor.importPreviousGeneration = [&w] { return importgen::ImportPreviousGeneration(w.form1.Context, w.preluareMod); };
     editor.recordPage = [&w](editor::PageKind kind, TPageHost &host, QWidget *page) -> TRecordPage * {
         switch (kind) {
         case editor::PageKind::Parcels: return new TParcelsPage(host, page);

@@ -10,4 +10,9 @@ QString ReadServerFolder(const QString &machineSettingsFile)
     return readText(machineSettingsFile, halmexset::ProductSection(), Server);
 }
 
+QStringList ReadPreviousGenerationFolders(const QString &machineSettingsFile)
+{
+    return {readText(machineSettingsFile, PreviousGeneration68, Cale), readText(machineSettingsFile, PreviousGeneration67, Cale)};
+}
+
 } // namespace settings::kvx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 
 // Kvx.dII, the per-machine settings file: its keys (all in the section of the product code)
@@ -20,6 +21,13 @@ inline const QString SugestieNume = QStringLiteral("SugestieNume");
 inline const QString SugestieComuna = QStringLiteral("SugestieComuna");
 inline const QString TelefonFax = QStringLiteral("telefon_fax");
 inline const QString Mail = QStringLiteral("mail");
+
+// The previous product generation's sections, in the order they are looked in: each may hold
+// its own CALE, that generation's program folder.
+inline const QString PreviousGeneration68 = QStringLiteral("68");
+inline const QString PreviousGeneration67 = QStringLiteral("67");
+// The CALE of those sections as stored, in that order; a missing key gives an empty text.
+QStringList ReadPreviousGenerationFolders(const QString &machineSettingsFile);
 
 // The network data folder as stored; empty when none is set.
 QString ReadServerFolder(const QString &machineSettingsFile);

@@ -201,7 +201,8 @@ void TEvidente::ShowRegisterEditor(const QString &locality, const QString &regis
     LocalitC->clear();
     ui::RunShowingError([this] { LocalitC->addItems(editor::LocalityChoices(evidente::Database(), evidente::DataFolder())); });
     LocalitC->setCurrentIndex(LocalitC->count() > 0 ? 0 : -1);
-    if (LocalitC->count() == 0) {
+    // A read-only user is never offered the import: it replaces every table.
+    if (LocalitC->count() == 0 && !ReadOnlyUser()) {
         if (Calls.importPreviousGeneration) {
             if (Calls.importPreviousGeneration()) {
                 ListRefreshCount = 0;

@@ -430,6 +430,12 @@ TEST(EditorWindow, AnEmptyRegisterOffersTheImportAndOpensEmpty)
     });
     EXPECT_EQ(offered, 1);
 
+    // The import replaces every table: a read-only user is not offered it at all.
+    e.form.Context.ReadOnlyUser = 1;
+    e.open([] {});
+    EXPECT_EQ(offered, 1);
+    e.form.Context.ReadOnlyUser = 0;
+
     e.editor.Calls.importPreviousGeneration = nullptr;
     TScriptedAnswers answers(e.box, {}, TErori::ResultOK);
     e.open([] {});
