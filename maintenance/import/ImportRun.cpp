@@ -6,6 +6,7 @@
 #include "maintenance/import/OldGeneration.h"
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
+#include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
 #include <QDir>
@@ -38,6 +39,21 @@ void keepOnlyData(const QString &folder)
             QFile::remove(file.absoluteFilePath());
 }
 
+// Every table of the copy opens, or the import stops before anything else with its name.
+void checkTablesOpen(const QString &folder)
+{
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        if (file.suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) != 0)
+            continue;
+        try {
+            dbf::Table::open(file.absoluteFilePath(), dbf::OpenMode::ReadOnly);
+        } catch (const platform::Error &e) {
+            throw platform::Error(QStringLiteral("Tabelul %1 din datele din 2015-2019 nu poate fi citit!\r%2")
+                                      .arg(file.fileName(), e.message()));
+        }
+    }
+}
+
 } // namespace
 
 void ImportPreviousData(const reg::RegisterContext &context, const QString &oldData, const ImportOptions &options,
@@ -51,6 +67,8 @@ void ImportPreviousData(const reg::RegisterContext &context, const QString &oldD
         if (progress.text)
             progress.text(QStringLiteral("Copii ") + name);
     });
+
+    checkTablesOpen(work.path);
 
     reg::RegisterContext staged = context;
     staged.DataFolder = work.path;

@@ -181,6 +181,21 @@ TEST_F(Import, AFailingStepLeavesTheRegisterAsItWas)
     EXPECT_TRUE(QDir(reg.context.TempFolder).entryList({"Preluare*"}, QDir::Dirs).isEmpty());
 }
 
+TEST_F(Import, AnUnreadableOldTableIsNamedAndNothingChanges)
+{
+    household(1, 1, 1);
+    old.close();
+    testsupport::writeFile(QDir(old.data).filePath("CAP12.DBF"), "not a table");
+    const QMap<QString, QByteArray> before = FilesOf(reg.dataFolder());
+    try {
+        run();
+        ADD_FAILURE() << "the import ran through";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().contains("CAP12.DBF")) << e.message().toStdString();
+    }
+    EXPECT_EQ(FilesOf(reg.dataFolder()), before);
+}
+
 TEST_F(Import, AKillBeforeTheSwapLeavesTheRegisterAsItWas)
 {
     household(1, 1, 1);
