@@ -266,31 +266,41 @@ private:
             rows.append({ordered.value(1).toString(), ordered.value(2).toLongLong()});
         const QList<Placement> placed = PlaceInVolumes(rows, options_.perVolume);
 
-        sql::Batch batch(db_);
-        sql::Transaction transaction(db_);
-        sql::Query addVolume(db_, QStringLiteral("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, SIRUTA, VOLUM, NRFILE) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?)")
-                                      .arg(volume));
-        sql::Query place(db_, QStringLiteral("UPDATE %1 SET IDVOL = ?, POZ = ? WHERE IDID = ?").arg(identificare));
-        qint64 volumeId = 0;
-        ordered.first();
-        for (const Placement &p : placed) {
-            if (p.newVolume) {
-                volumeId = context_.NextId(QStringLiteral("IDVOL")).whole();
-                addVolume.clearBindings();
-                for (const QVariant &v : QVariantList{volumeId, ordered.value(1), ordered.value(2), ordered.value(3), p.volume,
-                                                      options_.perVolume})
-                    addVolume.addBindValue(v);
-                addVolume.exec();
+        // The new places go into a table of their own and then into Identificare in one
+        // statement: one update per position would cost a look-up each.
+        const WorkTable places{db_, workTableName(QStringLiteral("LOC"))};
+        const QString placesTable = sql::table(places.path);
+        db_.execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), IDVOL DECIMAL(10,0), POZ DECIMAL(6,0))").arg(placesTable));
+        {
+            sql::Batch batch(db_);
+            sql::Transaction transaction(db_);
+            sql::Query addVolume(db_, QStringLiteral("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, SIRUTA, VOLUM, NRFILE) "
+                                                     "VALUES (?, ?, ?, ?, ?, ?)")
+                                          .arg(volume));
+            sql::Query place(db_, QStringLiteral("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (?, ?, ?)").arg(placesTable));
+            qint64 volumeId = 0;
+            ordered.first();
+            for (const Placement &p : placed) {
+                if (p.newVolume) {
+                    volumeId = context_.NextId(QStringLiteral("IDVOL")).whole();
+                    addVolume.clearBindings();
+                    for (const QVariant &v : QVariantList{volumeId, ordered.value(1), ordered.value(2), ordered.value(3), p.volume,
+                                                          options_.perVolume})
+                        addVolume.addBindValue(v);
+                    addVolume.exec();
+                }
+                place.clearBindings();
+                place.addBindValue(ordered.value(0));
+                place.addBindValue(volumeId);
+                place.addBindValue(p.position);
+                place.exec();
+                ordered.next();
             }
-            place.clearBindings();
-            place.addBindValue(volumeId);
-            place.addBindValue(p.position);
-            place.addBindValue(ordered.value(0));
-            place.exec();
-            ordered.next();
+            transaction.commit();
         }
-        transaction.commit();
+        db_.execute(QStringLiteral("UPDATE %1 SET IDVOL = (SELECT P.IDVOL FROM %2 P WHERE P.IDID = %1.IDID), "
+                                   "POZ = (SELECT P.POZ FROM %2 P WHERE P.IDID = %1.IDID)")
+                        .arg(identificare, placesTable));
     }
 
     const reg::RegisterContext &context_;
