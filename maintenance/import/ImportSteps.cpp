@@ -10,6 +10,7 @@
 #include "platform/sql/Database.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace importgen {
 
@@ -40,46 +41,46 @@ QStringList assignments(const QStringList &prefixes, int from, int to, const QSt
     return sets;
 }
 
-QStringList prefixes(std::initializer_list<const char *> names)
+// The chapter cells that start at 0 in the later years, by table (upper case).
+QHash<QString, QStringList> laterYearCells()
 {
-    QStringList list;
-    for (const char *name : names)
-        list << QLatin1String(name);
-    return list;
-}
-
-// The later years' chapter cells set to 0, table by table.
-struct ZeroedCells {
-    const char *table;
-    QStringList sets;
-};
-
-QList<ZeroedCells> laterYearCells()
-{
-    const QString zero = QStringLiteral("0");
-    auto cells = [&](std::initializer_list<const char *> families, int rows) {
-        return assignments(prefixes(families), 1, rows, zero);
+    auto cells = [](std::initializer_list<const char *> families, int rows) {
+        QStringList names;
+        for (int n = 1; n <= rows; ++n)
+            for (const char *family : families)
+                names << QLatin1String(family) + QString::number(n);
+        return names;
     };
     return {
-        {"Cap2a", cells({"TOT", "LOC", "ALTE", "INTRA", "EXTRA"}, 18)},
-        {"Cap3", cells({"S"}, 17)},
-        {"Cap4A", cells({"S"}, 181)},
-        {"Cap4A1", cells({"S"}, 25)},
-        {"Cap4B1", cells({"S"}, 23)},
-        {"Cap4B2", cells({"S"}, 24)},
-        {"Cap4C", cells({"S"}, 27)},
-        {"Cap5A", cells({"T", "R"}, 14)},
-        {"Cap5B", cells({"S", "N"}, 27)},
-        {"Cap5C", cells({"S"}, 5)},
-        {"Cap5D", cells({"S"}, 14)},
-        {"Cap6", cells({"S"}, 25)},
-        {"Cap7", cells({"SEMI", "SEMII"}, 121)},
-        {"Cap8", cells({"SEMI", "SEMII"}, 85)},
-        {"Cap9", cells({"N"}, 61)},
-        {"Cap10A", cells({"S", "C"}, 11)},
-        {"Cap10B", cells({"TS", "TC", "AZS", "AZC", "FOS", "FOC", "POS", "POC"}, 20)},
+        {QStringLiteral("CAP2A"), cells({"TOT", "LOC", "ALTE", "INTRA", "EXTRA"}, 18)},
+        {QStringLiteral("CAP3"), cells({"S"}, 17)},
+        {QStringLiteral("CAP4A"), cells({"S"}, 181)},
+        {QStringLiteral("CAP4A1"), cells({"S"}, 25)},
+        {QStringLiteral("CAP4B1"), cells({"S"}, 23)},
+        {QStringLiteral("CAP4B2"), cells({"S"}, 24)},
+        {QStringLiteral("CAP4C"), cells({"S"}, 27)},
+        {QStringLiteral("CAP5A"), cells({"T", "R"}, 14)},
+        {QStringLiteral("CAP5B"), cells({"S", "N"}, 27)},
+        {QStringLiteral("CAP5C"), cells({"S"}, 5)},
+        {QStringLiteral("CAP5D"), cells({"S"}, 14)},
+        {QStringLiteral("CAP6"), cells({"S"}, 25)},
+        {QStringLiteral("CAP7"), cells({"SEMI", "SEMII"}, 121)},
+        {QStringLiteral("CAP8"), cells({"SEMI", "SEMII"}, 85)},
+        {QStringLiteral("CAP9"), cells({"N"}, 61)},
+        {QStringLiteral("CAP10A"), cells({"S", "C"}, 11)},
+        {QStringLiteral("CAP10B"), cells({"TS", "TC", "AZS", "AZC", "FOS", "FOC", "POS", "POC"}, 20)},
     };
 }
+
+// What a column of a moved row becomes: its own value in 2019's row, blank in the later years'.
+QString keptIn2019(const QString &column, const QString &blank)
+{
+    return QStringLiteral("%1 = CASE WHEN ANUL = 2019 THEN %1 ELSE %2 END").arg(column, blank);
+}
+
+const QString kNewYear = QStringLiteral("ANUL = CASE WHEN ANUL = 2019 THEN 2020 ELSE ANUL + 6 END");
+// The rows of the old later years, which the move makes the new later years.
+const QString kOldLaterYears = QStringLiteral(" WHERE ANUL <> 2019 AND ANUL <> 2020");
 
 class Conversion {
 public:
@@ -93,18 +94,21 @@ public:
         if (progress_.restart)
             progress_.restart(int(yearTables().size()) + 26);
         emptyLog();
+        // Each table's later years are blanked in the pass that moves its years: a pass over
+        // every row of a table is what the conversion costs.
         say(QStringLiteral("Schimb anii..."));
+        const QHash<QString, QStringList> cells = laterYearCells();
         for (const QString &table : yearTables()) {
             if (present(table)) {
                 say(QStringLiteral("Schimb anii in ") + table);
-                ShiftYears(db_, file(table));
+                moveYears(table, cells.value(table.toUpper()));
             }
             step();
         }
         if (present(QStringLiteral("Cap11")))
             db_.execute(QStringLiteral("UPDATE %1 SET SUPRAF1 = SUPRAF5, TIP1 = TIP5, ANULT1 = ANULT5").arg(table(QStringLiteral("Cap11"))));
         removeAnnulled();
-        blankLaterYears();
+        blankLaterBuildings();
         if (options_.reorder)
             rebuildVolumes();
         if (present(QStringLiteral("Cap7"))) {
@@ -183,32 +187,46 @@ private:
         }
     }
 
-    void blankLaterYears()
+    // The years of one table moved and its later years blanked: the members other than the
+    // head and the parcels and their files of those years go, the head keeps no name, and the
+    // chapter cells start at 0.
+    void moveYears(const QString &name, const QStringList &zeroed)
+    {
+        const QString t = table(name);
+        const QString upper = name.toUpper();
+        if (upper == u"CAP1") {
+            db_.execute(QStringLiteral("DELETE FROM %1%2 AND COALESCE(RAND, 0) <> 1").arg(t, kOldLaterYears));
+            QStringList sets{kNewYear, keptIn2019(QStringLiteral("DECEDAT"), QStringLiteral(":NU")),
+                             keptIn2019(QStringLiteral("CODSEX"), QStringLiteral("'1'")),
+                             keptIn2019(QStringLiteral("COD"), QStringLiteral("'1'"))};
+            for (const char *column : {"NUME", "INIT", "PRENUME", "CNP", "MENTIUNI"})
+                sets << keptIn2019(QLatin1String(column), QStringLiteral("NULL"));
+            db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ANUL <> 2020").arg(t, sets.join(QStringLiteral(", "))),
+                        QVariantMap{{QStringLiteral("NU"), hs::No}});
+        } else if (upper == u"CAP2B" || upper == u"FISIERE") {
+            db_.execute(QStringLiteral("DELETE FROM %1%2").arg(t, kOldLaterYears));
+            ShiftYears(db_, file(name));
+        } else if (!zeroed.isEmpty()) {
+            QStringList sets{kNewYear};
+            for (const QString &column : zeroed)
+                sets << keptIn2019(column, QStringLiteral("0"));
+            db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ANUL <> 2020").arg(t, sets.join(QStringLiteral(", "))));
+        } else {
+            ShiftYears(db_, file(name));
+        }
+    }
+
+    void blankLaterBuildings()
     {
         say(QStringLiteral("Sterg anii 2021..2024"));
-        const QString later = QStringLiteral(" WHERE ANUL <> 2020");
-        if (present(QStringLiteral("Cap1"))) {
-            const QString cap1 = table(QStringLiteral("Cap1"));
-            db_.execute(QStringLiteral("DELETE FROM %1%2 AND COALESCE(RAND, 0) <> 1").arg(cap1, later));
-            db_.execute(QStringLiteral("UPDATE %1 SET DECEDAT = :NU, NUME = NULL, INIT = NULL, PRENUME = NULL, CNP = NULL, "
-                                       "MENTIUNI = NULL, CODSEX = '1', COD = '1'%2")
-                            .arg(cap1, later),
-                        QVariantMap{{QStringLiteral("NU"), hs::No}});
-        }
-        for (const char *name : {"Cap2b", "Fisiere"})
-            if (present(QLatin1String(name)))
-                db_.execute(QStringLiteral("DELETE FROM %1%2").arg(table(QLatin1String(name)), later));
-        for (const ZeroedCells &cells : laterYearCells())
-            if (present(QLatin1String(cells.table)))
-                db_.execute(QStringLiteral("UPDATE %1 SET %2%3").arg(table(QLatin1String(cells.table)), cells.sets.join(QStringLiteral(", ")), later));
-        if (present(QStringLiteral("Cap11"))) {
-            const QString cap11 = table(QStringLiteral("Cap11"));
-            // A blank area is no area.
-            db_.execute(QStringLiteral("DELETE FROM %1 WHERE COALESCE(SUPRAF1, 0) = 0").arg(cap11));
-            QStringList sets = assignments({QStringLiteral("SUPRAF"), QStringLiteral("ANULT")}, 2, 5, QStringLiteral("0"));
-            sets += assignments({QStringLiteral("TIP")}, 2, 5, QStringLiteral("NULL"));
-            db_.execute(QStringLiteral("UPDATE %1 SET %2").arg(cap11, sets.join(QStringLiteral(", "))));
-        }
+        if (!present(QStringLiteral("Cap11")))
+            return;
+        const QString cap11 = table(QStringLiteral("Cap11"));
+        // A blank area is no area.
+        db_.execute(QStringLiteral("DELETE FROM %1 WHERE COALESCE(SUPRAF1, 0) = 0").arg(cap11));
+        QStringList sets = assignments({QStringLiteral("SUPRAF"), QStringLiteral("ANULT")}, 2, 5, QStringLiteral("0"));
+        sets += assignments({QStringLiteral("TIP")}, 2, 5, QStringLiteral("NULL"));
+        db_.execute(QStringLiteral("UPDATE %1 SET %2").arg(cap11, sets.join(QStringLiteral(", "))));
     }
 
     void rebuildVolumes()
