@@ -24,6 +24,7 @@
 #include "maintenance/check/VerificareU.h"
 #include "maintenance/history/LogViewU.h"
 #include "maintenance/history/SelNrNextU.h"
+#include "maintenance/merge/SaveAddU.h"
 #include "maintenance/remote/EditPassU.h"
 #include "maintenance/remote/NetU.h"
 #include "maintenance/yearcopy/MutaAnUnit.h"
@@ -82,6 +83,7 @@ struct HalmexWindows {
     TMutaAnF mutaAn;
     TZonareF zonare;
     TVerificareF verificare;
+    TSaveAdd saveAdd;
     TLogView logView{form1.Context};
     TSelNrNext selNrNext;
     std::unique_ptr<secret::Store> secrets = secret::DesktopStore();

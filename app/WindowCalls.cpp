@@ -38,6 +38,8 @@ void SetWindowCalls(HalmexWindows &w)
     w.netF.RestoreArchive = [&w](const QString &archive) { return w.form21.RestoreArchive(archive); };
     w.form21.RemoteBackup = [&w](const QString &archive) { w.netF.Execute(archive); };
     main.openRemoteBackup = w.form21.RemoteBackup;
+    w.saveAdd.Context = &w.form1.Context;
+    main.mergeBackup = [&w] { return w.saveAdd.OpenBackup() && w.saveAdd.MergeBackup(); };
     main.openRegisterEditor = [&w] { w.evidente.ShowRegisterEditor({}, {}, {}, {}); };
     main.currentHouseholdRol = [&w] { return w.evidente.HouseholdValue(QStringLiteral("ROL")).toString(); };
     main.deleteContractRows = [&w](bool lease, qint64 id, qint64 household) {

@@ -1,0 +1,107 @@
+#include "maintenance/merge/SaveAddU.h"
+
+#include "core/settings/RegisterSettings.h"
+#include "core/ui/ErrorUnit.h"
+#include "core/ui/ProductName.h"
+#include "maintenance/archive/HbkArchive.h"
+#include "tests/support/TestRegister.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include <gtest/gtest.h>
+
+using testsupport::TestRegister;
+
+namespace {
+
+class SaveAddWindow : public ::testing::Test {
+protected:
+    TestRegister ours{generator::Options{QString(), 40, 2, 30, 11}};
+    TestRegister theirs{generator::Options{QString(), 30, 2, 30, 12}};
+    TErori erori;
+    QList<TErori::Message> messages;
+    QList<int> answers; // to the confirmations, in turn; Yes when none is left
+    TSaveAdd saveAdd;
+    QString archive;
+
+    void SetUp() override
+    {
+        erori.SetAnswerHook([this](const TErori::Message &m) {
+            messages << m;
+            if (m.Kind != TErori::Confirmation)
+                return int(TErori::ResultOK);
+            return answers.isEmpty() ? int(TErori::ResultDa) : answers.takeFirst();
+        });
+        theirs.context.WriteSettingNumber(settings::halmexset::ProductSection(), settings::halmexset::Ver,
+                                          Currency::fromUnits(Currency::kScale + kMinorVersion));
+        theirs.db.releaseAll();
+        QStringList files;
+        for (const QFileInfo &f : QDir(theirs.dataFolder()).entryInfoList(QDir::Files))
+            files << f.absoluteFilePath();
+        archive = ours.root.filePath(QStringLiteral("theirs.hbk"));
+        hbk::WriteArchive(archive, files);
+        ours.context.ResetIdCounters();
+        saveAdd.Context = &ours.context;
+    }
+    void choose(const QString &file)
+    {
+        saveAdd.SetFileChooser([file](QFileDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Indicati salvarea de preluat"));
+            return file;
+        });
+    }
+    qint64 positions(TestRegister &r)
+    {
+        return r.db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(r.table(QStringLiteral("Identificare")))).toLongLong();
+    }
+};
+
+TEST_F(SaveAddWindow, BothStepsAddTheBackupsPositionsAfterTheQuestion)
+{
+    const qint64 ourPositions = positions(ours);
+    const qint64 theirPositions = positions(theirs);
+    choose(archive);
+    answers = {TErori::ResultDa, TErori::ResultNu}; // add, keep the common ones
+    ASSERT_TRUE(saveAdd.OpenBackup());
+    ASSERT_TRUE(saveAdd.MergeBackup());
+
+    ASSERT_GE(messages.size(), 1);
+    EXPECT_EQ(messages[0].Title, QStringLiteral("Adaugare date din salvare"));
+    EXPECT_EQ(messages[0].Text, QStringLiteral("Salvarea indicata contine %1 pozitii.\rDoriti sa le adaugam la cele existente?")
+                                    .arg(theirPositions));
+    qint64 common = 0;
+    if (messages.size() > 1) {
+        EXPECT_TRUE(messages[1].Text.endsWith(QStringLiteral(" pozitii care exista deja!\rDoriti sa le inlocuim pe cele existente?")));
+        common = messages[1].Text.section(QLatin1Char(' '), 3, 3).toLongLong();
+    }
+    EXPECT_EQ(positions(ours), ourPositions + theirPositions - common);
+    EXPECT_TRUE(saveAdd.UnpackFolder.isEmpty());
+    EXPECT_TRUE(QDir(ours.context.TempFolder).entryList({QStringLiteral("Kvx*")}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(SaveAddWindow, RefusalsAndANoLeaveTheRegisterAlone)
+{
+    const qint64 ourPositions = positions(ours);
+    const QString capitals = ours.root.filePath(QStringLiteral("theirs.HBK"));
+    QFile::copy(archive, capitals);
+    choose(capitals);
+    EXPECT_FALSE(saveAdd.OpenBackup());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].Kind, int(TErori::Error));
+    EXPECT_EQ(messages[0].Title, QStringLiteral("Adaugare date din salvare"));
+
+    choose({}); // the dialog cancelled
+    EXPECT_FALSE(saveAdd.OpenBackup());
+    EXPECT_EQ(messages.size(), 1);
+
+    choose(archive);
+    answers = {TErori::ResultNu};
+    ASSERT_TRUE(saveAdd.OpenBackup());
+    EXPECT_FALSE(saveAdd.MergeBackup());
+    EXPECT_EQ(positions(ours), ourPositions);
+    EXPECT_TRUE(QDir(ours.context.TempFolder).entryList({QStringLiteral("Kvx*")}, QDir::Dirs).isEmpty());
+}
+
+} // namespace
