@@ -307,6 +307,11 @@ TEST_F(Merge, ArchivesThatAreRefused)
         EXPECT_TRUE(opened.folder.isEmpty());
         EXPECT_TRUE(unpackFolders().isEmpty()) << file.toStdString();
     }
+    // No unpack folder can be made where the temp folder should be.
+    const QString temp = ours.root.filePath(QStringLiteral("Temp"));
+    QDir(temp).removeRecursively();
+    testsupport::writeFile(temp, "x");
+    EXPECT_EQ(maint::OpenBackup(ours.context, good).problem, QStringLiteral("\rNu pot scrie pe harddisk!"));
 }
 
 TEST_F(Merge, AnEmptyBackupHasNoPositions)
