@@ -1,5 +1,9 @@
 #include "maintenance/merge/SaveAddU.h"
 
+#include "core/admin/Unit4.h"
+#include "core/mainwindow/Unit3.h"
+#include "core/startup/Unit1.h"
+
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ProductName.h"
@@ -8,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QFileDialog>
 
 #include <gtest/gtest.h>
@@ -102,6 +107,29 @@ TEST_F(SaveAddWindow, RefusalsAndANoLeaveTheRegisterAlone)
     EXPECT_FALSE(saveAdd.MergeBackup());
     EXPECT_EQ(positions(ours), ourPositions);
     EXPECT_TRUE(QDir(ours.context.TempFolder).entryList({QStringLiteral("Kvx*")}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(SaveAddWindow, TheMainWindowsEntryRunsBothStepsAndSaysSo)
+{
+    TForm1 form;
+    form.Context = ours.context;
+    TForm4 admin;
+    admin.DefaultFolderRoots = {};
+    admin.LoadSettings();
+    TForm3 main;
+    saveAdd.Context = &form.Context;
+    main.Calls.mergeBackup = [this] { return saveAdd.OpenBackup() && saveAdd.MergeBackup(); };
+    form.Context.ReadOnlyUser = 0;
+    main.ApplyLogin();
+    const qint64 before = positions(ours);
+    choose(archive);
+    answers = {TErori::ResultDa, TErori::ResultNu};
+
+    main.AddSaveB->trigger();
+
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last().Text, QStringLiteral("Adaugarea s-a facut cu bine!"));
+    EXPECT_GT(positions(ours), before);
 }
 
 } // namespace
