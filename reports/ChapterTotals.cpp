@@ -27,13 +27,6 @@ Statement ChosenPositions(const TotalsChoice &choice)
     return s;
 }
 
-int YearColumnSet(const reg::RegisterContext &context)
-{
-    if (context.YearInWork < 2020 || context.YearInWork > 2024)
-        throw platform::Error(QStringLiteral("Anul de lucru %1 nu este un an al registrului!").arg(context.YearInWork));
-    return context.YearInWork - 2019;
-}
-
 } // namespace
 
 QString TotalsAlias(const chapters::Family &family)

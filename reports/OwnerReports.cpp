@@ -65,13 +65,6 @@ Statement Positions(const reg::RegisterContext &context, const OwnerChoice &choi
     return s;
 }
 
-int YearColumnSet(const reg::RegisterContext &context)
-{
-    if (context.YearInWork < 2020 || context.YearInWork > 2024)
-        throw platform::Error(QStringLiteral("Anul de lucru %1 nu este un an al registrului!").arg(context.YearInWork));
-    return context.YearInWork - 2019;
-}
-
 QString Filled(ReportTemplate &model, TExportXLSModel &filler, const OwnerChoice &choice, sql::Database &db,
                const QString &select, bool open)
 {

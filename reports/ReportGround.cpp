@@ -115,6 +115,13 @@ QString ReportTemplate::Finish(bool open)
     return filler_.SaveReport(open);
 }
 
+int YearColumnSet(const reg::RegisterContext &context)
+{
+    if (context.YearInWork < 2020 || context.YearInWork > 2024)
+        throw platform::Error(QStringLiteral("Anul de lucru %1 nu este un an al registrului!").arg(context.YearInWork));
+    return context.YearInWork - 2019;
+}
+
 QString LikeContains(const QString &text)
 {
     QString pattern = QStringLiteral("%");

@@ -86,6 +86,10 @@ private:
     QString copy_;
 };
 
+// The column set of the year in work in the chapters kept by year columns (Cap11: SUPRAF1 ..
+// SUPRAF5), from 1; a year outside the register raises the error.
+int YearColumnSet(const reg::RegisterContext &context);
+
 // A LIKE pattern that finds the text anywhere, its '%', '_' and '\' taken as themselves; used
 // with ESCAPE '\'.
 QString LikeContains(const QString &text);
