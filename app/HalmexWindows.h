@@ -37,6 +37,7 @@
 #include "reports/Anexa2U.h"
 #include "reports/FiltruAddU.h"
 #include "reports/EviPopU.h"
+#include "reports/SelPasuniFU.h"
 #include "reports/ListeU.h"
 #include "reports/TotalCapU.h"
 #include "reports/ParceleU.h"
@@ -79,6 +80,7 @@ struct HalmexWindows {
     TTotalCap totalCap{form1.Context};
     TEviPop eviPop{form1.Context};
     TSelBordGospF selBordGosp{form1.Context};
+    TSelPasuniF selPasuni{form1.Context};
     TAnexa2 anexa2{form1.Context};
     TMutaAnF mutaAn;
     TZonareF zonare;

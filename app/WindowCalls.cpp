@@ -16,6 +16,7 @@
 #include "core/suggestions/MakerWebServer.h"
 #include "reports/ListCommands.h"
 #include "reports/MainWindowReports.h"
+#include "reports/StatisticCommands.h"
 
 #include <QComboBox>
 
@@ -71,6 +72,7 @@ void SetWindowCalls(HalmexWindows &w)
     mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
     reports::AddMainWindowCommands(commands, w.form1.Context);
     reports::AddListCommands(commands, w.form1.Context, w.eviPop, w.selBordGosp);
+    reports::AddStatisticCommands(commands, w.form1.Context, w.selPasuni);
     documents::AddMainWindowCommands(commands, w.selRAL);
     ranexport::AddMainWindowCommands(commands, w.form1.Context, w.addSiruta);
     commands.SetRun({QStringLiteral("Rapoarte"), QStringLiteral("Liste dupa bunuri in proprietate")},

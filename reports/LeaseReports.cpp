@@ -1,0 +1,175 @@
+#include "reports/LeaseReports.h"
+
+#include "core/fillers/xls/ExpXLSOLEU.h"
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/register/RegisterContext.h"
+#include "platform/base/Error.h"
+#include "platform/sql/Database.h"
+#include "reports/OwnReports.h"
+#include "reports/ReportGround.h"
+
+#include <array>
+
+namespace reports {
+
+namespace {
+
+QString Table(const reg::RegisterContext &context, const char *name)
+{
+    return RegisterTable(context, QString::fromLatin1(name));
+}
+
+sql::Database &Db(const reg::RegisterContext &context)
+{
+    return context.Database(QStringLiteral("Raportul nu poate fi facut"));
+}
+
+QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
+               const QVariantList &params, bool open)
+{
+    sql::Dataset rows = db.select(select, params);
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
+}
+
+int HolderGroup(int type)
+{
+    return type >= 3 ? 3 : type;
+}
+
+} // namespace
+
+QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &filler, int layout, const QString &commune,
+                       const QString &county, const QDate &today, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportTemplate model(context, filler, layout == 1 ? QStringLiteral("ARENDA1") : QStringLiteral("ARENDA2"),
+                         QStringLiteral("RapDAJ"));
+    const QString running = QStringLiteral("FROM %1 A JOIN %2 I ON A.IDID = I.IDID%3 WHERE A.SUPDATA > 0 AND A.PER1 >= ? "
+                                           "AND COALESCE(I.ANULAT, '') <> 'DA'");
+    if (layout == 1) {
+        // The contract table twice under two aliases: the lessor's row and its mirror.
+        const QString from = running.arg(Table(context, "Cap15A"), Table(context, "Identificare"),
+                                         QStringLiteral(" JOIN %1 B ON B.ID15A = A.ID15A AND B.IDID <> A.IDID "
+                                                        "AND COALESCE(B.SUPDATA, 0) = 0")
+                                             .arg(Table(context, "Cap15A")));
+        return Filled(model, filler, db,
+                      QStringLiteral("SELECT ? AS UAT, ? AS JUDET, B.NUME AS ARENDATOR, A.NRCON, A.DATACON, SUM(A.SUPDATA) AS SUP, "
+                                     "A.NUME AS ARENDAS %1 GROUP BY B.NUME, A.NRCON, A.DATACON, A.NUME ORDER BY A.NUME")
+                          .arg(from),
+                      {commune, county, today}, open);
+    }
+    return Filled(model, filler, db,
+                  QStringLiteral("SELECT A.NUME, SUM(A.SUPDATA) AS SUP %1 GROUP BY A.NUME ORDER BY A.NUME")
+                      .arg(running.arg(Table(context, "Cap15A"), Table(context, "Identificare"), QString())),
+                  {today}, open);
+}
+
+QString LeaseStatistic(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Aleg Contractele..."), 1);
+    WorkTable leases(context, QStringLiteral("ArendaTmp"), QStringLiteral(".dbf"),
+                     QStringLiteral("LOCALIT CHAR(40), NUME CHAR(240), NRCON CHAR(24), PER0 DATE, PER1 DATE, CATEG DECIMAL(6,0), "
+                                    "SUPDATA DECIMAL(12,4), REDEVENTA DECIMAL(10,2), PERIOADA CHAR(24), CATEGS CHAR(12)"));
+    {
+        sql::Dataset rows = db.select(
+            QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA FROM %1 A "
+                           "JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
+                           "AND A.PER1 >= ? AND A.CATEG < 3 AND COALESCE(B.ANULAT, '') <> 'DA'")
+                .arg(Table(context, "Cap15A"), Table(context, "Identificare"), Table(context, "Volume")),
+            {QDate(context.YearInWork, 12, 31), QDate(context.YearInWork, 1, 1)});
+        progress.Restart(QStringLiteral("Aleg Contractele..."), rows.recordCount() / 200);
+        sql::Batch batch(db);
+        int n = 0;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const QString format = QStringLiteral("dd.MM.yyyy");
+            const QString period = rows.value(3).toDate().toString(format) + QStringLiteral(" - ") + rows.value(4).toDate().toString(format);
+            db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(leases.Name()),
+                       {rows.value(0), rows.value(1), rows.value(2), rows.value(3), rows.value(4), rows.value(5), rows.value(6),
+                        rows.value(7), period, rows.value(5).toInt() == 1 ? QStringLiteral("Arabil") : QStringLiteral("Pasune")});
+            if (++n % 200 == 0)
+                progress.Step();
+        }
+    }
+    progress.Finish();
+    ReportTemplate model(context, filler, QStringLiteral("ARENDASTAT"), QStringLiteral("ArendaS"));
+    return Filled(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, NRCON").arg(leases.Name()), {}, open);
+}
+
+int EsopBuildingClass(const QString &type)
+{
+    const QString padded = type.size() < 5 ? type + QString(5, u' ') : type;
+    const QChar c = padded.at(4).toLower();
+    return c >= u'i' && c <= u'm' ? c.unicode() - u'i' + 1 : 0;
+}
+
+QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool useOffice, bool show)
+{
+    sql::Database &db = Db(context);
+    const int k = YearColumnSet(context);
+    if (!filler.OpenWorkbook(WriteTemplate(context, QStringLiteral("ESOP"), QStringLiteral("eSOP"), QStringLiteral(".xls")), useOffice))
+        throw platform::Error(QStringLiteral("Nu pot scrie modelul ESOP in folderul temporar!"));
+    ReportProgress progress(QStringLiteral("Calculez..."), 1);
+    struct Cell {
+        int count = 0;
+        double surface = 0;
+    };
+    std::array<std::array<Cell, 5>, 3> buildings{};
+    {
+        sql::Dataset rows = db.select(
+            QStringLiteral("SELECT A.TIP%1 AS TIPC, A.SUPRAF%1 AS SUPRAFC, B.IDVOL, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
+                           "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.SUPRAF%1 > 0 AND COALESCE(B.ANULAT, '') <> 'DA'")
+                .arg(k)
+                .arg(Table(context, "Cap11"), Table(context, "Identificare"), Table(context, "Volume")));
+        progress.Restart(QStringLiteral("Calculez..."), rows.recordCount() / 100);
+        int n = 0;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const int buildingClass = EsopBuildingClass(rows.value(0).toString());
+            const int group = HolderGroup(rows.value(3).toInt());
+            if (buildingClass > 0 && group >= 1) {
+                Cell &cell = buildings[group - 1][buildingClass - 1];
+                ++cell.count;
+                cell.surface += rows.value(1).toDouble();
+            }
+            if (++n % 100 == 0)
+                progress.Step();
+        }
+    }
+    std::array<std::array<double, 61>, 3> machinery{};
+    {
+        QStringList sums;
+        for (int n = 1; n <= 61; ++n)
+            sums << QStringLiteral("SUM(A.N%1) AS N%1").arg(n);
+        sql::Dataset rows = db.select(QStringLiteral("SELECT %1, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
+                                                     "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.ANUL = ? "
+                                                     "AND COALESCE(B.ANULAT, '') <> 'DA' GROUP BY C.TIPRA")
+                                          .arg(sums.join(QStringLiteral(", ")), Table(context, "Cap9"), Table(context, "Identificare"),
+                                               Table(context, "Volume")),
+                                      {context.YearInWork});
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const int group = HolderGroup(rows.value(61).toInt());
+            if (group < 1)
+                continue;
+            for (int n = 0; n < 61; ++n)
+                machinery[group - 1][n] += rows.value(n).toDouble();
+        }
+    }
+    filler.ReplaceText(QStringLiteral("#ANUL"), context.YearInWork);
+    for (int g = 1; g <= 3; ++g)
+        for (int n = 1; n <= 61; ++n)
+            filler.ReplaceText(QStringLiteral("#9%1").arg(100 * g + n), qint64(machinery[g - 1][n - 1]));
+    progress.Finish();
+    for (int g = 1; g <= 3; ++g)
+        for (int c = 1; c <= 5; ++c) {
+            const Cell &cell = buildings[g - 1][c - 1];
+            filler.ReplaceText(QStringLiteral("#S%1%2").arg(g).arg(c), cell.surface);
+            filler.ReplaceText(QStringLiteral("#%1%2").arg(g).arg(c), cell.count);
+            if (filler.Progress)
+                filler.Progress();
+        }
+    return filler.FinishWorkbook(show);
+}
+
+} // namespace reports

@@ -1,0 +1,271 @@
+#include "reports/PastureTables.h"
+
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/helpers/Texts.h"
+#include "core/register/RegisterContext.h"
+#include "platform/sql/Database.h"
+#include "reports/ReportGround.h"
+
+#include <QDate>
+
+namespace reports {
+
+namespace {
+
+QString Table(const reg::RegisterContext &context, const char *name)
+{
+    return RegisterTable(context, QString::fromLatin1(name));
+}
+
+sql::Database &Db(const reg::RegisterContext &context)
+{
+    return context.Database(QStringLiteral("Tabelul nu poate fi facut"));
+}
+
+QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const Statement &select, bool open)
+{
+    sql::Dataset rows = db.select(select.text, select.params);
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
+}
+
+// The conditions of the pasture selection on the parcels A and the volumes D, in their order.
+Statement ChoiceConditions(const PastureChoice &choice)
+{
+    Statement where;
+    if (!choice.locality.isEmpty()) {
+        where.text += QStringLiteral(" AND D.LOCALIT = ?");
+        where.params << choice.locality;
+    }
+    where.text += choice.category == 1 ? QStringLiteral(" AND A.CATEG = 2")
+                  : choice.category == 2 ? QStringLiteral(" AND A.CATEG = 3")
+                                         : QStringLiteral(" AND A.CATEG IN (2, 3)");
+    if (choice.placing == 1)
+        where.text += QStringLiteral(" AND A.SUPIN > 0");
+    else if (choice.placing == 2)
+        where.text += QStringLiteral(" AND A.SUPEX > 0");
+    return where;
+}
+
+// The header markers of both Format 2 tables.
+void ReplaceChoiceMarkers(TExportXLSModel &filler, const PastureHeading &heading, const PastureChoice &choice)
+{
+    filler.ReplaceMarker(QStringLiteral("[CATEG]"), choice.categoryText.toUpper());
+    filler.ReplaceMarker(QStringLiteral("[INCADRARE]"), choice.placing == 0 ? QStringLiteral(" ") : choice.placingText.toUpper());
+    filler.ReplaceMarker(QStringLiteral("[LOCALIT]"), QStringLiteral("LOCALITATII ")
+                                                         + (choice.locality.isEmpty() ? heading.commune : choice.locality.toUpper()));
+}
+
+QString Surface(const char *alias)
+{
+    return QStringLiteral("(COALESCE(%1.SUPIN, 0) + COALESCE(%1.SUPEX, 0))").arg(QLatin1String(alias));
+}
+
+} // namespace
+
+QString PastureAddress(const QString &county, const QString &locality, const QString &street, const QString &number,
+                       const QString &block, const QString &staircase, const QString &flat)
+{
+    const std::pair<const char *, const QString *> parts[] = {
+        {"jud. ", &county}, {"loc. ", &locality}, {"str. ", &street}, {"nr.", &number},
+        {"bl.", &block},    {"sc.", &staircase},  {"ap.", &flat},
+    };
+    QStringList address;
+    for (const auto &[prefix, value] : parts)
+        if (!value->trimmed().isEmpty())
+            address << QLatin1String(prefix) + value->trimmed();
+    return address.join(u' ');
+}
+
+QString PastureDeed(const QString &act, const QString &number, const QDate &issued)
+{
+    QString deed = act.trimmed() + u' ' + number.trimmed();
+    if (issued.isValid() && issued > QDate(1927, 5, 18))
+        deed += u'/' + issued.toString(QStringLiteral("dd.MM.yyyy"));
+    return deed.trimmed();
+}
+
+QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
+                       const QString &locality, int personType, const QString &personText, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez tabelul..."), 2);
+    WorkTable holders(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"),
+                      QStringLiteral("IDID DECIMAL(10,0), TIPRA DECIMAL(6,0), NUME CHAR(68), NUME3 CHAR(68), LOCALIT CHAR(40), "
+                                     "SUPP DECIMAL(12,0), TARLAP CHAR(16), PARCP CHAR(64), NRCADP CHAR(30), BLOCFP CHAR(20), "
+                                     "SUPF DECIMAL(12,0), TARLAF CHAR(16), PARCF CHAR(64), NRCADF CHAR(30), BLOCFF CHAR(20)"));
+    QString where = QStringLiteral("FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL JOIN %3 C ON C.IDID = A.IDID "
+                                   "WHERE COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ?")
+                        .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap2B"));
+    QVariantList params{context.YearInWork};
+    if (!locality.isEmpty()) {
+        where += QStringLiteral(" AND B.LOCALIT = ?");
+        params << locality;
+    }
+    if (personType == 1)
+        where += QStringLiteral(" AND B.TIPRA < 3");
+    else if (personType == 2)
+        where += QStringLiteral(" AND B.TIPRA > 2");
+    // The pasture group, then the hayfield group; the other group of the row stays empty.
+    db.execute(QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, NRCADP, BLOCFP, SUPF, TARLAF, PARCF) "
+                              "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF, 0, '', '' "
+                              "%3 AND C.CATEG = 2")
+                   .arg(holders.Name(), Surface("C"), where),
+               params);
+    progress.Step();
+    db.execute(QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, SUPF, TARLAF, PARCF, NRCADF, BLOCFF) "
+                              "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, 0, '', '', %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF "
+                              "%3 AND C.CATEG = 3")
+                   .arg(holders.Name(), Surface("C"), where),
+               params);
+    progress.Step();
+    ReportTemplate model(context, filler, QStringLiteral("TABPAS"), QStringLiteral("TabPas"));
+    // Legal entities show their own name.
+    db.execute(QStringLiteral("UPDATE %1 SET NUME = NUME3 WHERE TIPRA > 2").arg(holders.Name()));
+    progress.Finish();
+    filler.ReplaceMarker(QStringLiteral("[JUD]"), heading.county);
+    filler.ReplaceMarker(QStringLiteral("[UAT]"), heading.commune);
+    filler.ReplaceMarker(QStringLiteral("[LOCALIT]"), locality.isEmpty() ? QStringLiteral(" ") : QStringLiteral("Localitatea : ") + locality);
+    filler.ReplaceMarker(QStringLiteral("[TIPP]"), personType == 0 ? QStringLiteral(" ") : QStringLiteral("Persoane : ") + personText);
+    return Filled(model, filler, db,
+                  {QStringLiteral("SELECT IDID, NUME, LOCALIT, SUM(SUPP) / 10000.0 AS SUPP, TARLAP, PARCP, SUM(SUPF) / 10000.0 AS SUPF, "
+                                  "TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF FROM %1 "
+                                  "GROUP BY IDID, NUME, LOCALIT, TARLAP, PARCP, TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF "
+                                  "ORDER BY IDID, SUPF")
+                       .arg(holders.Name()),
+                   {}},
+                  open);
+}
+
+QString PastureHeads(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
+                     const PastureChoice &choice, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportTemplate model(context, filler, QStringLiteral("TABPAS2"), QStringLiteral("TabPas2"));
+    const Statement conditions = ChoiceConditions(choice);
+    const QString name = QStringLiteral("TRIM(COALESCE(B.NUME, '') || ' ' || COALESCE(B.INIT, '') || '. ' || COALESCE(B.PRENUME, ''))");
+    // A head whose DECEDAT was never filled in (older rows) counts with the living.
+    auto half = [&](const QString &owner, const QString &deceased, const QString &state) {
+        return QStringLiteral("SELECT A.ACT, A.NRACT, A.TARLA, A.NRTARLA, A.NRPARC, %1 / 10000.0 AS SUP, %2 AS NUME, %3 AS DEFUNCT, "
+                              "A.MENTIUNI FROM %4 A JOIN %5 B ON A.IDID = B.IDID JOIN %6 C ON B.IDID = C.IDID "
+                              "JOIN %7 D ON C.IDVOL = D.IDVOL WHERE A.ANUL = ? AND B.ANUL = ? AND B.COD = '1' "
+                              "AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (1, 2) AND %8%9")
+            .arg(Surface("A"), owner, deceased, Table(context, "Cap2B"), Table(context, "Cap1"), Table(context, "Identificare"),
+                 Table(context, "Volume"), state, conditions.text);
+    };
+    Statement select{half(name, QStringLiteral("''"), QStringLiteral("COALESCE(TRIM(B.DECEDAT), '') IN ('NU', '')"))
+                         + QStringLiteral(" UNION ")
+                         + half(QStringLiteral("''"), name, QStringLiteral("B.DECEDAT = 'DA'"))
+                         + QStringLiteral(" ORDER BY 1, 2"),
+                     {}};
+    for (int n = 0; n < 2; ++n)
+        select.params << context.YearInWork << context.YearInWork << conditions.params;
+    ReplaceChoiceMarkers(filler, heading, choice);
+    return Filled(model, filler, db, select, open);
+}
+
+QString PastureEntities(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
+                        const PastureChoice &choice, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportTemplate model(context, filler, QStringLiteral("TABPAS2J"), QStringLiteral("TabPas2J"));
+    const Statement conditions = ChoiceConditions(choice);
+    const QString from = QStringLiteral("FROM %1 A JOIN %2 C ON A.IDID = C.IDID JOIN %3 D ON C.IDVOL = D.IDVOL "
+                                        "WHERE A.ANUL = ? AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (3, 4)%4")
+                             .arg(Table(context, "Cap2B"), Table(context, "Identificare"), Table(context, "Volume"), conditions.text);
+    const QVariantList params = QVariantList{context.YearInWork} + conditions.params;
+    ReplaceChoiceMarkers(filler, heading, choice);
+    {
+        sql::Dataset totals = db.select(QStringLiteral("SELECT A.TARLA, A.NRTARLA, SUM(%1) / 10000.0 AS SUP %2 "
+                                                       "GROUP BY A.TARLA, A.NRTARLA ORDER BY A.TARLA, A.NRTARLA")
+                                            .arg(Surface("A"), from),
+                                        params);
+        filler.FillFromDataset(totals);
+    }
+    // Tarla k of both orders is row 8 + k, beside its total.
+    sql::Dataset parcels = db.select(QStringLiteral("SELECT A.TARLA, A.NRTARLA, A.NRPARC, A.NRCAD %1 "
+                                                    "GROUP BY A.TARLA, A.NRTARLA, A.NRPARC, A.NRCAD ORDER BY A.TARLA, A.NRTARLA, A.NRPARC")
+                                         .arg(from),
+                                     params);
+    int row = 8;
+    bool first = true;
+    QVariant tarla, number;
+    QStringList parcelList, cadastralList;
+    auto write = [&] {
+        if (row > 8) {
+            filler.XCell.setValue(row, 3, parcelList.join(QStringLiteral(", ")));
+            filler.XCell.setValue(row, 4, cadastralList.join(QStringLiteral(", ")));
+        }
+    };
+    for (parcels.first(); !parcels.eof(); parcels.next()) {
+        if (first || parcels.value(0) != tarla || parcels.value(1) != number) {
+            write();
+            parcelList.clear();
+            cadastralList.clear();
+            tarla = parcels.value(0);
+            number = parcels.value(1);
+            first = false;
+            ++row;
+        }
+        const QString parcel = parcels.value(2).toString().trimmed();
+        const QString cadastral = parcels.value(3).toString().trimmed();
+        if (!parcel.isEmpty())
+            parcelList << parcel;
+        if (!cadastral.isEmpty())
+            cadastralList << cadastral;
+    }
+    write();
+    parcels.close();
+    return model.Finish(open);
+}
+
+QString PastureAddresses(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez tabelul..."), 5);
+    WorkTable parcels(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"),
+                      QStringLiteral("LOCALIT CHAR(40), ADRESA CHAR(250), NUME CHAR(68), NRCAD CHAR(30), BLOCF CHAR(20), "
+                                     "ACTP CHAR(80), SUPIN DECIMAL(12,0), SUPEX DECIMAL(12,0)"));
+    {
+        sql::Batch batch(db);
+        for (int type = 1; type <= 4; ++type) {
+            const int group = type;
+            const QString name = QStringLiteral("A.NUME%1").arg(type == 2 ? 1 : type);
+            const QString place = type == 1 ? QStringLiteral("?, ?") : QStringLiteral("A.JUD%1, A.LOC%1").arg(group);
+            QVariantList params;
+            if (type == 1)
+                params << heading.county << heading.commune;
+            params << type << context.YearInWork;
+            sql::Dataset rows = db.select(
+                QStringLiteral("SELECT B.LOCALIT, %1, %2, A.STRADA%3, A.NR%3, A.BLOC%3, A.SCARA%3, A.APART%3, C.NRCAD, C.BLOCF, "
+                               "C.ACT, C.NRACT, C.DATAELIB, C.SUPIN, C.SUPEX FROM %4 A JOIN %5 B ON A.IDVOL = B.IDVOL "
+                               "JOIN %6 C ON C.IDID = A.IDID WHERE B.TIPRA = ? AND COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ? "
+                               "AND C.CATEG IN (2, 3)")
+                    .arg(name, place)
+                    .arg(group)
+                    .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap2B")),
+                params);
+            for (rows.first(); !rows.eof(); rows.next()) {
+                auto text = [&](int n) { return rows.value(n).toString(); };
+                const QString address = helpers::SqlSafe(PastureAddress(text(2), text(3), text(4), text(5), text(6), text(7), text(8)));
+                const QString deed = helpers::SqlSafe(PastureDeed(text(11), text(12), rows.value(13).toDate()));
+                db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(parcels.Name()),
+                           {rows.value(0), address, rows.value(1), rows.value(9), rows.value(10), deed, rows.value(14), rows.value(15)});
+            }
+            rows.close();
+            progress.Step();
+        }
+    }
+    progress.Step();
+    ReportTemplate model(context, filler, QStringLiteral("TABPAS3"), QStringLiteral("TabPas"));
+    progress.Finish();
+    return Filled(model, filler, db,
+                  {QStringLiteral("SELECT ? AS UAT, LOCALIT, NUME, ADRESA, NRCAD, BLOCF, ACTP, SUPIN / 10000.0 AS SUPIN, "
+                                  "SUPEX / 10000.0 AS SUPEX FROM %1 ORDER BY LOCALIT, NUME")
+                       .arg(parcels.Name()),
+                   {heading.commune}},
+                  open);
+}
+
+} // namespace reports
