@@ -106,9 +106,11 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
         // The chapter sheets take markers inside their cells only; the buildings' block is
         // copied and filled cell by cell, and the census form S1 gets its street rows written one
         // by one; the annexes are opened unfilled; the social-aid forms are written cell by cell;
-        // the census form N is a blank form with its header filled.
+        // the census form N is a blank form with its header filled; the dwellings list is written
+        // cell by cell and the eSOP tables take markers only.
         const bool noRecordRow = type == u"CAP3L" || type == u"CAP4AL" || type == u"ALONJA11" || type == u"S1"
-            || type == u"ANEXA3" || type == u"ANEXA4" || type == u"VENIT" || type == u"VENIT2024" || type == u"LN";
+            || type == u"ANEXA3" || type == u"ANEXA4" || type == u"VENIT" || type == u"VENIT2024" || type == u"LN"
+            || type == u"PAID" || type == u"ESOP";
         EXPECT_EQ(records, noRecordRow ? 0 : 1);
     }
 }
