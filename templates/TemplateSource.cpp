@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <vector>
 
 namespace templates {
 
@@ -17,6 +18,16 @@ public:
     std::unique_ptr<xls::Workbook> run(const QString &source)
     {
         const QStringList lines = source.split(u'\n');
+        // Every sheet exists before the first cell, so that a formula may name a later sheet.
+        for (int i = 0; i < lines.size(); ++i) {
+            line_ = i + 1;
+            const QString l = lines[i].trimmed();
+            if (!l.startsWith(QLatin1String("sheet")))
+                continue;
+            const QStringList w = words(l);
+            if (w.size() == 2 && w[0] == u"sheet")
+                declared_.push_back(&book_->addSheet(unquote(w[1])));
+        }
         for (int i = 0; i < lines.size(); ++i) {
             line_ = i + 1;
             const QString l = lines[i].trimmed();
@@ -236,7 +247,7 @@ private:
             if (head == u"sheet") {
                 if (w.size() != 2)
                     fail(QStringLiteral("foaia se scrie: sheet \"Nume\""));
-                sheet_ = &book_->addSheet(unquote(w[1]));
+                sheet_ = declared_.at(nextSheet_++);
             } else if (head == u"width" || head == u"height") {
                 if (w.size() != 3)
                     fail(QStringLiteral("se scrie: %1 INTERVAL VALOARE").arg(head));
@@ -304,6 +315,8 @@ private:
     int line_ = 0;
     std::unique_ptr<xls::Workbook> book_;
     xls::Sheet *sheet_ = nullptr;
+    std::vector<xls::Sheet *> declared_;
+    size_t nextSheet_ = 0;
     QHash<QString, xls::CellFormat> styles_;
     QHash<QString, int> xfs_;
 };

@@ -25,7 +25,9 @@
 //                                   sections; &P the page, &N the pages)
 //   A1 [STYLE] ["text" | 12.5 | =FORMULA]
 //                                   a cell: text (a quote inside written twice), number,
-//                                   formula, or with only a style a blank formatted cell
+//                                   formula, or with only a style a blank formatted cell; a
+//                                   formula may name any sheet of the source, also a later one
+//                                   ("Sheet1!A1:AP26", "'Foaia 2'!B3")
 namespace templates {
 
 // Raises platform::Error naming the source and line for a statement it cannot read.

@@ -35,6 +35,7 @@ const Function Functions[] = {
     {"NOW", 74, 0, 0, false},       {"LOWER", 112, 1, 1, false},   {"UPPER", 113, 1, 1, false},
     {"TRIM", 118, 1, 1, false},     {"ISBLANK", 129, 1, 1, false}, {"COUNTA", 169, 0, 30, true},
     {"ROUNDUP", 212, 2, 2, false},  {"ROUNDDOWN", 213, 2, 2, false}, {"TODAY", 221, 0, 0, false},
+    {"MATCH", 64, 2, 3, true},      {"VLOOKUP", 102, 3, 4, true},
     {"CONCATENATE", 336, 1, 30, false}, {"SUMIF", 345, 2, 3, true}, {"COUNTIF", 346, 2, 2, true},
 };
 
@@ -428,9 +429,20 @@ bool readCellRef(const QString &s, int &pos, int &row, int &col, bool &rowRel, b
     return true;
 }
 
+bool plainSheetName(const QString &name)
+{
+    if (name.isEmpty() || name.at(0).isDigit())
+        return false;
+    for (const QChar c : name)
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'.')
+            return false;
+    return true;
+}
+
 class Compiler {
 public:
-    explicit Compiler(const QString &text) : text_(text), s_(text.trimmed())
+    Compiler(const QString &text, const std::function<int(const QString &)> &sheetRef)
+        : text_(text), s_(text.trimmed()), sheetRef_(sheetRef)
     {
         if (s_.startsWith(u'='))
             s_ = s_.mid(1);
@@ -581,12 +593,18 @@ private:
                 out_.u8(0x1F).f64(v);
             return;
         }
+        const int ixti = sheetPrefix();
         int p = pos_;
         int r1, c1;
         bool rr1, cr1;
-        if (readCellRef(s_, p, r1, c1, rr1, cr1)) {
+        if (ixti >= 0 && !readCellRef(s_, p, r1, c1, rr1, cr1))
+            fail();
+        if (ixti >= 0 || readCellRef(s_, p, r1, c1, rr1, cr1)) {
             pos_ = p;
             const quint8 cls = refs ? 0x20 : 0x40;
+            QByteArray sheet;
+            if (ixti >= 0)
+                sheet = biff::Out().u16(quint16(ixti)).b;
             if (pos_ < s_.size() && s_.at(pos_) == u':') {
                 int q = pos_ + 1;
                 int r2, c2;
@@ -602,13 +620,13 @@ private:
                 r.col1Rel = c1 <= c2 ? cr1 : cr2; r.col2Rel = c1 <= c2 ? cr2 : cr1;
                 QByteArray b(8, '\0');
                 writeArea(b.data(), r);
-                out_.u8(0x05 | 0x20 | cls).raw(b);
+                out_.u8((ixti >= 0 ? 0x1B : 0x05) | 0x20 | cls).raw(sheet + b);
             } else {
                 Ref r;
                 r.row1 = r1; r.col1 = c1; r.row1Rel = rr1; r.col1Rel = cr1;
                 QByteArray b(4, '\0');
                 writeRef(b.data(), r);
-                out_.u8(0x04 | 0x20 | cls).raw(b);
+                out_.u8((ixti >= 0 ? 0x1A : 0x04) | 0x20 | cls).raw(sheet + b);
             }
             return;
         }
@@ -654,8 +672,44 @@ private:
         fail();
     }
 
+    // "Sheet1!" or "'Sheet 1'!" before a reference: the 3D index of that sheet, else -1 with
+    // nothing read. A sheet the workbook does not have makes the formula unreadable.
+    int sheetPrefix()
+    {
+        QString name;
+        int p = pos_;
+        if (p < s_.size() && s_.at(p) == u'\'') {
+            ++p;
+            while (true) {
+                if (p >= s_.size())
+                    return -1;
+                if (s_.at(p) == u'\'') {
+                    if (p + 1 < s_.size() && s_.at(p + 1) == u'\'') {
+                        name.append(u'\'');
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                name.append(s_.at(p++));
+            }
+        } else {
+            while (p < s_.size() && (s_.at(p).isLetterOrNumber() || s_.at(p) == u'_' || s_.at(p) == u'.'))
+                name.append(s_.at(p++));
+        }
+        if (name.isEmpty() || p >= s_.size() || s_.at(p) != u'!')
+            return -1;
+        const int ixti = sheetRef_ ? sheetRef_(name) : -1;
+        if (ixti < 0 || ixti > 0xFFFF)
+            fail();
+        pos_ = p + 1;
+        return ixti;
+    }
+
     QString text_;
     QString s_;
+    std::function<int(const QString &)> sheetRef_;
     int pos_ = 0;
     biff::Out out_;
 };
@@ -687,9 +741,9 @@ QString errorText(quint8 code)
     }
 }
 
-QByteArray compile(const QString &text)
+QByteArray compile(const QString &text, const std::function<int(const QString &)> &sheetRef)
 {
-    return Compiler(text).run();
+    return Compiler(text, sheetRef).run();
 }
 
 bool parseCellName(const QString &text, int &row, int &col)
@@ -766,7 +820,10 @@ QString decompile(const QByteArray &tokens, const std::function<QString(int)> &s
             QString prefix;
             if (is3d) {
                 const int ixti = qFromLittleEndian<quint16>(p);
-                prefix = (sheetName ? sheetName(ixti) : QStringLiteral("#%1").arg(ixti)) + u'!';
+                QString name = sheetName ? sheetName(ixti) : QStringLiteral("#%1").arg(ixti);
+                if (sheetName && !plainSheetName(name))
+                    name = u'\'' + name.replace(QStringLiteral("'"), QStringLiteral("''")) + u'\'';
+                prefix = name + u'!';
             }
             st.push_back(prefix + refText(r));
         } else if (base == 0x2A || base == 0x2B || base == 0x3C || base == 0x3D) {

@@ -52,8 +52,9 @@ void shiftRef(Ref &r, bool rows, int at, int count);
 QByteArray materialize(const QByteArray &sharedTokens, int row, int col);
 
 // Compiles a formula text such as "SUM(C5:C9)*2" (with or without a leading "=").
-// Raises platform::Error for a text it cannot read.
-QByteArray compile(const QString &text);
+// sheetRef gives the 3D index of a sheet named in a reference ("Sheet1!A1:B2"), or -1 when
+// there is no such sheet. Raises platform::Error for a text it cannot read.
+QByteArray compile(const QString &text, const std::function<int(const QString &)> &sheetRef = {});
 
 // The formula text of tokens, without "="; sheetName names 3D references. Empty when a token
 // is not understood.

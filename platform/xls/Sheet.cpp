@@ -272,7 +272,12 @@ void Sheet::setFormula(int row, int col, const QString &text)
 {
     check(row, col);
     Formula f;
-    f.tokens = formula::compile(text);
+    f.tokens = formula::compile(text, [&](const QString &name) {
+        for (int s = 1; s <= book_.sheetCount(); ++s)
+            if (book_.sheet(s).name().compare(name, Qt::CaseInsensitive) == 0)
+                return book_.externSheetFor(book_.sheetIndexOf(book_.sheet(s)));
+        return -1;
+    });
     f.flags = 0x0003;
     setFormulaTokens(row - 1, col - 1, std::move(f));
 }

@@ -489,6 +489,39 @@ bool Workbook::externSheetIs(int ixti, int sheetIndex) const
     return x.supBook == selfSupBook_ && x.first <= sheetIndex && sheetIndex <= x.last;
 }
 
+int Workbook::externSheetFor(int sheetIndex)
+{
+    for (size_t k = 0; k < xtis_.size(); ++k)
+        if (xtis_[k].supBook == selfSupBook_ && xtis_[k].first == sheetIndex && xtis_[k].last == sheetIndex)
+            return int(k);
+    // SUPBOOK and EXTERNSHEET go after the last SUPBOOK, else before the first NAME or the strings.
+    auto place = items_.end();
+    int supBooks = 0;
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->kind == Item::Raw && it->rec.type == SupBook) {
+            ++supBooks;
+            place = it + 1;
+        }
+    }
+    if (supBooks == 0)
+        place = std::find_if(items_.begin(), items_.end(), [](const Item &it) {
+            return it.kind == Item::Strings || (it.kind == Item::Raw && (it.rec.type == Name || it.rec.type == ExternSheet));
+        });
+    if (selfSupBook_ < 0) {
+        place = items_.insert(place, raw(SupBook, Out().u16(quint16(entries_.size())).u16(0x0401).b)) + 1;
+        selfSupBook_ = supBooks;
+    }
+    auto ext = std::find_if(items_.begin(), items_.end(),
+                            [](const Item &it) { return it.kind == Item::Raw && it.rec.type == ExternSheet; });
+    if (ext == items_.end())
+        ext = items_.insert(place, raw(ExternSheet, rec16(0)));
+    xtis_.push_back({selfSupBook_, sheetIndex, sheetIndex});
+    QByteArray &d = ext->rec.data;
+    put16(d, 0, quint16(xtis_.size()));
+    d.append(Out().u16(quint16(selfSupBook_)).u16(quint16(sheetIndex)).u16(quint16(sheetIndex)).b);
+    return int(xtis_.size()) - 1;
+}
+
 int Workbook::sheetIndexOf(const Sheet &sheet) const
 {
     for (size_t k = 0; k < entries_.size(); ++k)
@@ -674,7 +707,10 @@ QByteArray Workbook::toBytes() const
     for (const Item &it : items_) {
         switch (it.kind) {
         case Item::Raw:
-            writeRecord(stream, it.rec.type, it.rec.data);
+            if (it.rec.type == SupBook && it.rec.data.size() == 4 && get16(it.rec.data, 2) == 0x0401)
+                writeRecord(stream, SupBook, Out().u16(quint16(entries_.size())).u16(0x0401).b); // sheets added since
+            else
+                writeRecord(stream, it.rec.type, it.rec.data);
             break;
         case Item::Fonts:
             for (const QByteArray &f : fonts_)

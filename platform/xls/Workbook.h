@@ -55,6 +55,9 @@ public:
     int stringCount() const { return int(strings_.size()); }
     void shiftRefsToSheet(const Sheet &sheet, bool rows, int at, int count);
     bool externSheetIs(int ixti, int sheetIndex) const;
+    // The 3D index naming the sheet at sheetIndex, added to EXTERNSHEET (with the workbook's
+    // own SUPBOOK) when the workbook has none yet.
+    int externSheetFor(int sheetIndex);
     int sheetIndexOf(const Sheet &sheet) const;
 
     // A record of the workbook globals, or the place of a block the writer makes anew.

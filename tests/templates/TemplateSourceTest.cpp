@@ -114,3 +114,18 @@ TEST(Templates, EveryTemplateResourceIsAWorkbookWithARecordRow)
         EXPECT_EQ(records, noRecordRow ? 0 : 1);
     }
 }
+
+TEST(TemplateSource, FormulasNameLaterSheetsButNoMissingOne)
+{
+    const auto book = templates::buildWorkbook(QStringLiteral("sheet \"Calcul\"\nA1 =B1*'Norme 1'!B2\nsheet \"Norme 1\"\nB2 3\n"),
+                                               QStringLiteral("t.xlt"));
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_EQ(book->sheet(1).formulaText(1, 1), QStringLiteral("B1*'Norme 1'!B2"));
+    EXPECT_EQ(book->sheet(2).number(2, 2), 3);
+    try {
+        templates::buildWorkbook(QStringLiteral("sheet \"Calcul\"\nA1 =Lipsa!B2\n"), QStringLiteral("t.xlt"));
+        ADD_FAILURE() << "a missing sheet was accepted";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("t.xlt:2:"))) << e.message().toStdString();
+    }
+}

@@ -65,3 +65,39 @@ TEST(Formula, ReferencesMoveLikeASpreadsheet)
     visitRefs(t, extra, [&](Ref &r) { shiftRef(r, false, 2, 3); });
     EXPECT_EQ(decompile(t), QStringLiteral("SUM(B1:F1)"));
 }
+
+TEST(Formula, ReferencesToOtherSheetsAndLookups)
+{
+    const auto sheetRef = [](const QString &name) {
+        return name == u"Sheet1" ? 0 : name == u"Norme 2024" ? 3 : -1;
+    };
+    const auto sheetName = [](int ixti) { return ixti == 0 ? QStringLiteral("Sheet1") : QStringLiteral("Norme 2024"); };
+    const struct {
+        const char *text;
+        const char *back;
+    } cases[] = {
+        {"B4*VLOOKUP(A4,Sheet1!A1:AP26,MATCH(B1,Sheet1!A1:AP1,0))", "B4*VLOOKUP(A4,Sheet1!A1:AP26,MATCH(B1,Sheet1!A1:AP1,0))"},
+        {"VLOOKUP(A1,'Norme 2024'!$A$1:B9,2,FALSE)", "VLOOKUP(A1,'Norme 2024'!$A$1:B9,2,FALSE)"},
+        {"sheet1!B2+1", "Sheet1!B2+1"},
+        {"MATCH(\"x\",A1:A9)", "MATCH(\"x\",A1:A9)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(decompile(compile(QString::fromUtf8(c.text), [&](const QString &n) {
+                                return sheetRef(n == u"sheet1" ? QStringLiteral("Sheet1") : n);
+                            }),
+                            sheetName),
+                  QString::fromUtf8(c.back))
+            << c.text;
+    for (const char *bad : {"Lipsa!A1", "Sheet1!", "Sheet1!A1:", "'Sheet1!A1", "VLOOKUP(A1,B1)", "MATCH(A1)"})
+        EXPECT_THROW(compile(QString::fromUtf8(bad), sheetRef), platform::Error) << bad;
+    // Without a sheet list a sheet reference is unreadable.
+    EXPECT_THROW(compile(QStringLiteral("Sheet1!A1")), platform::Error);
+
+    // Rows inserted on the named sheet move the reference: the 3D index stays.
+    QByteArray t = compile(QStringLiteral("C4*VLOOKUP(A4,Sheet1!A1:AP26,2)"), sheetRef), extra;
+    ASSERT_TRUE(visitRefs(t, extra, [&](Ref &r) {
+        if (r.sheetRef == 0)
+            shiftRef(r, true, 1, 2);
+    }));
+    EXPECT_EQ(decompile(t, sheetName), QStringLiteral("C4*VLOOKUP(A4,Sheet1!A1:AP28,2)"));
+}

@@ -109,3 +109,43 @@ TEST_F(OfficeRoundTrip, SharedFormulasBecomeFormulasOfTheirOwn)
     const QString csv = csvOf(saved);
     EXPECT_TRUE(csv.startsWith(QStringLiteral("1,3\n2,5\n3,7\n4,9\n5,11\n5,11\n5,11\n6,13\n"))) << csv.toStdString();
 }
+
+// A lookup into a norms sheet computes when LibreOffice opens the workbook and when ssconvert
+// recalculates it; an empty norm gives 0, not an error. The groups are not sorted, so the lookup
+// matches exactly (an approximate one finds no "Cartof" in gnumeric).
+TEST_F(OfficeRoundTrip, LookupsInAnotherSheetCompute)
+{
+    const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
+    if (xlstest::officeProgram().isEmpty() && ssconvert.isEmpty())
+        GTEST_SKIP() << "neither LibreOffice (soffice) nor ssconvert (gnumeric) is installed";
+    Workbook book;
+    Sheet &calc = book.addSheet(QStringLiteral("Sheet2"));
+    Sheet &norms = book.addSheet(QStringLiteral("Sheet 1"));
+    norms.setText(1, 2, QStringLiteral("MS"));
+    norms.setText(1, 3, QStringLiteral("TR"));
+    norms.setText(2, 1, QStringLiteral("Cereale"));
+    norms.setNumber(2, 2, 100);
+    norms.setText(3, 1, QStringLiteral("Cartof"));
+    norms.setNumber(3, 2, 300);
+    norms.setNumber(3, 3, 400);
+    calc.setText(1, 2, QStringLiteral("TR"));
+    const QString lookup = QStringLiteral("=B%1*VLOOKUP(A%1,'Sheet 1'!A1:C3,MATCH(B1,'Sheet 1'!A1:C1,0),FALSE)");
+    calc.setText(2, 1, QStringLiteral("Cartof"));
+    calc.setNumber(2, 2, 0.5);
+    calc.setFormula(2, 3, lookup.arg(2));
+    calc.setText(3, 1, QStringLiteral("Cereale"));
+    calc.setNumber(3, 2, 2);
+    calc.setFormula(3, 3, lookup.arg(3));
+    const QString saved = dir_.filePath(QStringLiteral("norme.xls"));
+    book.save(saved);
+    const QString expected = QStringLiteral(",TR,\nCartof,0.5,200\nCereale,2,0");
+    if (!xlstest::officeProgram().isEmpty())
+        EXPECT_EQ(csvOf(saved).remove(u'"').toStdString(), expected.toStdString());
+    if (!ssconvert.isEmpty()) {
+        const QString csv = dir_.filePath(QStringLiteral("ss.csv"));
+        const testsupport::ProcessResult r =
+            testsupport::runProgram(ssconvert, {QStringLiteral("--recalc"), saved, csv}, 120000);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(testsupport::readFile(csv)).trimmed().toStdString(), expected.toStdString());
+    }
+}

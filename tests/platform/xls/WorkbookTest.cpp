@@ -277,3 +277,24 @@ TEST(Workbook, MissingOrDamagedWorkbook)
     }
     EXPECT_THROW(Workbook::fromBytes(QByteArray("text"), QStringLiteral("rau.xls")), platform::Error);
 }
+
+// A lookup in a norms sheet from the first sheet: the sheet reference survives a save and
+// follows rows inserted on the sheet it names, not on its own.
+TEST(Workbook, FormulasReachIntoOtherSheets)
+{
+    Workbook book;
+    Sheet &calc = book.addSheet(QStringLiteral("Sheet2"));
+    book.addSheet(QStringLiteral("Sheet1"));
+    calc.setFormula(4, 3, QStringLiteral("=B4*VLOOKUP(A4,Sheet1!A1:C3,MATCH(B1,Sheet1!A1:C1,0))"));
+    calc.setFormula(5, 3, QStringLiteral("=Sheet1!B2+Sheet2!B4"));
+    EXPECT_THROW(calc.setFormula(6, 3, QStringLiteral("=Sheet9!A1")), platform::Error);
+    auto back = Workbook::fromBytes(book.toBytes(), QStringLiteral("t.xls"));
+    Sheet &c = back->sheet(1);
+    EXPECT_EQ(c.formulaText(4, 3), QStringLiteral("B4*VLOOKUP(A4,Sheet1!A1:C3,MATCH(B1,Sheet1!A1:C1,0))"));
+    EXPECT_EQ(c.formulaText(5, 3), QStringLiteral("Sheet1!B2+Sheet2!B4"));
+    back->sheet(2).insertRows(2, 2);
+    EXPECT_EQ(c.formulaText(4, 3), QStringLiteral("B4*VLOOKUP(A4,Sheet1!A1:C5,MATCH(B1,Sheet1!A1:C1,0))"));
+    EXPECT_EQ(c.formulaText(5, 3), QStringLiteral("Sheet1!B4+Sheet2!B4"));
+    c.insertRows(1, 1);
+    EXPECT_EQ(c.formulaText(6, 3), QStringLiteral("Sheet1!B4+Sheet2!B5"));
+}
