@@ -494,27 +494,30 @@ int Workbook::externSheetFor(int sheetIndex)
     for (size_t k = 0; k < xtis_.size(); ++k)
         if (xtis_[k].supBook == selfSupBook_ && xtis_[k].first == sheetIndex && xtis_[k].last == sheetIndex)
             return int(k);
-    // SUPBOOK and EXTERNSHEET go after the last SUPBOOK, else before the first NAME or the strings.
-    auto place = items_.end();
-    int supBooks = 0;
-    for (auto it = items_.begin(); it != items_.end(); ++it) {
-        if (it->kind == Item::Raw && it->rec.type == SupBook) {
-            ++supBooks;
-            place = it + 1;
-        }
-    }
-    if (supBooks == 0)
-        place = std::find_if(items_.begin(), items_.end(), [](const Item &it) {
-            return it.kind == Item::Strings || (it.kind == Item::Raw && (it.rec.type == Name || it.rec.type == ExternSheet));
-        });
-    if (selfSupBook_ < 0) {
-        place = items_.insert(place, raw(SupBook, Out().u16(quint16(entries_.size())).u16(0x0401).b)) + 1;
-        selfSupBook_ = supBooks;
-    }
-    auto ext = std::find_if(items_.begin(), items_.end(),
+    // The own SUPBOOK goes after the other books' (and their EXTERNNAME records), just before
+    // EXTERNSHEET; without either, both go before the first NAME or the strings.
+    const auto externSheet = [this] {
+        return std::find_if(items_.begin(), items_.end(),
                             [](const Item &it) { return it.kind == Item::Raw && it.rec.type == ExternSheet; });
-    if (ext == items_.end())
-        ext = items_.insert(place, raw(ExternSheet, rec16(0)));
+    };
+    auto ext = externSheet();
+    const auto beforeNames = [this] {
+        return std::find_if(items_.begin(), items_.end(),
+                            [](const Item &it) { return it.kind == Item::Strings || (it.kind == Item::Raw && it.rec.type == Name); });
+    };
+    if (selfSupBook_ < 0) {
+        selfSupBook_ = int(std::count_if(items_.begin(), items_.end(),
+                                         [](const Item &it) { return it.kind == Item::Raw && it.rec.type == SupBook; }));
+        items_.insert(ext != items_.end() ? ext : beforeNames(),
+                      raw(SupBook, Out().u16(quint16(entries_.size())).u16(0x0401).b));
+        ext = externSheet();
+    }
+    if (ext == items_.end()) {
+        auto self = std::find_if(items_.begin(), items_.end(), [](const Item &it) {
+            return it.kind == Item::Raw && it.rec.type == SupBook && it.rec.data.size() == 4 && get16(it.rec.data, 2) == 0x0401;
+        });
+        ext = items_.insert(self != items_.end() ? self + 1 : beforeNames(), raw(ExternSheet, rec16(0)));
+    }
     xtis_.push_back({selfSupBook_, sheetIndex, sheetIndex});
     QByteArray &d = ext->rec.data;
     put16(d, 0, quint16(xtis_.size()));
