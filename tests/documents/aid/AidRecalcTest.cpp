@@ -126,7 +126,8 @@ TEST(AidWorkbooks, HeatingAidSumsQuantityTimesStandardIncome)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("venit.xls"));
     book->save(file);
-    const xls::Sheet &read = xls::Workbook::open(file)->sheet(1);
+    const auto saved = xls::Workbook::open(file);
+    const xls::Sheet &read = saved->sheet(1);
     double other = 0;
     for (int row = 2; row <= 76; ++row)
         if (row != 2 && row != 15 && row != 55)
