@@ -180,22 +180,34 @@ bool LiesInside(const QString &folder, const QString &file)
     return path.startsWith(root) && path.indexOf(u'/', root.size()) < 0;
 }
 
+Statement CensusSourceStatement(const reg::RegisterContext &context, int type, const QString &locality)
+{
+    const TypeColumns c = ColumnsOf(type);
+    return {QStringLiteral("SELECT B.VOLUM, A.POZ, %5 AS JUD, %6 AS LOC, %7 AS NUME, %8 AS STRADA, %9 AS NR, %10 AS NUI1, "
+                           "C.S17 AS SARI, %11 AS NRANIM FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL JOIN %3 C ON C.IDID = A.IDID "
+                           "JOIN %4 D ON D.IDID = A.IDID WHERE B.LOCALIT = ? AND B.TIPRA = ? AND COALESCE(A.ANULAT, '') <> 'DA' "
+                           "AND C.ANUL = ? AND D.ANUL = ?")
+                .arg(RegisterTable(context, QStringLiteral("Identificare")), RegisterTable(context, QStringLiteral("Volume")),
+                     RegisterTable(context, QStringLiteral("Cap3")), RegisterTable(context, QStringLiteral("Cap7")),
+                     QString::fromLatin1(c.county), QString::fromLatin1(c.locality), QString::fromLatin1(c.name),
+                     QString::fromLatin1(c.street), QString::fromLatin1(c.number))
+                .arg(QString::fromLatin1(c.nui), AnimalSum()),
+            {locality, type, context.YearInWork, context.YearInWork}};
+}
+
+Statement CensusGroupsStatement(const reg::RegisterContext &context)
+{
+    return {QStringLiteral("SELECT TIPRA, LOCALIT FROM %1 GROUP BY TIPRA, LOCALIT ORDER BY TIPRA, LOCALIT")
+                .arg(RegisterTable(context, QStringLiteral("Volume"))),
+            {}};
+}
+
 QString CensusLForLocality(const reg::RegisterContext &context, const CensusSetup &setup, int type,
                            const QString &locality, bool under15)
 {
     sql::Database &db = context.Database(QStringLiteral("Recensamantul nu poate fi facut"));
-    const TypeColumns c = ColumnsOf(type);
-    sql::Dataset source = db.select(
-        QStringLiteral("SELECT B.VOLUM, A.POZ, %5 AS JUD, %6 AS LOC, %7 AS NUME, %8 AS STRADA, %9 AS NR, %10 AS NUI1, "
-                       "C.S17 AS SARI, %11 AS NRANIM FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL JOIN %3 C ON C.IDID = A.IDID "
-                       "JOIN %4 D ON D.IDID = A.IDID WHERE B.LOCALIT = ? AND B.TIPRA = ? AND COALESCE(A.ANULAT, '') <> 'DA' "
-                       "AND C.ANUL = ? AND D.ANUL = ?")
-            .arg(RegisterTable(context, QStringLiteral("Identificare")), RegisterTable(context, QStringLiteral("Volume")),
-                 RegisterTable(context, QStringLiteral("Cap3")), RegisterTable(context, QStringLiteral("Cap7")),
-                 QString::fromLatin1(c.county), QString::fromLatin1(c.locality), QString::fromLatin1(c.name),
-                 QString::fromLatin1(c.street), QString::fromLatin1(c.number))
-            .arg(QString::fromLatin1(c.nui), AnimalSum()),
-        {locality, type, context.YearInWork, context.YearInWork});
+    const Statement query = CensusSourceStatement(context, type, locality);
+    sql::Dataset source = db.select(query.text, query.params);
     WorkTable rows(context, QStringLiteral("RecDBF"), QStringLiteral(".dbf"),
                    QStringLiteral("VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), JUD CHAR(24), LOC CHAR(40), NUME CHAR(68), "
                                   "STRADA CHAR(32), NR CHAR(32), NUI1 CHAR(12), SARI DECIMAL(12,2), NRANIM DECIMAL(9,0), "
@@ -248,8 +260,8 @@ QString CensusL1L4(const reg::RegisterContext &context, const CensusSetup &setup
     QList<std::pair<int, QString>> groups;
     QStringList localities;
     {
-        sql::Dataset rows = db.select(QStringLiteral("SELECT TIPRA, LOCALIT FROM %1 GROUP BY TIPRA, LOCALIT ORDER BY TIPRA, LOCALIT")
-                                          .arg(RegisterTable(context, QStringLiteral("Volume"))));
+        const Statement groupsOf = CensusGroupsStatement(context);
+        sql::Dataset rows = db.select(groupsOf.text, groupsOf.params);
         for (rows.first(); !rows.eof(); rows.next()) {
             groups.append({rows.value(0).toInt(), rows.value(1).toString()});
             localities << rows.value(1).toString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -46,6 +48,11 @@ struct CensusSetup {
     // The message box (TErori::Mesaj's arguments and result); ui::Mesaj unless set.
     std::function<int(const QString &title, const QString &text, int kind, int buttons)> message;
 };
+
+// The (type, locality) groups of the register, and the positions of one group with their
+// census area (S17 of chapter 3) and animals (chapter 7) of the year, to be split by CensusListOf.
+Statement CensusGroupsStatement(const reg::RegisterContext &context);
+Statement CensusSourceStatement(const reg::RegisterContext &context, int type, const QString &locality);
 
 // One list L<type> of one locality saved in the temp folder, or an empty name when it has no row.
 QString CensusLForLocality(const reg::RegisterContext &context, const CensusSetup &setup, int type,

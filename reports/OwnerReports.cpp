@@ -83,18 +83,26 @@ QString OwnerHeading(const OwnerChoice &choice)
     return choice.locality.isEmpty() ? type : choice.locality + QStringLiteral(", ") + type;
 }
 
-std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const OwnerChoice &choice, bool withBuildings)
+QString LandTableColumns(bool withBuildings)
 {
-    sql::Database &db = context.Database(QStringLiteral("Raportul nu poate fi facut"));
-    ReportProgress progress(QStringLiteral("Creez Raportul..."), 3);
     QString columns = QStringLiteral("IDID DECIMAL(10,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), TIPRA DECIMAL(6,0), ADRESA CHAR(200), "
                                      "DOMICILIUL CHAR(200), LOCALIT CHAR(40), ROL CHAR(9), NUMEP CHAR(68), CNP CHAR(13)");
+    for (const LandColumn &c : LandColumns)
+        for (const char *place : {"INTRA", "EXTRA"})
+            columns += QStringLiteral(", %1%2 DECIMAL(12,4)").arg(QString::fromLatin1(place)).arg(c.column);
+    if (withBuildings)
+        columns += QStringLiteral(", LOCBSUP DECIMAL(9,2), LOCBAN DECIMAL(6,0), LOCLSUP DECIMAL(9,2), LOCLAN DECIMAL(6,0), "
+                                  "ANXBSUP DECIMAL(9,2), ANXBAN DECIMAL(6,0), ANXLSUP DECIMAL(9,2), ANXLAN DECIMAL(6,0), "
+                                  "ZONA CHAR(1), TIP CHAR(6)");
+    return columns;
+}
+
+QList<Statement> LandStatements(const reg::RegisterContext &context, const OwnerChoice &choice, const QString &land)
+{
     QStringList areaNames, areaValues;
     for (const LandColumn &c : LandColumns)
         for (const char *place : {"INTRA", "EXTRA"}) {
-            const QString name = QString::fromLatin1(place) + QString::number(c.column);
-            columns += QStringLiteral(", %1 DECIMAL(12,4)").arg(name);
-            areaNames << name;
+            areaNames << QString::fromLatin1(place) + QString::number(c.column);
             const QString value = QStringLiteral("COALESCE(T.%1%2, 0)").arg(QString::fromLatin1(place)).arg(c.row);
             // Types 2 to 4 keep their family gardens with the arable land.
             areaValues << (c.column == 1 ? QStringLiteral("(%1 + CASE WHEN V.TIPRA = 1 THEN 0 ELSE COALESCE(T.%2%3, 0) END) / 10000.0")
@@ -102,26 +110,35 @@ std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const 
                                                .arg(9)
                                          : value + QStringLiteral(" / 10000.0"));
         }
-    if (withBuildings)
-        columns += QStringLiteral(", LOCBSUP DECIMAL(9,2), LOCBAN DECIMAL(6,0), LOCLSUP DECIMAL(9,2), LOCLAN DECIMAL(6,0), "
-                                  "ANXBSUP DECIMAL(9,2), ANXBAN DECIMAL(6,0), ANXLSUP DECIMAL(9,2), ANXLAN DECIMAL(6,0), "
-                                  "ZONA CHAR(1), TIP CHAR(6)");
-    auto table = std::make_unique<WorkTable>(context, QStringLiteral("CCT"), QStringLiteral(".dbf"), columns);
     const QString address = QStringLiteral("CASE WHEN V.TIPRA IN (1, 2) THEN %1 WHEN V.TIPRA = 3 THEN %2 ELSE %3 END")
                                 .arg(AddressOf(QStringLiteral("1")), AddressOf(QStringLiteral("3")), AddressOf(QStringLiteral("4")));
     const QString domicile = QStringLiteral("CASE WHEN V.TIPRA = 2 THEN %1 WHEN V.TIPRA = 4 THEN %2 ELSE NULL END")
                                  .arg(AddressOf(QStringLiteral("2"), QStringLiteral("LOC2")),
                                       AddressOf(QStringLiteral("3"), QStringLiteral("LOC3")));
+    QList<Statement> statements;
     for (int type : TypesOf(choice.personType)) {
         const Statement positions = Positions(context, choice, type);
-        db.execute(QStringLiteral("INSERT INTO %1 (IDID, VOLUM, POZ, TIPRA, ADRESA, DOMICILIUL, LOCALIT, ROL, NUMEP, CNP, %2) "
-                                  "SELECT I.IDID, V.VOLUM, I.POZ, V.TIPRA, %3, %4, V.LOCALIT, I.ROL, %5, %6, %7 "
-                                  "FROM %8 I JOIN %9 V ON I.IDVOL = V.IDVOL JOIN %10 T ON T.IDID = I.IDID WHERE T.ANUL = ? AND %11")
-                       .arg(table->Name(), areaNames.join(QStringLiteral(", ")), address, domicile, NameOfType(), CodeOfType(),
-                            areaValues.join(QStringLiteral(", ")), Table(context, "Identificare"), Table(context, "Volume"))
-                       .arg(Table(context, "Cap2A"), positions.text),
-                   QVariantList{context.YearInWork} + positions.params);
-        if (type > 1)
+        statements.append({QStringLiteral("INSERT INTO %1 (IDID, VOLUM, POZ, TIPRA, ADRESA, DOMICILIUL, LOCALIT, ROL, NUMEP, CNP, %2) "
+                                          "SELECT I.IDID, V.VOLUM, I.POZ, V.TIPRA, %3, %4, V.LOCALIT, I.ROL, %5, %6, %7 "
+                                          "FROM %8 I JOIN %9 V ON I.IDVOL = V.IDVOL JOIN %10 T ON T.IDID = I.IDID WHERE T.ANUL = ? AND %11")
+                               .arg(land, areaNames.join(QStringLiteral(", ")), address, domicile, NameOfType(), CodeOfType(),
+                                    areaValues.join(QStringLiteral(", ")), Table(context, "Identificare"), Table(context, "Volume"))
+                               .arg(Table(context, "Cap2A"), positions.text),
+                           QVariantList{context.YearInWork} + positions.params});
+    }
+    return statements;
+}
+
+std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const OwnerChoice &choice, bool withBuildings)
+{
+    sql::Database &db = context.Database(QStringLiteral("Raportul nu poate fi facut"));
+    ReportProgress progress(QStringLiteral("Creez Raportul..."), 3);
+    auto table = std::make_unique<WorkTable>(context, QStringLiteral("CCT"), QStringLiteral(".dbf"), LandTableColumns(withBuildings));
+    const QList<Statement> statements = LandStatements(context, choice, table->Name());
+    const QList<int> types = TypesOf(choice.personType);
+    for (qsizetype k = 0; k < statements.size(); ++k) {
+        db.execute(statements[k].text, statements[k].params);
+        if (types[k] > 1)
             progress.Step();
     }
     // An address whose every part is blank shows as no address.

@@ -25,6 +25,9 @@ QString OwnerHeading(const OwnerChoice &choice);
 
 // The land work table ("CCT<n>.dbf"): one row per position with a chapter-2a row of the year,
 // areas in hectares. withBuildings declares the building columns of the cumulated register too.
+// Its column list, and the INSERT ... SELECT of each register type chosen into the table named.
+QString LandTableColumns(bool withBuildings);
+QList<Statement> LandStatements(const reg::RegisterContext &context, const OwnerChoice &choice, const QString &land);
 std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const OwnerChoice &choice, bool withBuildings = false);
 // The buildings work table ("CCC<n>.dbf"): one row per chapter-11 row; classes A and B are
 // buildings, C and D annexes.

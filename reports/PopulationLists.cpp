@@ -59,9 +59,8 @@ QString SlipAddress(const QStringList &parts)
     return address;
 }
 
-QString PersonsList(const reg::RegisterContext &context, TExportXLSModel &filler, const PersonsChoice &choice, bool open)
+Statement PersonsStatement(const reg::RegisterContext &context, const PersonsChoice &choice)
 {
-    sql::Database &db = context.Database(QStringLiteral("Lista nu poate fi facuta"));
     QString where = QStringLiteral("COALESCE(C.DECEDAT, '') <> 'DA' AND C.ANUL = ? AND V.TIPRA = 1 AND COALESCE(I.ANULAT, '') <> 'DA'");
     QVariantList params{context.YearInWork};
     if (!choice.locality.isEmpty()) {
@@ -78,13 +77,19 @@ QString PersonsList(const reg::RegisterContext &context, TExportXLSModel &filler
     }
     where += QStringLiteral(" AND C.DATAN <= ?");
     params << choice.to;
+    return {QStringLiteral("SELECT COALESCE(C.NUME, '') || ' ' || COALESCE(C.INIT, '') || '. ' || COALESCE(C.PRENUME, '') AS NUMEP, "
+                           "C.CNP, C.DATAN, I.POZ, I.STRADA1, I.NR1, I.BLOC1, I.SCARA1, I.ETAJ1, I.APART1, V.VOLUM, V.LOCALIT "
+                           "FROM %1 C JOIN %2 I ON C.IDID = I.IDID JOIN %3 V ON I.IDVOL = V.IDVOL WHERE %4 ORDER BY V.LOCALIT, NUMEP")
+                .arg(Table(context, "Cap1"), Table(context, "Identificare"), Table(context, "Volume"), where),
+            params};
+}
+
+QString PersonsList(const reg::RegisterContext &context, TExportXLSModel &filler, const PersonsChoice &choice, bool open)
+{
+    sql::Database &db = context.Database(QStringLiteral("Lista nu poate fi facuta"));
     ReportTemplate model(context, filler, QStringLiteral("EVIPOP"), QStringLiteral("EviPop"));
-    sql::Dataset rows = db.select(
-        QStringLiteral("SELECT COALESCE(C.NUME, '') || ' ' || COALESCE(C.INIT, '') || '. ' || COALESCE(C.PRENUME, '') AS NUMEP, "
-                       "C.CNP, C.DATAN, I.POZ, I.STRADA1, I.NR1, I.BLOC1, I.SCARA1, I.ETAJ1, I.APART1, V.VOLUM, V.LOCALIT "
-                       "FROM %1 C JOIN %2 I ON C.IDID = I.IDID JOIN %3 V ON I.IDVOL = V.IDVOL WHERE %4 ORDER BY V.LOCALIT, NUMEP")
-            .arg(Table(context, "Cap1"), Table(context, "Identificare"), Table(context, "Volume"), where),
-        params);
+    const Statement persons = PersonsStatement(context, choice);
+    sql::Dataset rows = db.select(persons.text, persons.params);
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), choice.localityText);
     filler.ReplaceMarker(QStringLiteral("#SEX"), choice.sexText);
     filler.ReplaceMarker(QStringLiteral("#DATANASTERII"), Day(choice.from) + QStringLiteral(" - ") + Day(choice.to));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,8 @@ struct PersonsChoice {
 };
 // Living members of register type 1, born up to `to`; from counts only after 9 January 1900.
 QString PersonsList(const reg::RegisterContext &context, TExportXLSModel &filler, const PersonsChoice &choice, bool open);
+// Its SELECT, in the template's column order, by locality and name.
+Statement PersonsStatement(const reg::RegisterContext &context, const PersonsChoice &choice);
 
 // The composition slip's choices as item indexes of its lists: dwelling (0 any, 1 with, 2
 // without), members (0 any, 1 deceased, 2 living), register type (0 types 1 and 2, 1, 2).

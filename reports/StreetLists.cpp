@@ -23,9 +23,24 @@ QString PositionsOf(const reg::RegisterContext &context, const QString &types)
         .arg(Table(context, "Identificare"), Table(context, "Volume"), types);
 }
 
+Statement UpperCase(const QString &table)
+{
+    return {QStringLiteral("UPDATE %1 SET LOCALIT = UPPER(LOCALIT), STRADA = UPPER(STRADA)").arg(table), {}};
+}
+
 void UpperCase(const WorkTable &table)
 {
-    table.Db().execute(QStringLiteral("UPDATE %1 SET LOCALIT = UPPER(LOCALIT), STRADA = UPPER(STRADA)").arg(table.Name()));
+    const Statement s = UpperCase(table.Name());
+    table.Db().execute(s.text, s.params);
+}
+
+// Runs the statements, a step of the progress after each.
+void Run(sql::Database &db, const QList<Statement> &statements, ReportProgress &progress)
+{
+    for (const Statement &s : statements) {
+        db.execute(s.text, s.params);
+        progress.Step();
+    }
 }
 
 sql::Database &Db(const reg::RegisterContext &context)
@@ -59,20 +74,28 @@ qint32 HouseNumberValue(const QString &text)
     return digits ? qint32(value) : 0;
 }
 
+QString StreetsByHouseholdColumns()
+{
+    return QStringLiteral("LOCALIT CHAR(40), NUME CHAR(68), STRADA CHAR(32), NR CHAR(32), TIPRA DECIMAL(6,0)");
+}
+
+QList<Statement> StreetsByHouseholdStatements(const reg::RegisterContext &context, const QString &streets)
+{
+    return {{QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME1, I.STRADA1, I.NR1, V.TIPRA %2")
+                 .arg(streets, PositionsOf(context, QStringLiteral("1, 2"))),
+             {}},
+            {QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME3, I.STRADA3, I.NR3, V.TIPRA %2")
+                 .arg(streets, PositionsOf(context, QStringLiteral("3"))),
+             {}},
+            UpperCase(streets)};
+}
+
 QString StreetsByHousehold(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
     sql::Database &db = Db(context);
     ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
-    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"),
-                      QStringLiteral("LOCALIT CHAR(40), NUME CHAR(68), STRADA CHAR(32), NR CHAR(32), TIPRA DECIMAL(6,0)"));
-    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME1, I.STRADA1, I.NR1, V.TIPRA %2")
-                   .arg(streets.Name(), PositionsOf(context, QStringLiteral("1, 2"))));
-    progress.Step();
-    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME3, I.STRADA3, I.NR3, V.TIPRA %2")
-                   .arg(streets.Name(), PositionsOf(context, QStringLiteral("3"))));
-    progress.Step();
-    UpperCase(streets);
-    progress.Step();
+    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"), StreetsByHouseholdColumns());
+    Run(db, StreetsByHouseholdStatements(context, streets.Name()), progress);
     ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL"), QStringLiteral("NomStr"));
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
     progress.Step();
@@ -83,19 +106,28 @@ QString StreetsByHousehold(const reg::RegisterContext &context, TExportXLSModel 
                   {}, open);
 }
 
+QString StreetsListColumns()
+{
+    return QStringLiteral("LOCALIT CHAR(40), STRADA CHAR(32), NRCASE DECIMAL(10,0)");
+}
+
+QList<Statement> StreetsListStatements(const reg::RegisterContext &context, const QString &streets)
+{
+    QList<Statement> statements;
+    for (const auto &[types, street] : {std::pair{"1, 2", "STRADA1"}, std::pair{"3", "STRADA3"}})
+        statements.append({QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.%2, COUNT(*) %3 GROUP BY V.LOCALIT, I.%2")
+                               .arg(streets, QString::fromLatin1(street), PositionsOf(context, QString::fromLatin1(types))),
+                           {}});
+    statements.append(UpperCase(streets));
+    return statements;
+}
+
 QString StreetsList(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
     sql::Database &db = Db(context);
     ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
-    WorkTable streets(context, QStringLiteral("NomStrad"), QStringLiteral(".dbf"),
-                      QStringLiteral("LOCALIT CHAR(40), STRADA CHAR(32), NRCASE DECIMAL(10,0)"));
-    for (const auto &[types, street] : {std::pair{"1, 2", "STRADA1"}, std::pair{"3", "STRADA3"}}) {
-        db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.%2, COUNT(*) %3 GROUP BY V.LOCALIT, I.%2")
-                       .arg(streets.Name(), QString::fromLatin1(street), PositionsOf(context, QString::fromLatin1(types))));
-        progress.Step();
-    }
-    UpperCase(streets);
-    progress.Step();
+    WorkTable streets(context, QStringLiteral("NomStrad"), QStringLiteral(".dbf"), StreetsListColumns());
+    Run(db, StreetsListStatements(context, streets.Name()), progress);
     ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL2"), QStringLiteral("NomStr2"));
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
     progress.Step();
@@ -150,27 +182,34 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
                   {}, open);
 }
 
+QString StreetsGalatiColumns()
+{
+    return QStringLiteral("LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), NUMEPF CHAR(68), "
+                          "NUMEPJ CHAR(68), STRADA CHAR(32), NR CHAR(32), NRPERS DECIMAL(6,0), CNP CHAR(13)");
+}
+
+QList<Statement> StreetsGalatiStatements(const reg::RegisterContext &context, const QString &streets)
+{
+    // A household is listed with the members of the year that are alive, and only with some.
+    return {{QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, NULL, I.STRADA1, I.NR1, COUNT(*), I.CNP1 "
+                            "FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA IN (1, 2) "
+                            "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
+                            "GROUP BY I.IDID, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, I.STRADA1, I.NR1, I.CNP1")
+                 .arg(streets, Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+             {context.YearInWork}},
+            {QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, NULL, I.NUME3, I.STRADA3, I.NR3, 0, I.CUIR %2")
+                 .arg(streets, PositionsOf(context, QStringLiteral("3, 4"))),
+             {}},
+            UpperCase(streets),
+            {QStringLiteral("DELETE FROM %1 WHERE TRIM(COALESCE(STRADA, '') || COALESCE(NR, '')) = ''").arg(streets), {}}};
+}
+
 QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
     sql::Database &db = Db(context);
-    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
-    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"),
-                      QStringLiteral("LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), NUMEPF CHAR(68), "
-                                     "NUMEPJ CHAR(68), STRADA CHAR(32), NR CHAR(32), NRPERS DECIMAL(6,0), CNP CHAR(13)"));
-    // A household is listed with the members of the year that are alive, and only with some.
-    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, NULL, I.STRADA1, I.NR1, COUNT(*), I.CNP1 "
-                              "FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA IN (1, 2) "
-                              "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
-                              "GROUP BY I.IDID, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, I.STRADA1, I.NR1, I.CNP1")
-                   .arg(streets.Name(), Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
-               {context.YearInWork});
-    progress.Step();
-    db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, NULL, I.NUME3, I.STRADA3, I.NR3, 0, I.CUIR %2")
-                   .arg(streets.Name(), PositionsOf(context, QStringLiteral("3, 4"))));
-    progress.Step();
-    UpperCase(streets);
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE TRIM(COALESCE(STRADA, '') || COALESCE(NR, '')) = ''").arg(streets.Name()));
-    progress.Step();
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 5);
+    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"), StreetsGalatiColumns());
+    Run(db, StreetsGalatiStatements(context, streets.Name()), progress);
     ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL4"), QStringLiteral("NomStr"));
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
     progress.Step();

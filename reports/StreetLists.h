@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
+#include <QList>
 #include <QString>
 
 class TExportXLSModel;
@@ -27,6 +30,15 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
 // The county's layout: households with their living members, legal entities (types 3 and 4)
 // under the name and address of their seat; a position without street and number is left out.
 QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open);
+// The work tables of the three lists above that are made by statements: each one's column list
+// and its statements on the table named (the inserts, the case folding and any clean-up).
+QString StreetsByHouseholdColumns();
+QList<Statement> StreetsByHouseholdStatements(const reg::RegisterContext &context, const QString &streets);
+QString StreetsListColumns();
+QList<Statement> StreetsListStatements(const reg::RegisterContext &context, const QString &streets);
+QString StreetsGalatiColumns();
+QList<Statement> StreetsGalatiStatements(const reg::RegisterContext &context, const QString &streets);
+
 // Households of type 1 per locality by their number of members (deceased ones and cancelled
 // positions counted).
 QString FamilySizeSummary(const reg::RegisterContext &context, TExportXLSModel &filler, bool open);

@@ -1,0 +1,296 @@
+// The town hall's everyday lists on a generated register, against native SQLite holding the same
+// rows with the same indexes (bench/support): the persons list's SELECT, the land per owner's
+// INSERT ... SELECT of every register type, the census loop (its two source queries per register
+// type and locality, each row sorted into its list) and the street lists' statements. Both sides
+// run the same statements, in turn, the order alternating. The persons list's xls fill is
+// measured apart (the whole report of one locality without its statement); the census loop is
+// printed per position scanned, to compare across register sizes.
+// Usage: people_lists_bench [--households 50000] [--data FOLDER] [--runs R]
+#include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeCopy.h"
+#include "bench/support/NativeSqlite.h"
+#include "bench/support/Timing.h"
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/register/RegisterContext.h"
+#include "platform/base/Error.h"
+#include "platform/shell/RecordingShell.h"
+#include "platform/sql/Database.h"
+#include "platform/sql/Dataset.h"
+#include "reports/CensusLists.h"
+#include "reports/OwnerReports.h"
+#include "reports/PopulationLists.h"
+#include "reports/ReportGround.h"
+#include "reports/StreetLists.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Year = 2022;
+const char *const kTables[] = {"Volume", "Identificare", "Cap1", "Cap2A", "Cap3", "Cap7"};
+
+double Ms(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+QString Natively(QString text, const reg::RegisterContext &context, const QString &work = {}, const QString &native = {})
+{
+    for (const char *table : kTables)
+        text.replace(reports::RegisterTable(context, QLatin1String(table)), QLatin1String(table));
+    if (!work.isEmpty())
+        text.replace(work, native);
+    return text;
+}
+
+struct Worst {
+    QString what;
+    double ratio = 0;
+};
+
+void Print(const QString &what, const benchsupport::PairMedians &m, const QString &rows, Worst &worst)
+{
+    std::printf("%-46s %10.1f %10.1f %8.2fx  %s\n", qPrintable(what), m.ours, m.peer, m.ratio(), qPrintable(rows));
+    if (m.ratio() > worst.ratio)
+        worst = {what, m.ratio()};
+}
+
+using Statements = std::function<QList<reports::Statement>(const QString &table)>;
+
+// A work table made and filled by statements: ours in the temp folder, native's in its file.
+benchsupport::PairMedians WorkTableRuns(int runs, const reg::RegisterContext &context, benchsupport::NativeDatabase &native,
+                                        const QString &columns, const Statements &statements, int &ourRows, int &nativeRows)
+{
+    return benchsupport::Interleaved(
+        runs,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            reports::WorkTable table(context, QStringLiteral("Bench"), QStringLiteral(".dbf"), columns);
+            for (const reports::Statement &s : statements(table.Name()))
+                context.Db->execute(s.text, s.params);
+            const double ms = Ms(t);
+            ourRows = context.Db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
+            return ms;
+        },
+        [&] {
+            native.Exec(QStringLiteral("DROP TABLE IF EXISTS Work"));
+            QElapsedTimer t;
+            t.start();
+            native.Exec(QStringLiteral("CREATE TABLE Work (%1)").arg(columns));
+            for (const reports::Statement &s : statements(QStringLiteral("Work")))
+                native.Run(Natively(s.text, context), s.params);
+            const double ms = Ms(t);
+            benchsupport::NativeStatement count(native.Handle(), QStringLiteral("SELECT COUNT(*) FROM Work"));
+            nativeRows = count.Rows().value(0).value(0).toInt();
+            return ms;
+        });
+}
+
+void BenchRegister(const QString &folder, const QString &work, int runs)
+{
+    QDir().mkpath(work + QStringLiteral("/Temp"));
+    sql::Database db(work + QStringLiteral("/TmpSQL"));
+    reg::RegisterContext context;
+    context.DataFolder = context.LocalDataFolder = folder;
+    context.ProgramFolder = work;
+    context.TempFolder = work + QStringLiteral("/Temp");
+    context.YearInWork = Year;
+    context.Db = &db;
+
+    const QString nativeFile = work + QStringLiteral("/native.sqlite");
+    QFile::remove(nativeFile);
+    benchsupport::NativeDatabase native(nativeFile);
+    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+    for (const char *table : kTables)
+        benchsupport::CopyToNative(native, QDir(folder).filePath(QLatin1String(table) + QStringLiteral(".dbf")));
+    native.Exec(QStringLiteral("ANALYZE"));
+
+    std::printf("\n%s, year %d\n", qPrintable(folder), Year);
+    std::printf("%-46s %10s %10s %9s  %s\n", "step (median ms)", "Halmex", "SQLite", "ratio", "rows (Halmex/SQLite)");
+    Worst worst;
+    const auto rows = [](int ours, int peer) { return QStringLiteral("%1/%2").arg(ours).arg(peer); };
+
+    // The persons list of the whole register and of one locality, read as the report reads it.
+    reports::PersonsChoice everyone;
+    everyone.from = QDate(1899, 12, 31);
+    everyone.to = QDate::currentDate();
+    reports::PersonsChoice oneLocality = everyone;
+    oneLocality.locality = db.scalar(QStringLiteral("SELECT MIN(LOCALIT) FROM %1")
+                                         .arg(reports::RegisterTable(context, QStringLiteral("Volume"))))
+                               .toString();
+    double oneLocalityStatement = 0;
+    for (const auto &[what, choice] : {std::pair{"persons list: every locality", everyone},
+                                       std::pair{"persons list: one locality", oneLocality}}) {
+        const reports::Statement s = reports::PersonsStatement(context, choice);
+        int ours = 0;
+        int peer = 0;
+        const benchsupport::PairMedians m = benchsupport::Interleaved(
+            runs,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                sql::Dataset dataset = db.select(s.text, s.params);
+                ours = dataset.recordCount();
+                return Ms(t);
+            },
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                peer = native.Run(Natively(s.text, context), s.params);
+                return Ms(t);
+            });
+        Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
+        oneLocalityStatement = m.ours;
+    }
+
+    // Land per owner of every register type.
+    int ourLand = 0;
+    int nativeLand = 0;
+    const reports::OwnerChoice allOwners{{}, 0, QStringLiteral("Toate")};
+    Print(QStringLiteral("land per owner: INSERT ... SELECT, types 1-4"),
+          WorkTableRuns(runs, context, native, reports::LandTableColumns(false),
+                        [&](const QString &table) { return reports::LandStatements(context, allOwners, table); }, ourLand,
+                        nativeLand),
+          rows(ourLand, nativeLand), worst);
+
+    // The street lists' work tables.
+    const struct {
+        const char *what;
+        QString columns;
+        QList<reports::Statement> (*statements)(const reg::RegisterContext &, const QString &);
+    } streets[] = {
+        {"streets by household", reports::StreetsByHouseholdColumns(), reports::StreetsByHouseholdStatements},
+        {"households per street", reports::StreetsListColumns(), reports::StreetsListStatements},
+        {"county layout", reports::StreetsGalatiColumns(), reports::StreetsGalatiStatements},
+    };
+    for (const auto &list : streets) {
+        int ours = 0;
+        int peer = 0;
+        Print(QString::fromLatin1(list.what),
+              WorkTableRuns(runs, context, native, list.columns,
+                            [&](const QString &table) { return list.statements(context, table); }, ours, peer),
+              rows(ours, peer), worst);
+    }
+
+    // The census loop: per (type, locality) group its source query for each of the two lists,
+    // every row sorted by its area and animals.
+    QList<std::pair<int, QString>> groups;
+    {
+        const reports::Statement s = reports::CensusGroupsStatement(context);
+        sql::Dataset dataset = db.select(s.text, s.params);
+        for (dataset.first(); !dataset.eof(); dataset.next())
+            groups.append({dataset.value(0).toInt(), dataset.value(1).toString()});
+    }
+    qint64 ourScanned = 0;
+    qint64 nativeScanned = 0;
+    const auto sorted = [](const QVariant &area, const QVariant &animals) {
+        return reports::CensusListOf(qRound64(area.toDouble()), qRound64(animals.toDouble())).has_value();
+    };
+    const benchsupport::PairMedians census = benchsupport::Interleaved(
+        runs,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            ourScanned = 0;
+            for (const auto &[type, locality] : groups)
+                for (int list = 0; list < 2; ++list) {
+                    const reports::Statement s = reports::CensusSourceStatement(context, type, locality);
+                    sql::Dataset source = db.select(s.text, s.params);
+                    for (source.first(); !source.eof(); source.next()) {
+                        sorted(source.value(8), source.value(9));
+                        ++ourScanned;
+                    }
+                }
+            return Ms(t);
+        },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            nativeScanned = 0;
+            for (const auto &[type, locality] : groups)
+                for (int list = 0; list < 2; ++list) {
+                    const reports::Statement s = reports::CensusSourceStatement(context, type, locality);
+                    benchsupport::NativeStatement statement(native.Handle(), Natively(s.text, context));
+                    for (const QVariantList &row : statement.Rows(s.params)) {
+                        sorted(row.value(8), row.value(9));
+                        ++nativeScanned;
+                    }
+                }
+            return Ms(t);
+        });
+    Print(QStringLiteral("census loop: %1 groups, two lists").arg(groups.size()), census,
+          rows(int(ourScanned), int(nativeScanned)), worst);
+    std::printf("census loop per position scanned: %.2f us Halmex, %.2f us SQLite (%lld scanned, %lld groups)\n",
+                ourScanned > 0 ? census.ours * 1000.0 / double(ourScanned) : 0.0,
+                nativeScanned > 0 ? census.peer * 1000.0 / double(nativeScanned) : 0.0, ourScanned,
+                qint64(groups.size()));
+
+    // The persons list's whole report of one locality (its opening is recorded, not done); the fill
+    // is the whole run without its statement.
+    shell::RecordingShell shell;
+    shell::ScopedDesktop desktop{shell};
+    std::vector<double> wholeRuns;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        TExportXLSModel filler(work);
+        try {
+            reports::PersonsList(context, filler, oneLocality, false);
+        } catch (const platform::Error &e) {
+            std::printf("persons list of %s: %s\n", qPrintable(oneLocality.locality), qPrintable(e.message()));
+            break;
+        }
+        wholeRuns.push_back(Ms(t));
+    }
+    if (!wholeRuns.empty()) {
+        const double whole = benchsupport::Median(wholeRuns);
+        std::printf("%-46s %10.1f  (xls fill alone %.1f ms)\n", "persons list of one locality, whole report", whole,
+                    std::max(0.0, whole - oneLocalityStatement));
+    }
+    std::printf("slowest: %s, %.2fx (%s)\n", qPrintable(worst.what), worst.ratio, qPrintable(benchsupport::LoadAverage()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int households = 50000;
+    QString data;
+    int runs = 3;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == u"--households")
+            households = args[i + 1].toInt();
+        else if (args[i] == u"--data")
+            data = args[i + 1];
+        else if (args[i] == u"--runs")
+            runs = std::max(1, args[i + 1].toInt());
+    }
+    try {
+        QTemporaryDir work;
+        if (data.isEmpty()) {
+            data = work.filePath(QStringLiteral("Data"));
+            generator::Options options;
+            options.folder = data;
+            options.households = households;
+            std::printf("generating %d households...\n", households);
+            std::fflush(stdout);
+            generator::generateCommune(options);
+        }
+        BenchRegister(data, work.filePath(QStringLiteral("Work")), runs);
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
