@@ -95,6 +95,44 @@ benchsupport::PairMedians WorkTableRuns(int runs, const reg::RegisterContext &co
         });
 }
 
+// The SELECT of each INSERT ... SELECT on its own, every row read, to tell reading from writing
+// the work table.
+void SelectsAlone(int runs, const reg::RegisterContext &context, benchsupport::NativeDatabase &native, const QString &what,
+                  const Statements &statements, Worst &worst)
+{
+    QList<reports::Statement> selects;
+    for (reports::Statement s : statements(QStringLiteral("Work"))) {
+        const qsizetype select = s.text.indexOf(QStringLiteral(" SELECT "));
+        if (!s.text.startsWith(QStringLiteral("INSERT")) || select < 0)
+            continue;
+        s.text = s.text.mid(select + 1);
+        selects << s;
+    }
+    int ours = 0;
+    int peer = 0;
+    const benchsupport::PairMedians m = benchsupport::Interleaved(
+        runs,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            ours = 0;
+            for (const reports::Statement &s : selects) {
+                sql::Dataset rows = context.Db->select(s.text, s.params);
+                ours += rows.recordCount();
+            }
+            return Ms(t);
+        },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            peer = 0;
+            for (const reports::Statement &s : selects)
+                peer += native.Run(Natively(s.text, context), s.params);
+            return Ms(t);
+        });
+    Print(what + QStringLiteral(": its SELECTs alone"), m, QStringLiteral("%1/%2").arg(ours).arg(peer), worst);
+}
+
 void BenchRegister(const QString &folder, const QString &work, int runs)
 {
     QDir().mkpath(work + QStringLiteral("/Temp"));
@@ -156,11 +194,11 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     int ourLand = 0;
     int nativeLand = 0;
     const reports::OwnerChoice allOwners{{}, 0, QStringLiteral("Toate")};
-    Print(QStringLiteral("land per owner: INSERT ... SELECT, types 1-4"),
-          WorkTableRuns(runs, context, native, reports::LandTableColumns(false),
-                        [&](const QString &table) { return reports::LandStatements(context, allOwners, table); }, ourLand,
-                        nativeLand),
-          rows(ourLand, nativeLand), worst);
+    const Statements land = [&](const QString &table) { return reports::LandStatements(context, allOwners, table); };
+    const benchsupport::PairMedians landRuns =
+        WorkTableRuns(runs, context, native, reports::LandTableColumns(false), land, ourLand, nativeLand);
+    Print(QStringLiteral("land per owner: INSERT ... SELECT, types 1-4"), landRuns, rows(ourLand, nativeLand), worst);
+    SelectsAlone(runs, context, native, QStringLiteral("land per owner"), land, worst);
 
     // The street lists' work tables.
     const struct {
@@ -175,10 +213,10 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     for (const auto &list : streets) {
         int ours = 0;
         int peer = 0;
-        Print(QString::fromLatin1(list.what),
-              WorkTableRuns(runs, context, native, list.columns,
-                            [&](const QString &table) { return list.statements(context, table); }, ours, peer),
-              rows(ours, peer), worst);
+        const Statements statements = [&](const QString &table) { return list.statements(context, table); };
+        const benchsupport::PairMedians m = WorkTableRuns(runs, context, native, list.columns, statements, ours, peer);
+        Print(QString::fromLatin1(list.what), m, rows(ours, peer), worst);
+        SelectsAlone(runs, context, native, QString::fromLatin1(list.what), statements, worst);
     }
 
     // The census loop: per (type, locality) group its source query for each of the two lists,
