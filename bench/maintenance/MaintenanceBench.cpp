@@ -30,7 +30,7 @@
 
 namespace {
 
-double Ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+using benchsupport::Ms;
 
 long MaxRssMb()
 {

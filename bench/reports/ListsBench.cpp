@@ -5,8 +5,7 @@
 // dataset reads it, and its SUM). Both sides run the same statements, in turn, the order
 // alternating; the xls fill is measured apart (bench/xls).
 // Usage: lists_bench [--households 50000] [--data FOLDER] [--runs R]
-#include "bench/generator/CommuneGenerator.h"
-#include "bench/support/NativeCopy.h"
+#include "bench/reports/ReportsBenchGround.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/register/RegisterContext.h"
@@ -17,11 +16,7 @@
 #include "reports/ParcelSearch.h"
 #include "reports/ReportGround.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -29,22 +24,8 @@
 namespace {
 
 constexpr int Year = 2022;
-const char *const kTables[] = {"Volume", "Identificare", "Cap2A", "Cap3", "Cap7", "Cap9", "Cap2B"};
-
-double Ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// The statement with the register's table files and the work tables named as the native tables.
-QString Natively(QString text, const reg::RegisterContext &context, const QList<std::pair<QString, QString>> &work)
-{
-    for (const char *table : kTables)
-        text.replace(reports::RegisterTable(context, QLatin1String(table)), QLatin1String(table));
-    for (const auto &[ours, native] : work)
-        text.replace(ours, native);
-    return text;
-}
+const QStringList kTables{QStringLiteral("Volume"), QStringLiteral("Identificare"), QStringLiteral("Cap2A"), QStringLiteral("Cap3"),
+                          QStringLiteral("Cap7"),   QStringLiteral("Cap9"),         QStringLiteral("Cap2B")};
 
 void Print(const char *what, const benchsupport::PairMedians &m, const QString &rows)
 {
@@ -53,22 +34,10 @@ void Print(const char *what, const benchsupport::PairMedians &m, const QString &
 
 void BenchRegister(const QString &folder, const QString &work, int runs)
 {
-    QDir().mkpath(work + QStringLiteral("/Temp"));
-    sql::Database db(work + QStringLiteral("/TmpSQL"));
-    reg::RegisterContext context;
-    context.DataFolder = context.LocalDataFolder = folder;
-    context.ProgramFolder = work;
-    context.TempFolder = work + QStringLiteral("/Temp");
-    context.YearInWork = Year;
-    context.Db = &db;
-
-    const QString nativeFile = work + QStringLiteral("/native.sqlite");
-    QFile::remove(nativeFile);
-    benchsupport::NativeDatabase native(nativeFile);
-    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
-    for (const char *table : kTables)
-        benchsupport::CopyToNative(native, QDir(folder).filePath(QLatin1String(table) + QStringLiteral(".dbf")));
-    native.Exec(QStringLiteral("ANALYZE"));
+    reportsbench::Ground ground(folder, work, Year, kTables);
+    sql::Database &db = ground.db;
+    reg::RegisterContext &context = ground.context;
+    benchsupport::NativeDatabase &native = ground.native;
 
     // Five conditions on four chapters, every household's values taken in.
     const auto on = [](const char *cap, int rand, int coloana) {
@@ -92,7 +61,7 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             reports::WorkTable table(context, QStringLiteral("LBun"), QStringLiteral(".DBF"), liste::ListTableColumns(conditions));
             for (const reports::Statement &s : liste::ListStatements(context, conditions, options, households.Name(), table.Name()))
                 db.execute(s.text, s.params);
-            const double ms = Ms(t);
+            const double ms = benchsupport::Ms(t);
             ourRows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
             return ms;
         },
@@ -104,8 +73,8 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
                             .arg(liste::ListTableColumns({}), liste::ListTableColumns(conditions)));
             for (const reports::Statement &s : liste::ListStatements(context, conditions, options, QStringLiteral("Gospo"),
                                                                      QStringLiteral("LBun")))
-                native.Run(Natively(s.text, context, {}), s.params);
-            const double ms = Ms(t);
+                native.Run(ground.Natively(s.text), s.params);
+            const double ms = benchsupport::Ms(t);
             benchsupport::NativeStatement count(native.Handle(), QStringLiteral("SELECT COUNT(*) FROM LBun"));
             nativeRows = count.Rows().value(0).value(0).toInt();
             return ms;
@@ -119,7 +88,7 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             QElapsedTimer t;
             t.start();
             parcele::ParcelTable table(context, Year);
-            const double ms = Ms(t);
+            const double ms = benchsupport::Ms(t);
             ourParcels = parcele::TotalsOf(table, {}).rows;
             return ms;
         },
@@ -129,8 +98,8 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             t.start();
             native.Exec(QStringLiteral("CREATE TABLE Parcele (%1)").arg(parcele::ParcelTableColumns()));
             for (const reports::Statement &s : parcele::FillStatements(context, Year, QStringLiteral("Parcele")))
-                native.Run(Natively(s.text, context, {}), s.params);
-            const double ms = Ms(t);
+                native.Run(ground.Natively(s.text), s.params);
+            const double ms = benchsupport::Ms(t);
             benchsupport::NativeStatement count(native.Handle(), QStringLiteral("SELECT COUNT(*) FROM Parcele"));
             nativeParcels = count.Rows().value(0).value(0).toInt();
             return ms;
@@ -144,7 +113,6 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     const parcele::Where where = parcele::WhereOf(filters);
     int ourShown = 0;
     int nativeShown = 0;
-    const QList<std::pair<QString, QString>> parcelTable{{table.Name(), QStringLiteral("Parcele")}};
     const benchsupport::PairMedians change = benchsupport::Interleaved(
         runs * 4,
         [&] {
@@ -154,16 +122,16 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             const parcele::Totals totals = parcele::TotalsOf(table, where);
             ourShown = rows.recordCount();
             (void)totals;
-            return Ms(t);
+            return benchsupport::Ms(t);
         },
         [&] {
             QElapsedTimer t;
             t.start();
             const reports::Statement rows = parcele::RowsStatement(table.Name(), where, parcele::kFirstOrder);
             const reports::Statement sums = parcele::TotalsStatement(table.Name(), where);
-            nativeShown = native.Run(Natively(rows.text, context, parcelTable), rows.params);
-            native.Run(Natively(sums.text, context, parcelTable), sums.params);
-            return Ms(t);
+            nativeShown = native.Run(ground.Natively(rows.text, table.Name(), QStringLiteral("Parcele")), rows.params);
+            native.Run(ground.Natively(sums.text, table.Name(), QStringLiteral("Parcele")), sums.params);
+            return benchsupport::Ms(t);
         });
 
     std::printf("\n%s, year %d\n", qPrintable(folder), Year);
@@ -178,34 +146,5 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    int households = 50000;
-    QString data;
-    int runs = 5;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--households")
-            households = args[i + 1].toInt();
-        else if (args[i] == u"--data")
-            data = args[i + 1];
-        else if (args[i] == u"--runs")
-            runs = std::max(1, args[i + 1].toInt());
-    }
-    try {
-        QTemporaryDir work;
-        if (data.isEmpty()) {
-            data = work.filePath(QStringLiteral("Data"));
-            generator::Options options;
-            options.folder = data;
-            options.households = households;
-            std::printf("generating %d households...\n", households);
-            std::fflush(stdout);
-            generator::generateCommune(options);
-        }
-        BenchRegister(data, work.filePath(QStringLiteral("Work")), runs);
-    } catch (const platform::Error &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
-    return 0;
+    return reportsbench::RunOnRegister(argc, argv, 5, BenchRegister);
 }

@@ -6,8 +6,7 @@
 // measured apart (the whole report of one locality without its statement); the census loop is
 // printed per position scanned, to compare across register sizes.
 // Usage: people_lists_bench [--households 50000] [--data FOLDER] [--runs R]
-#include "bench/generator/CommuneGenerator.h"
-#include "bench/support/NativeCopy.h"
+#include "bench/reports/ReportsBenchGround.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/fillers/xls/ExportXLSU.h"
@@ -22,11 +21,7 @@
 #include "reports/ReportGround.h"
 #include "reports/StreetLists.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -35,21 +30,8 @@
 namespace {
 
 constexpr int Year = 2022;
-const char *const kTables[] = {"Volume", "Identificare", "Cap1", "Cap2A", "Cap3", "Cap7"};
-
-double Ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-QString Natively(QString text, const reg::RegisterContext &context, const QString &work = {}, const QString &native = {})
-{
-    for (const char *table : kTables)
-        text.replace(reports::RegisterTable(context, QLatin1String(table)), QLatin1String(table));
-    if (!work.isEmpty())
-        text.replace(work, native);
-    return text;
-}
+const QStringList kTables{QStringLiteral("Volume"), QStringLiteral("Identificare"), QStringLiteral("Cap1"),
+                          QStringLiteral("Cap2A"),  QStringLiteral("Cap3"),         QStringLiteral("Cap7")};
 
 struct Worst {
     QString what;
@@ -66,7 +48,7 @@ void Print(const QString &what, const benchsupport::PairMedians &m, const QStrin
 using Statements = std::function<QList<reports::Statement>(const QString &table)>;
 
 // A work table made and filled by statements: ours in the temp folder, native's in its file.
-benchsupport::PairMedians WorkTableRuns(int runs, const reg::RegisterContext &context, benchsupport::NativeDatabase &native,
+benchsupport::PairMedians WorkTableRuns(int runs, reportsbench::Ground &ground,
                                         const QString &columns, const Statements &statements, int &ourRows, int &nativeRows)
 {
     return benchsupport::Interleaved(
@@ -74,22 +56,22 @@ benchsupport::PairMedians WorkTableRuns(int runs, const reg::RegisterContext &co
         [&] {
             QElapsedTimer t;
             t.start();
-            reports::WorkTable table(context, QStringLiteral("Bench"), QStringLiteral(".dbf"), columns);
+            reports::WorkTable table(ground.context, QStringLiteral("Bench"), QStringLiteral(".dbf"), columns);
             for (const reports::Statement &s : statements(table.Name()))
-                context.Db->execute(s.text, s.params);
-            const double ms = Ms(t);
-            ourRows = context.Db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
+                ground.db.execute(s.text, s.params);
+            const double ms = benchsupport::Ms(t);
+            ourRows = ground.db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
             return ms;
         },
         [&] {
-            native.Exec(QStringLiteral("DROP TABLE IF EXISTS Work"));
+            ground.native.Exec(QStringLiteral("DROP TABLE IF EXISTS Work"));
             QElapsedTimer t;
             t.start();
-            native.Exec(QStringLiteral("CREATE TABLE Work (%1)").arg(columns));
+            ground.native.Exec(QStringLiteral("CREATE TABLE Work (%1)").arg(columns));
             for (const reports::Statement &s : statements(QStringLiteral("Work")))
-                native.Run(Natively(s.text, context), s.params);
-            const double ms = Ms(t);
-            benchsupport::NativeStatement count(native.Handle(), QStringLiteral("SELECT COUNT(*) FROM Work"));
+                ground.native.Run(ground.Natively(s.text), s.params);
+            const double ms = benchsupport::Ms(t);
+            benchsupport::NativeStatement count(ground.native.Handle(), QStringLiteral("SELECT COUNT(*) FROM Work"));
             nativeRows = count.Rows().value(0).value(0).toInt();
             return ms;
         });
@@ -97,7 +79,7 @@ benchsupport::PairMedians WorkTableRuns(int runs, const reg::RegisterContext &co
 
 // The SELECT of each INSERT ... SELECT on its own, every row read, to tell reading from writing
 // the work table.
-void SelectsAlone(int runs, const reg::RegisterContext &context, benchsupport::NativeDatabase &native, const QString &what,
+void SelectsAlone(int runs, reportsbench::Ground &ground, const QString &what,
                   const Statements &statements, Worst &worst)
 {
     QList<reports::Statement> selects;
@@ -117,40 +99,28 @@ void SelectsAlone(int runs, const reg::RegisterContext &context, benchsupport::N
             t.start();
             ours = 0;
             for (const reports::Statement &s : selects) {
-                sql::Dataset rows = context.Db->select(s.text, s.params);
+                sql::Dataset rows = ground.db.select(s.text, s.params);
                 ours += rows.recordCount();
             }
-            return Ms(t);
+            return benchsupport::Ms(t);
         },
         [&] {
             QElapsedTimer t;
             t.start();
             peer = 0;
             for (const reports::Statement &s : selects)
-                peer += native.Run(Natively(s.text, context), s.params);
-            return Ms(t);
+                peer += ground.native.Run(ground.Natively(s.text), s.params);
+            return benchsupport::Ms(t);
         });
     Print(what + QStringLiteral(": its SELECTs alone"), m, QStringLiteral("%1/%2").arg(ours).arg(peer), worst);
 }
 
 void BenchRegister(const QString &folder, const QString &work, int runs)
 {
-    QDir().mkpath(work + QStringLiteral("/Temp"));
-    sql::Database db(work + QStringLiteral("/TmpSQL"));
-    reg::RegisterContext context;
-    context.DataFolder = context.LocalDataFolder = folder;
-    context.ProgramFolder = work;
-    context.TempFolder = work + QStringLiteral("/Temp");
-    context.YearInWork = Year;
-    context.Db = &db;
-
-    const QString nativeFile = work + QStringLiteral("/native.sqlite");
-    QFile::remove(nativeFile);
-    benchsupport::NativeDatabase native(nativeFile);
-    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
-    for (const char *table : kTables)
-        benchsupport::CopyToNative(native, QDir(folder).filePath(QLatin1String(table) + QStringLiteral(".dbf")));
-    native.Exec(QStringLiteral("ANALYZE"));
+    reportsbench::Ground ground(folder, work, Year, kTables);
+    sql::Database &db = ground.db;
+    reg::RegisterContext &context = ground.context;
+    benchsupport::NativeDatabase &native = ground.native;
 
     std::printf("\n%s, year %d\n", qPrintable(folder), Year);
     std::printf("%-46s %10s %10s %9s  %s\n", "step (median ms)", "Halmex", "SQLite", "ratio", "rows (Halmex/SQLite)");
@@ -178,13 +148,13 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
                 t.start();
                 sql::Dataset dataset = db.select(s.text, s.params);
                 ours = dataset.recordCount();
-                return Ms(t);
+                return benchsupport::Ms(t);
             },
             [&] {
                 QElapsedTimer t;
                 t.start();
-                peer = native.Run(Natively(s.text, context), s.params);
-                return Ms(t);
+                peer = native.Run(ground.Natively(s.text), s.params);
+                return benchsupport::Ms(t);
             });
         Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
         oneLocalityStatement = m.ours;
@@ -196,9 +166,9 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     const reports::OwnerChoice allOwners{{}, 0, QStringLiteral("Toate")};
     const Statements land = [&](const QString &table) { return reports::LandStatements(context, allOwners, table); };
     const benchsupport::PairMedians landRuns =
-        WorkTableRuns(runs, context, native, reports::LandTableColumns(false), land, ourLand, nativeLand);
+        WorkTableRuns(runs, ground, reports::LandTableColumns(false), land, ourLand, nativeLand);
     Print(QStringLiteral("land per owner: INSERT ... SELECT, types 1-4"), landRuns, rows(ourLand, nativeLand), worst);
-    SelectsAlone(runs, context, native, QStringLiteral("land per owner"), land, worst);
+    SelectsAlone(runs, ground, QStringLiteral("land per owner"), land, worst);
 
     // The street lists' work tables.
     const struct {
@@ -214,9 +184,9 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
         int ours = 0;
         int peer = 0;
         const Statements statements = [&](const QString &table) { return list.statements(context, table); };
-        const benchsupport::PairMedians m = WorkTableRuns(runs, context, native, list.columns, statements, ours, peer);
+        const benchsupport::PairMedians m = WorkTableRuns(runs, ground, list.columns, statements, ours, peer);
         Print(QString::fromLatin1(list.what), m, rows(ours, peer), worst);
-        SelectsAlone(runs, context, native, QString::fromLatin1(list.what), statements, worst);
+        SelectsAlone(runs, ground, QString::fromLatin1(list.what), statements, worst);
     }
 
     // The census loop: per (type, locality) group its source query for each of the two lists,
@@ -248,7 +218,7 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
                         ++ourScanned;
                     }
                 }
-            return Ms(t);
+            return benchsupport::Ms(t);
         },
         [&] {
             QElapsedTimer t;
@@ -257,13 +227,13 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             for (const auto &[type, locality] : groups)
                 for (int list = 0; list < 2; ++list) {
                     const reports::Statement s = reports::CensusSourceStatement(context, type, locality);
-                    benchsupport::NativeStatement statement(native.Handle(), Natively(s.text, context));
+                    benchsupport::NativeStatement statement(native.Handle(), ground.Natively(s.text));
                     for (const QVariantList &row : statement.Rows(s.params)) {
                         sorted(row.value(8), row.value(9));
                         ++nativeScanned;
                     }
                 }
-            return Ms(t);
+            return benchsupport::Ms(t);
         });
     Print(QStringLiteral("census loop: %1 groups, two lists").arg(groups.size()), census,
           rows(int(ourScanned), int(nativeScanned)), worst);
@@ -287,7 +257,7 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             std::printf("persons list of %s: %s\n", qPrintable(oneLocality.locality), qPrintable(e.message()));
             break;
         }
-        wholeRuns.push_back(Ms(t));
+        wholeRuns.push_back(benchsupport::Ms(t));
     }
     if (!wholeRuns.empty()) {
         const double whole = benchsupport::Median(wholeRuns);
@@ -301,34 +271,5 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    int households = 50000;
-    QString data;
-    int runs = 3;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--households")
-            households = args[i + 1].toInt();
-        else if (args[i] == u"--data")
-            data = args[i + 1];
-        else if (args[i] == u"--runs")
-            runs = std::max(1, args[i + 1].toInt());
-    }
-    try {
-        QTemporaryDir work;
-        if (data.isEmpty()) {
-            data = work.filePath(QStringLiteral("Data"));
-            generator::Options options;
-            options.folder = data;
-            options.households = households;
-            std::printf("generating %d households...\n", households);
-            std::fflush(stdout);
-            generator::generateCommune(options);
-        }
-        BenchRegister(data, work.filePath(QStringLiteral("Work")), runs);
-    } catch (const platform::Error &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
-    return 0;
+    return reportsbench::RunOnRegister(argc, argv, 3, BenchRegister);
 }

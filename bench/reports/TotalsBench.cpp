@@ -5,8 +5,7 @@
 // the sum of native's statements and the xls fill of the workbook measured alone (the whole run
 // without its statements).
 // Usage: totals_bench [--households 50000] [--data FOLDER] [--runs R]
-#include "bench/generator/CommuneGenerator.h"
-#include "bench/support/NativeCopy.h"
+#include "bench/reports/ReportsBenchGround.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/fillers/xls/ExportXLSU.h"
@@ -20,22 +19,13 @@
 #include "reports/ChapterTotals.h"
 #include "reports/ReportGround.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int Year = 2022;
-
-double Ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 QStringList Tables()
 {
@@ -44,15 +34,6 @@ QStringList Tables()
     for (const chapters::ChapterInfo &c : chapters::all())
         tables << c.tableName();
     return tables;
-}
-
-QString Natively(QString text, const reg::RegisterContext &context, const QString &work = {}, const QString &native = {})
-{
-    for (const QString &table : Tables())
-        text.replace(reports::RegisterTable(context, table), table);
-    if (!work.isEmpty())
-        text.replace(work, native);
-    return text;
 }
 
 struct Worst {
@@ -69,22 +50,10 @@ void Print(const QString &what, const benchsupport::PairMedians &m, Worst &worst
 
 void BenchRegister(const QString &folder, const QString &work, int runs)
 {
-    QDir().mkpath(work + QStringLiteral("/Temp"));
-    sql::Database db(work + QStringLiteral("/TmpSQL"));
-    reg::RegisterContext context;
-    context.DataFolder = context.LocalDataFolder = folder;
-    context.ProgramFolder = work;
-    context.TempFolder = work + QStringLiteral("/Temp");
-    context.YearInWork = Year;
-    context.Db = &db;
-
-    const QString nativeFile = work + QStringLiteral("/native.sqlite");
-    QFile::remove(nativeFile);
-    benchsupport::NativeDatabase native(nativeFile);
-    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
-    for (const QString &table : Tables())
-        benchsupport::CopyToNative(native, QDir(folder).filePath(table + QStringLiteral(".dbf")));
-    native.Exec(QStringLiteral("ANALYZE"));
+    reportsbench::Ground ground(folder, work, Year, Tables());
+    sql::Database &db = ground.db;
+    reg::RegisterContext &context = ground.context;
+    benchsupport::NativeDatabase &native = ground.native;
 
     std::printf("\n%s, year %d\n", qPrintable(folder), Year);
     std::printf("%-46s %10s %10s %9s\n", "statement (median ms)", "Halmex", "SQLite", "ratio");
@@ -99,23 +68,23 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
                                       reports::RegisterTable(context, QStringLiteral("Volume")));
         db.execute(fill);
         native.Exec(QStringLiteral("DROP TABLE IF EXISTS Total; CREATE TABLE Total (IDID INTEGER)"));
-        native.Run(Natively(fill, context, households.Name(), QStringLiteral("Total")));
+        native.Run(ground.Natively(fill, households.Name(), QStringLiteral("Total")));
         for (const chapters::ChapterInfo &chapter : chapters::all()) {
             const reports::Statement s = reports::ChapterSumStatement(context, chapter, households.Name());
-            const QString nativeText = Natively(s.text, context, households.Name(), QStringLiteral("Total"));
+            const QString nativeText = ground.Natively(s.text, households.Name(), QStringLiteral("Total"));
             const benchsupport::PairMedians m = benchsupport::Interleaved(
                 runs,
                 [&] {
                     QElapsedTimer t;
                     t.start();
                     sql::Dataset rows = db.select(s.text, s.params);
-                    return Ms(t);
+                    return benchsupport::Ms(t);
                 },
                 [&] {
                     QElapsedTimer t;
                     t.start();
                     native.Run(nativeText, s.params);
-                    return Ms(t);
+                    return benchsupport::Ms(t);
                 });
             oursTotals += m.ours;
             nativeTotals += m.peer;
@@ -126,20 +95,20 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     double oursAnnex = 0;
     for (const reports::Annex2Sheet &sheet : reports::Annex2ChapterSheets()) {
         const QString text = reports::Annex2SheetStatement(context, sheet);
-        const QString nativeText = Natively(text, context);
+        const QString nativeText = ground.Natively(text);
         const benchsupport::PairMedians m = benchsupport::Interleaved(
             runs,
             [&] {
                 QElapsedTimer t;
                 t.start();
                 sql::Dataset rows = db.select(text);
-                return Ms(t);
+                return benchsupport::Ms(t);
             },
             [&] {
                 QElapsedTimer t;
                 t.start();
                 native.Run(nativeText);
-                return Ms(t);
+                return benchsupport::Ms(t);
             });
         oursAnnex += m.ours;
         nativeAnnex += m.peer;
@@ -157,11 +126,11 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
         t.start();
         TExportXLSModel totalsFiller(work);
         reports::MakeTotals(context, totalsFiller, {}, QStringLiteral("COMUNA"), QStringLiteral("JUDET"), false);
-        totalsRuns.push_back(Ms(t));
+        totalsRuns.push_back(benchsupport::Ms(t));
         t.restart();
         TExportXLSModel annexFiller(work);
         reports::CreeazaAnexa2(context, annexFiller, {QStringLiteral("JUDET"), QStringLiteral("COMUNA"), {}, {}});
-        annexRuns.push_back(Ms(t));
+        annexRuns.push_back(benchsupport::Ms(t));
     }
     const auto whole = [&](const char *what, double ours, double statements, double peerStatements) {
         const double fill = std::max(0.0, ours - statements);
@@ -178,34 +147,5 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    int households = 50000;
-    QString data;
-    int runs = 3;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--households")
-            households = args[i + 1].toInt();
-        else if (args[i] == u"--data")
-            data = args[i + 1];
-        else if (args[i] == u"--runs")
-            runs = std::max(1, args[i + 1].toInt());
-    }
-    try {
-        QTemporaryDir work;
-        if (data.isEmpty()) {
-            data = work.filePath(QStringLiteral("Data"));
-            generator::Options options;
-            options.folder = data;
-            options.households = households;
-            std::printf("generating %d households...\n", households);
-            std::fflush(stdout);
-            generator::generateCommune(options);
-        }
-        BenchRegister(data, work.filePath(QStringLiteral("Work")), runs);
-    } catch (const platform::Error &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return 1;
-    }
-    return 0;
+    return reportsbench::RunOnRegister(argc, argv, 3, BenchRegister);
 }

@@ -8,6 +8,9 @@
 
 namespace benchsupport {
 
+// The timer's elapsed time in milliseconds, to the nanosecond.
+double Ms(const QElapsedTimer &t);
+
 // The middle one of the timed runs (0 when none).
 double Median(std::vector<double> values);
 

@@ -1,0 +1,96 @@
+#include "bench/reports/ReportsBenchGround.h"
+
+#include "bench/generator/CommuneGenerator.h"
+#include "bench/support/NativeCopy.h"
+#include "platform/base/Error.h"
+#include "reports/ReportGround.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace reportsbench {
+
+namespace {
+
+// Our database's folder, the work tables' folder made first.
+QString DatabaseFolder(const QString &work)
+{
+    QDir().mkpath(work + QStringLiteral("/Temp"));
+    return work + QStringLiteral("/TmpSQL");
+}
+
+// Native's file, made anew for each run.
+QString FreshFile(const QString &work)
+{
+    const QString file = work + QStringLiteral("/native.sqlite");
+    QFile::remove(file);
+    return file;
+}
+
+} // namespace
+
+Ground::Ground(const QString &folder, const QString &work, int year, const QStringList &tables)
+    : db(DatabaseFolder(work)), native(FreshFile(work)), tables_(tables)
+{
+    context.DataFolder = context.LocalDataFolder = folder;
+    context.ProgramFolder = work;
+    context.TempFolder = work + QStringLiteral("/Temp");
+    context.YearInWork = year;
+    context.Db = &db;
+
+    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+    for (const QString &table : tables_)
+        benchsupport::CopyToNative(native, QDir(folder).filePath(table + QStringLiteral(".dbf")));
+    native.Exec(QStringLiteral("ANALYZE"));
+}
+
+QString Ground::Natively(QString text, const QString &work, const QString &native) const
+{
+    for (const QString &table : tables_)
+        text.replace(reports::RegisterTable(context, table), table);
+    if (!work.isEmpty())
+        text.replace(work, native);
+    return text;
+}
+
+int RunOnRegister(int argc, char **argv, int defaultRuns,
+                  const std::function<void(const QString &folder, const QString &work, int runs)> &bench)
+{
+    QCoreApplication app(argc, argv);
+    int households = 50000;
+    QString data;
+    int runs = defaultRuns;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == u"--households")
+            households = args[i + 1].toInt();
+        else if (args[i] == u"--data")
+            data = args[i + 1];
+        else if (args[i] == u"--runs")
+            runs = std::max(1, args[i + 1].toInt());
+    }
+    try {
+        QTemporaryDir work;
+        if (data.isEmpty()) {
+            data = work.filePath(QStringLiteral("Data"));
+            generator::Options options;
+            options.folder = data;
+            options.households = households;
+            std::printf("generating %d households...\n", households);
+            std::fflush(stdout);
+            generator::generateCommune(options);
+        }
+        bench(data, work.filePath(QStringLiteral("Work")), runs);
+    } catch (const platform::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace reportsbench
