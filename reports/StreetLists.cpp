@@ -57,6 +57,25 @@ QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db
     return model.Finish(open);
 }
 
+using StreetStatements = QList<Statement> (*)(const reg::RegisterContext &, const QString &);
+
+// A list of the streets made in one work table: its statements, a step each, then the template
+// (the commune at #LOCALITATEA) filled by the select over the table ("%1").
+QString StreetsReport(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open,
+                      int steps, const char *tableName, const QString &columns, StreetStatements statements,
+                      const char *templateName, const char *prefix, const QString &select)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), steps);
+    WorkTable streets(context, QString::fromLatin1(tableName), QStringLiteral(".dbf"), columns);
+    Run(db, statements(context, streets.Name()), progress);
+    ReportTemplate model(context, filler, QString::fromLatin1(templateName), QString::fromLatin1(prefix));
+    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
+    progress.Step();
+    progress.Finish();
+    return Filled(model, filler, db, select.arg(streets.Name()), {}, open);
+}
+
 } // namespace
 
 qint32 HouseNumberValue(const QString &text)
@@ -92,18 +111,9 @@ QList<Statement> StreetsByHouseholdStatements(const reg::RegisterContext &contex
 
 QString StreetsByHousehold(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    sql::Database &db = Db(context);
-    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
-    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"), StreetsByHouseholdColumns());
-    Run(db, StreetsByHouseholdStatements(context, streets.Name()), progress);
-    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL"), QStringLiteral("NomStr"));
-    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
-    progress.Step();
-    progress.Finish();
-    return Filled(model, filler, db,
-                  QStringLiteral("SELECT NUME, STRADA, NR, TIPRA, LOCALIT FROM %1 ORDER BY TIPRA, LOCALIT, STRADA, CAST(NR AS TEXT), NUME")
-                      .arg(streets.Name()),
-                  {}, open);
+    return StreetsReport(context, filler, commune, open, 4, "Contab", StreetsByHouseholdColumns(),
+                         StreetsByHouseholdStatements, "NOMSTRADAL", "NomStr",
+                         QStringLiteral("SELECT NUME, STRADA, NR, TIPRA, LOCALIT FROM %1 ORDER BY TIPRA, LOCALIT, STRADA, CAST(NR AS TEXT), NUME"));
 }
 
 QString StreetsListColumns()
@@ -124,18 +134,9 @@ QList<Statement> StreetsListStatements(const reg::RegisterContext &context, cons
 
 QString StreetsList(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    sql::Database &db = Db(context);
-    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 4);
-    WorkTable streets(context, QStringLiteral("NomStrad"), QStringLiteral(".dbf"), StreetsListColumns());
-    Run(db, StreetsListStatements(context, streets.Name()), progress);
-    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL2"), QStringLiteral("NomStr2"));
-    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
-    progress.Step();
-    progress.Finish();
-    return Filled(model, filler, db,
-                  QStringLiteral("SELECT LOCALIT, STRADA, SUM(NRCASE) AS NRLOC FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA")
-                      .arg(streets.Name()),
-                  {}, open);
+    return StreetsReport(context, filler, commune, open, 4, "NomStrad", StreetsListColumns(), StreetsListStatements,
+                         "NOMSTRADAL2", "NomStr2",
+                         QStringLiteral("SELECT LOCALIT, STRADA, SUM(NRCASE) AS NRLOC FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA"));
 }
 
 QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
@@ -206,19 +207,10 @@ QList<Statement> StreetsGalatiStatements(const reg::RegisterContext &context, co
 
 QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    sql::Database &db = Db(context);
-    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 5);
-    WorkTable streets(context, QStringLiteral("Contab"), QStringLiteral(".dbf"), StreetsGalatiColumns());
-    Run(db, StreetsGalatiStatements(context, streets.Name()), progress);
-    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL4"), QStringLiteral("NomStr"));
-    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
-    progress.Step();
-    progress.Finish();
-    return Filled(model, filler, db,
-                  QStringLiteral("SELECT NUMEPF, NUMEPJ, CNP, NRPERS, STRADA, NR, LOCALIT, TIPRA, VOLUM, POZ FROM %1 "
-                                 "ORDER BY LOCALIT, TIPRA, VOLUM, POZ")
-                      .arg(streets.Name()),
-                  {}, open);
+    return StreetsReport(context, filler, commune, open, 5, "Contab", StreetsGalatiColumns(), StreetsGalatiStatements,
+                         "NOMSTRADAL4", "NomStr",
+                         QStringLiteral("SELECT NUMEPF, NUMEPJ, CNP, NRPERS, STRADA, NR, LOCALIT, TIPRA, VOLUM, POZ FROM %1 "
+                                        "ORDER BY LOCALIT, TIPRA, VOLUM, POZ"));
 }
 
 QString FamilySizeSummary(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
