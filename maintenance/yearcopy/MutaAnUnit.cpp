@@ -1,6 +1,7 @@
 #include "maintenance/yearcopy/MutaAnUnit.h"
 
 #include "core/helpers/ChoiceLists.h"
+#include "core/controls/DialogKit.h"
 #include "core/mainwindow/ChoiceControls.h"
 #include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
@@ -74,8 +75,7 @@ TMutaAnF::TMutaAnF(QWidget *parent)
     CloseBut = choices::Button(this, QStringLiteral("&Renunt"), 320, 420);
     connect(MemoBut, &QPushButton::clicked, this, &TMutaAnF::MemoButClick);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
-    DinAnul->installEventFilter(this);
-    InAnul->installEventFilter(this);
+    dialogkit::EnterMovesToNextField(this, {DinAnul, InAnul});
 }
 
 TMutaAnF::~TMutaAnF()
@@ -202,16 +202,4 @@ void TMutaAnF::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TMutaAnF::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "maintenance/zones/ZonareU.h"
 
+#include "core/controls/DialogKit.h"
 #include "core/mainwindow/ChoiceControls.h"
 #include "core/register/RegisterContext.h"
 #include "core/ui/ErrorUnit.h"
@@ -37,8 +38,7 @@ TZonareF::TZonareF(QWidget *parent)
     CloseBut = choices::Button(this, QStringLiteral("&Inchide"), 200, 120);
     connect(MemoBut, &QPushButton::clicked, this, [this] { ui::RunShowingError([this] { MemoButClick(); }); });
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
-    Localit->installEventFilter(this);
-    Zona->installEventFilter(this);
+    dialogkit::EnterMovesToNextField(this, {Localit, Zona});
 }
 
 TZonareF::~TZonareF()
@@ -89,16 +89,4 @@ void TZonareF::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TZonareF::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

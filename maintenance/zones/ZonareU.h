@@ -34,7 +34,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TZonareF *ZonareF;
