@@ -12,31 +12,13 @@
 #include "reports/OwnerReports.h"
 #include "reports/PopulationLists.h"
 #include "reports/StreetLists.h"
+#include "reports/ReportRuns.h"
 
 #include <QComboBox>
 
 namespace reports {
 
 namespace {
-
-using Report = std::function<QString(TExportXLSModel &filler)>;
-
-// Fills one report and opens it; nothing while no database is open.
-void Run(const reg::RegisterContext &context, const Report &report)
-{
-    if (!context.Db)
-        return;
-    ui::RunShowingError([&] {
-        TExportXLSModel filler(context.ProgramFolder);
-        filler.Progress = ui::PaintWindows;
-        report(filler);
-    });
-}
-
-admin::CommuneIdentity Identity()
-{
-    return Form4 ? Form4->Options().identity : admin::CommuneIdentity();
-}
 
 // The locality chooser first; a cancelled choice runs nothing.
 mainwindow::Command AfterOwnerChoice(const reg::RegisterContext &context,
@@ -50,7 +32,7 @@ mainwindow::Command AfterOwnerChoice(const reg::RegisterContext &context,
             choice.locality = SelLocalit->LocalitC->currentText();
         choice.personType = SelLocalit->TipC->currentIndex();
         choice.personText = SelLocalit->TipC->currentText();
-        Run(context, [&](TExportXLSModel &filler) { return report(context, filler, choice, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return report(context, filler, choice, true); });
     };
 }
 
@@ -59,7 +41,7 @@ mainwindow::Command Census(const reg::RegisterContext &context, QString (*run)(c
     return [&context, run](TForm3 &main) {
         if (!context.Db)
             return;
-        const admin::CommuneIdentity identity = Identity();
+        const admin::CommuneIdentity identity = AdministrationIdentity();
         const CensusSetup setup{identity.county, identity.commune, main.Today(), {}};
         ui::RunShowingError([&] { run(context, setup); });
     };
@@ -78,10 +60,10 @@ void AddListCommands(mainwindow::CommandTable &table, const reg::RegisterContext
     });
     table.SetRun({r, persons, "Lista persoane dupa varsta"},
         mainwindow::AfterAgeChoice([&context](bool withDeceased, const QDate &from, const QDate &to) {
-            Run(context, [&](TExportXLSModel &filler) { return PersonsByAge(context, filler, withDeceased, from, to, true); });
+            RunXlsReport(context, [&](TExportXLSModel &filler) { return PersonsByAge(context, filler, withDeceased, from, to, true); });
         }));
     table.SetRun({r, persons, "Centralizator Familii - Numar membri"}, [&context](TForm3 &) {
-        Run(context, [&](TExportXLSModel &filler) { return FamilySizeSummary(context, filler, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return FamilySizeSummary(context, filler, true); });
     });
     table.SetRun({r, persons, "Borderou Componenta gospodariei"}, [&context, &selBordGosp](TForm3 &) {
         if (!context.Db || !selBordGosp.Execute(QStringLiteral("Componenta gospodariei")))
@@ -94,10 +76,10 @@ void AddListCommands(mainwindow::CommandTable &table, const reg::RegisterContext
         choice.type = selBordGosp.TipRA->currentIndex();
         choice.localityText = selBordGosp.LocalitC->currentText();
         choice.typeText = selBordGosp.TipRA->currentText();
-        Run(context, [&](TExportXLSModel &filler) { return MembersSlip(context, filler, choice, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return MembersSlip(context, filler, choice, true); });
     });
     table.SetRun({r, persons, "Lista gospodariilor dupa Nr.membri"}, [&context](TForm3 &) {
-        Run(context, [&](TExportXLSModel &filler) { return HouseholdsByMemberCount(context, filler, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return HouseholdsByMemberCount(context, filler, true); });
     });
 
     const QString accounts = QStringLiteral("Raport Contabilitate / Curte Conturi");
@@ -115,8 +97,8 @@ void AddListCommands(mainwindow::CommandTable &table, const reg::RegisterContext
     for (const auto &entry : streets) {
         const StreetReport report = entry.second;
         table.SetRun({r, QStringLiteral("Nomenclator stradal"), QString::fromLatin1(entry.first)}, [&context, report](TForm3 &) {
-            const QString commune = Identity().commune;
-            Run(context, [&](TExportXLSModel &filler) { return report(context, filler, commune, true); });
+            const QString commune = AdministrationIdentity().commune;
+            RunXlsReport(context, [&](TExportXLSModel &filler) { return report(context, filler, commune, true); });
         });
     }
 

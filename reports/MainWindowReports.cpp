@@ -7,6 +7,7 @@
 #include "core/register/RegisterContext.h"
 #include "core/ui/WindowHelpers.h"
 #include "reports/OwnReports.h"
+#include "reports/ReportRuns.h"
 
 namespace reports {
 
@@ -24,14 +25,9 @@ void RunReport(const reg::RegisterContext &context, const QString &progressText,
     report({context, filler});
 }
 
-admin::CommuneIdentity Identity()
-{
-    return Form4 ? Form4->Options().identity : admin::CommuneIdentity();
-}
-
 CensusIdentity Census()
 {
-    const admin::CommuneIdentity identity = Identity();
+    const admin::CommuneIdentity identity = AdministrationIdentity();
     return {identity.county, identity.commune, identity.mayor, identity.secretary};
 }
 
@@ -41,7 +37,7 @@ void AddMainWindowCommands(mainwindow::CommandTable &table, const reg::RegisterC
 {
     const QString r = QStringLiteral("Rapoarte");
     table.SetRun({r, "Liste Persoane", "Tip gospodarie"}, [&context](TForm3 &) {
-        const QString uat = Identity().commune;
+        const QString uat = AdministrationIdentity().commune;
         RunReport(context, QStringLiteral("Creez lista..."), [&](const auto &place) { HouseholdTypeList(place, uat); });
     });
     table.SetRun({r, "Adeverinte eliberate", "Adeverinte A.P.I.A. - Centralizator"}, [&context](TForm3 &main) {
@@ -50,7 +46,7 @@ void AddMainWindowCommands(mainwindow::CommandTable &table, const reg::RegisterC
     });
     table.SetRun({r, "Adeverinte eliberate", "Toate Adeverintele"},
         mainwindow::AfterPeriodChoice(QStringLiteral("Adeverinte eliberate"), [&context](const QDate &from, const QDate &to) {
-            const QString uat = Identity().commune;
+            const QString uat = AdministrationIdentity().commune;
             RunReport(context, QStringLiteral("Pregatesc datele..."),
                       [&](const auto &place) { CertificatesOfPeriod(place, uat, from, to); });
         }));

@@ -14,6 +14,7 @@
 #include "reports/LeaseReports.h"
 #include "reports/PastureTables.h"
 #include "reports/SelPasuniFU.h"
+#include "reports/ReportRuns.h"
 
 #include <QComboBox>
 
@@ -21,23 +22,9 @@ namespace reports {
 
 namespace {
 
-using Report = std::function<QString(TExportXLSModel &filler)>;
-
-// Fills one report and opens it; nothing while no database is open.
-void Run(const reg::RegisterContext &context, const Report &report)
-{
-    if (!context.Db)
-        return;
-    ui::RunShowingError([&] {
-        TExportXLSModel filler(context.ProgramFolder);
-        filler.Progress = ui::PaintWindows;
-        report(filler);
-    });
-}
-
 PastureHeading Heading()
 {
-    const admin::CommuneIdentity identity = Form4 ? Form4->Options().identity : admin::CommuneIdentity();
+    const admin::CommuneIdentity identity = AdministrationIdentity();
     return {identity.county, identity.commune};
 }
 
@@ -53,7 +40,7 @@ void AddStatisticCommands(mainwindow::CommandTable &table, const reg::RegisterCo
         const QString locality = SelLocalit->LocalitC->currentIndex() > 0 ? SelLocalit->LocalitC->currentText() : QString();
         const int type = SelLocalit->TipC->currentIndex();
         const QString typeText = SelLocalit->TipC->currentText();
-        Run(context, [&](TExportXLSModel &filler) { return PastureHolders(context, filler, Heading(), locality, type, typeText, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return PastureHolders(context, filler, Heading(), locality, type, typeText, true); });
     });
     using Format2 = QString (*)(const reg::RegisterContext &, TExportXLSModel &, const PastureHeading &, const PastureChoice &, bool);
     const std::pair<const char *, Format2> formats2[] = {{"Persoane fizice", PastureHeads}, {"Persoane juridice", PastureEntities}};
@@ -62,13 +49,13 @@ void AddStatisticCommands(mainwindow::CommandTable &table, const reg::RegisterCo
             if (!context.Db || !selPasuni.Execute())
                 return;
             const PastureChoice choice = selPasuni.Choice();
-            Run(context, [&](TExportXLSModel &filler) { return report(context, filler, Heading(), choice, true); });
+            RunXlsReport(context, [&](TExportXLSModel &filler) { return report(context, filler, Heading(), choice, true); });
         });
     table.SetRun({r, pastures, "Format 3"}, [&context](TForm3 &) {
-        Run(context, [&](TExportXLSModel &filler) { return PastureAddresses(context, filler, Heading(), true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return PastureAddresses(context, filler, Heading(), true); });
     });
     table.SetRun({r, "PAID - Lista Constructiilor cu destinatia locuinta"}, [&context](TForm3 &) {
-        const admin::CommuneIdentity identity = Form4 ? Form4->Options().identity : admin::CommuneIdentity();
+        const admin::CommuneIdentity identity = AdministrationIdentity();
         const PaidSetup setup{identity.county, identity.commune, identity.localityKind == 0};
         const auto tell = [] {
             dialogkit::Tell(QStringLiteral("Raport PAID"),
@@ -76,22 +63,22 @@ void AddStatisticCommands(mainwindow::CommandTable &table, const reg::RegisterCo
                                            "Modificarile pe care le faceti in el, NU se memoreaza in program!"),
                             TErori::Information);
         };
-        Run(context, [&](TExportXLSModel &filler) { return PaidList(context, filler, setup, tell, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return PaidList(context, filler, setup, tell, true); });
     });
     table.SetRun({r, "Borderou Acte de proprietate - Total"}, [&context](TForm3 &) {
-        Run(context, [&](TExportXLSModel &filler) { return TitleDeedSlip(context, filler, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return TitleDeedSlip(context, filler, true); });
     });
     const QString leases = QStringLiteral("Contracte de Arenda");
     for (const auto &[format, layout] : {std::pair{"Format Valcea", 1}, std::pair{"Format Bacau", 2}})
         table.SetRun({r, leases, "Situatie D.A.J.", QString::fromLatin1(format)}, [&context, layout = layout](TForm3 &main) {
-            const admin::CommuneIdentity identity = Form4 ? Form4->Options().identity : admin::CommuneIdentity();
+            const admin::CommuneIdentity identity = AdministrationIdentity();
             const QDate today = main.Today();
-            Run(context, [&](TExportXLSModel &filler) {
+            RunXlsReport(context, [&](TExportXLSModel &filler) {
                 return LeaseSituation(context, filler, layout, identity.commune, identity.county, today, true);
             });
         });
     table.SetRun({r, leases, "Raport statistic"}, [&context](TForm3 &) {
-        Run(context, [&](TExportXLSModel &filler) { return LeaseStatistic(context, filler, true); });
+        RunXlsReport(context, [&](TExportXLSModel &filler) { return LeaseStatistic(context, filler, true); });
     });
     table.SetRun({r, "Raport Statistic eSOP"}, [&context](TForm3 &) {
         if (!context.Db)
