@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -139,6 +140,19 @@ quint64 fileNumber(const QString &path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+ConvertedText convertToText(const QString &soffice, const QString &folder, const QString &document)
+{
+    const QString out = QDir(folder).filePath(QStringLiteral("txt"));
+    ConvertedText converted;
+    converted.run = runProgram(
+        soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
+                  QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                  QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), out, document},
+        120000);
+    converted.text = QString::fromUtf8(readFile(QDir(out).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".txt"))));
+    return converted;
 }
 
 } // namespace testsupport

@@ -50,6 +50,14 @@ ProcessResult runPython(const QString &script, const QStringList &args = {}, int
 bool writeFile(const QString &path, const QByteArray &data);
 QByteArray readFile(const QString &path);
 
+// A document converted to UTF-8 text by the office program soffice, its profile and the text
+// kept in the folder: the conversion's run and the text.
+struct ConvertedText {
+    ProcessResult run;
+    QString text;
+};
+ConvertedText convertToText(const QString &soffice, const QString &folder, const QString &document);
+
 // The number of the file the path names (0 when none): a file replaced by a rename gets another.
 quint64 fileNumber(const QString &path);
 

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include "core/controls/NumarF.h"
 
@@ -113,13 +112,9 @@ TEST(CertificateWindows, TheEditorsButtonIssuesAnApiaCertificateAndOpensIt)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed (apt-get install libreoffice-writer-nogui)";
-    const QString out = run.commune.root.filePath("txt");
-    const auto converted = testsupport::runProgram(
-        soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(run.commune.root.filePath("profile")).toString(),
-                  "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out, file},
-        120000);
-    ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
-    const QString text = QString::fromUtf8(testsupport::readFile(QDir(out).filePath(id + ".txt")));
+    const auto converted = testsupport::convertToText(soffice, run.commune.root.path(), file);
+    ASSERT_EQ(converted.run.exitCode, 0) << converted.run.err.toStdString();
+    const QString &text = converted.text;
     EXPECT_TRUE(text.contains("Nr. " + number + " / " + CommuneEditor::Day.toString("dd.MM.yyyy"))) << text.toStdString();
     for (const QString &part : name.split(' ', Qt::SkipEmptyParts)) // the holder is the member, with the initial
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
@@ -194,13 +189,9 @@ TEST(CertificateWindows, ACopyIsIssuedAnewWithItsOwnNumberAndTodaysDate)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed (apt-get install libreoffice-writer-nogui)";
-    const QString out = run.commune.root.filePath("txt");
-    const auto converted = testsupport::runProgram(
-        soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(run.commune.root.filePath("profile")).toString(),
-                  "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out, copied},
-        120000);
-    ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
-    const QString text = QString::fromUtf8(testsupport::readFile(QDir(out).filePath(QFileInfo(copied).completeBaseName() + ".txt")));
+    const auto converted = testsupport::convertToText(soffice, run.commune.root.path(), copied);
+    ASSERT_EQ(converted.run.exitCode, 0) << converted.run.err.toStdString();
+    const QString &text = converted.text;
     EXPECT_TRUE(text.contains("Nr. " + QString::number(number) + " / 15.06.2021")) << text.toStdString();
 }
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 
 #include "core/controls/NumarF.h"
 
@@ -83,14 +82,9 @@ TEST(SelRAL, TheEditorsButtonOpensThePageOfItsPosition)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed (apt-get install libreoffice-writer-nogui)";
-    const QString out = run.commune.root.filePath("txt");
-    const auto converted = testsupport::runProgram(
-        soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(run.commune.root.filePath("profile")).toString(),
-                  "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out, page},
-        120000);
-    ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
-    const QString text =
-        QString::fromUtf8(testsupport::readFile(QDir(out).filePath(QFileInfo(page).completeBaseName() + ".txt")));
+    const auto converted = testsupport::convertToText(soffice, run.commune.root.path(), page);
+    ASSERT_EQ(converted.run.exitCode, 0) << converted.run.err.toStdString();
+    const QString &text = converted.text;
     EXPECT_TRUE(text.contains(name)) << name.toStdString();
     EXPECT_TRUE(text.contains("Pozitia nr.: " + position.rightJustified(3, '0'))) << position.toStdString();
 }
