@@ -11,11 +11,6 @@ namespace reports {
 
 namespace {
 
-QString Table(const reg::RegisterContext &context, const char *name)
-{
-    return RegisterTable(context, QString::fromLatin1(name));
-}
-
 sql::Database &Db(const reg::RegisterContext &context)
 {
     return context.Database(QStringLiteral("Lista nu poate fi facuta"));
@@ -57,7 +52,8 @@ QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, c
                        "I.LOC3, I.JUD4, I.LOC4, %2, V.LOCALIT, V.TIPRA FROM %3 A JOIN %4 I ON A.IDID = I.IDID "
                        "JOIN %5 V ON I.IDVOL = V.IDVOL WHERE A.SUPRAF%1 > 0 ORDER BY V.TIPRA, V.LOCALIT")
             .arg(k)
-            .arg(groups.join(QStringLiteral(", ")), Table(context, "Cap11"), Table(context, "Identificare"), Table(context, "Volume")));
+            .arg(groups.join(QStringLiteral(", ")), RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"),
+                 RegisterTable(context, "Volume")));
     struct Row {
         double surface;
         QString type;
@@ -148,7 +144,7 @@ QString TitleDeedSlip(const reg::RegisterContext &context, TExportXLSModel &fill
                               "GROUP BY A.ACT, A.NRACT, A.DATAELIB, B.POZ, B.%1, C.LOCALIT, C.TIPRA, C.VOLUM "
                               // A deed lying wholly outside the built-up area is listed too.
                               "HAVING COALESCE(SUM(A.SUPIN), 0) + COALESCE(SUM(A.SUPEX), 0) > 0")
-            .arg(QLatin1String(name), Table(context, "Cap2B"), Table(context, "Identificare"), Table(context, "Volume"),
+            .arg(QLatin1String(name), RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"),
                  QLatin1String(types));
     };
     const QString select = part("NUME1", "1, 2") + QStringLiteral(" UNION ") + part("NUME3", "3") + QStringLiteral(" UNION ")

@@ -14,23 +14,9 @@ namespace reports {
 
 namespace {
 
-QString Table(const reg::RegisterContext &context, const char *name)
-{
-    return RegisterTable(context, QString::fromLatin1(name));
-}
-
 sql::Database &Db(const reg::RegisterContext &context)
 {
     return context.Database(QStringLiteral("Raportul nu poate fi facut"));
-}
-
-QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
-               const QVariantList &params, bool open)
-{
-    sql::Dataset rows = db.select(select, params);
-    filler.FillFromDataset(rows);
-    rows.close();
-    return model.Finish(open);
 }
 
 int HolderGroup(int type)
@@ -50,20 +36,20 @@ QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &fil
                                            "AND COALESCE(I.ANULAT, '') <> 'DA'");
     if (layout == 1) {
         // The contract table twice under two aliases: the lessor's row and its mirror.
-        const QString from = running.arg(Table(context, "Cap15A"), Table(context, "Identificare"),
+        const QString from = running.arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"),
                                          QStringLiteral(" JOIN %1 B ON B.ID15A = A.ID15A AND B.IDID <> A.IDID "
                                                         "AND COALESCE(B.SUPDATA, 0) = 0")
-                                             .arg(Table(context, "Cap15A")));
-        return Filled(model, filler, db,
-                      QStringLiteral("SELECT ? AS UAT, ? AS JUDET, B.NUME AS ARENDATOR, A.NRCON, A.DATACON, SUM(A.SUPDATA) AS SUP, "
-                                     "A.NUME AS ARENDAS %1 GROUP BY B.NUME, A.NRCON, A.DATACON, A.NUME ORDER BY A.NUME")
-                          .arg(from),
-                      {commune, county, today}, open);
+                                             .arg(RegisterTable(context, "Cap15A")));
+        return FillAndFinish(model, filler, db,
+                             QStringLiteral("SELECT ? AS UAT, ? AS JUDET, B.NUME AS ARENDATOR, A.NRCON, A.DATACON, SUM(A.SUPDATA) AS SUP, "
+                                            "A.NUME AS ARENDAS %1 GROUP BY B.NUME, A.NRCON, A.DATACON, A.NUME ORDER BY A.NUME")
+                                 .arg(from),
+                             {commune, county, today}, open);
     }
-    return Filled(model, filler, db,
-                  QStringLiteral("SELECT A.NUME, SUM(A.SUPDATA) AS SUP %1 GROUP BY A.NUME ORDER BY A.NUME")
-                      .arg(running.arg(Table(context, "Cap15A"), Table(context, "Identificare"), QString())),
-                  {today}, open);
+    return FillAndFinish(model, filler, db,
+                         QStringLiteral("SELECT A.NUME, SUM(A.SUPDATA) AS SUP %1 GROUP BY A.NUME ORDER BY A.NUME")
+                             .arg(running.arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), QString())),
+                         {today}, open);
 }
 
 QString LeaseStatistic(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
@@ -78,7 +64,7 @@ QString LeaseStatistic(const reg::RegisterContext &context, TExportXLSModel &fil
             QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA FROM %1 A "
                            "JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
                            "AND A.PER1 >= ? AND A.CATEG < 3 AND COALESCE(B.ANULAT, '') <> 'DA'")
-                .arg(Table(context, "Cap15A"), Table(context, "Identificare"), Table(context, "Volume")),
+                .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
             {QDate(context.YearInWork, 12, 31), QDate(context.YearInWork, 1, 1)});
         progress.Restart(QStringLiteral("Aleg Contractele..."), rows.recordCount() / 200);
         sql::Batch batch(db);
@@ -95,7 +81,7 @@ QString LeaseStatistic(const reg::RegisterContext &context, TExportXLSModel &fil
     }
     progress.Finish();
     ReportTemplate model(context, filler, QStringLiteral("ARENDASTAT"), QStringLiteral("ArendaS"));
-    return Filled(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, NRCON").arg(leases.Name()), {}, open);
+    return FillAndFinish(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, NRCON").arg(leases.Name()), {}, open);
 }
 
 int EsopBuildingClass(const QString &type)
@@ -122,7 +108,7 @@ QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool
             QStringLiteral("SELECT A.TIP%1 AS TIPC, A.SUPRAF%1 AS SUPRAFC, B.IDVOL, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
                            "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.SUPRAF%1 > 0 AND COALESCE(B.ANULAT, '') <> 'DA'")
                 .arg(k)
-                .arg(Table(context, "Cap11"), Table(context, "Identificare"), Table(context, "Volume")));
+                .arg(RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")));
         progress.Restart(QStringLiteral("Calculez..."), rows.recordCount() / 100);
         int n = 0;
         for (rows.first(); !rows.eof(); rows.next()) {
@@ -145,8 +131,9 @@ QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool
         sql::Dataset rows = db.select(QStringLiteral("SELECT %1, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
                                                      "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.ANUL = ? "
                                                      "AND COALESCE(B.ANULAT, '') <> 'DA' GROUP BY C.TIPRA")
-                                          .arg(sums.join(QStringLiteral(", ")), Table(context, "Cap9"), Table(context, "Identificare"),
-                                               Table(context, "Volume")),
+                                          .arg(sums.join(QStringLiteral(", ")), RegisterTable(context, "Cap9"),
+                                               RegisterTable(context, "Identificare"),
+                                               RegisterTable(context, "Volume")),
                                       {context.YearInWork});
         for (rows.first(); !rows.eof(); rows.next()) {
             const int group = HolderGroup(rows.value(61).toInt());

@@ -17,11 +17,6 @@ struct LandColumn {
 constexpr LandColumn LandColumns[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {8, 7}, {9, 9}, {11, 11}, {12, 12},
                                       {13, 13}, {14, 14}, {16, 16}, {15, 15}};
 
-QString Table(const reg::RegisterContext &context, const char *name)
-{
-    return RegisterTable(context, QString::fromLatin1(name));
-}
-
 QList<int> TypesOf(int personType)
 {
     if (personType == 1)
@@ -122,8 +117,8 @@ QList<Statement> LandStatements(const reg::RegisterContext &context, const Owner
                                           "SELECT I.IDID, V.VOLUM, I.POZ, V.TIPRA, %3, %4, V.LOCALIT, I.ROL, %5, %6, %7 "
                                           "FROM %8 I JOIN %9 V ON I.IDVOL = V.IDVOL JOIN %10 T ON T.IDID = I.IDID WHERE T.ANUL = ? AND %11")
                                .arg(land, areaNames.join(QStringLiteral(", ")), address, domicile, NameOfType(), CodeOfType(),
-                                    areaValues.join(QStringLiteral(", ")), Table(context, "Identificare"), Table(context, "Volume"))
-                               .arg(Table(context, "Cap2A"), positions.text),
+                                    areaValues.join(QStringLiteral(", ")), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"))
+                               .arg(RegisterTable(context, "Cap2A"), positions.text),
                            QVariantList{context.YearInWork} + positions.params});
     }
     return statements;
@@ -168,7 +163,7 @@ std::unique_ptr<WorkTable> BuildingsTable(const reg::RegisterContext &context, c
                                       "WHERE C.TIP%4 %9 'C' AND %10")
                            .arg(table->Name(), NameOfType(), CodeOfType())
                            .arg(k)
-                           .arg(surfaces, Table(context, "Cap11"), Table(context, "Identificare"), Table(context, "Volume"),
+                           .arg(surfaces, RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"),
                                 annexes ? QStringLiteral(">=") : QStringLiteral("<"), positions.text),
                        positions.params);
         }

@@ -12,11 +12,6 @@ namespace reports {
 
 namespace {
 
-QString Table(const reg::RegisterContext &context, const char *name)
-{
-    return RegisterTable(context, QString::fromLatin1(name));
-}
-
 sql::Database &Db(const reg::RegisterContext &context)
 {
     return context.Database(QStringLiteral("Tabelul nu poate fi facut"));
@@ -24,10 +19,7 @@ sql::Database &Db(const reg::RegisterContext &context)
 
 QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const Statement &select, bool open)
 {
-    sql::Dataset rows = db.select(select.text, select.params);
-    filler.FillFromDataset(rows);
-    rows.close();
-    return model.Finish(open);
+    return FillAndFinish(model, filler, db, select.text, select.params, open);
 }
 
 // The conditions of the pasture selection on the parcels A and the volumes D, in their order.
@@ -97,7 +89,7 @@ QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &fil
                                      "SUPF DECIMAL(12,0), TARLAF CHAR(16), PARCF CHAR(64), NRCADF CHAR(30), BLOCFF CHAR(20)"));
     QString where = QStringLiteral("FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL JOIN %3 C ON C.IDID = A.IDID "
                                    "WHERE COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ?")
-                        .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap2B"));
+                        .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap2B"));
     QVariantList params{context.YearInWork};
     if (!locality.isEmpty()) {
         where += QStringLiteral(" AND B.LOCALIT = ?");
@@ -151,8 +143,9 @@ QString PastureHeads(const reg::RegisterContext &context, TExportXLSModel &fille
                               "A.MENTIUNI FROM %4 A JOIN %5 B ON A.IDID = B.IDID JOIN %6 C ON B.IDID = C.IDID "
                               "JOIN %7 D ON C.IDVOL = D.IDVOL WHERE A.ANUL = ? AND B.ANUL = ? AND B.COD = '1' "
                               "AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (1, 2) AND %8%9")
-            .arg(Surface("A"), owner, deceased, Table(context, "Cap2B"), Table(context, "Cap1"), Table(context, "Identificare"),
-                 Table(context, "Volume"), state, conditions.text);
+            .arg(Surface("A"), owner, deceased, RegisterTable(context, "Cap2B"), RegisterTable(context, "Cap1"),
+                 RegisterTable(context, "Identificare"),
+                 RegisterTable(context, "Volume"), state, conditions.text);
     };
     Statement select{half(name, QStringLiteral("''"), QStringLiteral("COALESCE(TRIM(B.DECEDAT), '') IN ('NU', '')"))
                          + QStringLiteral(" UNION ")
@@ -173,7 +166,8 @@ QString PastureEntities(const reg::RegisterContext &context, TExportXLSModel &fi
     const Statement conditions = ChoiceConditions(choice);
     const QString from = QStringLiteral("FROM %1 A JOIN %2 C ON A.IDID = C.IDID JOIN %3 D ON C.IDVOL = D.IDVOL "
                                         "WHERE A.ANUL = ? AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (3, 4)%4")
-                             .arg(Table(context, "Cap2B"), Table(context, "Identificare"), Table(context, "Volume"), conditions.text);
+                             .arg(RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"),
+                                  RegisterTable(context, "Volume"), conditions.text);
     const QVariantList params = QVariantList{context.YearInWork} + conditions.params;
     ReplaceChoiceMarkers(filler, heading, choice);
     {
@@ -244,7 +238,7 @@ QString PastureAddresses(const reg::RegisterContext &context, TExportXLSModel &f
                                "AND C.CATEG IN (2, 3)")
                     .arg(name, place)
                     .arg(group)
-                    .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap2B")),
+                    .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap2B")),
                 params);
             for (rows.first(); !rows.eof(); rows.next()) {
                 auto text = [&](int n) { return rows.value(n).toString(); };

@@ -19,11 +19,6 @@ QString Day(const QDate &date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString Table(const reg::RegisterContext &context, const char *name)
-{
-    return RegisterTable(context, QString::fromLatin1(name));
-}
-
 // Dates up to the 9th of January 1900 stand for "no lower bound" (the picker's first day).
 bool HasLowerBound(const QDate &from)
 {
@@ -80,7 +75,7 @@ Statement PersonsStatement(const reg::RegisterContext &context, const PersonsCho
     return {QStringLiteral("SELECT COALESCE(C.NUME, '') || ' ' || COALESCE(C.INIT, '') || '. ' || COALESCE(C.PRENUME, '') AS NUMEP, "
                            "C.CNP, C.DATAN, I.POZ, I.STRADA1, I.NR1, I.BLOC1, I.SCARA1, I.ETAJ1, I.APART1, V.VOLUM, V.LOCALIT "
                            "FROM %1 C JOIN %2 I ON C.IDID = I.IDID JOIN %3 V ON I.IDVOL = V.IDVOL WHERE %4 ORDER BY V.LOCALIT, NUMEP")
-                .arg(Table(context, "Cap1"), Table(context, "Identificare"), Table(context, "Volume"), where),
+                .arg(RegisterTable(context, "Cap1"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), where),
             params};
 }
 
@@ -123,7 +118,7 @@ QString MembersSlip(const reg::RegisterContext &context, TExportXLSModel &filler
         QStringLiteral("SELECT A.IDID, C.LOCALIT, C.TIPRA, C.VOLUM, A.POZ, A.ROL, A.NUME1, B.CNP, B.DATAN, B.NUME, B.INIT, "
                        "B.PRENUME, B.COD, A.STRADA1, A.NR1, A.BLOC1, A.SCARA1, A.ETAJ1, A.APART1 "
                        "FROM %1 A JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON A.IDVOL = C.IDVOL WHERE %4")
-            .arg(Table(context, "Identificare"), Table(context, "Cap1"), Table(context, "Volume"), where),
+            .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Cap1"), RegisterTable(context, "Volume"), where),
         params);
     progress.Step();
     const int k = context.YearInWork - 2019;
@@ -131,7 +126,7 @@ QString MembersSlip(const reg::RegisterContext &context, TExportXLSModel &filler
     {
         sql::Dataset counts = db.select(
             QStringLiteral("SELECT IDID, COUNT(*) AS NRCASE FROM %1 WHERE SUPRAF%2 > 0 AND TIP%2 LIKE '___.a.' GROUP BY IDID ORDER BY IDID")
-                .arg(Table(context, "Cap11"))
+                .arg(RegisterTable(context, "Cap11"))
                 .arg(k));
         for (counts.first(); !counts.eof(); counts.next())
             dwellings.insert(counts.value(0).toLongLong(), counts.value(1).toLongLong());
@@ -197,7 +192,7 @@ QString PersonsByAge(const reg::RegisterContext &context, TExportXLSModel &fille
                        "JOIN %3 C ON C.IDID = I.IDID WHERE V.TIPRA = 1 AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ?%4 "
                        "AND C.DATAN >= ? AND C.DATAN <= ? GROUP BY I.POZ, I.NUME1, I.ROL, V.LOCALIT, V.VOLUM "
                        "ORDER BY V.LOCALIT, CAST(I.ROL AS TEXT)")
-            .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1"),
+            .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap1"),
                  withDeceased ? QString() : QStringLiteral(" AND COALESCE(C.DECEDAT, '') <> 'DA'")),
         {context.YearInWork, from, to});
     filler.ReplaceMarker(QStringLiteral("#NASCUTE"), QStringLiteral("nascute in perioada ") + Day(from) + QStringLiteral(" - ") + Day(to));

@@ -20,6 +20,11 @@ QString RegisterTable(const reg::RegisterContext &context, const QString &name)
     return sql::table(schema::tableFile(context.DataFolder, name));
 }
 
+QString RegisterTable(const reg::RegisterContext &context, const char *name)
+{
+    return RegisterTable(context, QString::fromLatin1(name));
+}
+
 WorkTable::WorkTable(const reg::RegisterContext &context, const QString &prefix, const QString &extension,
                      const QString &columns)
     : db_(context.Database(QStringLiteral("Lista nu poate fi facuta"))), file_(context.TempFileName(prefix, extension))
@@ -131,6 +136,15 @@ QString LikeContains(const QString &text)
         pattern += c;
     }
     return pattern + u'%';
+}
+
+QString FillAndFinish(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
+                      const QVariantList &params, bool open)
+{
+    sql::Dataset rows = db.select(select, params);
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
 }
 
 } // namespace reports

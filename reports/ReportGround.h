@@ -21,6 +21,7 @@ namespace reports {
 
 // The statement name of a register table of the data folder ("Volume", "Cap2A").
 QString RegisterTable(const reg::RegisterContext &context, const QString &name);
+QString RegisterTable(const reg::RegisterContext &context, const char *name);
 
 // A statement with its bound values.
 struct Statement {
@@ -85,6 +86,11 @@ private:
     TExportXLSModel &filler_;
     QString copy_;
 };
+
+// The template filled with the rows of the select (its values bound), then finished as
+// ReportTemplate::Finish does; the report written.
+QString FillAndFinish(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
+                      const QVariantList &params, bool open);
 
 // The column set of the year in work in the chapters kept by year columns (Cap11: SUPRAF1 ..
 // SUPRAF5), from 1; a year outside the register raises the error.

@@ -11,16 +11,11 @@ namespace reports {
 
 namespace {
 
-QString Table(const reg::RegisterContext &context, const char *name)
-{
-    return RegisterTable(context, QString::fromLatin1(name));
-}
-
 // The positions of the types, not cancelled, with their volumes: "FROM ... WHERE ...".
 QString PositionsOf(const reg::RegisterContext &context, const QString &types)
 {
     return QStringLiteral("FROM %1 I JOIN %2 V ON I.IDVOL = V.IDVOL WHERE V.TIPRA IN (%3) AND COALESCE(I.ANULAT, '') <> 'DA'")
-        .arg(Table(context, "Identificare"), Table(context, "Volume"), types);
+        .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), types);
 }
 
 Statement UpperCase(const QString &table)
@@ -48,15 +43,6 @@ sql::Database &Db(const reg::RegisterContext &context)
     return context.Database(QStringLiteral("Nomenclatorul nu poate fi facut"));
 }
 
-QString Filled(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
-               const QVariantList &params, bool open)
-{
-    sql::Dataset rows = db.select(select, params);
-    filler.FillFromDataset(rows);
-    rows.close();
-    return model.Finish(open);
-}
-
 using StreetStatements = QList<Statement> (*)(const reg::RegisterContext &, const QString &);
 
 // A list of the streets made in one work table: its statements, a step each, then the template
@@ -73,7 +59,7 @@ QString StreetsReport(const reg::RegisterContext &context, TExportXLSModel &fill
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
     progress.Step();
     progress.Finish();
-    return Filled(model, filler, db, select.arg(streets.Name()), {}, open);
+    return FillAndFinish(model, filler, db, select.arg(streets.Name()), {}, open);
 }
 
 } // namespace
@@ -176,11 +162,11 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
     progress.Finish();
     ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL3"), QStringLiteral("NomStr3"));
     filler.ReplaceMarker(QStringLiteral("[UAT]"), commune);
-    return Filled(model, filler, db,
-                  QStringLiteral("SELECT LOCALIT, STRADA, MAX(PMIN) AS PMIN, MAX(PMAX) AS PMAX, MAX(IMIN) AS IMIN, MAX(IMAX) AS IMAX "
-                                 "FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA")
-                      .arg(ranges.Name()),
-                  {}, open);
+    return FillAndFinish(model, filler, db,
+                         QStringLiteral("SELECT LOCALIT, STRADA, MAX(PMIN) AS PMIN, MAX(PMAX) AS PMAX, MAX(IMIN) AS IMIN, MAX(IMAX) AS IMAX "
+                                        "FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA")
+                             .arg(ranges.Name()),
+                         {}, open);
 }
 
 QString StreetsGalatiColumns()
@@ -196,7 +182,7 @@ QList<Statement> StreetsGalatiStatements(const reg::RegisterContext &context, co
                             "FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA IN (1, 2) "
                             "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
                             "GROUP BY I.IDID, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, I.STRADA1, I.NR1, I.CNP1")
-                 .arg(streets, Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+                 .arg(streets, RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap1")),
              {context.YearInWork}},
             {QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, NULL, I.NUME3, I.STRADA3, I.NR3, 0, I.CUIR %2")
                  .arg(streets, PositionsOf(context, QStringLiteral("3, 4"))),
@@ -219,13 +205,13 @@ QString FamilySizeSummary(const reg::RegisterContext &context, TExportXLSModel &
     WorkTable sizes(context, QStringLiteral("NM"), QStringLiteral(".dbf"), QStringLiteral("LOCALIT CHAR(40), IDID DECIMAL(10,0), NRM DECIMAL(6,0)"));
     db.execute(QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.IDID, COUNT(*) FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL "
                               "JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA = 1 AND C.ANUL = ? GROUP BY I.IDID, V.LOCALIT")
-                   .arg(sizes.Name(), Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+                   .arg(sizes.Name(), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap1")),
                {context.YearInWork});
     ReportTemplate model(context, filler, QStringLiteral("NRMEM"), QStringLiteral("NrMem"));
     filler.ReplaceMarker(QStringLiteral("#ANULX"), QStringLiteral("anul %1").arg(context.YearInWork));
-    return Filled(model, filler, db,
-                  QStringLiteral("SELECT LOCALIT, NRM, COUNT(*) AS NRFAM FROM %1 GROUP BY LOCALIT, NRM ORDER BY LOCALIT, NRM").arg(sizes.Name()),
-                  {}, open);
+    return FillAndFinish(model, filler, db,
+                         QStringLiteral("SELECT LOCALIT, NRM, COUNT(*) AS NRFAM FROM %1 GROUP BY LOCALIT, NRM ORDER BY LOCALIT, NRM").arg(sizes.Name()),
+                         {}, open);
 }
 
 QString HouseholdsByMemberCount(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
@@ -238,7 +224,7 @@ QString HouseholdsByMemberCount(const reg::RegisterContext &context, TExportXLSM
                        "FROM %1 I JOIN %2 V ON I.IDVOL = V.IDVOL JOIN %3 C ON C.IDID = I.IDID WHERE V.TIPRA = 1 "
                        "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
                        "GROUP BY I.NUME1, I.STRADA1, I.NR1, I.BLOC1, I.SCARA1, I.ETAJ1, I.APART1, I.CNP1, V.LOCALIT")
-            .arg(Table(context, "Identificare"), Table(context, "Volume"), Table(context, "Cap1")),
+            .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap1")),
         {context.YearInWork});
     ReportProgress progress(QStringLiteral("Creez lista..."), groups.recordCount() / 100);
     {
@@ -261,7 +247,7 @@ QString HouseholdsByMemberCount(const reg::RegisterContext &context, TExportXLSM
     groups.close();
     progress.Finish();
     ReportTemplate model(context, filler, QStringLiteral("LISTANRMEMBRI"), QStringLiteral("ListaNrMembri"));
-    return Filled(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY NRMEMBRI, NUME").arg(households.Name()), {}, open);
+    return FillAndFinish(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY NRMEMBRI, NUME").arg(households.Name()), {}, open);
 }
 
 } // namespace reports
