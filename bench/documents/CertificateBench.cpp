@@ -1,21 +1,29 @@
 // The certificate issue on a generated register: the issue dialog's opening (the distinct
 // relationships of all of Cap1) against native SQLite running the same SELECT DISTINCT on the
 // same rows and index; one A.P.I.A. certificate of a household with 50 parcels against native
-// SQLite running the same chapter queries; and the pour of its pairs into the model alone.
-// Usage: certificate_bench [households=50000] [runs=5]
+// SQLite running the same chapter queries; the pour of its pairs into the model alone; and each
+// social-aid income workbook (eight single-household reads and one small workbook, saved and
+// opened) against native SQLite running the same eight reads plus a copy of the template file.
+// Usage: certificate_bench [households=50000] [runs=5] [folder]
+// With a folder whose Data holds a register (a copy of a generated one), that register is used.
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/register/RegisterContext.h"
+#include "core/fillers/xls/ExportXLSU.h"
+#include "core/resources/Resources.h"
 #include "core/schema/TableShapes.h"
+#include "documents/aid/AidWorkbook.h"
 #include "documents/certissue/ApiaModel.h"
 #include "documents/certissue/CertificateIssue.h"
 #include "documents/certtexts/ChapterTexts.h"
 #include "documents/certtexts/ParcelTexts.h"
 #include "editor/chapters/Chapters.h"
 #include "platform/sql/Database.h"
+#include "platform/dbf/Files.h"
+#include "platform/shell/RecordingShell.h"
 #include "platform/sql/Dataset.h"
 
 #include <QCoreApplication>
@@ -96,9 +104,13 @@ int main(int argc, char **argv)
     const int households = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
     const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
 
-    QTemporaryDir root;
+    QTemporaryDir temp;
+    const QDir root(argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path());
     const QString data = root.filePath("Data");
-    generator::GenerateForBench(data, households);
+    if (dbf::findFile(schema::tableFile(data, QStringLiteral("Cap1"))).isEmpty())
+        generator::GenerateForBench(data, households);
+    QFile::remove(root.filePath("native.db"));
+    QFile::remove(root.filePath("native.db-wal"));
     sql::Database db(root.filePath("TmpSQL"));
     reg::RegisterContext context;
     context.ProgramFolder = root.path();
@@ -106,8 +118,13 @@ int main(int argc, char **argv)
     context.TempFolder = root.filePath("Temp");
     context.UserLabel = QStringLiteral("bench");
     context.Db = &db;
-    insert(db, data, "Volume", {{"IDVOL", FirstId}, {"LOCALIT", "BENCH"}, {"TIPRA", 1}, {"VOLUM", 1}});
-    fullHousehold(db, data, FirstId + 1);
+    // A register used again already holds the bench's household.
+    if (db.select(QStringLiteral("SELECT IDID FROM %1 WHERE IDID = ?").arg(sql::table(schema::tableFile(data, "Identificare"))),
+                  {FirstId + 1})
+            .isEmpty()) {
+        insert(db, data, "Volume", {{"IDVOL", FirstId}, {"LOCALIT", "BENCH"}, {"TIPRA", 1}, {"VOLUM", 1}});
+        fullHousehold(db, data, FirstId + 1);
+    }
     EnsureApiaKinds(context);
     const Kind kind = *FindKind(context, QStringLiteral("A.P.I.A. - 2023"));
     const QString folder = root.filePath("Adeverinte");
@@ -226,5 +243,50 @@ int main(int argc, char **argv)
         pours.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::printf("pour of %d pairs: %.1f ms\n", pairs.count(), benchsupport::Median(pours));
+    // The social-aid income workbooks: each form's eight reads, its working copy of the template,
+    // the cells written and the workbook saved as the next report and opened (on a recording
+    // desktop); the peer runs the same eight reads and copies the template file.
+    shell::RecordingShell desktop;
+    shell::ScopedDesktop scoped(desktop);
+    const documents::aid::HouseholdLabels labels{QStringLiteral("BENCH"), QStringLiteral("1"), QStringLiteral("1"),
+                                                 QStringLiteral("POPESCU ION")};
+    for (const documents::aid::AidForm form : {documents::aid::AidForm::HeatingAid, documents::aid::AidForm::MinimumIncome}) {
+        const bool heating = form == documents::aid::AidForm::HeatingAid;
+        const QString type = heating ? QStringLiteral("VENIT") : QStringLiteral("VENIT2024");
+        const QString model = root.filePath(type + QStringLiteral(".xls"));
+        resources::ExtractResource(type, QStringLiteral("MODEL"), model);
+        std::vector<std::unique_ptr<benchsupport::NativeStatement>> reads;
+        for (const QString &table : heating ? documents::aid::HeatingAidTables() : documents::aid::MinimumIncomeTables())
+            reads.push_back(std::make_unique<benchsupport::NativeStatement>(
+                native.Handle(), QStringLiteral("SELECT * FROM %1 WHERE IDID = ?1 AND ANUL = 2024").arg(table)));
+        const QString modelCopy = root.filePath(QStringLiteral("native.xls"));
+        QString written;
+        const benchsupport::PairMedians workbook = benchsupport::Interleaved(
+            runs,
+            [&] {
+                context.ClearTempFiles();
+                TExportXLSModel filler(context.ProgramFolder);
+                QElapsedTimer t;
+                t.start();
+                written = documents::aid::WriteAidWorkbook(form, filler, context, source, labels, QStringLiteral("MS"));
+                return double(t.nsecsElapsed()) / 1e6;
+            },
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                for (const auto &read : reads)
+                    read->Run({FirstId + 1});
+                copyFile(model, modelCopy);
+                return double(t.nsecsElapsed()) / 1e6;
+            });
+        if (written.isEmpty()) {
+            std::fprintf(stderr, "no %s workbook written\n", qPrintable(type));
+            return 1;
+        }
+        std::printf("%s workbook, 8 reads + template + save (%lld bytes): %.1f ms, native SQLite reads + template copy "
+                    "%.1f ms, ratio %.2f (aims: 2x, 300 ms) (%s)\n",
+                    heating ? "\"Caldura 2023\"" : "\"V.M.I. 2024\"", qint64(QFileInfo(written).size()), workbook.ours,
+                    workbook.peer, workbook.ratio(), qPrintable(benchsupport::LoadAverage()));
+    }
     return 0;
 }

@@ -9,7 +9,8 @@
 
 // The two templates filled with the cell maps compute their formulas once a spreadsheet program
 // opens them (LibreOffice) or recalculates them (ssconvert): the values checked are worked out by
-// hand from the cells written and the coefficients put into the test workbook.
+// hand from the cells written, the heating form's coefficients as its template carries them and
+// the county norms put into the test workbook (the template ships them empty).
 namespace {
 
 using namespace documents::aid;
@@ -109,7 +110,7 @@ TEST(AidWorkbooks, MinimumIncomeTakesTheCountysNormsAndZeroForAnEmptyOne)
     }
 }
 
-TEST(AidWorkbooks, HeatingAidSumsQuantityTimesStandardIncome)
+TEST(AidWorkbooks, HeatingAidSumsQuantityTimesTheTemplatesStandardOutput)
 {
     if (!HaveARecalculator())
         GTEST_SKIP() << "neither LibreOffice (soffice) nor ssconvert (gnumeric) is installed";
@@ -118,26 +119,23 @@ TEST(AidWorkbooks, HeatingAidSumsQuantityTimesStandardIncome)
     xls::Sheet &ude = book->sheet(1);
     Write(ude, HeatingAidLabels({"Sat", "1", "2", "Pop Ion"}));
     Write(ude, HeatingAidQuantities(QStringLiteral("Cap4A"), {{"S2", 5000}, {"S31", 2500}}, QStringLiteral("SEMI")));
-    Write(ude, HeatingAidQuantities(QStringLiteral("Cap7"), {{"SEMI2", 3}}, QStringLiteral("SEMI")));
-    // Standard incomes of the test, whatever the template carries.
-    ude.setNumber(2, 7, 800);
-    ude.setNumber(15, 7, 4000);
-    ude.setNumber(55, 7, 1500);
+    Write(ude, HeatingAidQuantities(QStringLiteral("Cap7"), {{"SEMI2", 3}, {"SEMI76", 100}}, QStringLiteral("SEMI")));
+    Write(ude, HeatingAidQuantities(QStringLiteral("Cap4B2"), {{"S24", 30000}}, QStringLiteral("SEMI")));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("venit.xls"));
     book->save(file);
-    const auto saved = xls::Workbook::open(file);
-    const xls::Sheet &read = saved->sheet(1);
-    double other = 0;
-    for (int row = 2; row <= 76; ++row)
-        if (row != 2 && row != 15 && row != 55)
-            other += read.number(row, 4) * read.number(row, 7);
+    // The template's coefficients: wheat and potatoes per hectare, calves per head, laying hens
+    // per head (2156 per 100 head); the mushroom line has none.
+    const double wheat = 0.5 * 529.67, potatoes = 0.25 * 3120.62, calves = 3 * 216.38, hens = 100 * 21.56;
     for (const auto &[program, cells] : Recalculated(file, dir)) {
         SCOPED_TRACE(program);
-        EXPECT_NEAR(Number(cells, 2, 8), 0.5 * 800, 1e-9);
-        EXPECT_NEAR(Number(cells, 15, 8), 0.25 * 4000, 1e-9);
-        EXPECT_NEAR(Number(cells, 55, 8), 3 * 1500, 1e-9);
-        EXPECT_NEAR(Number(cells, 7, 6), 0.5 * 800 + 0.25 * 4000 + 3 * 1500 + other, 1e-6);
+        EXPECT_NEAR(Number(cells, 2, 8), wheat, 1e-9);
+        EXPECT_NEAR(Number(cells, 15, 8), potatoes, 1e-9);
+        EXPECT_NEAR(Number(cells, 55, 8), calves, 1e-9);
+        EXPECT_NEAR(Number(cells, 75, 8), hens, 1e-9);
+        EXPECT_NEAR(Number(cells, 31, 4), 3, 1e-9);
+        EXPECT_NEAR(Number(cells, 31, 8), 0, 1e-9);
+        EXPECT_NEAR(Number(cells, 7, 6), wheat + potatoes + calves + hens, 1e-6);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/fillers/xls/WorkbookAccess.h"
+#include "documents/aid/AidCells.h"
 #include "core/ui/Unit7.h"
 #include "core/register/RegisterContext.h"
 #include "documents/certwindows/AdevTabU.h"
@@ -10,6 +11,7 @@
 #include "tests/editor/window/CommuneEditor.h"
 #include "tests/support/TestRegister.h"
 #include "tests/support/TestSupport.h"
+#include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/support/WindowSupport.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,65 @@ void SetYearValues(CommuneEditor &commune, const QString &table, const QVariantM
                            {it.value(), key.at(0), key.at(1)});
 }
 
+// The household's rows of the year in the tables, as the register holds them.
+documents::aid::ChapterRows YearRows(CommuneEditor &commune, const QList<QString> &tables)
+{
+    documents::aid::ChapterRows rows;
+    for (const QString &t : tables) {
+        sql::Dataset r = commune.db.select(QStringLiteral("SELECT * FROM %1 WHERE IDID = ? AND ANUL = ?").arg(commune.table(t)),
+                                           {commune.idid(), commune.main.YearInWork()});
+        QVariantMap row;
+        if (!r.isEmpty())
+            for (const QString &name : r.fieldNames())
+                row.insert(name.toUpper(), r.value(name));
+        rows.insert(t, row);
+    }
+    return rows;
+}
+
+// The cells of the first sheet as xlrd reads them, by row and column counted from 1: a number
+// as its repr, a text as it is, an empty cell as "".
+QMap<QPair<int, int>, QString> XlrdCells(const QString &file, int column, int firstRow, int lastRow)
+{
+    const QString out = xlstest::xlrd(file, QStringLiteral(R"(
+s = book.sheet_by_index(0)
+for r in range(%1 - 1, %2):
+    c = s.cell(r, %3 - 1) if r < s.nrows and %3 - 1 < s.row_len(r) else None
+    v = '' if c is None or c.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK) else repr(c.value) if c.ctype == xlrd.XL_CELL_NUMBER else c.value
+    print('%d\t%s' % (r + 1, v))
+)").arg(firstRow).arg(lastRow).arg(column));
+    QMap<QPair<int, int>, QString> cells;
+    for (const QString &line : out.split(u'\n'))
+        cells.insert({line.section(u'\t', 0, 0).toInt(), column}, line.section(u'\t', 1));
+    return cells;
+}
+
+// Every cell of the block holds the value the map gives it; a cell the map leaves out keeps the
+// template's (given by kept, empty when the template has none).
+void ExpectCells(const QMap<QPair<int, int>, QString> &read, const QList<documents::aid::CellWrite> &expected,
+                 const QMap<int, QString> &kept = {})
+{
+    QMap<QPair<int, int>, QVariant> want;
+    for (const documents::aid::CellWrite &c : expected)
+        want.insert({c.row, c.column}, c.value);
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        const QString at = QStringLiteral("row %1 column %2").arg(it.key().first).arg(it.key().second);
+        if (!want.contains(it.key())) {
+            EXPECT_EQ(it.value(), kept.value(it.key().first)) << at.toStdString();
+            continue;
+        }
+        const QVariant &v = want.value(it.key());
+        if (v.typeId() == QMetaType::QString) {
+            EXPECT_EQ(it.value(), v.toString()) << at.toStdString();
+            continue;
+        }
+        bool number = false;
+        const double got = it.value().toDouble(&number);
+        EXPECT_TRUE(number) << at.toStdString() << ": " << it.value().toStdString();
+        EXPECT_NEAR(got, v.toDouble(), 1e-9) << at.toStdString();
+    }
+}
+
 // Presses a button of the issued list opened from the editor: the workbook opened on the desktop.
 QString OpenedWorkbook(CertificateRun &run, QPushButton *TAdevTab::*button, const std::function<void()> &prepare = {})
 {
@@ -270,10 +331,14 @@ TEST(AidForms, MinimumIncomeWritesTheCountyTheQuantitiesOfTheSemesterAndTheLabel
     };
     const int year = run.commune.main.YearInWork();
     run.list.Today = [year] { return QDate(year, 7, 2); };
+    documents::aid::ChapterRows rows;
+    documents::cert::HouseholdView household; // as the editor shows it
     const QString file = OpenedWorkbook(run, &TAdevTab::Button1, [&] {
         SetYearValues(run.commune, "Cap4A", {{"S1", 12345}, {"S169", 1000}});
         SetYearValues(run.commune, "Cap4B1", {{"S18", 25000}});
         SetYearValues(run.commune, "Cap7", {{"SEMI23", 2}, {"SEMII23", 5}});
+        rows = YearRows(run.commune, documents::aid::MinimumIncomeTables());
+        household = run.list.Household();
     });
     ASSERT_FALSE(file.isEmpty());
     XlsAdapter adapter;
@@ -287,6 +352,17 @@ TEST(AidForms, MinimumIncomeWritesTheCountyTheQuantitiesOfTheSemesterAndTheLabel
     EXPECT_EQ(cells.value(33, 2).toString(), run.list.windowTitle());
     EXPECT_FALSE(cells.value(30, 2).toString().isEmpty());
     cells.close();
+
+    // Read by xlrd, the whole column B is the household's: the generated rows of the year too.
+    REQUIRE_PYTHON_MODULE("xlrd");
+    QList<documents::aid::CellWrite> expected =
+        documents::aid::MinimumIncomeLabels("MS", {household.locality, household.volume, household.position, run.list.windowTitle()});
+    expected += documents::aid::MinimumIncomeQuantities(rows, "SEMII");
+    QMap<QPair<int, int>, QString> read = XlrdCells(file, 2, 1, 1);
+    read.insert(XlrdCells(file, 2, 4, 27));
+    read.insert(XlrdCells(file, 2, 30, 33));
+    ASSERT_EQ(read.size(), 1 + 24 + 4);
+    ExpectCells(read, expected, {{20, "Capete / Familii"}});
 }
 
 TEST(AidForms, MinimumIncomeWithoutACountyAsksForItAndWritesNothing)
@@ -313,9 +389,13 @@ TEST(AidForms, HeatingAidWritesHectaresAnimalsAndTheLabels)
     CertificateRun run;
     const int year = run.commune.main.YearInWork();
     run.list.Today = [year] { return QDate(year, 7, 1); };
+    documents::aid::ChapterRows rows;
+    documents::cert::HouseholdView household; // as the editor shows it
     const QString file = OpenedWorkbook(run, &TAdevTab::AjSoc2024But, [&] {
         SetYearValues(run.commune, "Cap4A", {{"S2", 5000}});
         SetYearValues(run.commune, "Cap7", {{"SEMI56", 3}, {"SEMII56", 9}});
+        rows = YearRows(run.commune, documents::aid::HeatingAidTables());
+        household = run.list.Household();
     });
     ASSERT_FALSE(file.isEmpty());
     XlsAdapter adapter;
@@ -327,6 +407,36 @@ TEST(AidForms, HeatingAidWritesHectaresAnimalsAndTheLabels)
     EXPECT_EQ(cells.value(18, 5).toString(), "Titular : " + run.list.windowTitle());
     EXPECT_EQ(cells.value(7, 5).toString(), "VENITUL NET (EURO)");
     cells.close();
+
+    REQUIRE_PYTHON_MODULE("xlrd");
+    QList<documents::aid::CellWrite> expected =
+        documents::aid::HeatingAidLabels({household.locality, household.volume, household.position, run.list.windowTitle()});
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        expected += documents::aid::HeatingAidQuantities(it.key(), it.value(), "SEMI");
+    QMap<QPair<int, int>, QString> read = XlrdCells(file, 4, 2, 76);
+    read.insert(XlrdCells(file, 5, 15, 18));
+    ASSERT_EQ(read.size(), 75 + 4);
+    ExpectCells(read, expected);
+}
+
+TEST(AidForms, ATemplateThatCannotBeWrittenShowsTheErrorAndOpensNothing)
+{
+    CertificateRun run;
+    QList<TErori::Message> shown;
+    run.commune.box.SetAnswerHook([&](const TErori::Message &m) {
+        shown.append(m);
+        return int(TErori::ResultOK);
+    });
+    const QString file = OpenedWorkbook(run, &TAdevTab::AjSoc2024But, [&] {
+        // The temp folder of the working copy is a file: no copy can be named there.
+        const QString temp = QDir(run.commune.form.Context.ProgramFolder).filePath("Temp/TmpRA");
+        QDir(temp).removeRecursively();
+        ASSERT_TRUE(testsupport::writeFile(temp, "x"));
+    });
+    EXPECT_TRUE(file.isEmpty());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).Text, "\rNu pot scrie formularul de calcul al venitului!");
+    EXPECT_TRUE(QDir(run.commune.form.Context.ProgramFolder).entryList({"Rap*.xls"}).isEmpty());
 }
 
 TEST(AidForms, ADatabaseErrorSavesAndOpensWhatWasWrittenThenShowsTheError)
