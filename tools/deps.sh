@@ -11,7 +11,7 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev libqt6network6 libsqlite3-dev zli
 test_pkgs=(libgtest-dev clang libclang-rt-14-dev python3 openssl python3-dbfread python3-dbf python3-xlrd python3-stdnum
            libxml2-utils libreoffice-calc-nogui libreoffice-writer-nogui poppler-utils desktop-file-utils shared-mime-info
            gnome-keyring dbus # the desktop store's test, in a session of its own
-           gnumeric) # gnumeric: ssconvert --recalc of the Annex 2 workbook
+           gnumeric) # gnumeric: ssconvert --recalc of the Annex 2 and social-aid workbooks
 bench_pkgs=(pigz python3-xlwt) # what the benchmarks compare against; never needed by the tests
 
 want=("${build_pkgs[@]}")
