@@ -35,58 +35,52 @@ OwnerName SplitOwnerName(const QString &name)
     return {text.left(blank), text.mid(blank + 1).trimmed().toUpper()};
 }
 
-QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, const PaidSetup &setup,
-                 const std::function<void()> &beforeSave, bool open)
+Statement PaidSelect(const reg::RegisterContext &context)
 {
-    sql::Database &db = Db(context);
     const int k = YearColumnSet(context);
-    ReportTemplate model(context, filler, QStringLiteral("PAID"), QStringLiteral("PaidT"));
-    filler.SelectTemplateSheet(1);
     QStringList groups;
     for (int g = 1; g <= 4; ++g)
         groups << QStringLiteral("I.STRADA%1, I.NR%1, I.BLOC%1, I.SCARA%1, I.ETAJ%1, I.APART%1").arg(g);
-    // The dwelling test of the fifth character runs here, not in the statement: the engine's
-    // comparison of letters need not tell their case.
-    sql::Dataset rows = db.select(
-        QStringLiteral("SELECT A.SUPRAF%1 AS S, A.TIP%1 AS T, I.NUME1, I.CNP1, I.NUME3, I.NUME4, I.CUIR, I.JUD2, I.LOC2, I.JUD3, "
-                       "I.LOC3, I.JUD4, I.LOC4, %2, V.LOCALIT, V.TIPRA FROM %3 A JOIN %4 I ON A.IDID = I.IDID "
-                       "JOIN %5 V ON I.IDVOL = V.IDVOL WHERE A.SUPRAF%1 > 0 ORDER BY V.TIPRA, V.LOCALIT")
-            .arg(k)
-            .arg(groups.join(QStringLiteral(", ")), RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"),
-                 RegisterTable(context, "Volume")));
-    struct Row {
-        double surface;
-        QString type;
-        QVariantList values;
-    };
-    QList<Row> dwellings;
-    for (rows.first(); !rows.eof(); rows.next()) {
-        const QString type = rows.value(1).toString().trimmed();
-        if (!IsDwellingType(type))
-            continue;
-        QVariantList values;
-        for (int c = 0; c < rows.fieldCount(); ++c)
-            values << rows.value(c);
-        dwellings.append({rows.value(0).toDouble(), type, values});
-    }
-    rows.close();
-    ReportProgress progress(QStringLiteral("Generez raport PAID ..."), int(dwellings.size()));
+    // The dwelling test of the fifth character runs on the rows read, not in the statement: the
+    // engine's comparison of letters need not tell their case.
+    return {QStringLiteral("SELECT A.SUPRAF%1 AS S, A.TIP%1 AS T, I.NUME1, I.CNP1, I.NUME3, I.NUME4, I.CUIR, I.JUD2, I.LOC2, I.JUD3, "
+                           "I.LOC3, I.JUD4, I.LOC4, %2, V.LOCALIT, V.TIPRA FROM %3 A JOIN %4 I ON A.IDID = I.IDID "
+                           "JOIN %5 V ON I.IDVOL = V.IDVOL WHERE A.SUPRAF%1 > 0 ORDER BY V.TIPRA, V.LOCALIT")
+                .arg(k)
+                .arg(groups.join(QStringLiteral(", ")), RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"),
+                     RegisterTable(context, "Volume")),
+            {}};
+}
+
+QList<QVariantList> PaidDwellings(const QList<QVariantList> &buildings)
+{
+    QList<QVariantList> dwellings;
+    for (const QVariantList &row : buildings)
+        if (IsDwellingType(row.value(1).toString().trimmed()))
+            dwellings.append(row);
+    return dwellings;
+}
+
+void WritePaidRows(TExportXLSModel &filler, const PaidSetup &setup, const QList<QVariantList> &dwellings,
+                   const std::function<void()> &step)
+{
     // One copy of the template row per dwelling, made at once: the template row stays below.
     if (!dwellings.isEmpty())
         filler.XCell.insertRowCopies(2, 2, 2, int(dwellings.size()));
     const int address = 13; // the first street column of the selection
-    auto field = [](const Row &row, int n) { return row.values.at(n).toString().trimmed(); };
-    auto group = [&](const Row &row, int g, int n) { return field(row, address + (g - 1) * 6 + n); };
+    auto field = [](const QVariantList &row, int n) { return row.at(n).toString().trimmed(); };
+    auto group = [&](const QVariantList &row, int g, int n) { return field(row, address + (g - 1) * 6 + n); };
     int n = 0;
-    for (const Row &row : dwellings) {
+    for (const QVariantList &row : dwellings) {
         ++n;
-        progress.Step();
+        if (step)
+            step();
         const int r = n + 1;
-        const int t = row.values.at(address + 25).toInt();
+        const int t = row.at(address + 25).toInt();
         const int g = t > 2 ? 3 : 1;
         auto put = [&](int column, const QString &text) { filler.XCell.setValue(r, column, text); };
         filler.XCell.setValue(r, 1, n);
-        put(2, row.type.left(1));
+        put(2, field(row, 1).left(1));
         put(3, QStringLiteral("FARA RISC SEISMIC"));
         put(4, QString(setup.rural ? QStringLiteral("RURAL ") : QStringLiteral("URBAN "))
                    + (group(row, g, 2).isEmpty() ? QStringLiteral("CASA") : QStringLiteral("BLOC")));
@@ -97,7 +91,7 @@ QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, c
         put(8, QStringLiteral("STRADA"));
         for (int c = 0; c < 6; ++c)
             put(9 + c, group(row, g, c));
-        filler.XCell.setValue(r, 15, std::nearbyint(row.surface));
+        filler.XCell.setValue(r, 15, std::nearbyint(row.at(0).toDouble()));
         put(17, t > 2 ? QStringLiteral("PERSOANA JURIDICA") : QStringLiteral("PERSOANA FIZICA"));
         if (t <= 2) {
             const OwnerName owner = SplitOwnerName(field(row, 2));
@@ -125,10 +119,46 @@ QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, c
         if (filler.Progress)
             filler.Progress();
     }
+}
+
+QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, const PaidSetup &setup,
+                 const std::function<void()> &beforeSave, bool open)
+{
+    sql::Database &db = Db(context);
+    const Statement select = PaidSelect(context);
+    ReportTemplate model(context, filler, QStringLiteral("PAID"), QStringLiteral("PaidT"));
+    filler.SelectTemplateSheet(1);
+    QList<QVariantList> buildings;
+    {
+        sql::Dataset rows = db.select(select.text, select.params);
+        for (rows.first(); !rows.eof(); rows.next())
+            buildings.append(RowValues(rows));
+    }
+    const QList<QVariantList> dwellings = PaidDwellings(buildings);
+    buildings.clear();
+    ReportProgress progress(QStringLiteral("Generez raport PAID ..."), int(dwellings.size()));
+    WritePaidRows(filler, setup, dwellings, [&progress] { progress.Step(); });
     progress.Finish();
     if (beforeSave)
         beforeSave();
     return model.Finish(open);
+}
+
+Statement TitleDeedSelect(const reg::RegisterContext &context)
+{
+    auto part = [&](const char *name, const char *types) {
+        return QStringLiteral("SELECT A.ACT, A.NRACT, A.DATAELIB, SUM(A.SUPIN) / 10000.0 AS SUPIN, SUM(A.SUPEX) / 10000.0 AS SUPEX, "
+                              "B.POZ, B.%1 AS NUME, C.LOCALIT, C.TIPRA, C.VOLUM FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
+                              "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.ANUL = ? AND C.TIPRA IN (%5) "
+                              "GROUP BY A.ACT, A.NRACT, A.DATAELIB, B.POZ, B.%1, C.LOCALIT, C.TIPRA, C.VOLUM "
+                              // A deed lying wholly outside the built-up area is listed too.
+                              "HAVING COALESCE(SUM(A.SUPIN), 0) + COALESCE(SUM(A.SUPEX), 0) > 0")
+            .arg(QLatin1String(name), RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"),
+                 RegisterTable(context, "Volume"), QLatin1String(types));
+    };
+    return {part("NUME1", "1, 2") + QStringLiteral(" UNION ") + part("NUME3", "3") + QStringLiteral(" UNION ") + part("NUME4", "4")
+                + QStringLiteral(" ORDER BY 9, 8, 7, 1, 2"),
+            {context.YearInWork, context.YearInWork, context.YearInWork}};
 }
 
 QString TitleDeedSlip(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
@@ -137,19 +167,8 @@ QString TitleDeedSlip(const reg::RegisterContext &context, TExportXLSModel &fill
     ReportTemplate model(context, filler, QStringLiteral("BORDTIT"), QStringLiteral("BordTit"));
     ReportProgress progress(QStringLiteral("Prelucrez..."), 2);
     progress.Step();
-    auto part = [&](const char *name, const char *types) {
-        return QStringLiteral("SELECT A.ACT, A.NRACT, A.DATAELIB, SUM(A.SUPIN) / 10000.0 AS SUPIN, SUM(A.SUPEX) / 10000.0 AS SUPEX, "
-                              "B.POZ, B.%1 AS NUME, C.LOCALIT, C.TIPRA, C.VOLUM FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
-                              "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.ANUL = ? AND C.TIPRA IN (%5) "
-                              "GROUP BY A.ACT, A.NRACT, A.DATAELIB, B.POZ, B.%1, C.LOCALIT, C.TIPRA, C.VOLUM "
-                              // A deed lying wholly outside the built-up area is listed too.
-                              "HAVING COALESCE(SUM(A.SUPIN), 0) + COALESCE(SUM(A.SUPEX), 0) > 0")
-            .arg(QLatin1String(name), RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"),
-                 QLatin1String(types));
-    };
-    const QString select = part("NUME1", "1, 2") + QStringLiteral(" UNION ") + part("NUME3", "3") + QStringLiteral(" UNION ")
-                           + part("NUME4", "4") + QStringLiteral(" ORDER BY 9, 8, 7, 1, 2");
-    sql::Dataset rows = db.select(select, {context.YearInWork, context.YearInWork, context.YearInWork});
+    const Statement select = TitleDeedSelect(context);
+    sql::Dataset rows = db.select(select.text, select.params);
     progress.Step();
     filler.FillFromDataset(rows);
     rows.close();

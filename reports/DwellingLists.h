@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -37,6 +40,15 @@ OwnerName SplitOwnerName(const QString &name);
 // saved (the information message). The report written.
 QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, const PaidSetup &setup,
                  const std::function<void()> &beforeSave, bool open);
+
+// The statements and the writing of the lists, named apart from the runs for the bench: the
+// buildings of the year with their owners; the dwellings among its rows; the dwellings written
+// from sheet row 2 on, a copy of the template row each; the borderou's union.
+Statement PaidSelect(const reg::RegisterContext &context);
+QList<QVariantList> PaidDwellings(const QList<QVariantList> &buildings);
+void WritePaidRows(TExportXLSModel &filler, const PaidSetup &setup, const QList<QVariantList> &dwellings,
+                   const std::function<void()> &step = {});
+Statement TitleDeedSelect(const reg::RegisterContext &context);
 
 // One row per deed and holder with its surfaces inside and outside the built-up area, into
 // BORDTIT. The report written.

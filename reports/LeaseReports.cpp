@@ -26,12 +26,9 @@ int HolderGroup(int type)
 
 } // namespace
 
-QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &filler, int layout, const QString &commune,
-                       const QString &county, const QDate &today, bool open)
+Statement LeaseSituationSelect(const reg::RegisterContext &context, int layout, const QString &commune, const QString &county,
+                               const QDate &today)
 {
-    sql::Database &db = Db(context);
-    ReportTemplate model(context, filler, layout == 1 ? QStringLiteral("ARENDA1") : QStringLiteral("ARENDA2"),
-                         QStringLiteral("RapDAJ"));
     const QString running = QStringLiteral("FROM %1 A JOIN %2 I ON A.IDID = I.IDID%3 WHERE A.SUPDATA > 0 AND A.PER1 >= ? "
                                            "AND COALESCE(I.ANULAT, '') <> 'DA'");
     if (layout == 1) {
@@ -40,48 +37,80 @@ QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &fil
                                          QStringLiteral(" JOIN %1 B ON B.ID15A = A.ID15A AND B.IDID <> A.IDID "
                                                         "AND COALESCE(B.SUPDATA, 0) = 0")
                                              .arg(RegisterTable(context, "Cap15A")));
-        return FillAndFinish(model, filler, db,
-                             QStringLiteral("SELECT ? AS UAT, ? AS JUDET, B.NUME AS ARENDATOR, A.NRCON, A.DATACON, SUM(A.SUPDATA) AS SUP, "
-                                            "A.NUME AS ARENDAS %1 GROUP BY B.NUME, A.NRCON, A.DATACON, A.NUME ORDER BY A.NUME")
-                                 .arg(from),
-                             {commune, county, today}, open);
+        return {QStringLiteral("SELECT ? AS UAT, ? AS JUDET, B.NUME AS ARENDATOR, A.NRCON, A.DATACON, SUM(A.SUPDATA) AS SUP, "
+                               "A.NUME AS ARENDAS %1 GROUP BY B.NUME, A.NRCON, A.DATACON, A.NUME ORDER BY A.NUME")
+                    .arg(from),
+                {commune, county, today}};
     }
-    return FillAndFinish(model, filler, db,
-                         QStringLiteral("SELECT A.NUME, SUM(A.SUPDATA) AS SUP %1 GROUP BY A.NUME ORDER BY A.NUME")
-                             .arg(running.arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), QString())),
-                         {today}, open);
+    return {QStringLiteral("SELECT A.NUME, SUM(A.SUPDATA) AS SUP %1 GROUP BY A.NUME ORDER BY A.NUME")
+                .arg(running.arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), QString())),
+            {today}};
+}
+
+QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &filler, int layout, const QString &commune,
+                       const QString &county, const QDate &today, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportTemplate model(context, filler, layout == 1 ? QStringLiteral("ARENDA1") : QStringLiteral("ARENDA2"),
+                         QStringLiteral("RapDAJ"));
+    const Statement select = LeaseSituationSelect(context, layout, commune, county, today);
+    return FillAndFinish(model, filler, db, select.text, select.params, open);
+}
+
+QString LeaseStatisticColumns()
+{
+    return QStringLiteral("LOCALIT CHAR(40), NUME CHAR(240), NRCON CHAR(24), PER0 DATE, PER1 DATE, CATEG DECIMAL(6,0), "
+                          "SUPDATA DECIMAL(12,4), REDEVENTA DECIMAL(10,2), PERIOADA CHAR(24), CATEGS CHAR(12)");
+}
+
+Statement LeaseStatisticSource(const reg::RegisterContext &context)
+{
+    // Arable land (1) and pastures (2) only: a category outside the lists is neither.
+    return {QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA FROM %1 A "
+                           "JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
+                           "AND A.PER1 >= ? AND A.CATEG IN (1, 2) AND COALESCE(B.ANULAT, '') <> 'DA'")
+                .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
+            {QDate(context.YearInWork, 12, 31), QDate(context.YearInWork, 1, 1)}};
+}
+
+QVariantList LeaseStatisticRow(const QVariantList &source)
+{
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    const QString period = source.value(3).toDate().toString(format) + QStringLiteral(" - ") + source.value(4).toDate().toString(format);
+    QVariantList row = source.mid(0, 8);
+    row << period << (source.value(5).toInt() == 1 ? QStringLiteral("Arabil") : QStringLiteral("Pasune"));
+    return row;
+}
+
+Statement LeaseStatisticSelect(const QString &table)
+{
+    return {QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, NRCON").arg(table), {}};
 }
 
 QString LeaseStatistic(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
 {
     sql::Database &db = Db(context);
     ReportProgress progress(QStringLiteral("Aleg Contractele..."), 1);
-    WorkTable leases(context, QStringLiteral("ArendaTmp"), QStringLiteral(".dbf"),
-                     QStringLiteral("LOCALIT CHAR(40), NUME CHAR(240), NRCON CHAR(24), PER0 DATE, PER1 DATE, CATEG DECIMAL(6,0), "
-                                    "SUPDATA DECIMAL(12,4), REDEVENTA DECIMAL(10,2), PERIOADA CHAR(24), CATEGS CHAR(12)"));
+    WorkTable leases(context, QStringLiteral("ArendaTmp"), QStringLiteral(".dbf"), LeaseStatisticColumns());
     {
-        sql::Dataset rows = db.select(
-            QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA FROM %1 A "
-                           "JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
-                           "AND A.PER1 >= ? AND A.CATEG < 3 AND COALESCE(B.ANULAT, '') <> 'DA'")
-                .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
-            {QDate(context.YearInWork, 12, 31), QDate(context.YearInWork, 1, 1)});
-        progress.Restart(QStringLiteral("Aleg Contractele..."), rows.recordCount() / 200);
-        sql::Batch batch(db);
-        int n = 0;
-        for (rows.first(); !rows.eof(); rows.next()) {
-            const QString format = QStringLiteral("dd.MM.yyyy");
-            const QString period = rows.value(3).toDate().toString(format) + QStringLiteral(" - ") + rows.value(4).toDate().toString(format);
-            db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(leases.Name()),
-                       {rows.value(0), rows.value(1), rows.value(2), rows.value(3), rows.value(4), rows.value(5), rows.value(6),
-                        rows.value(7), period, rows.value(5).toInt() == 1 ? QStringLiteral("Arabil") : QStringLiteral("Pasune")});
-            if (++n % 200 == 0)
-                progress.Step();
+        QList<QVariantList> rows;
+        {
+            const Statement source = LeaseStatisticSource(context);
+            sql::Dataset read = db.select(source.text, source.params);
+            progress.Restart(QStringLiteral("Aleg Contractele..."), read.recordCount() / 200);
+            for (read.first(); !read.eof(); read.next()) {
+                rows.append(LeaseStatisticRow(RowValues(read)));
+                if (rows.size() % 200 == 0)
+                    progress.Step();
+            }
         }
+        for (const Statement &insert : InsertStatements(leases.Name(), rows))
+            db.execute(insert.text, insert.params);
     }
     progress.Finish();
     ReportTemplate model(context, filler, QStringLiteral("ARENDASTAT"), QStringLiteral("ArendaS"));
-    return FillAndFinish(model, filler, db, QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, NRCON").arg(leases.Name()), {}, open);
+    const Statement select = LeaseStatisticSelect(leases.Name());
+    return FillAndFinish(model, filler, db, select.text, select.params, open);
 }
 
 int EsopBuildingClass(const QString &type)
@@ -91,10 +120,31 @@ int EsopBuildingClass(const QString &type)
     return c >= u'i' && c <= u'm' ? c.unicode() - u'i' + 1 : 0;
 }
 
+Statement EsopBuildingsSelect(const reg::RegisterContext &context)
+{
+    return {QStringLiteral("SELECT A.TIP%1 AS TIPC, A.SUPRAF%1 AS SUPRAFC, B.IDVOL, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
+                           "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.SUPRAF%1 > 0 AND COALESCE(B.ANULAT, '') <> 'DA'")
+                .arg(YearColumnSet(context))
+                .arg(RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
+            {}};
+}
+
+Statement EsopMachinerySelect(const reg::RegisterContext &context)
+{
+    QStringList sums;
+    for (int n = 1; n <= 61; ++n)
+        sums << QStringLiteral("SUM(A.N%1) AS N%1").arg(n);
+    return {QStringLiteral("SELECT %1, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID JOIN %4 C ON B.IDVOL = C.IDVOL "
+                           "WHERE A.ANUL = ? AND COALESCE(B.ANULAT, '') <> 'DA' GROUP BY C.TIPRA")
+                .arg(sums.join(QStringLiteral(", ")), RegisterTable(context, "Cap9"), RegisterTable(context, "Identificare"),
+                     RegisterTable(context, "Volume")),
+            {context.YearInWork}};
+}
+
 QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool useOffice, bool show)
 {
     sql::Database &db = Db(context);
-    const int k = YearColumnSet(context);
+    YearColumnSet(context); // a year outside the register stops before the workbook is written
     if (!filler.OpenWorkbook(WriteTemplate(context, QStringLiteral("ESOP"), QStringLiteral("eSOP"), QStringLiteral(".xls")), useOffice))
         throw platform::Error(QStringLiteral("Nu pot scrie modelul ESOP in folderul temporar!"));
     ReportProgress progress(QStringLiteral("Calculez..."), 1);
@@ -104,11 +154,8 @@ QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool
     };
     std::array<std::array<Cell, 5>, 3> buildings{};
     {
-        sql::Dataset rows = db.select(
-            QStringLiteral("SELECT A.TIP%1 AS TIPC, A.SUPRAF%1 AS SUPRAFC, B.IDVOL, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
-                           "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.SUPRAF%1 > 0 AND COALESCE(B.ANULAT, '') <> 'DA'")
-                .arg(k)
-                .arg(RegisterTable(context, "Cap11"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")));
+        const Statement select = EsopBuildingsSelect(context);
+        sql::Dataset rows = db.select(select.text, select.params);
         progress.Restart(QStringLiteral("Calculez..."), rows.recordCount() / 100);
         int n = 0;
         for (rows.first(); !rows.eof(); rows.next()) {
@@ -125,16 +172,8 @@ QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool
     }
     std::array<std::array<double, 61>, 3> machinery{};
     {
-        QStringList sums;
-        for (int n = 1; n <= 61; ++n)
-            sums << QStringLiteral("SUM(A.N%1) AS N%1").arg(n);
-        sql::Dataset rows = db.select(QStringLiteral("SELECT %1, C.TIPRA FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
-                                                     "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.ANUL = ? "
-                                                     "AND COALESCE(B.ANULAT, '') <> 'DA' GROUP BY C.TIPRA")
-                                          .arg(sums.join(QStringLiteral(", ")), RegisterTable(context, "Cap9"),
-                                               RegisterTable(context, "Identificare"),
-                                               RegisterTable(context, "Volume")),
-                                      {context.YearInWork});
+        const Statement select = EsopMachinerySelect(context);
+        sql::Dataset rows = db.select(select.text, select.params);
         for (rows.first(); !rows.eof(); rows.next()) {
             const int group = HolderGroup(rows.value(61).toInt());
             if (group < 1)

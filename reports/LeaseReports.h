@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,5 +35,17 @@ QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool
 // The eSOP building class of a chapter-11 type: 1 to 5 for "i" to "m" as its fifth character
 // (padded with blanks when shorter, in any case), else 0.
 int EsopBuildingClass(const QString &type);
+
+// The statements of the reports, named apart from the runs for the bench: the situation's
+// SELECT of a layout; the statistic's work table columns, its contracts, the work table row made
+// of one of them and its SELECT; eSOP's buildings and its machinery sums.
+Statement LeaseSituationSelect(const reg::RegisterContext &context, int layout, const QString &commune, const QString &county,
+                               const QDate &today);
+QString LeaseStatisticColumns();
+Statement LeaseStatisticSource(const reg::RegisterContext &context);
+QVariantList LeaseStatisticRow(const QVariantList &source);
+Statement LeaseStatisticSelect(const QString &table);
+Statement EsopBuildingsSelect(const reg::RegisterContext &context);
+Statement EsopMachinerySelect(const reg::RegisterContext &context);
 
 } // namespace reports

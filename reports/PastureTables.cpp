@@ -78,15 +78,16 @@ QString PastureDeed(const QString &act, const QString &number, const QDate &issu
     return deed.trimmed();
 }
 
-QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
-                       const QString &locality, int personType, const QString &personText, bool open)
+QString PastureHoldersColumns()
 {
-    sql::Database &db = Db(context);
-    ReportProgress progress(QStringLiteral("Creez tabelul..."), 2);
-    WorkTable holders(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"),
-                      QStringLiteral("IDID DECIMAL(10,0), TIPRA DECIMAL(6,0), NUME CHAR(68), NUME3 CHAR(68), LOCALIT CHAR(40), "
-                                     "SUPP DECIMAL(12,0), TARLAP CHAR(16), PARCP CHAR(64), NRCADP CHAR(30), BLOCFP CHAR(20), "
-                                     "SUPF DECIMAL(12,0), TARLAF CHAR(16), PARCF CHAR(64), NRCADF CHAR(30), BLOCFF CHAR(20)"));
+    return QStringLiteral("IDID DECIMAL(10,0), TIPRA DECIMAL(6,0), NUME CHAR(68), NUME3 CHAR(68), LOCALIT CHAR(40), "
+                          "SUPP DECIMAL(12,0), TARLAP CHAR(16), PARCP CHAR(64), NRCADP CHAR(30), BLOCFP CHAR(20), "
+                          "SUPF DECIMAL(12,0), TARLAF CHAR(16), PARCF CHAR(64), NRCADF CHAR(30), BLOCFF CHAR(20)");
+}
+
+QList<Statement> PastureHoldersStatements(const reg::RegisterContext &context, const QString &locality, int personType,
+                                          const QString &table)
+{
     QString where = QStringLiteral("FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL JOIN %3 C ON C.IDID = A.IDID "
                                    "WHERE COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ?")
                         .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap2B"));
@@ -100,41 +101,55 @@ QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &fil
     else if (personType == 2)
         where += QStringLiteral(" AND B.TIPRA > 2");
     // The pasture group, then the hayfield group; the other group of the row stays empty.
-    db.execute(QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, NRCADP, BLOCFP, SUPF, TARLAF, PARCF) "
-                              "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF, 0, '', '' "
-                              "%3 AND C.CATEG = 2")
-                   .arg(holders.Name(), Surface("C"), where),
-               params);
+    return {
+        {QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, NRCADP, BLOCFP, SUPF, TARLAF, PARCF) "
+                        "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF, 0, '', '' "
+                        "%3 AND C.CATEG = 2")
+             .arg(table, Surface("C"), where),
+         params},
+        {QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, SUPF, TARLAF, PARCF, NRCADF, BLOCFF) "
+                        "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, 0, '', '', %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF "
+                        "%3 AND C.CATEG = 3")
+             .arg(table, Surface("C"), where),
+         params},
+        // Legal entities show their own name.
+        {QStringLiteral("UPDATE %1 SET NUME = NUME3 WHERE TIPRA > 2").arg(table), {}},
+    };
+}
+
+Statement PastureHoldersSelect(const QString &table)
+{
+    return {QStringLiteral("SELECT IDID, NUME, LOCALIT, SUM(SUPP) / 10000.0 AS SUPP, TARLAP, PARCP, SUM(SUPF) / 10000.0 AS SUPF, "
+                           "TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF FROM %1 "
+                           "GROUP BY IDID, NUME, LOCALIT, TARLAP, PARCP, TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF "
+                           "ORDER BY IDID, SUPF")
+                .arg(table),
+            {}};
+}
+
+QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
+                       const QString &locality, int personType, const QString &personText, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportProgress progress(QStringLiteral("Creez tabelul..."), 2);
+    WorkTable holders(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"), PastureHoldersColumns());
+    const QList<Statement> statements = PastureHoldersStatements(context, locality, personType, holders.Name());
+    db.execute(statements[0].text, statements[0].params);
     progress.Step();
-    db.execute(QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, SUPF, TARLAF, PARCF, NRCADF, BLOCFF) "
-                              "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, 0, '', '', %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF "
-                              "%3 AND C.CATEG = 3")
-                   .arg(holders.Name(), Surface("C"), where),
-               params);
+    db.execute(statements[1].text, statements[1].params);
     progress.Step();
     ReportTemplate model(context, filler, QStringLiteral("TABPAS"), QStringLiteral("TabPas"));
-    // Legal entities show their own name.
-    db.execute(QStringLiteral("UPDATE %1 SET NUME = NUME3 WHERE TIPRA > 2").arg(holders.Name()));
+    db.execute(statements[2].text, statements[2].params);
     progress.Finish();
     filler.ReplaceMarker(QStringLiteral("[JUD]"), heading.county);
     filler.ReplaceMarker(QStringLiteral("[UAT]"), heading.commune);
     filler.ReplaceMarker(QStringLiteral("[LOCALIT]"), locality.isEmpty() ? QStringLiteral(" ") : QStringLiteral("Localitatea : ") + locality);
     filler.ReplaceMarker(QStringLiteral("[TIPP]"), personType == 0 ? QStringLiteral(" ") : QStringLiteral("Persoane : ") + personText);
-    return Filled(model, filler, db,
-                  {QStringLiteral("SELECT IDID, NUME, LOCALIT, SUM(SUPP) / 10000.0 AS SUPP, TARLAP, PARCP, SUM(SUPF) / 10000.0 AS SUPF, "
-                                  "TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF FROM %1 "
-                                  "GROUP BY IDID, NUME, LOCALIT, TARLAP, PARCP, TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF "
-                                  "ORDER BY IDID, SUPF")
-                       .arg(holders.Name()),
-                   {}},
-                  open);
+    return Filled(model, filler, db, PastureHoldersSelect(holders.Name()), open);
 }
 
-QString PastureHeads(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
-                     const PastureChoice &choice, bool open)
+Statement PastureHeadsSelect(const reg::RegisterContext &context, const PastureChoice &choice)
 {
-    sql::Database &db = Db(context);
-    ReportTemplate model(context, filler, QStringLiteral("TABPAS2"), QStringLiteral("TabPas2"));
     const Statement conditions = ChoiceConditions(choice);
     const QString name = QStringLiteral("TRIM(COALESCE(B.NUME, '') || ' ' || COALESCE(B.INIT, '') || '. ' || COALESCE(B.PRENUME, ''))");
     // A head whose DECEDAT was never filled in (older rows) counts with the living.
@@ -144,18 +159,57 @@ QString PastureHeads(const reg::RegisterContext &context, TExportXLSModel &fille
                               "JOIN %7 D ON C.IDVOL = D.IDVOL WHERE A.ANUL = ? AND B.ANUL = ? AND B.COD = '1' "
                               "AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (1, 2) AND %8%9")
             .arg(Surface("A"), owner, deceased, RegisterTable(context, "Cap2B"), RegisterTable(context, "Cap1"),
-                 RegisterTable(context, "Identificare"),
-                 RegisterTable(context, "Volume"), state, conditions.text);
+                 RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), state, conditions.text);
     };
     Statement select{half(name, QStringLiteral("''"), QStringLiteral("COALESCE(TRIM(B.DECEDAT), '') IN ('NU', '')"))
-                         + QStringLiteral(" UNION ")
-                         + half(QStringLiteral("''"), name, QStringLiteral("B.DECEDAT = 'DA'"))
+                         + QStringLiteral(" UNION ") + half(QStringLiteral("''"), name, QStringLiteral("B.DECEDAT = 'DA'"))
                          + QStringLiteral(" ORDER BY 1, 2"),
                      {}};
     for (int n = 0; n < 2; ++n)
         select.params << context.YearInWork << context.YearInWork << conditions.params;
+    return select;
+}
+
+QString PastureHeads(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
+                     const PastureChoice &choice, bool open)
+{
+    sql::Database &db = Db(context);
+    ReportTemplate model(context, filler, QStringLiteral("TABPAS2"), QStringLiteral("TabPas2"));
     ReplaceChoiceMarkers(filler, heading, choice);
-    return Filled(model, filler, db, select, open);
+    return Filled(model, filler, db, PastureHeadsSelect(context, choice), open);
+}
+
+namespace {
+
+// The parcels of the legal entities under the pasture choice, from FROM on.
+Statement EntityParcels(const reg::RegisterContext &context, const PastureChoice &choice)
+{
+    const Statement conditions = ChoiceConditions(choice);
+    return {QStringLiteral("FROM %1 A JOIN %2 C ON A.IDID = C.IDID JOIN %3 D ON C.IDVOL = D.IDVOL "
+                           "WHERE A.ANUL = ? AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (3, 4)%4")
+                .arg(RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"),
+                     conditions.text),
+            QVariantList{context.YearInWork} + conditions.params};
+}
+
+} // namespace
+
+Statement PastureEntityTotalsSelect(const reg::RegisterContext &context, const PastureChoice &choice)
+{
+    const Statement from = EntityParcels(context, choice);
+    return {QStringLiteral("SELECT A.TARLA, A.NRTARLA, SUM(%1) / 10000.0 AS SUP %2 GROUP BY A.TARLA, A.NRTARLA "
+                           "ORDER BY A.TARLA, A.NRTARLA")
+                .arg(Surface("A"), from.text),
+            from.params};
+}
+
+Statement PastureEntityParcelsSelect(const reg::RegisterContext &context, const PastureChoice &choice)
+{
+    const Statement from = EntityParcels(context, choice);
+    return {QStringLiteral("SELECT A.TARLA, A.NRTARLA, A.NRPARC, A.NRCAD %1 GROUP BY A.TARLA, A.NRTARLA, A.NRPARC, A.NRCAD "
+                           "ORDER BY A.TARLA, A.NRTARLA, A.NRPARC")
+                .arg(from.text),
+            from.params};
 }
 
 QString PastureEntities(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
@@ -163,25 +217,15 @@ QString PastureEntities(const reg::RegisterContext &context, TExportXLSModel &fi
 {
     sql::Database &db = Db(context);
     ReportTemplate model(context, filler, QStringLiteral("TABPAS2J"), QStringLiteral("TabPas2J"));
-    const Statement conditions = ChoiceConditions(choice);
-    const QString from = QStringLiteral("FROM %1 A JOIN %2 C ON A.IDID = C.IDID JOIN %3 D ON C.IDVOL = D.IDVOL "
-                                        "WHERE A.ANUL = ? AND COALESCE(C.ANULAT, '') <> 'DA' AND D.TIPRA IN (3, 4)%4")
-                             .arg(RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"),
-                                  RegisterTable(context, "Volume"), conditions.text);
-    const QVariantList params = QVariantList{context.YearInWork} + conditions.params;
     ReplaceChoiceMarkers(filler, heading, choice);
     {
-        sql::Dataset totals = db.select(QStringLiteral("SELECT A.TARLA, A.NRTARLA, SUM(%1) / 10000.0 AS SUP %2 "
-                                                       "GROUP BY A.TARLA, A.NRTARLA ORDER BY A.TARLA, A.NRTARLA")
-                                            .arg(Surface("A"), from),
-                                        params);
+        const Statement select = PastureEntityTotalsSelect(context, choice);
+        sql::Dataset totals = db.select(select.text, select.params);
         filler.FillFromDataset(totals);
     }
     // Tarla k of both orders is row 8 + k, beside its total.
-    sql::Dataset parcels = db.select(QStringLiteral("SELECT A.TARLA, A.NRTARLA, A.NRPARC, A.NRCAD %1 "
-                                                    "GROUP BY A.TARLA, A.NRTARLA, A.NRPARC, A.NRCAD ORDER BY A.TARLA, A.NRTARLA, A.NRPARC")
-                                         .arg(from),
-                                     params);
+    const Statement select = PastureEntityParcelsSelect(context, choice);
+    sql::Dataset parcels = db.select(select.text, select.params);
     int row = 8;
     bool first = true;
     QVariant tarla, number;
@@ -214,52 +258,67 @@ QString PastureEntities(const reg::RegisterContext &context, TExportXLSModel &fi
     return model.Finish(open);
 }
 
+QString PastureAddressColumns()
+{
+    return QStringLiteral("LOCALIT CHAR(40), ADRESA CHAR(250), NUME CHAR(68), NRCAD CHAR(30), BLOCF CHAR(20), "
+                          "ACTP CHAR(80), SUPIN DECIMAL(12,0), SUPEX DECIMAL(12,0)");
+}
+
+Statement PastureAddressSource(const reg::RegisterContext &context, const PastureHeading &heading, int type)
+{
+    const QString name = QStringLiteral("A.NUME%1").arg(type == 2 ? 1 : type);
+    const QString place = type == 1 ? QStringLiteral("?, ?") : QStringLiteral("A.JUD%1, A.LOC%1").arg(type);
+    QVariantList params;
+    if (type == 1)
+        params << heading.county << heading.commune;
+    params << type << context.YearInWork;
+    return {QStringLiteral("SELECT B.LOCALIT, %1, %2, A.STRADA%3, A.NR%3, A.BLOC%3, A.SCARA%3, A.APART%3, C.NRCAD, C.BLOCF, "
+                           "C.ACT, C.NRACT, C.DATAELIB, C.SUPIN, C.SUPEX FROM %4 A JOIN %5 B ON A.IDVOL = B.IDVOL "
+                           "JOIN %6 C ON C.IDID = A.IDID WHERE B.TIPRA = ? AND COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ? "
+                           "AND C.CATEG IN (2, 3)")
+                .arg(name, place)
+                .arg(type)
+                .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap2B")),
+            params};
+}
+
+QVariantList PastureAddressRow(const QVariantList &source)
+{
+    auto text = [&](int n) { return source.value(n).toString(); };
+    const QString address = helpers::SqlSafe(PastureAddress(text(2), text(3), text(4), text(5), text(6), text(7), text(8)));
+    const QString deed = helpers::SqlSafe(PastureDeed(text(11), text(12), source.value(13).toDate()));
+    return {source.value(0), address, source.value(1), source.value(9), source.value(10), deed, source.value(14), source.value(15)};
+}
+
+Statement PastureAddressesSelect(const QString &table, const QString &commune)
+{
+    return {QStringLiteral("SELECT ? AS UAT, LOCALIT, NUME, ADRESA, NRCAD, BLOCF, ACTP, SUPIN / 10000.0 AS SUPIN, "
+                           "SUPEX / 10000.0 AS SUPEX FROM %1 ORDER BY LOCALIT, NUME")
+                .arg(table),
+            {commune}};
+}
+
 QString PastureAddresses(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading, bool open)
 {
     sql::Database &db = Db(context);
     ReportProgress progress(QStringLiteral("Creez tabelul..."), 5);
-    WorkTable parcels(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"),
-                      QStringLiteral("LOCALIT CHAR(40), ADRESA CHAR(250), NUME CHAR(68), NRCAD CHAR(30), BLOCF CHAR(20), "
-                                     "ACTP CHAR(80), SUPIN DECIMAL(12,0), SUPEX DECIMAL(12,0)"));
-    {
-        sql::Batch batch(db);
-        for (int type = 1; type <= 4; ++type) {
-            const int group = type;
-            const QString name = QStringLiteral("A.NUME%1").arg(type == 2 ? 1 : type);
-            const QString place = type == 1 ? QStringLiteral("?, ?") : QStringLiteral("A.JUD%1, A.LOC%1").arg(group);
-            QVariantList params;
-            if (type == 1)
-                params << heading.county << heading.commune;
-            params << type << context.YearInWork;
-            sql::Dataset rows = db.select(
-                QStringLiteral("SELECT B.LOCALIT, %1, %2, A.STRADA%3, A.NR%3, A.BLOC%3, A.SCARA%3, A.APART%3, C.NRCAD, C.BLOCF, "
-                               "C.ACT, C.NRACT, C.DATAELIB, C.SUPIN, C.SUPEX FROM %4 A JOIN %5 B ON A.IDVOL = B.IDVOL "
-                               "JOIN %6 C ON C.IDID = A.IDID WHERE B.TIPRA = ? AND COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ? "
-                               "AND C.CATEG IN (2, 3)")
-                    .arg(name, place)
-                    .arg(group)
-                    .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap2B")),
-                params);
-            for (rows.first(); !rows.eof(); rows.next()) {
-                auto text = [&](int n) { return rows.value(n).toString(); };
-                const QString address = helpers::SqlSafe(PastureAddress(text(2), text(3), text(4), text(5), text(6), text(7), text(8)));
-                const QString deed = helpers::SqlSafe(PastureDeed(text(11), text(12), rows.value(13).toDate()));
-                db.execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(parcels.Name()),
-                           {rows.value(0), address, rows.value(1), rows.value(9), rows.value(10), deed, rows.value(14), rows.value(15)});
-            }
-            rows.close();
-            progress.Step();
+    WorkTable parcels(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"), PastureAddressColumns());
+    for (int type = 1; type <= 4; ++type) {
+        QList<QVariantList> rows;
+        {
+            const Statement source = PastureAddressSource(context, heading, type);
+            sql::Dataset read = db.select(source.text, source.params);
+            for (read.first(); !read.eof(); read.next())
+                rows.append(PastureAddressRow(RowValues(read)));
         }
+        for (const Statement &insert : InsertStatements(parcels.Name(), rows))
+            db.execute(insert.text, insert.params);
+        progress.Step();
     }
     progress.Step();
     ReportTemplate model(context, filler, QStringLiteral("TABPAS3"), QStringLiteral("TabPas"));
     progress.Finish();
-    return Filled(model, filler, db,
-                  {QStringLiteral("SELECT ? AS UAT, LOCALIT, NUME, ADRESA, NRCAD, BLOCF, ACTP, SUPIN / 10000.0 AS SUPIN, "
-                                  "SUPEX / 10000.0 AS SUPEX FROM %1 ORDER BY LOCALIT, NUME")
-                       .arg(parcels.Name()),
-                   {heading.commune}},
-                  open);
+    return Filled(model, filler, db, PastureAddressesSelect(parcels.Name(), heading.commune), open);
 }
 
 } // namespace reports

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "reports/ReportGround.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class TExportXLSModel;
@@ -50,5 +53,23 @@ QString PastureAddress(const QString &county, const QString &locality, const QSt
                        const QString &block, const QString &staircase, const QString &flat);
 // The deed text: type, a blank, number, and "/dd.MM.yyyy" when the date is after 18.05.1927.
 QString PastureDeed(const QString &act, const QString &number, const QDate &issued);
+
+// The statements of the tables, named apart from the runs for the bench.
+// Format 1: the work table's columns, its pasture and hayfield INSERTs and the entities' names,
+// then the grouped SELECT.
+QString PastureHoldersColumns();
+QList<Statement> PastureHoldersStatements(const reg::RegisterContext &context, const QString &locality, int personType,
+                                          const QString &table);
+Statement PastureHoldersSelect(const QString &table);
+// Format 2: the heads' union; the entities' tarla totals and their parcel lists.
+Statement PastureHeadsSelect(const reg::RegisterContext &context, const PastureChoice &choice);
+Statement PastureEntityTotalsSelect(const reg::RegisterContext &context, const PastureChoice &choice);
+Statement PastureEntityParcelsSelect(const reg::RegisterContext &context, const PastureChoice &choice);
+// Format 3: the work table's columns, the parcels of one register type (1 to 4) with the
+// holder's name and address parts, the work table row made of one of its rows, and the SELECT.
+QString PastureAddressColumns();
+Statement PastureAddressSource(const reg::RegisterContext &context, const PastureHeading &heading, int type);
+QVariantList PastureAddressRow(const QVariantList &source);
+Statement PastureAddressesSelect(const QString &table, const QString &commune);
 
 } // namespace reports

@@ -7,6 +7,7 @@
 #include "core/ui/Unit7.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/Dataset.h"
 
 #include <QFile>
 #include <QLabel>
@@ -118,6 +119,34 @@ ReportTemplate::~ReportTemplate()
 QString ReportTemplate::Finish(bool open)
 {
     return filler_.SaveReport(open);
+}
+
+QList<Statement> InsertStatements(const QString &table, const QList<QVariantList> &rows)
+{
+    QList<Statement> inserts;
+    if (rows.isEmpty())
+        return inserts;
+    const qsizetype columns = rows.first().size();
+    const qsizetype rowsAtOnce = qMax<qsizetype>(1, 30000 / qMax<qsizetype>(1, columns));
+    const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(columns - 1) + u')';
+    for (qsizetype first = 0; first < rows.size(); first += rowsAtOnce) {
+        const qsizetype count = qMin(rowsAtOnce, rows.size() - first);
+        Statement insert{QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, QStringList(count, row).join(u',')), {}};
+        insert.params.reserve(count * columns);
+        for (qsizetype r = first; r < first + count; ++r)
+            insert.params << rows[r];
+        inserts << insert;
+    }
+    return inserts;
+}
+
+QVariantList RowValues(const sql::Dataset &rows)
+{
+    QVariantList values;
+    values.reserve(rows.fieldCount());
+    for (int c = 0; c < rows.fieldCount(); ++c)
+        values << rows.value(c);
+    return values;
 }
 
 int YearColumnSet(const reg::RegisterContext &context)

@@ -2,6 +2,7 @@
 
 #include "core/ui/WindowHelpers.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -11,6 +12,7 @@ class RegisterContext;
 }
 namespace sql {
 class Database;
+class Dataset;
 }
 
 // What every list report shares: its work tables, its progress window, its template copy and
@@ -91,6 +93,12 @@ private:
 // ReportTemplate::Finish does; the report written.
 QString FillAndFinish(ReportTemplate &model, TExportXLSModel &filler, sql::Database &db, const QString &select,
                       const QVariantList &params, bool open);
+
+// The rows as INSERT ... VALUES statements of many rows each (a statement costs beside its rows);
+// every row has the table's columns in order.
+QList<Statement> InsertStatements(const QString &table, const QList<QVariantList> &rows);
+// The values of the dataset's current row.
+QVariantList RowValues(const sql::Dataset &rows);
 
 // The column set of the year in work in the chapters kept by year columns (Cap11: SUPRAF1 ..
 // SUPRAF5), from 1; a year outside the register raises the error.

@@ -169,7 +169,8 @@ Household makeHousehold(quint32 seed, qint64 idid, int type, int locality)
             y.address = QStringLiteral("Str. %1 nr. %2").arg(h.street, h.number);
             y.zone = QChar(u'A' + rng.bounded(4));
             y.area = (2000 + rng.bounded(20000)) / 100.0;
-            y.code = b == 0 ? QStringLiteral("L1") : QStringLiteral("A%1").arg(1 + rng.bounded(5));
+            // A dwelling first ("a." destination), then a farm building of the classes "i." to "m.".
+            y.code = b == 0 ? QStringLiteral("A.1.a.") : QStringLiteral("B.2.%1.").arg(QChar(u'i' + rng.bounded(5)));
             y.built = 1920 + rng.bounded(100);
             h.buildings.append(y);
         }

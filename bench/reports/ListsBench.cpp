@@ -4,8 +4,10 @@
 // parcel search's opening (the year's parcel table); one filter change (its SELECT, read as a
 // dataset reads it, and its SUM). Both sides run the same statements, in turn, the order
 // alternating; the xls fill is measured apart (bench/xls).
-// Usage: lists_bench [--households 50000] [--data FOLDER] [--runs R]
+// Then the statistic reports (StatisticReportsBench).
+// Usage: lists_bench [--households 50000] [--data FOLDER] [--runs R] [--only lists|statistic]
 #include "bench/reports/ReportsBenchGround.h"
+#include "bench/reports/StatisticReportsBench.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/register/RegisterContext.h"
@@ -146,5 +148,15 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 
 int main(int argc, char **argv)
 {
-    return reportsbench::RunOnRegister(argc, argv, 5, BenchRegister);
+    // --only lists or --only statistic runs one half.
+    QString only;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--only") == 0)
+            only = QString::fromLocal8Bit(argv[i + 1]);
+    return reportsbench::RunOnRegister(argc, argv, 5, [&](const QString &folder, const QString &work, int runs) {
+        if (only != u"statistic")
+            BenchRegister(folder, work, runs);
+        if (only != u"lists")
+            reportsbench::BenchStatisticReports(folder, work + QStringLiteral("/statistic"), runs);
+    });
 }

@@ -76,6 +76,7 @@ TEST_F(Leases, StatisticTakesArableAndPastureContractsOverlappingTheYear)
     lease(1, 3, "3", 3, QDate(2020, 12, 31), 1, QDate(2020, 1, 1)); // ended before the year
     lease(1, 3, "4", 4, QDate(2025, 1, 1), 3, QDate(2021, 1, 1));   // another land category
     lease(1, 3, "5", 5, QDate(2025, 1, 1), 1, QDate(2022, 1, 1));   // starts after the year
+    lease(1, 3, "6", 6, QDate(2025, 1, 1), 0, QDate(2021, 1, 1));   // a category outside the list
     reports::LeaseStatistic(f.context, f.filler, true);
     EXPECT_EQ(report(2, 6), "Dealu|1|01.12.2020 - 31.01.2021|1.0|Arabil|100.0\n"
                             "Dealu|2|31.12.2021 - 01.01.2025|2.0|Pasune|100.0");

@@ -4,6 +4,7 @@
 #include "core/mainwindow/CommandTable.h"
 #include "core/mainwindow/SelLocalitU.h"
 #include "core/ui/ErrorUnit.h"
+#include "core/ui/ScriptedAnswers.h"
 #include "platform/shell/RecordingShell.h"
 #include "tests/editor/window/CommuneEditor.h"
 #include "tests/platform/xls/XlsTestSupport.h"
@@ -43,16 +44,46 @@ TEST(StatisticWindows, PaidListTellsAndOpensTheWorkbookOfTheHeads)
 {
     REQUIRE_PYTHON_MODULE("xlrd");
     StatisticWindows w;
+    TScriptedAnswers answers(w.box, {}, TErori::ResultOK);
     w.main.RunCommand({"Rapoarte", "PAID - Lista Constructiilor cu destinatia locuinta"});
+    ASSERT_EQ(answers.shown().size(), 1);
+    EXPECT_EQ(answers.shown()[0].Title, "Raport PAID");
+    EXPECT_EQ(answers.shown()[0].Text, "Fisierul de Raportat este in Excel.\nSalvati-l unde vreti de la File > Save As.\n"
+                                       "Modificarile pe care le faceti in el, NU se memoreaza in program!");
     ASSERT_FALSE(w.shell.requests.isEmpty());
     EXPECT_EQ(w.shell.requests.last().action, "open");
     EXPECT_TRUE(QFileInfo(w.shell.requests.last().path).fileName().startsWith("Rap"));
-    ASSERT_EQ(w.told.size(), 1);
-    EXPECT_TRUE(w.told[0].startsWith("Raport PAID: Fisierul de Raportat este in Excel.")) << w.told[0].toStdString();
-    const QString heads = xlstest::xlrd(w.shell.requests.last().path,
-                                        "s = book.sheet_by_index(0)\nprint(s.ncols, s.cell_value(0, 0), s.cell_value(0, 31))")
-                              .trimmed();
-    EXPECT_EQ(heads, "32 Nr. crt. Cod postal domiciliu");
+    const QString sheet = xlstest::xlrd(w.shell.requests.last().path, R"(
+s = book.sheet_by_index(0)
+print(s.ncols)
+print('|'.join(s.cell_value(0, c) for c in range(s.ncols)))
+print(s.nrows > 2, s.cell_value(1, 0), s.cell_value(1, 1), s.cell_value(1, 20), s.cell_value(s.nrows - 1, 20))
+)").trimmed();
+    // The generated commune's households have a dwelling each, written under the heads.
+    EXPECT_EQ(sheet, "32\n"
+                     "Nr. crt.|Tip cladire|Risc seismic|Tip adresa|Judet|Localitate|Sat/Sector|Tip strada|Strada|Numar|Bloc|"
+                     "Scara|Etaj|Apartament|Suprafata (mp)|Cod postal|Tip persoana|Nume / Denumire proprietar|"
+                     "Prenume proprietar|CNP/CUI|Cota parte (%)|Judet domiciliu|Localitate domiciliu|Sat/Sector domiciliu|"
+                     "Tip strada domiciliu|Strada domiciliu|Numar domiciliu|Bloc domiciliu|Scara domiciliu|Etaj domiciliu|"
+                     "Apartament domiciliu|Cod postal domiciliu\n"
+                     "True 1.0 A 100.0 100.0");
+}
+
+TEST(StatisticWindows, PastureLocalitiesAreThoseOfHouseholds)
+{
+    StatisticWindows w;
+    w.db.execute("INSERT INTO " + w.table("Volume") + " (IDVOL, LOCALIT, TIPRA, VOLUM) VALUES (900, 'ZONA FIRME', 3, 900)");
+    QStringList localities;
+    testsupport::whenShown(w.selPasuni, [&] {
+        for (int i = 0; i < w.selPasuni.LocalitC->count(); ++i)
+            localities << w.selPasuni.LocalitC->itemText(i);
+        EXPECT_EQ(w.selPasuni.LocalitC->currentIndex(), 0);
+        w.selPasuni.CloseBut->click();
+    });
+    EXPECT_FALSE(w.selPasuni.Execute());
+    ASSERT_GE(localities.size(), 2);
+    EXPECT_EQ(localities.first(), "* INDIFERENT");
+    EXPECT_FALSE(localities.contains("ZONA FIRME")) << localities.join(", ").toStdString();
 }
 
 TEST(StatisticWindows, PastureTablesAfterTheirChoosers)
