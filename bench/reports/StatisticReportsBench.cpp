@@ -43,7 +43,8 @@ struct Bench {
     double worst = 0;
     QString worstWhat;
 
-    // Runs every statement of the list: a SELECT read whole, another statement executed.
+    // Runs every statement of the list: a SELECT read whole, another statement executed; the rows
+    // read counted.
     int Ours(const QList<Statement> &statements)
     {
         int rows = 0;
@@ -57,11 +58,15 @@ struct Bench {
         }
         return rows;
     }
+    // The same on native; both count the rows read only.
     int Native(const QList<Statement> &statements, const QString &work = {})
     {
         int rows = 0;
-        for (const Statement &s : statements)
-            rows += ground.native.Run(ground.Natively(s.text, work, QStringLiteral("Work")), s.params);
+        for (const Statement &s : statements) {
+            const int n = ground.native.Run(ground.Natively(s.text, work, QStringLiteral("Work")), s.params);
+            if (s.text.startsWith(QStringLiteral("SELECT")))
+                rows += n;
+        }
         return rows;
     }
     // The rows of a SELECT, for the code that turns them.
@@ -140,24 +145,40 @@ struct Bench {
         Print(what, m, ourRows, peerRows);
     }
 
-    // A work table filled from the rows of the sources, each turned by row, then read back.
+    // A work table filled from the rows of the sources, each turned by row, then read back; the
+    // parts of the last run of each side printed under it.
     void Turned(const QString &what, const QString &columns, const QList<Statement> &sources,
                 const std::function<QVariantList(const QVariantList &)> &turn,
                 const std::function<Statement(const QString &)> &select)
     {
+        struct Parts {
+            double reading = 0, writing = 0, readingBack = 0;
+        } parts[2];
         const auto run = [&](const QString &table, bool native) {
+            Parts &p = parts[native];
+            p = {};
+            QElapsedTimer t;
             for (const Statement &source : sources) {
+                t.start();
                 QList<QVariantList> rows;
                 for (const QVariantList &row : native ? NativeRows(source) : OurRows(source))
                     rows.append(turn(row));
+                p.reading += benchsupport::Ms(t);
+                t.start();
                 const QList<Statement> inserts = reports::InsertStatements(table, rows);
                 native ? Native(inserts, table) : Ours(inserts);
+                p.writing += benchsupport::Ms(t);
             }
-            return native ? Native({select(table)}, table) : Ours({select(table)});
+            t.start();
+            const int n = native ? Native({select(table)}, table) : Ours({select(table)});
+            p.readingBack = benchsupport::Ms(t);
+            return n;
         };
         WithWorkTable(
             what, columns, [&](const QString &table) { return run(table, false); },
             [&](const QString &table) { return run(table, true); });
+        std::printf("  %-46s reading %.1f/%.1f, writing %.1f/%.1f, reading back %.1f/%.1f ms\n", "its parts (Halmex/SQLite):",
+                    parts[0].reading, parts[1].reading, parts[0].writing, parts[1].writing, parts[0].readingBack, parts[1].readingBack);
     }
 };
 
