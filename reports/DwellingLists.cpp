@@ -146,19 +146,17 @@ QString PaidList(const reg::RegisterContext &context, TExportXLSModel &filler, c
 
 Statement TitleDeedSelect(const reg::RegisterContext &context)
 {
-    auto part = [&](const char *name, const char *types) {
-        return QStringLiteral("SELECT A.ACT, A.NRACT, A.DATAELIB, SUM(A.SUPIN) / 10000.0 AS SUPIN, SUM(A.SUPEX) / 10000.0 AS SUPEX, "
-                              "B.POZ, B.%1 AS NUME, C.LOCALIT, C.TIPRA, C.VOLUM FROM %2 A JOIN %3 B ON A.IDID = B.IDID "
-                              "JOIN %4 C ON B.IDVOL = C.IDVOL WHERE A.ANUL = ? AND C.TIPRA IN (%5) "
-                              "GROUP BY A.ACT, A.NRACT, A.DATAELIB, B.POZ, B.%1, C.LOCALIT, C.TIPRA, C.VOLUM "
-                              // A deed lying wholly outside the built-up area is listed too.
-                              "HAVING COALESCE(SUM(A.SUPIN), 0) + COALESCE(SUM(A.SUPEX), 0) > 0")
-            .arg(QLatin1String(name), RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"),
-                 RegisterTable(context, "Volume"), QLatin1String(types));
-    };
-    return {part("NUME1", "1, 2") + QStringLiteral(" UNION ") + part("NUME3", "3") + QStringLiteral(" UNION ") + part("NUME4", "4")
-                + QStringLiteral(" ORDER BY 9, 8, 7, 1, 2"),
-            {context.YearInWork, context.YearInWork, context.YearInWork}};
+    // One pass for every register type, the holder's name by its type: the groups of the types
+    // differ by TIPRA, so they are the rows the union of one pass per type gives.
+    return {QStringLiteral("SELECT A.ACT, A.NRACT, A.DATAELIB, SUM(A.SUPIN) / 10000.0 AS SUPIN, SUM(A.SUPEX) / 10000.0 AS SUPEX, "
+                           "B.POZ, CASE C.TIPRA WHEN 3 THEN B.NUME3 WHEN 4 THEN B.NUME4 ELSE B.NUME1 END AS NUME, C.LOCALIT, C.TIPRA, "
+                           "C.VOLUM FROM %1 A JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL "
+                           "WHERE A.ANUL = ? AND C.TIPRA IN (1, 2, 3, 4) "
+                           "GROUP BY A.ACT, A.NRACT, A.DATAELIB, B.POZ, 7, C.LOCALIT, C.TIPRA, C.VOLUM "
+                           // A deed lying wholly outside the built-up area is listed too.
+                           "HAVING COALESCE(SUM(A.SUPIN), 0) + COALESCE(SUM(A.SUPEX), 0) > 0 ORDER BY 9, 8, 7, 1, 2")
+                .arg(RegisterTable(context, "Cap2B"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
+            {context.YearInWork}};
 }
 
 QString TitleDeedSlip(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)

@@ -65,9 +65,10 @@ QString LeaseStatisticColumns()
 
 Statement LeaseStatisticSource(const reg::RegisterContext &context)
 {
-    // Arable land (1) and pastures (2) only: a category outside the lists is neither.
+    // Arable land (1) and pastures (2) only: a category outside the lists is neither. The
+    // contracts are few beside the positions: read from them (CROSS JOIN keeps the order).
     return {QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA FROM %1 A "
-                           "JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
+                           "CROSS JOIN %2 B ON A.IDID = B.IDID CROSS JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
                            "AND A.PER1 >= ? AND A.CATEG IN (1, 2) AND COALESCE(B.ANULAT, '') <> 'DA'")
                 .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
             {QDate(context.YearInWork, 12, 31), QDate(context.YearInWork, 1, 1)}};

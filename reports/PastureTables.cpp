@@ -78,15 +78,7 @@ QString PastureDeed(const QString &act, const QString &number, const QDate &issu
     return deed.trimmed();
 }
 
-QString PastureHoldersColumns()
-{
-    return QStringLiteral("IDID DECIMAL(10,0), TIPRA DECIMAL(6,0), NUME CHAR(68), NUME3 CHAR(68), LOCALIT CHAR(40), "
-                          "SUPP DECIMAL(12,0), TARLAP CHAR(16), PARCP CHAR(64), NRCADP CHAR(30), BLOCFP CHAR(20), "
-                          "SUPF DECIMAL(12,0), TARLAF CHAR(16), PARCF CHAR(64), NRCADF CHAR(30), BLOCFF CHAR(20)");
-}
-
-QList<Statement> PastureHoldersStatements(const reg::RegisterContext &context, const QString &locality, int personType,
-                                          const QString &table)
+Statement PastureHoldersSelect(const reg::RegisterContext &context, const QString &locality, int personType)
 {
     QString where = QStringLiteral("FROM %1 A JOIN %2 B ON A.IDVOL = B.IDVOL JOIN %3 C ON C.IDID = A.IDID "
                                    "WHERE COALESCE(A.ANULAT, '') <> 'DA' AND C.ANUL = ?")
@@ -100,31 +92,20 @@ QList<Statement> PastureHoldersStatements(const reg::RegisterContext &context, c
         where += QStringLiteral(" AND B.TIPRA < 3");
     else if (personType == 2)
         where += QStringLiteral(" AND B.TIPRA > 2");
-    // The pasture group, then the hayfield group; the other group of the row stays empty.
-    return {
-        {QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, NRCADP, BLOCFP, SUPF, TARLAF, PARCF) "
-                        "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF, 0, '', '' "
-                        "%3 AND C.CATEG = 2")
-             .arg(table, Surface("C"), where),
-         params},
-        {QStringLiteral("INSERT INTO %1 (IDID, TIPRA, NUME, NUME3, LOCALIT, SUPP, TARLAP, PARCP, SUPF, TARLAF, PARCF, NRCADF, BLOCFF) "
-                        "SELECT A.IDID, B.TIPRA, A.NUME1, A.NUME3, B.LOCALIT, 0, '', '', %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF "
-                        "%3 AND C.CATEG = 3")
-             .arg(table, Surface("C"), where),
-         params},
-        // Legal entities show their own name.
-        {QStringLiteral("UPDATE %1 SET NUME = NUME3 WHERE TIPRA > 2").arg(table), {}},
-    };
-}
-
-Statement PastureHoldersSelect(const QString &table)
-{
+    // The pasture rows and the hayfield rows, each with the other group empty, read in one go
+    // rather than through a work table; legal entities under their own name.
+    const QString holder = QStringLiteral("A.IDID, CASE WHEN B.TIPRA > 2 THEN A.NUME3 ELSE A.NUME1 END AS NUME, B.LOCALIT");
+    const QString halves =
+        QStringLiteral("SELECT %1, %2 AS SUPP, C.NRTARLA AS TARLAP, C.NRPARC AS PARCP, C.NRCAD AS NRCADP, C.BLOCF AS BLOCFP, "
+                       "0 AS SUPF, '' AS TARLAF, '' AS PARCF, '' AS NRCADF, '' AS BLOCFF %3 AND C.CATEG = 2 UNION ALL "
+                       "SELECT %1, 0, '', '', '', '', %2, C.NRTARLA, C.NRPARC, C.NRCAD, C.BLOCF %3 AND C.CATEG = 3")
+            .arg(holder, Surface("C"), where);
     return {QStringLiteral("SELECT IDID, NUME, LOCALIT, SUM(SUPP) / 10000.0 AS SUPP, TARLAP, PARCP, SUM(SUPF) / 10000.0 AS SUPF, "
-                           "TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF FROM %1 "
+                           "TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF FROM (%1) "
                            "GROUP BY IDID, NUME, LOCALIT, TARLAP, PARCP, TARLAF, PARCF, NRCADP, BLOCFP, NRCADF, BLOCFF "
                            "ORDER BY IDID, SUPF")
-                .arg(table),
-            {}};
+                .arg(halves),
+            params + params};
 }
 
 QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &filler, const PastureHeading &heading,
@@ -132,20 +113,19 @@ QString PastureHolders(const reg::RegisterContext &context, TExportXLSModel &fil
 {
     sql::Database &db = Db(context);
     ReportProgress progress(QStringLiteral("Creez tabelul..."), 2);
-    WorkTable holders(context, QStringLiteral("TabTmp"), QStringLiteral(".dbf"), PastureHoldersColumns());
-    const QList<Statement> statements = PastureHoldersStatements(context, locality, personType, holders.Name());
-    db.execute(statements[0].text, statements[0].params);
-    progress.Step();
-    db.execute(statements[1].text, statements[1].params);
-    progress.Step();
+    const Statement select = PastureHoldersSelect(context, locality, personType);
     ReportTemplate model(context, filler, QStringLiteral("TABPAS"), QStringLiteral("TabPas"));
-    db.execute(statements[2].text, statements[2].params);
-    progress.Finish();
     filler.ReplaceMarker(QStringLiteral("[JUD]"), heading.county);
     filler.ReplaceMarker(QStringLiteral("[UAT]"), heading.commune);
     filler.ReplaceMarker(QStringLiteral("[LOCALIT]"), locality.isEmpty() ? QStringLiteral(" ") : QStringLiteral("Localitatea : ") + locality);
     filler.ReplaceMarker(QStringLiteral("[TIPP]"), personType == 0 ? QStringLiteral(" ") : QStringLiteral("Persoane : ") + personText);
-    return Filled(model, filler, db, PastureHoldersSelect(holders.Name()), open);
+    sql::Dataset rows = db.select(select.text, select.params);
+    progress.Step();
+    progress.Step();
+    progress.Finish();
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
 }
 
 Statement PastureHeadsSelect(const reg::RegisterContext &context, const PastureChoice &choice)

@@ -55,12 +55,9 @@ QString PastureAddress(const QString &county, const QString &locality, const QSt
 QString PastureDeed(const QString &act, const QString &number, const QDate &issued);
 
 // The statements of the tables, named apart from the runs for the bench.
-// Format 1: the work table's columns, its pasture and hayfield INSERTs and the entities' names,
-// then the grouped SELECT.
-QString PastureHoldersColumns();
-QList<Statement> PastureHoldersStatements(const reg::RegisterContext &context, const QString &locality, int personType,
-                                          const QString &table);
-Statement PastureHoldersSelect(const QString &table);
+// Format 1: a holder's parcels grouped by tarla, parcel, cadastral number and block, its
+// pasture rows before its hayfield rows.
+Statement PastureHoldersSelect(const reg::RegisterContext &context, const QString &locality, int personType);
 // Format 2: the heads' union; the entities' tarla totals and their parcel lists.
 Statement PastureHeadsSelect(const reg::RegisterContext &context, const PastureChoice &choice);
 Statement PastureEntityTotalsSelect(const reg::RegisterContext &context, const PastureChoice &choice);

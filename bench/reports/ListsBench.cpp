@@ -5,7 +5,7 @@
 // dataset reads it, and its SUM). Both sides run the same statements, in turn, the order
 // alternating; the xls fill is measured apart (bench/xls).
 // Then the statistic reports (StatisticReportsBench).
-// Usage: lists_bench [--households 50000] [--data FOLDER] [--runs R] [--only lists|statistic]
+// Usage: lists_bench [--households 50000] [--data FOLDER] [--runs R] [--only lists|statistic] [--plans 1]
 #include "bench/reports/ReportsBenchGround.h"
 #include "bench/reports/StatisticReportsBench.h"
 #include "bench/support/NativeSqlite.h"
@@ -148,15 +148,20 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 
 int main(int argc, char **argv)
 {
-    // --only lists or --only statistic runs one half.
+    // --only lists or --only statistic runs one half; --plans 1 prints the statistic reports'
+    // query plans.
     QString only;
-    for (int i = 1; i + 1 < argc; ++i)
+    bool plans = false;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--only") == 0)
             only = QString::fromLocal8Bit(argv[i + 1]);
+        else if (qstrcmp(argv[i], "--plans") == 0)
+            plans = qstrcmp(argv[i + 1], "1") == 0;
+    }
     return reportsbench::RunOnRegister(argc, argv, 5, [&](const QString &folder, const QString &work, int runs) {
         if (only != u"statistic")
             BenchRegister(folder, work, runs);
         if (only != u"lists")
-            reportsbench::BenchStatisticReports(folder, work + QStringLiteral("/statistic"), runs);
+            reportsbench::BenchStatisticReports(folder, work + QStringLiteral("/statistic"), runs, plans);
     });
 }

@@ -10,6 +10,7 @@
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
 #include "core/fillers/xls/ExportXLSU.h"
+#include "platform/base/Error.h"
 #include "platform/sql/Dataset.h"
 #include "reports/DwellingLists.h"
 #include "reports/LeaseReports.h"
@@ -84,6 +85,35 @@ struct Bench {
         return statement.Rows(s.params);
     }
 
+    bool plans = false;
+
+    // Both sides' query plans of the statements, with --plans.
+    void PrintPlans(const QList<Statement> &statements, const QString &work = {})
+    {
+        if (!plans)
+            return;
+        for (const Statement &s : statements) {
+            // An INSERT ... SELECT by its SELECT.
+            const qsizetype select = s.text.indexOf(QStringLiteral("SELECT "));
+            if (select < 0 || !(s.text.startsWith(QStringLiteral("SELECT")) || s.text.startsWith(QStringLiteral("INSERT"))))
+                continue;
+            const QString explain = QStringLiteral("EXPLAIN QUERY PLAN ") + s.text.mid(select);
+            std::printf("  plan, Halmex:\n");
+            try {
+                sql::Dataset read = ground.db.select(explain, s.params);
+                for (read.first(); !read.eof(); read.next())
+                    std::printf("    %s\n", qPrintable(read.value(read.fieldCount() - 1).toString()));
+            } catch (const platform::Error &e) {
+                std::printf("    (%s)\n", qPrintable(e.message()));
+            }
+            std::printf("  plan, SQLite:\n");
+            benchsupport::NativeStatement statement(ground.native.Handle(),
+                                                    ground.Natively(explain, work, QStringLiteral("Work")));
+            for (const QVariantList &row : statement.Rows(s.params))
+                std::printf("    %s\n", qPrintable(row.value(row.size() - 1).toString()));
+        }
+    }
+
     void Print(const QString &what, const benchsupport::PairMedians &m, int ours, int peer)
     {
         std::printf("%-48s %10.1f %10.1f %8.2fx  %d/%d  (%s)\n", qPrintable(what), m.ours, m.peer, m.ratio(), ours, peer,
@@ -115,6 +145,7 @@ struct Bench {
                 return benchsupport::Ms(t);
             });
         Print(what, m, ours, peer);
+        PrintPlans(statements);
     }
 
     // A report with a work table: made (ours in the temp folder, native's as Work), run, dropped.
@@ -179,6 +210,7 @@ struct Bench {
             [&](const QString &table) { return run(table, true); });
         std::printf("  %-46s reading %.1f/%.1f, writing %.1f/%.1f, reading back %.1f/%.1f ms\n", "its parts (Halmex/SQLite):",
                     parts[0].reading, parts[1].reading, parts[0].writing, parts[1].writing, parts[0].readingBack, parts[1].readingBack);
+        PrintPlans(sources);
     }
 };
 
@@ -202,24 +234,17 @@ std::pair<double, double> PaidFill(Ground &ground, const QString &work, const QL
 
 } // namespace
 
-void BenchStatisticReports(const QString &folder, const QString &work, int runs)
+void BenchStatisticReports(const QString &folder, const QString &work, int runs, bool plans)
 {
     Ground ground(folder, work, Year, kTables);
     reg::RegisterContext &context = ground.context;
     Bench b{ground, runs};
+    b.plans = plans;
     std::printf("\nstatistic reports: %s, year %d\n", qPrintable(folder), Year);
     std::printf("%-48s %10s %10s %9s  %s\n", "report's statements (median ms)", "Halmex", "SQLite", "ratio", "rows (Halmex/SQLite)");
 
     const reports::PastureHeading heading{QStringLiteral("OLT"), QStringLiteral("DEALU")};
-    b.WithWorkTable(
-        QStringLiteral("pastures format 1: every holder"), reports::PastureHoldersColumns(),
-        [&](const QString &table) {
-            return b.Ours(reports::PastureHoldersStatements(context, {}, 0, table) + QList{reports::PastureHoldersSelect(table)});
-        },
-        [&](const QString &table) {
-            return b.Native(reports::PastureHoldersStatements(context, {}, 0, table) + QList{reports::PastureHoldersSelect(table)},
-                            table);
-        });
+    b.Selects(QStringLiteral("pastures format 1: every holder"), {reports::PastureHoldersSelect(context, {}, 0)});
     const reports::PastureChoice everything;
     b.Selects(QStringLiteral("pastures format 2: heads of household"), {reports::PastureHeadsSelect(context, everything)});
     b.Selects(QStringLiteral("pastures format 2: legal entities"),

@@ -1,5 +1,6 @@
 #include "reports/DwellingLists.h"
 
+#include "platform/base/Error.h"
 #include "tests/reports/ReportFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,19 @@ TEST_F(Dwellings, UrbanAddressType)
     building(1, "1111d", 50);
     reports::PaidList(f.context, f.filler, {"OLT", "ORAS", false}, {}, true);
     EXPECT_EQ(report(2, 4), "1.0|1|FARA RISC SEISMIC|URBAN BLOC\n|||");
+}
+
+TEST_F(Dwellings, PaidLongerThanASheetIsTheLayersError)
+{
+    reports::ReportTemplate model(f.context, f.filler, "PAID", "PaidT");
+    f.filler.SelectTemplateSheet(1);
+    const QList<QVariantList> dwellings(65535, QVariantList(39, QVariant(1)));
+    try {
+        reports::WritePaidRows(f.filler, {"OLT", "DEALU", true}, dwellings);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error &e) {
+        EXPECT_TRUE(e.message().contains("65536")) << e.what();
+    }
 }
 
 TEST_F(Dwellings, BorderouPerDeedAndHolderWithOutsideOnlyDeeds)
