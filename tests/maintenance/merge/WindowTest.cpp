@@ -7,13 +7,18 @@
 #include "core/settings/RegisterSettings.h"
 #include "core/ui/ErrorUnit.h"
 #include "core/ui/ProductName.h"
+#include "editor/window/EvidenteU.h"
 #include "maintenance/archive/HbkArchive.h"
 #include "tests/support/TestRegister.h"
+#include "tests/support/WindowSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QSet>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,20 @@ protected:
     qint64 positions(TestRegister &r)
     {
         return r.db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(r.table(QStringLiteral("Identificare")))).toLongLong();
+    }
+    // Every position as locality|type|volume|position.
+    static QSet<QString> places(TestRegister &r)
+    {
+        sql::Dataset rows = r.db.select(QStringLiteral("SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ FROM %1 I JOIN %2 V ON V.IDVOL = I.IDVOL")
+                                            .arg(r.table(QStringLiteral("Identificare")), r.table(QStringLiteral("Volume"))));
+        QSet<QString> out;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            QStringList key;
+            for (int i = 0; i < 4; ++i)
+                key << rows.value(i).toString().trimmed();
+            out << key.join(QLatin1Char('|'));
+        }
+        return out;
     }
 };
 
@@ -125,11 +144,34 @@ TEST_F(SaveAddWindow, TheMainWindowsEntryRunsBothStepsAndSaysSo)
     choose(archive);
     answers = {TErori::ResultDa, TErori::ResultNu};
 
+    const QSet<QString> both = places(ours) | places(theirs);
+    ASSERT_LT(places(ours).size(), both.size());
+
     main.AddSaveB->trigger();
 
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last().Text, QStringLiteral("Adaugarea s-a facut cu bine!"));
     EXPECT_GT(positions(ours), before);
+
+    // The editor lists every position of both registers, volume by volume.
+    TEvidente editor;
+    QSet<QString> listed;
+    testsupport::whenShown(editor, [&] {
+        QSet<QString> volumes;
+        for (const QString &place : both)
+            volumes << place.section(QLatin1Char('|'), 0, 2);
+        for (const QString &volume : volumes) {
+            const QStringList parts = volume.split(QLatin1Char('|'));
+            editor.SelectVolumeFilter(parts[0], parts[1], parts[2]);
+            ASSERT_EQ(QStringList({editor.LocalitC->currentText(), editor.TipRAC->currentText(), editor.VolumC->currentText()}), parts);
+            const auto *model = editor.SMDBGrid3->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                listed << volume + QLatin1Char('|') + model->index(r, 0).data().toString().trimmed();
+        }
+        editor.reject();
+    });
+    editor.ShowRegisterEditor({}, {}, {}, {});
+    EXPECT_EQ(listed, both);
 }
 
 } // namespace
