@@ -5,6 +5,7 @@
 // transaction), and the whole integrity check, timed alone against the reminder's 15 minutes.
 // Every run works on a fresh copy of the register, made untimed.
 // Usage: maintenance_bench [--households 50000] [--archive 10000] [--runs 3] [--work FOLDER]
+//        [--register FOLDER] (a generated register copied in place of making ours)
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
@@ -26,6 +27,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,6 +39,24 @@ long MaxRssMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+// The peak resident size since the last ResetPeak, in MB (Linux; -1 elsewhere).
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+long PeakSinceResetMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    return -1;
 }
 
 void CopyFolder(const QString &from, const QString &to)
@@ -159,6 +179,85 @@ void NativeYearCopy(const QString &file)
     native.Exec(QStringLiteral("COMMIT"));
 }
 
+// The integrity check's grouped queries, deletes and inserts on native SQLite, each step in a
+// transaction of its own as ours: the five years from 2020; a group's row kept by rowid.
+void NativeCheck(const QString &file)
+{
+    benchsupport::NativeDatabase native(file);
+    native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"));
+    const QString years = QStringLiteral("WITH Y(A) AS (VALUES (2020), (2021), (2022), (2023), (2024)) ");
+    const QString outside = QStringLiteral("IDID NOT IN (SELECT IDID FROM Identificare) OR ANUL IS NULL OR ANUL NOT BETWEEN 2020 AND 2024");
+    auto step = [&native](const QStringList &statements) {
+        native.Exec(QStringLiteral("BEGIN"));
+        for (const QString &s : statements)
+            native.Run(s);
+        native.Exec(QStringLiteral("COMMIT"));
+    };
+    step({QStringLiteral("DELETE FROM Identificare WHERE IDVOL IS NULL OR IDVOL < 1"),
+          QStringLiteral("SELECT A.IDVOL, COUNT(B.IDID) FROM Volume A LEFT JOIN Identificare B ON B.IDVOL = A.IDVOL GROUP BY A.IDVOL "
+                         "HAVING COUNT(B.IDID) = 0"),
+          QStringLiteral("DELETE FROM Volume WHERE IDVOL NOT IN (SELECT IDVOL FROM Identificare WHERE IDVOL IS NOT NULL)")});
+    step({QStringLiteral("SELECT IDVOL, COUNT(*) FROM Volume GROUP BY IDVOL HAVING COUNT(*) > 1"),
+          QStringLiteral("DELETE FROM Volume WHERE rowid NOT IN (SELECT MAX(rowid) FROM Volume GROUP BY IDVOL)")});
+    step({QStringLiteral("SELECT LOCALIT, TIPRA, VOLUM, COUNT(*) FROM Volume GROUP BY LOCALIT, TIPRA, VOLUM HAVING COUNT(*) > 1"),
+          QStringLiteral("UPDATE Volume SET VOLUM = VOLUM + 100000 WHERE rowid NOT IN (SELECT MIN(rowid) FROM Volume GROUP BY LOCALIT, "
+                         "TIPRA, VOLUM)")});
+    step({QStringLiteral("DELETE FROM Identificare WHERE IDVOL NOT IN (SELECT IDVOL FROM Volume)")});
+    step({QStringLiteral("DELETE FROM Identificare WHERE IDID IS NULL OR IDID = -1 OR rowid NOT IN (SELECT MIN(rowid) FROM "
+                         "Identificare GROUP BY IDID)")});
+    step({QStringLiteral("DELETE FROM Cap1 WHERE %1 OR (RAND = 1 AND rowid NOT IN (SELECT MIN(rowid) FROM Cap1 WHERE RAND = 1 GROUP BY "
+                         "IDID, ANUL))")
+              .arg(outside)});
+    step({years + QStringLiteral("INSERT INTO Cap1 (IDID, ANUL, RAND, DECEDAT, CODSEX, COD, DENUM) SELECT I.IDID, Y.A, 1, 'NU', '1', "
+                                 "'1', 'cap de gospodarie' FROM Identificare I, Y WHERE NOT EXISTS (SELECT 1 FROM Cap1 C WHERE "
+                                 "C.IDID = I.IDID AND C.ANUL = Y.A AND C.RAND = 1)")});
+    struct Pass {
+        const char *table;
+        bool perYear, missing;
+    };
+    QList<Pass> passes = {{"Declaratii", true, false}, {"Cap2A", true, true}, {"Cap2B", false, false}, {"Fisiere", false, false}};
+    for (const char *t : {"Cap3", "Cap4A", "Cap4A1", "Cap4B1", "Cap4B2", "Cap4C", "Cap5A", "Cap5B", "Cap5C", "Cap5D", "Cap6", "Cap7",
+                          "Cap8", "Cap9", "Cap10A", "Cap10B"})
+        passes << Pass{t, true, true};
+    for (const char *t : {"Cap11", "Cap12", "Cap13", "Cap14", "Cap15A", "Cap15B", "Cap16"})
+        passes << Pass{t, false, false};
+    for (const Pass &pass : passes) {
+        const QString table = QLatin1String(pass.table);
+        QString remove = QStringLiteral("DELETE FROM %1 WHERE ").arg(table);
+        if (!ColumnsOf(table).contains(QStringLiteral("ANUL")))
+            remove += QStringLiteral("IDID NOT IN (SELECT IDID FROM Identificare)");
+        else if (!pass.perYear)
+            remove += outside;
+        else
+            remove += outside + QStringLiteral(" OR rowid NOT IN (SELECT MIN(rowid) FROM %1 GROUP BY IDID, ANUL)").arg(table);
+        QStringList statements{remove};
+        if (table == u"Fisiere")
+            statements << QStringLiteral("SELECT IDID, ANUL, RAND, COUNT(*) FROM Fisiere GROUP BY IDID, ANUL, RAND HAVING COUNT(*) > 1");
+        if (table == u"Cap11")
+            statements << QStringLiteral("SELECT IDID, RAND, COUNT(*) FROM Cap11 GROUP BY IDID, RAND HAVING COUNT(*) > 1");
+        step(statements);
+        if (!pass.missing)
+            continue;
+        native.Exec(QStringLiteral("BEGIN"));
+        const int added = native.Run(years + QStringLiteral("INSERT INTO %1 (IDID, ANUL) SELECT I.IDID, Y.A FROM Identificare I, Y WHERE "
+                                                            "NOT EXISTS (SELECT 1 FROM %1 C WHERE C.IDID = I.IDID AND C.ANUL = Y.A)")
+                                         .arg(table));
+        if (added > 0) {
+            for (const schema::ChapterShape &shape : schema::chapterShapes()) {
+                if (shape.table.compare(table, Qt::CaseInsensitive) != 0)
+                    continue;
+                QStringList sets;
+                for (const schema::ChapterFamily &family : shape.families)
+                    for (int n = 1; n <= shape.rows; ++n)
+                        sets << QStringLiteral("%1%2 = 0").arg(family.prefix).arg(n);
+                const QString test = table == u"Cap5A" ? QStringLiteral("T1") : shape.families.first().prefix + QLatin1Char('1');
+                native.Run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 IS NULL").arg(table, sets.join(u','), test));
+            }
+        }
+        native.Exec(QStringLiteral("COMMIT"));
+    }
+}
+
 void Print(const char *what, double ours, double peer)
 {
     std::printf("%-44s %10.1f %10.1f %8.2fx  %s\n", what, ours, peer, peer > 0 ? ours / peer : 0.0,
@@ -171,7 +270,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int households = 50000, archive = 10000, runs = 3;
-    QString workFolder;
+    QString workFolder, registerFolder;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == u"--households")
@@ -182,13 +281,19 @@ int main(int argc, char **argv)
             runs = args[i + 1].toInt();
         else if (args[i] == u"--work")
             workFolder = args[i + 1];
+        else if (args[i] == u"--register")
+            registerFolder = args[i + 1];
     }
     QTemporaryDir temp(workFolder.isEmpty() ? QDir::tempPath() + QStringLiteral("/maintenance_bench-XXXXXX")
                                             : workFolder + QStringLiteral("/maintenance_bench-XXXXXX"));
     const QString root = temp.path();
     try {
         const QString ours = root + QStringLiteral("/ours"), theirs = root + QStringLiteral("/theirs");
-        generator::GenerateForBench(ours, households);
+        if (registerFolder.isEmpty()) {
+            generator::GenerateForBench(ours, households);
+        } else {
+            CopyFolder(registerFolder, ours);
+        }
         generator::Options other;
         other.folder = theirs;
         other.households = archive;
@@ -196,11 +301,14 @@ int main(int argc, char **argv)
         generator::generateCommune(other);
         MakeNative(root + QStringLiteral("/ours.sqlite"), ours);
         MakeNative(root + QStringLiteral("/theirs.sqlite"), theirs);
-        std::printf("\n%d households, archive of %d\n", households, archive);
+        std::printf("\n%s, archive of %d households\n",
+                    registerFolder.isEmpty() ? qPrintable(QStringLiteral("%1 households").arg(households)) : qPrintable(registerFolder),
+                    archive);
         std::printf("%-44s %10s %10s %9s\n", "step (median ms)", "Halmex", "SQLite", "ratio");
 
         std::vector<double> merge, nativeMerge, copy, nativeCopy;
         qint64 common = 0;
+        long mergePeak = -1;
         for (int run = 0; run < runs; ++run) {
             const QString work = root + QStringLiteral("/run");
             QDir(work).removeRecursively();
@@ -208,11 +316,13 @@ int main(int argc, char **argv)
             CopyFolder(theirs, work + QStringLiteral("/Unpacked"));
             {
                 Program p(work, work + QStringLiteral("/Data"));
+                ResetPeak();
                 QElapsedTimer t;
                 t.start();
                 const maint::BackupCounts counts = maint::CountBackup(p.context, work + QStringLiteral("/Unpacked"));
                 maint::MergeBackup(p.context, work + QStringLiteral("/Unpacked"), counts, true);
                 merge.push_back(Ms(t));
+                mergePeak = std::max(mergePeak, PeakSinceResetMb());
                 common = counts.common;
                 p.db.releaseAll();
             }
@@ -250,23 +360,38 @@ int main(int argc, char **argv)
         }
         std::printf("(%lld common positions replaced)\n", common);
         Print("merge of the archive", benchsupport::Median(merge), benchsupport::Median(nativeMerge));
+        std::printf("(peak memory during the merge: %ld MB)\n", mergePeak);
         Print("year copy 2021 -> 2022, every chapter", benchsupport::Median(copy), benchsupport::Median(nativeCopy));
 
         const QString work = root + QStringLiteral("/run");
-        QDir(work).removeRecursively();
-        CopyFolder(ours, work + QStringLiteral("/Data"));
-        {
-            Program p(work, work + QStringLiteral("/Data"));
-            maint::CheckWindow quiet;
-            quiet.addLine = quiet.appendToLine = quiet.setLabel = [](const QString &) {};
-            quiet.advance = quiet.pump = [] {};
-            quiet.stopRequested = [] { return false; };
-            maint::IntegrityCheck check(p.context, {"2020", "2021", "2022", "2023", "2024"}, quiet);
-            QElapsedTimer t;
-            t.start();
-            check.Run();
-            std::printf("%-44s %10.1f ms (the reminder announces 15 minutes)\n", "whole integrity check", Ms(t));
+        std::vector<double> checks, nativeChecks;
+        for (int run = 0; run < runs; ++run) {
+            QDir(work).removeRecursively();
+            CopyFolder(ours, work + QStringLiteral("/Data"));
+            {
+                Program p(work, work + QStringLiteral("/Data"));
+                maint::CheckWindow quiet;
+                quiet.addLine = quiet.appendToLine = quiet.setLabel = [](const QString &) {};
+                quiet.advance = quiet.pump = [] {};
+                quiet.stopRequested = [] { return false; };
+                maint::IntegrityCheck check(p.context, {"2020", "2021", "2022", "2023", "2024"}, quiet);
+                QElapsedTimer t;
+                t.start();
+                check.Run();
+                checks.push_back(Ms(t));
+                p.db.releaseAll();
+            }
+            QFile::copy(root + QStringLiteral("/ours.sqlite"), work + QStringLiteral("/n.sqlite"));
+            {
+                QElapsedTimer t;
+                t.start();
+                NativeCheck(work + QStringLiteral("/n.sqlite"));
+                nativeChecks.push_back(Ms(t));
+            }
         }
+        QDir(work).removeRecursively();
+        Print("whole integrity check", benchsupport::Median(checks), benchsupport::Median(nativeChecks));
+        std::printf("(the reminder announces 15 minutes: %.1f min)\n", benchsupport::Median(checks) / 60000.0);
         std::printf("largest memory of the run: %ld MB\n", MaxRssMb());
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
