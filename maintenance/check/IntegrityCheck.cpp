@@ -97,25 +97,29 @@ bool IntegrityCheck::checkpoint()
     return true;
 }
 
-int IntegrityCheck::walk(const QString &tableFile, const std::function<bool(sql::Dataset &)> &remove)
+int IntegrityCheck::walk(const QString &tableFile, const QStringList &columns, const std::function<bool(sql::Dataset &)> &remove)
 {
     sql::Database &db = context_.Database(QStringLiteral("Verificare integritate"));
-    sql::Dataset rows = db.openTable(tableFile);
-    int deleted = 0;
-    // Each row once: after the last row is deleted the cursor falls back on the one before it.
-    const int count = rows.recordCount();
-    rows.first();
-    for (int seen = 1; seen <= count && !rows.eof(); ++seen) {
-        if (seen % 50 == 0)
+    // Only the columns the test reads, in file order: a whole row of a wide chapter costs far
+    // more than the test.
+    sql::Dataset rows = db.select(QStringLiteral("SELECT rowid AS RECORDID, %1 FROM %2 ORDER BY rowid")
+                                      .arg(columns.join(QLatin1Char(',')), sql::table(tableFile)));
+    QVariantList doomed;
+    int seen = 0;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (++seen % 50 == 0)
             window_.pump();
-        if (remove(rows)) {
-            rows.remove();
-            ++deleted;
-        } else {
-            rows.next();
-        }
+        if (remove(rows))
+            doomed << rows.value(0);
     }
-    return deleted;
+    // Record numbers stay put while rows are deleted, so they go in bound chunks.
+    constexpr int kChunk = 500;
+    for (qsizetype at = 0; at < doomed.size(); at += kChunk) {
+        const QVariantList chunk = doomed.mid(at, kChunk);
+        QStringList marks(chunk.size(), QStringLiteral("?"));
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(sql::table(tableFile), marks.join(QLatin1Char(','))), chunk);
+    }
+    return int(doomed.size());
 }
 
 void IntegrityCheck::resetMarks()
@@ -210,7 +214,7 @@ void IntegrityCheck::emptyVolumes()
     }
     window_.appendToLine(QStringLiteral("%1 linii. Reparam...").arg(empty.recordCount()));
     // The first row of each empty volume's id.
-    walk(file(QStringLiteral("Volume")), [&ids](sql::Dataset &row) { return ids.remove(text(row.value(QStringLiteral("IDVOL")))); });
+    walk(file(QStringLiteral("Volume")), {QStringLiteral("IDVOL")}, [&ids](sql::Dataset &row) { return ids.remove(text(row.value(QStringLiteral("IDVOL")))); });
     window_.addLine(QStringLiteral(" * Reparat *"));
 }
 
@@ -229,7 +233,7 @@ void IntegrityCheck::duplicateVolumeIds()
         extra.insert(text(groups.value(0)), groups.value(1).toInt() - 1);
     window_.appendToLine(QStringLiteral("%1 linii. Reparam...").arg(groups.recordCount()));
     // The last row of each group in file order stays.
-    walk(file(QStringLiteral("Volume")), [&extra](sql::Dataset &row) {
+    walk(file(QStringLiteral("Volume")), {QStringLiteral("IDVOL")}, [&extra](sql::Dataset &row) {
         auto it = extra.find(text(row.value(QStringLiteral("IDVOL"))));
         if (it == extra.end() || *it == 0)
             return false;
@@ -290,7 +294,7 @@ void IntegrityCheck::positionsWithoutVolume()
     QSet<QString> ids;
     for (volumes.first(); !volumes.eof(); volumes.next())
         ids << text(volumes.value(0));
-    const int deleted = walk(file(QStringLiteral("Identificare")),
+    const int deleted = walk(file(QStringLiteral("Identificare")), {QStringLiteral("IDVOL")},
                              [&ids](sql::Dataset &row) { return !ids.contains(text(row.value(QStringLiteral("IDVOL")))); });
     if (deleted > 0)
         window_.addLine(QStringLiteral(" * Am sters %1 linii.").arg(deleted));
@@ -303,7 +307,7 @@ void IntegrityCheck::positionIds()
     numberedLine(QStringLiteral("IDID dublat sau null in Identificare...."), QStringLiteral("5. Identificari cu IDID dublat sau nul...."));
     households_.clear();
     householdIndex_.clear();
-    const int deleted = walk(file(QStringLiteral("Identificare")), [this](sql::Dataset &row) {
+    const int deleted = walk(file(QStringLiteral("Identificare")), {QStringLiteral("IDID")}, [this](sql::Dataset &row) {
         bool ok = false;
         const QString id = text(row.value(QStringLiteral("IDID")));
         const qint64 number = id.toLongLong(&ok);
@@ -324,7 +328,8 @@ void IntegrityCheck::headRowsPhase1()
 {
     numberedLine(QStringLiteral("Cap.1 faza 1/2..."), QStringLiteral("6. Verific Cap.1 faza 1..."));
     resetMarks();
-    const int deleted = walk(file(QStringLiteral("Cap1")), [this](sql::Dataset &row) {
+    const int deleted = walk(file(QStringLiteral("Cap1")), {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("RAND")},
+                             [this](sql::Dataset &row) {
         const int h = householdIndex_.value(text(row.value(QStringLiteral("IDID"))), -1);
         if (h < 0)
             return true;
@@ -371,7 +376,10 @@ void IntegrityCheck::removeExtraRows(const QString &name, bool perYear)
     bool hasYear = false;
     for (const dbf::Column &column : context_.Db->columns(tableFile))
         hasYear = hasYear || column.name.compare(QLatin1String("ANUL"), Qt::CaseInsensitive) == 0;
-    const int deleted = walk(tableFile, [&](sql::Dataset &row) {
+    QStringList columns{QStringLiteral("IDID")};
+    if (hasYear)
+        columns << QStringLiteral("ANUL");
+    const int deleted = walk(tableFile, columns, [&](sql::Dataset &row) {
         const int h = householdIndex_.value(text(row.value(QStringLiteral("IDID"))), -1);
         if (h < 0)
             return true;
@@ -428,7 +436,8 @@ void IntegrityCheck::duplicateScans()
     QHash<QString, int> extra;
     for (groups.first(); !groups.eof(); groups.next())
         extra.insert(keyOf(groups, false), groups.value(3).toInt() - 1);
-    const int deleted = extra.isEmpty() ? 0 : walk(scans, [&](sql::Dataset &row) {
+    const int deleted = extra.isEmpty() ? 0 : walk(scans, {QStringLiteral("IDID"), QStringLiteral("ANUL"), QStringLiteral("RAND")},
+                                                   [&](sql::Dataset &row) {
         auto it = extra.find(keyOf(row, true));
         if (it == extra.end() || *it == 0)
             return false;

@@ -67,8 +67,8 @@ private:
     int yearSlot(const QVariant &anul) const; // 0..4, or -1 outside the five years
     void numberedLine(const QString &label, const QString &text);
     void reportDeleted(int count, const QString &noneText);
-    // Walks the table in file order; rows the test picks are deleted. The rows deleted.
-    int walk(const QString &tableFile, const std::function<bool(sql::Dataset &)> &remove);
+    // Walks the table's columns in file order; rows the test picks are deleted. The rows deleted.
+    int walk(const QString &tableFile, const QStringList &columns, const std::function<bool(sql::Dataset &)> &remove);
     void resetMarks();
 
     reg::RegisterContext &context_;
