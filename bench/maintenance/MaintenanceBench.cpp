@@ -41,21 +41,22 @@ long MaxRssMb()
     return usage.ru_maxrss / 1024;
 }
 
-// The peak resident size since the last ResetPeak, in MB (Linux; -1 elsewhere).
+// Starts the peak resident size (VmHWM) afresh from the present one (Linux; nothing elsewhere).
 void ResetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
 }
-long PeakSinceResetMb()
+// A size line of /proc/self/status ("VmHWM", "VmRSS"), in MB; -1 when missing.
+long StatusMb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong() / 1024;
     return -1;
 }
 
@@ -308,7 +309,7 @@ int main(int argc, char **argv)
 
         std::vector<double> merge, nativeMerge, copy, nativeCopy;
         qint64 common = 0;
-        long mergePeak = -1;
+        long mergePeak = -1, mergeStart = -1;
         for (int run = 0; run < runs; ++run) {
             const QString work = root + QStringLiteral("/run");
             QDir(work).removeRecursively();
@@ -317,12 +318,13 @@ int main(int argc, char **argv)
             {
                 Program p(work, work + QStringLiteral("/Data"));
                 ResetPeak();
+                mergeStart = StatusMb("VmRSS");
                 QElapsedTimer t;
                 t.start();
                 const maint::BackupCounts counts = maint::CountBackup(p.context, work + QStringLiteral("/Unpacked"));
                 maint::MergeBackup(p.context, work + QStringLiteral("/Unpacked"), counts, true);
                 merge.push_back(Ms(t));
-                mergePeak = std::max(mergePeak, PeakSinceResetMb());
+                mergePeak = std::max(mergePeak, StatusMb("VmHWM"));
                 common = counts.common;
                 p.db.releaseAll();
             }
@@ -360,7 +362,7 @@ int main(int argc, char **argv)
         }
         std::printf("(%lld common positions replaced)\n", common);
         Print("merge of the archive", benchsupport::Median(merge), benchsupport::Median(nativeMerge));
-        std::printf("(peak memory during the merge: %ld MB)\n", mergePeak);
+        std::printf("(memory during the merge: %ld MB at its start, %ld MB at its peak)\n", mergeStart, mergePeak);
         Print("year copy 2021 -> 2022, every chapter", benchsupport::Median(copy), benchsupport::Median(nativeCopy));
 
         const QString work = root + QStringLiteral("/run");
