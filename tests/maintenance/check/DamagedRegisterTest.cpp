@@ -1,11 +1,16 @@
-// A generated register damaged by another dBase writer (python3-dbf), checked from the window.
+// A generated register damaged by another dBase writer (python3-dbf), checked from the main
+// window's entry.
 #include "maintenance/check/VerificareU.h"
 
+#include "core/mainwindow/Unit3.h"
+#include "core/startup/Unit1.h"
 #include "core/ui/ErrorUnit.h"
+#include "tests/core/mainwindow/MenuSupport.h"
 #include "core/upkeep/UpkeepDates.h"
 #include "tests/support/TestRegister.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -67,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(DamagedRegister, TheCheckWindowRepairsWhatAnotherWriterLeft)
+TEST_F(DamagedRegister, TheMainWindowsEntryRunsTheCheckThatRepairsWhatAnotherWriterLeft)
 {
     REQUIRE_PYTHON_MODULE("dbf");
     r.db.releaseAll();
@@ -81,9 +86,18 @@ TEST_F(DamagedRegister, TheCheckWindowRepairsWhatAnotherWriterLeft)
     QList<TErori::Message> messages;
     erori.SetAnswerHook([&](const TErori::Message &m) {
         messages << m;
-        return int(TErori::ResultOK);
+        return int(m.Kind == TErori::Confirmation ? TErori::ResultDa : TErori::ResultOK);
     });
-    window.Context = &r.context;
+    TForm1 form;
+    form.Context = r.context;
+    form.Context.ReadOnlyUser = 0;
+    TForm3 main;
+    mainwindow::CommandTable commands = mainwindow::MainWindowCommands();
+    ASSERT_TRUE(commands.SetRun({QStringLiteral("Utilitare"), QStringLiteral("Verificare integritate date")},
+                                [this](TForm3 &) { window.Start(); }));
+    main.SetCommands(std::move(commands));
+    main.ApplyLogin();
+    window.Context = &form.Context;
     window.Years = [] { return QStringList{"2020", "2021", "2022", "2023", "2024"}; };
     QString report;
     auto *poll = new QTimer(&window);
@@ -96,9 +110,11 @@ TEST_F(DamagedRegister, TheCheckWindowRepairsWhatAnotherWriterLeft)
         window.CloseBut->click();
     });
     poll->start();
-    window.Start();
+    QAction *entry = menutest::Entry(main.PopupMenu2, {QStringLiteral("Verificare integritate date")});
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
 
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << (messages.isEmpty() ? "" : messages[0].Text.toStdString());
     EXPECT_TRUE(report.contains(QStringLiteral(" * AM SCHIMBAT : Loc."))) << report.toStdString();
     EXPECT_TRUE(report.endsWith(QStringLiteral(" *** VERIFICARE INCHEIATA ***")));
     // No two volumes at one place, none lost.
@@ -114,7 +130,7 @@ TEST_F(DamagedRegister, TheCheckWindowRepairsWhatAnotherWriterLeft)
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ANUL IS NULL OR ANUL < 2020 OR ANUL > 2024"), "Cap3"), QStringList{"0"});
     EXPECT_EQ(column(QStringLiteral("SELECT RAND, ADRESA FROM %1 WHERE IDID = %2 ORDER BY RAND").arg(QStringLiteral("%1"), added), "Cap11"),
               (QStringList{"1|x", "4|y", "7|z"}));
-    EXPECT_EQ(r.context.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("LASTCHECK")).whole(),
+    EXPECT_EQ(form.Context.ReadSettingNumber(QStringLiteral("CONST"), QStringLiteral("LASTCHECK")).whole(),
               upkeep::DayNumber(QDate::currentDate()));
 }
 
