@@ -57,61 +57,42 @@ QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &fil
     return FillAndFinish(model, filler, db, select.text, select.params, open);
 }
 
-QString LeaseStatisticColumns()
+namespace {
+
+// A date of the engine (ISO text) as "dd.MM.yyyy".
+QString DayText(const QString &column)
 {
-    return QStringLiteral("LOCALIT CHAR(40), NUME CHAR(240), NRCON CHAR(24), PER0 DATE, PER1 DATE, CATEG DECIMAL(6,0), "
-                          "SUPDATA DECIMAL(12,4), REDEVENTA DECIMAL(10,2), PERIOADA CHAR(24), CATEGS CHAR(12)");
+    return QStringLiteral("SUBSTR(%1, 9, 2) || '.' || SUBSTR(%1, 6, 2) || '.' || SUBSTR(%1, 1, 4)").arg(column);
 }
 
-Statement LeaseStatisticSource(const reg::RegisterContext &context)
+} // namespace
+
+Statement LeaseStatisticSelect(const reg::RegisterContext &context)
 {
-    // Arable land (1) and pastures (2) only: a category outside the lists is neither. The
+    // Arable land (1) and pastures (2) only: a category outside the list is neither. The period
+    // and the category's name are made in the statement, so no work table is written. The
     // contracts are few beside the positions: read from them (CROSS JOIN keeps the order).
-    return {QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA FROM %1 A "
-                           "CROSS JOIN %2 B ON A.IDID = B.IDID CROSS JOIN %3 C ON B.IDVOL = C.IDVOL WHERE A.SUPDATA > 0 AND A.PER0 <= ? "
-                           "AND A.PER1 >= ? AND A.CATEG IN (1, 2) AND COALESCE(B.ANULAT, '') <> 'DA'")
-                .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume")),
+    return {QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA, "
+                           "%4 || ' - ' || %5 AS PERIOADA, CASE A.CATEG WHEN 1 THEN 'Arabil' ELSE 'Pasune' END AS CATEGS "
+                           "FROM %1 A CROSS JOIN %2 B ON A.IDID = B.IDID CROSS JOIN %3 C ON B.IDVOL = C.IDVOL "
+                           "WHERE A.SUPDATA > 0 AND A.PER0 <= ? AND A.PER1 >= ? AND A.CATEG IN (1, 2) "
+                           "AND COALESCE(B.ANULAT, '') <> 'DA' ORDER BY C.LOCALIT, A.NRCON")
+                .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"),
+                     DayText(QStringLiteral("A.PER0")), DayText(QStringLiteral("A.PER1"))),
             {QDate(context.YearInWork, 12, 31), QDate(context.YearInWork, 1, 1)}};
-}
-
-QVariantList LeaseStatisticRow(const QVariantList &source)
-{
-    const QString format = QStringLiteral("dd.MM.yyyy");
-    const QString period = source.value(3).toDate().toString(format) + QStringLiteral(" - ") + source.value(4).toDate().toString(format);
-    QVariantList row = source.mid(0, 8);
-    row << period << (source.value(5).toInt() == 1 ? QStringLiteral("Arabil") : QStringLiteral("Pasune"));
-    return row;
-}
-
-Statement LeaseStatisticSelect(const QString &table)
-{
-    return {QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, NRCON").arg(table), {}};
 }
 
 QString LeaseStatistic(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)
 {
     sql::Database &db = Db(context);
     ReportProgress progress(QStringLiteral("Aleg Contractele..."), 1);
-    WorkTable leases(context, QStringLiteral("ArendaTmp"), QStringLiteral(".dbf"), LeaseStatisticColumns());
-    {
-        QList<QVariantList> rows;
-        {
-            const Statement source = LeaseStatisticSource(context);
-            sql::Dataset read = db.select(source.text, source.params);
-            progress.Restart(QStringLiteral("Aleg Contractele..."), read.recordCount() / 200);
-            for (read.first(); !read.eof(); read.next()) {
-                rows.append(LeaseStatisticRow(RowValues(read)));
-                if (rows.size() % 200 == 0)
-                    progress.Step();
-            }
-        }
-        for (const Statement &insert : InsertStatements(leases.Name(), rows))
-            db.execute(insert.text, insert.params);
-    }
-    progress.Finish();
+    const Statement select = LeaseStatisticSelect(context);
     ReportTemplate model(context, filler, QStringLiteral("ARENDASTAT"), QStringLiteral("ArendaS"));
-    const Statement select = LeaseStatisticSelect(leases.Name());
-    return FillAndFinish(model, filler, db, select.text, select.params, open);
+    sql::Dataset rows = db.select(select.text, select.params);
+    progress.Finish();
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
 }
 
 int EsopBuildingClass(const QString &type)

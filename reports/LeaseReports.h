@@ -37,14 +37,11 @@ QString EsopReport(const reg::RegisterContext &context, TExpXLSOLE &filler, bool
 int EsopBuildingClass(const QString &type);
 
 // The statements of the reports, named apart from the runs for the bench: the situation's
-// SELECT of a layout; the statistic's work table columns, its contracts, the work table row made
-// of one of them and its SELECT; eSOP's buildings and its machinery sums.
+// SELECT of a layout; the statistic's contracts with their period and category; eSOP's
+// buildings and its machinery sums.
 Statement LeaseSituationSelect(const reg::RegisterContext &context, int layout, const QString &commune, const QString &county,
                                const QDate &today);
-QString LeaseStatisticColumns();
-Statement LeaseStatisticSource(const reg::RegisterContext &context);
-QVariantList LeaseStatisticRow(const QVariantList &source);
-Statement LeaseStatisticSelect(const QString &table);
+Statement LeaseStatisticSelect(const reg::RegisterContext &context);
 Statement EsopBuildingsSelect(const reg::RegisterContext &context);
 Statement EsopMachinerySelect(const reg::RegisterContext &context);
 

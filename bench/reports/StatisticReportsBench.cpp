@@ -263,8 +263,7 @@ void BenchStatisticReports(const QString &folder, const QString &work, int runs,
               {reports::LeaseSituationSelect(context, 1, heading.commune, heading.county, today)});
     b.Selects(QStringLiteral("lease situation 2: per lessee"),
               {reports::LeaseSituationSelect(context, 2, heading.commune, heading.county, today)});
-    b.Turned(QStringLiteral("lease statistic: contracts of the year"), reports::LeaseStatisticColumns(),
-             {reports::LeaseStatisticSource(context)}, reports::LeaseStatisticRow, reports::LeaseStatisticSelect);
+    b.Selects(QStringLiteral("lease statistic: contracts of the year"), {reports::LeaseStatisticSelect(context)});
     b.Selects(QStringLiteral("eSOP: buildings and machinery"),
               {reports::EsopBuildingsSelect(context), reports::EsopMachinerySelect(context)});
     std::printf("slowest: %s, %.2fx (%s)\n", qPrintable(b.worstWhat), b.worst, qPrintable(benchsupport::LoadAverage()));
