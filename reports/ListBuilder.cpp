@@ -18,11 +18,7 @@ namespace {
 const QString kNoBound = QStringLiteral("Nu ati specificat nicio valoare!");
 const QString kWhole = QStringLiteral("Aici trebuie o valoare intreaga!");
 
-// The fourteen household columns of the work tables, in the order the list shows them.
-const QString kHouseholdColumns = QStringLiteral(
-    "IDID DECIMAL(10,0), LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), ROL CHAR(9), "
-    "NUME CHAR(68), STRADA CHAR(32), NR CHAR(32), BLOC CHAR(16), SCARA CHAR(10), ETAJ CHAR(8), APART CHAR(8), "
-    "CNP CHAR(13)");
+// The fourteen household columns, in the order the list shows them.
 const QString kHouseholdNames =
     QStringLiteral("IDID, LOCALIT, TIPRA, VOLUM, POZ, ROL, NUME, STRADA, NR, BLOC, SCARA, ETAJ, APART, CNP");
 
@@ -77,7 +73,7 @@ QString Group(const Condition &c, int index, QVariantList &params)
 
 // The household columns in Identificare (B) by the volume's register type (A): the name, address
 // and code of group 1 for types 1 and 2, of group 3 (with CUIR) for type 3, of group 4 for type 4.
-QString HouseholdSource()
+QStringList HouseholdSource()
 {
     QStringList columns{QStringLiteral("B.IDID"), QStringLiteral("A.LOCALIT"), QStringLiteral("A.TIPRA"),
                         QStringLiteral("A.VOLUM"), QStringLiteral("B.POZ"), QStringLiteral("B.ROL")};
@@ -87,7 +83,7 @@ QString HouseholdSource()
                        + QStringLiteral("3 ELSE ") + f + QStringLiteral("4 END");
     }
     columns << QStringLiteral("CASE WHEN A.TIPRA <= 2 THEN B.CNP1 ELSE B.CUIR END");
-    return columns.join(QStringLiteral(", "));
+    return columns;
 }
 
 } // namespace
@@ -273,65 +269,55 @@ QString ConditionTable::File() const
     return impl_->table.File();
 }
 
-QString ListTableColumns(const QList<Condition> &conditions)
+reports::Statement ListSelect(const reg::RegisterContext &context, const QList<Condition> &conditions,
+                              const ListOptions &options)
 {
-    QStringList columns{kHouseholdColumns};
-    for (int i = 0; i < conditions.size(); ++i)
-        columns << QStringLiteral("VAL%1%2").arg(i + 1).arg(IsTextCondition(conditions[i]) ? QStringLiteral(" CHAR(6)")
-                                                                                          : QStringLiteral(" DECIMAL(16,4)"));
-    return columns.join(QStringLiteral(", "));
-}
-
-QList<reports::Statement> ListStatements(const reg::RegisterContext &context, const QList<Condition> &conditions,
-                                const ListOptions &options, const QString &householdsTable, const QString &list)
-{
-    // One pass over the positions for every register type asked.
-    reports::Statement households{QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 A JOIN %5 B ON B.IDVOL = A.IDVOL "
-                                                 "WHERE %6 AND COALESCE(B.ANULAT, '') <> ?")
-                                      .arg(householdsTable, kHouseholdNames, HouseholdSource(),
-                                           reports::RegisterTable(context, QStringLiteral("Volume")),
-                                           reports::RegisterTable(context, QStringLiteral("Identificare")),
-                                           options.registerType == 0 ? QStringLiteral("A.TIPRA BETWEEN 1 AND 4")
-                                                                     : QStringLiteral("A.TIPRA = ?")),
-                                  {}};
-    if (options.registerType != 0)
-        households.params << options.registerType;
-    households.params << QStringLiteral("DA");
-    if (!options.locality.isEmpty()) {
-        households.text += QStringLiteral(" AND A.LOCALIT = ?");
-        households.params << options.locality;
-    }
-    QList<reports::Statement> statements{households};
-    // The chapters get aliases in order of first appearance: B, C, ...
+    // One pass over the positions of the types asked, each joined with the year's row of every
+    // chapter named (one join per chapter, aliased C, D, ... in order of first appearance); the
+    // list is read as it is made, with no work table written between.
     QStringList codes;
     QStringList values;
-    QStringList valueNames;
     for (int i = 0; i < conditions.size(); ++i) {
         const Condition &c = conditions[i];
         if (!codes.contains(c.cap))
             codes << c.cap;
-        values << ValueExpression(c, QString(QChar(char16_t(66 + codes.indexOf(c.cap)))), options.yearInWork);
-        valueNames << QStringLiteral("VAL%1").arg(i + 1);
+        values << QStringLiteral("%1 AS VAL%2")
+                      .arg(ValueExpression(c, QString(QChar(char16_t(67 + codes.indexOf(c.cap)))), options.yearInWork))
+                      .arg(i + 1);
     }
-    reports::Statement fill;
+    reports::Statement list;
     QString joins;
     for (int k = 0; k < codes.size(); ++k) {
-        const QString alias(QChar(char16_t(66 + k)));
-        joins += QStringLiteral(" JOIN %1 %2 ON %2.IDID = A.IDID")
+        const QString alias(QChar(char16_t(67 + k)));
+        joins += QStringLiteral(" JOIN %1 %2 ON %2.IDID = B.IDID")
                      .arg(reports::RegisterTable(context, TableOfCode(codes[k])), alias);
         if (codes[k] != u"11") {
             joins += QStringLiteral(" AND %1.ANUL = ?").arg(alias);
-            fill.params << options.yearInWork;
+            list.params << options.yearInWork;
         }
     }
-    QStringList householdOfA;
-    for (const QString &name : kHouseholdNames.split(QStringLiteral(", ")))
-        householdOfA << QStringLiteral("A.") + name;
-    fill.text = QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %5 FROM %6 A%7")
-                    .arg(list, kHouseholdNames, valueNames.join(QStringLiteral(", ")),
-                         householdOfA.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), householdsTable, joins);
-    statements << fill;
-    return statements;
+    QString where = options.registerType == 0 ? QStringLiteral("A.TIPRA BETWEEN 1 AND 4") : QStringLiteral("A.TIPRA = ?");
+    if (options.registerType != 0)
+        list.params << options.registerType;
+    where += QStringLiteral(" AND COALESCE(B.ANULAT, '') <> ?");
+    list.params << QStringLiteral("DA");
+    if (!options.locality.isEmpty()) {
+        where += QStringLiteral(" AND A.LOCALIT = ?");
+        list.params << options.locality;
+    }
+    QStringList household = HouseholdSource();
+    const QStringList names = kHouseholdNames.split(QStringLiteral(", "));
+    for (int i = 0; i < household.size(); ++i)
+        household[i] += QStringLiteral(" AS ") + names[i];
+    const Selection selection = SelectionOf(conditions, options.allConditions);
+    list.params += selection.params;
+    list.text = QStringLiteral("SELECT * FROM (SELECT %1, %2 FROM %3 A JOIN %4 B ON B.IDVOL = A.IDVOL%5 WHERE %6)%7 "
+                               "ORDER BY LOCALIT COLLATE RO, NUME COLLATE RO")
+                    .arg(household.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                         reports::RegisterTable(context, QStringLiteral("Volume")),
+                         reports::RegisterTable(context, QStringLiteral("Identificare")), joins, where,
+                         selection.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + selection.where);
+    return list;
 }
 
 QString BuildList(const reg::RegisterContext &context, TExportXLSModel &filler, const QList<Condition> &conditions,
@@ -346,22 +332,11 @@ QString BuildList(const reg::RegisterContext &context, TExportXLSModel &filler, 
             throw platform::Error(QStringLiteral("Conditia \"%1\" nu are capitolul ales!").arg(c.descriere));
 
     reports::ReportProgress progress(QStringLiteral("Calculez Lista..."), 6);
-    reports::WorkTable households(context, QStringLiteral("Gospo"), QStringLiteral(".DBF"), kHouseholdColumns);
-    reports::WorkTable list(context, QStringLiteral("LBun"), QStringLiteral(".DBF"), ListTableColumns(conditions));
-    sql::Database &db = households.Db();
+    sql::Database &db = context.Database(QStringLiteral("Lista nu poate fi facuta"));
     progress.Step();
-    const QList<reports::Statement> statements = ListStatements(context, conditions, options, households.Name(), list.Name());
-    for (const reports::Statement &s : statements) {
-        db.execute(s.text, s.params);
-        progress.Step();
-    }
-    households.Drop();
-
-    const Selection selection = SelectionOf(conditions, options.allConditions);
-    sql::Dataset rows = db.select(QStringLiteral("SELECT * FROM %1%2 ORDER BY LOCALIT, NUME")
-                                      .arg(list.Name(), selection.where.isEmpty() ? QString()
-                                                                                  : QStringLiteral(" WHERE ") + selection.where),
-                                  selection.params);
+    const reports::Statement list = ListSelect(context, conditions, options);
+    sql::Dataset rows = db.select(list.text, list.params);
+    progress.Step();
 
     reports::ReportTemplate workbook(context, filler, QStringLiteral("MLIST"), QStringLiteral("ModList"));
     const int n = int(conditions.size());

@@ -99,12 +99,10 @@ struct ListOptions {
     bool allConditions = true;
 };
 
-// What the list is made of: the columns of its table, and the statements that fill the work
-// table of households (one per register type asked) and then the list from it joined with the
-// chapter tables of the conditions, on the work tables named (in statement form).
-QString ListTableColumns(const QList<Condition> &conditions);
-QList<reports::Statement> ListStatements(const reg::RegisterContext &context, const QList<Condition> &conditions,
-                                const ListOptions &options, const QString &households, const QString &list);
+// The list's one SELECT: the positions asked joined with the chapter tables of the conditions,
+// one value column VAL<n> per condition, the selection applied, ordered by locality and name.
+reports::Statement ListSelect(const reg::RegisterContext &context, const QList<Condition> &conditions,
+                              const ListOptions &options);
 
 // Builds the list of the conditions and fills it into MLIST; the report written (opened with the
 // shell when open). Raises platform::Error (a problem of the conditions, a statement, the

@@ -60,10 +60,8 @@ Statement Positions(const reg::RegisterContext &context, const OwnerChoice &choi
     return s;
 }
 
-QString Filled(ReportTemplate &model, TExportXLSModel &filler, const OwnerChoice &choice, sql::Database &db,
-               const QString &select, bool open)
+QString Filled(ReportTemplate &model, TExportXLSModel &filler, const OwnerChoice &choice, sql::Dataset &rows, bool open)
 {
-    sql::Dataset rows = db.select(select);
     filler.ReplaceMarker(QStringLiteral("[Loc]"), OwnerHeading(choice));
     filler.FillFromDataset(rows);
     rows.close();
@@ -92,36 +90,57 @@ QString LandTableColumns(bool withBuildings)
     return columns;
 }
 
-QList<Statement> LandStatements(const reg::RegisterContext &context, const OwnerChoice &choice, const QString &land)
+namespace {
+
+const QString kLandNames = QStringLiteral("IDID, VOLUM, POZ, TIPRA, ADRESA, DOMICILIUL, LOCALIT, ROL, NUMEP, CNP");
+
+} // namespace
+
+Statement LandRows(const reg::RegisterContext &context, const OwnerChoice &choice)
 {
-    QStringList areaNames, areaValues;
+    QStringList areaValues;
     for (const LandColumn &c : LandColumns)
         for (const char *place : {"INTRA", "EXTRA"}) {
-            areaNames << QString::fromLatin1(place) + QString::number(c.column);
             const QString value = QStringLiteral("COALESCE(T.%1%2, 0)").arg(QString::fromLatin1(place)).arg(c.row);
             // Types 2 to 4 keep their family gardens with the arable land.
             areaValues << (c.column == 1 ? QStringLiteral("(%1 + CASE WHEN V.TIPRA = 1 THEN 0 ELSE COALESCE(T.%2%3, 0) END) / 10000.0")
                                                .arg(value, QString::fromLatin1(place))
                                                .arg(9)
-                                         : value + QStringLiteral(" / 10000.0"));
+                                         : value + QStringLiteral(" / 10000.0"))
+                              + QStringLiteral(" AS %1%2").arg(QString::fromLatin1(place)).arg(c.column);
         }
     const QString address = QStringLiteral("CASE WHEN V.TIPRA IN (1, 2) THEN %1 WHEN V.TIPRA = 3 THEN %2 ELSE %3 END")
                                 .arg(AddressOf(QStringLiteral("1")), AddressOf(QStringLiteral("3")), AddressOf(QStringLiteral("4")));
     const QString domicile = QStringLiteral("CASE WHEN V.TIPRA = 2 THEN %1 WHEN V.TIPRA = 4 THEN %2 ELSE NULL END")
                                  .arg(AddressOf(QStringLiteral("2"), QStringLiteral("LOC2")),
                                       AddressOf(QStringLiteral("3"), QStringLiteral("LOC3")));
-    QList<Statement> statements;
-    for (int type : TypesOf(choice.personType)) {
-        const Statement positions = Positions(context, choice, type);
-        statements.append({QStringLiteral("INSERT INTO %1 (IDID, VOLUM, POZ, TIPRA, ADRESA, DOMICILIUL, LOCALIT, ROL, NUMEP, CNP, %2) "
-                                          "SELECT I.IDID, V.VOLUM, I.POZ, V.TIPRA, %3, %4, V.LOCALIT, I.ROL, %5, %6, %7 "
-                                          "FROM %8 I JOIN %9 V ON I.IDVOL = V.IDVOL JOIN %10 T ON T.IDID = I.IDID WHERE T.ANUL = ? AND %11")
-                               .arg(land, areaNames.join(QStringLiteral(", ")), address, domicile, NameOfType(), CodeOfType(),
-                                    areaValues.join(QStringLiteral(", ")), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"))
-                               .arg(RegisterTable(context, "Cap2A"), positions.text),
-                           QVariantList{context.YearInWork} + positions.params});
+    // One pass over the types chosen; an address whose every part is blank is no address.
+    const QList<int> types = TypesOf(choice.personType);
+    QStringList marks;
+    QVariantList params{QStringLiteral("str. nr. bl. sc. et. ap."), QStringLiteral("loc. str. nr. bl. sc. et. ap."),
+                        context.YearInWork};
+    for (int type : types) {
+        marks << QStringLiteral("?");
+        params << type;
     }
-    return statements;
+    QString text = QStringLiteral("SELECT I.IDID AS IDID, V.VOLUM AS VOLUM, I.POZ AS POZ, V.TIPRA AS TIPRA, NULLIF(%1, ?) AS ADRESA, "
+                                  "NULLIF(%2, ?) AS DOMICILIUL, V.LOCALIT AS LOCALIT, I.ROL AS ROL, %3 AS NUMEP, %4 AS CNP, %5 "
+                                  "FROM %6 I JOIN %7 V ON I.IDVOL = V.IDVOL JOIN %8 T ON T.IDID = I.IDID "
+                                  "WHERE T.ANUL = ? AND V.TIPRA IN (%9) AND COALESCE(I.ANULAT, '') <> 'DA'")
+                       .arg(address, domicile, NameOfType(), CodeOfType(), areaValues.join(QStringLiteral(", ")),
+                            RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap2A"))
+                       .arg(marks.join(QStringLiteral(", ")));
+    if (!choice.locality.isEmpty()) {
+        text += QStringLiteral(" AND V.LOCALIT = ?");
+        params << choice.locality;
+    }
+    return {text, params};
+}
+
+Statement LandReportSelect(const reg::RegisterContext &context, const OwnerChoice &choice)
+{
+    const Statement rows = LandRows(context, choice);
+    return {QStringLiteral("SELECT * FROM (%1) ORDER BY LOCALIT, TIPRA, VOLUM, POZ").arg(rows.text), rows.params};
 }
 
 std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const OwnerChoice &choice, bool withBuildings)
@@ -129,18 +148,13 @@ std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const 
     sql::Database &db = context.Database(QStringLiteral("Raportul nu poate fi facut"));
     ReportProgress progress(QStringLiteral("Creez Raportul..."), 3);
     auto table = std::make_unique<WorkTable>(context, QStringLiteral("CCT"), QStringLiteral(".dbf"), LandTableColumns(withBuildings));
-    const QList<Statement> statements = LandStatements(context, choice, table->Name());
-    const QList<int> types = TypesOf(choice.personType);
-    for (qsizetype k = 0; k < statements.size(); ++k) {
-        db.execute(statements[k].text, statements[k].params);
-        if (types[k] > 1)
-            progress.Step();
-    }
-    // An address whose every part is blank shows as no address.
-    db.execute(QStringLiteral("UPDATE %1 SET ADRESA = NULL WHERE ADRESA = ?").arg(table->Name()),
-               {QStringLiteral("str. nr. bl. sc. et. ap.")});
-    db.execute(QStringLiteral("UPDATE %1 SET DOMICILIUL = NULL WHERE DOMICILIUL = ?").arg(table->Name()),
-               {QStringLiteral("loc. str. nr. bl. sc. et. ap.")});
+    QStringList names{kLandNames};
+    for (const LandColumn &c : LandColumns)
+        for (const char *place : {"INTRA", "EXTRA"})
+            names << QString::fromLatin1(place) + QString::number(c.column);
+    const Statement rows = LandRows(context, choice);
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) %3").arg(table->Name(), names.join(QStringLiteral(", ")), rows.text), rows.params);
+    progress.Step();
     return table;
 }
 
@@ -175,18 +189,24 @@ std::unique_ptr<WorkTable> BuildingsTable(const reg::RegisterContext &context, c
 
 QString LandReport(const reg::RegisterContext &context, TExportXLSModel &filler, const OwnerChoice &choice, bool open)
 {
-    std::unique_ptr<WorkTable> land = LandTable(context, choice);
+    sql::Database &db = context.Database(QStringLiteral("Raportul nu poate fi facut"));
+    // Read as made: no work table between the register and the workbook.
+    ReportProgress progress(QStringLiteral("Creez Raportul..."), 3);
+    const Statement select = LandReportSelect(context, choice);
+    sql::Dataset rows = db.select(select.text, select.params);
+    progress.Step();
+    progress.Finish();
     ReportTemplate model(context, filler, QStringLiteral("CCT"), QStringLiteral("CCT"));
-    return Filled(model, filler, choice, land->Db(),
-                  QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, TIPRA, VOLUM, POZ").arg(land->Name()), open);
+    return Filled(model, filler, choice, rows, open);
 }
 
 QString BuildingsReport(const reg::RegisterContext &context, TExportXLSModel &filler, const OwnerChoice &choice, bool open)
 {
     std::unique_ptr<WorkTable> buildings = BuildingsTable(context, choice);
     ReportTemplate model(context, filler, QStringLiteral("CCC"), QStringLiteral("CCC"));
-    return Filled(model, filler, choice, buildings->Db(),
-                  QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, TIPRA, VOLUM, POZ, TIP").arg(buildings->Name()), open);
+    sql::Dataset rows =
+        buildings->Db().select(QStringLiteral("SELECT * FROM %1 ORDER BY LOCALIT, TIPRA, VOLUM, POZ, TIP").arg(buildings->Name()));
+    return Filled(model, filler, choice, rows, open);
 }
 
 QString CumulatedReport(const reg::RegisterContext &context, TExportXLSModel &filler, const OwnerChoice &choice, bool open)
@@ -226,11 +246,10 @@ QString CumulatedReport(const reg::RegisterContext &context, TExportXLSModel &fi
     ReportTemplate model(context, filler, QStringLiteral("CCTC"), QStringLiteral("CCC"));
     filler.ReplaceMarker(QStringLiteral("[ANUL]"), QString::number(context.YearInWork));
     const QString group = QStringLiteral("VOLUM, POZ, TIPRA, ROL, NUMEP, CNP, LOCALIT, ADRESA");
-    return Filled(model, filler, choice, db,
-                  QStringLiteral("SELECT %1, MAX(DOMICILIUL) AS DOMICILIUL, %2, SUM(INTRA14) * 10000 AS INTRA14 FROM %3 "
-                                 "GROUP BY %1 ORDER BY LOCALIT, TIPRA, VOLUM, POZ, ADRESA")
-                      .arg(group, sums.join(QStringLiteral(", ")), land->Name()),
-                  open);
+    sql::Dataset rows = db.select(QStringLiteral("SELECT %1, MAX(DOMICILIUL) AS DOMICILIUL, %2, SUM(INTRA14) * 10000 AS INTRA14 FROM %3 "
+                                                 "GROUP BY %1 ORDER BY LOCALIT, TIPRA, VOLUM, POZ, ADRESA")
+                                      .arg(group, sums.join(QStringLiteral(", ")), land->Name()));
+    return Filled(model, filler, choice, rows, open);
 }
 
 } // namespace reports

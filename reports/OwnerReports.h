@@ -23,11 +23,14 @@ struct OwnerChoice {
 // "[Loc]" of the headings: "<locality>, Tip pers.: <text>" or "Tip pers.: <text>".
 QString OwnerHeading(const OwnerChoice &choice);
 
-// The land work table ("CCT<n>.dbf"): one row per position with a chapter-2a row of the year,
-// areas in hectares. withBuildings declares the building columns of the cumulated register too.
-// Its column list, and the INSERT ... SELECT of each register type chosen into the table named.
+// The land rows: one per position of the types chosen with a chapter-2a row of the year, areas
+// in hectares, named as the land work table's columns; and the land report's SELECT of them,
+// ordered by locality, type, volume and position.
+Statement LandRows(const reg::RegisterContext &context, const OwnerChoice &choice);
+Statement LandReportSelect(const reg::RegisterContext &context, const OwnerChoice &choice);
+// The land work table ("CCT<n>.dbf") of the cumulated register, filled with the land rows;
+// withBuildings declares the building columns too.
 QString LandTableColumns(bool withBuildings);
-QList<Statement> LandStatements(const reg::RegisterContext &context, const OwnerChoice &choice, const QString &land);
 std::unique_ptr<WorkTable> LandTable(const reg::RegisterContext &context, const OwnerChoice &choice, bool withBuildings = false);
 // The buildings work table ("CCC<n>.dbf"): one row per chapter-11 row; classes A and B are
 // buildings, C and D annexes.

@@ -7,6 +7,8 @@
 #include "platform/sql/Dataset.h"
 #include "reports/ReportGround.h"
 
+#include <cmath>
+
 namespace parcele {
 
 namespace {
@@ -136,8 +138,9 @@ Where WhereOf(const Filters &f)
     EqualUnlessEmpty(terms, params, "BLOCF", f.blocF);
     const QString holders = f.titulari.trimmed();
     if (!holders.isEmpty()) {
-        terms << QStringLiteral("(UPPER(TITULARI) LIKE ? ESCAPE '\\')");
-        params << reports::LikeContains(holders.toUpper());
+        // LIKE is without regard to case, Romanian letters too.
+        terms << QStringLiteral("(TITULARI LIKE ? ESCAPE '\\')");
+        params << reports::LikeContains(holders);
     }
     if (terms.isEmpty())
         return {};
@@ -164,23 +167,26 @@ reports::Statement RowsStatement(const QString &parcels, const Where &where, con
             params};
 }
 
-reports::Statement TotalsStatement(const QString &parcels, const Where &where)
-{
-    return {QStringLiteral("SELECT COUNT(*), SUM(COALESCE(SUPIN, 0) + COALESCE(SUPEX, 0)) FROM %1 %2").arg(parcels, where.text),
-            where.params};
-}
-
 sql::Dataset Rows(const ParcelTable &table, const Where &where, const QString &orderBy)
 {
     const reports::Statement s = RowsStatement(table.Name(), where, orderBy);
     return table.Db().select(s.text, s.params);
 }
 
-Totals TotalsOf(const ParcelTable &table, const Where &where)
+Totals TotalsOf(sql::Dataset &rows)
 {
-    const reports::Statement s = TotalsStatement(table.Name(), where);
-    sql::Dataset sums = table.Db().select(s.text, s.params);
-    return {sums.value(0).toInt(), sums.value(1).toDouble()};
+    // Summed in whole ten-thousandths (the columns' four decimals), so the total is exact.
+    const int current = rows.recNo();
+    const int in = rows.fieldIndex(QStringLiteral("SUPIN"));
+    const int ex = rows.fieldIndex(QStringLiteral("SUPEX"));
+    qint64 units = 0;
+    for (rows.first(); !rows.eof(); rows.next())
+        units += std::llround(rows.value(in).toDouble() * 10000) + std::llround(rows.value(ex).toDouble() * 10000);
+    if (current >= 0)
+        rows.moveTo(current);
+    else
+        rows.first();
+    return {rows.recordCount(), double(units) / 10000};
 }
 
 QString TotalText(double hectares)

@@ -75,16 +75,16 @@ Where WhereOf(const Filters &filters);
 // The rows as the grid shows them (with CATEGS and DATAELIBS), in the order given
 // ("LOCALIT, TIPRA, VOLUM, POZ, TARLA, NRTARLA" at first).
 sql::Dataset Rows(const ParcelTable &table, const Where &where, const QString &orderBy);
-// The number of rows and the sum of SUPIN plus SUPEX (hectares) under the filters.
+// The number of rows and the sum of SUPIN plus SUPEX (hectares) of the rows shown, counted from
+// the rows already read rather than by a second pass over the table; the current row stays.
 struct Totals {
     int rows = 0;
     double hectares = 0;
 };
-Totals TotalsOf(const ParcelTable &table, const Where &where);
+Totals TotalsOf(sql::Dataset &rows);
 QString TotalText(double hectares); // "0.0000"
-// Their statements, on the parcel table named (in statement form).
+// The rows' statement, on the parcel table named (in statement form).
 reports::Statement RowsStatement(const QString &parcels, const Where &where, const QString &orderBy);
-reports::Statement TotalsStatement(const QString &parcels, const Where &where);
 
 inline const QString kFirstOrder = QStringLiteral("LOCALIT, TIPRA, VOLUM, POZ, TARLA, NRTARLA");
 // The column a grid column sorts by: CATEGS by CATEG, DATAELIBS by DATAELIB.

@@ -288,7 +288,7 @@ void TParcele::Filtru()
             reopen();
             if (Paint)
                 Paint();
-            const parcele::Totals totals = parcele::TotalsOf(*table_, where_);
+            const parcele::Totals totals = parcele::TotalsOf(rows_);
             LiniiAfis->setText(QString::number(totals.rows));
             TotalSup->setText(parcele::TotalText(totals.hectares));
         });

@@ -79,27 +79,32 @@ qint32 HouseNumberValue(const QString &text)
     return digits ? qint32(value) : 0;
 }
 
-QString StreetsByHouseholdColumns()
+Statement StreetsByHouseholdSelect(const reg::RegisterContext &context)
 {
-    return QStringLiteral("LOCALIT CHAR(40), NUME CHAR(68), STRADA CHAR(32), NR CHAR(32), TIPRA DECIMAL(6,0)");
-}
-
-QList<Statement> StreetsByHouseholdStatements(const reg::RegisterContext &context, const QString &streets)
-{
-    return {{QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME1, I.STRADA1, I.NR1, V.TIPRA %2")
-                 .arg(streets, PositionsOf(context, QStringLiteral("1, 2"))),
-             {}},
-            {QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.NUME3, I.STRADA3, I.NR3, V.TIPRA %2")
-                 .arg(streets, PositionsOf(context, QStringLiteral("3"))),
-             {}},
-            UpperCase(streets)};
+    // Read as made, localities and streets case-folded; no work table between.
+    const auto of = [&](const char *group, const char *types) {
+        return QStringLiteral("SELECT I.NUME%1 AS NUME, UPPER(I.STRADA%1) AS STRADA, I.NR%1 AS NR, V.TIPRA AS TIPRA, "
+                              "UPPER(V.LOCALIT) AS LOCALIT %2")
+            .arg(QString::fromLatin1(group), PositionsOf(context, QString::fromLatin1(types)));
+    };
+    return {QStringLiteral("SELECT * FROM (%1 UNION ALL %2) ORDER BY TIPRA, LOCALIT COLLATE RO, STRADA COLLATE RO, "
+                           "CAST(NR AS TEXT), NUME COLLATE RO")
+                .arg(of("1", "1, 2"), of("3", "3")),
+            {}};
 }
 
 QString StreetsByHousehold(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    return StreetsReport(context, filler, commune, open, 4, "Contab", StreetsByHouseholdColumns(),
-                         StreetsByHouseholdStatements, "NOMSTRADAL", "NomStr",
-                         QStringLiteral("SELECT NUME, STRADA, NR, TIPRA, LOCALIT FROM %1 ORDER BY TIPRA, LOCALIT, STRADA, CAST(NR AS TEXT), NUME"));
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 2);
+    const Statement select = StreetsByHouseholdSelect(context);
+    sql::Dataset rows = Db(context).select(select.text, select.params);
+    progress.Step();
+    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL"), QStringLiteral("NomStr"));
+    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
+    progress.Finish();
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
 }
 
 QString StreetsListColumns()

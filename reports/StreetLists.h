@@ -30,10 +30,10 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
 // The county's layout: households with their living members, legal entities (types 3 and 4)
 // under the name and address of their seat; a position without street and number is left out.
 QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open);
-// The work tables of the three lists above that are made by statements: each one's column list
-// and its statements on the table named (the inserts, the case folding and any clean-up).
-QString StreetsByHouseholdColumns();
-QList<Statement> StreetsByHouseholdStatements(const reg::RegisterContext &context, const QString &streets);
+// The streets by household read as made (one SELECT), and the work tables of two lists above
+// that are made by statements: each one's column list and its statements on the table named
+// (the inserts, the case folding and any clean-up).
+Statement StreetsByHouseholdSelect(const reg::RegisterContext &context);
 QString StreetsListColumns();
 QList<Statement> StreetsListStatements(const reg::RegisterContext &context, const QString &streets);
 QString StreetsGalatiColumns();

@@ -1,9 +1,9 @@
 // The list builder and the parcel search on a generated register, against native SQLite holding
-// the same rows with the same indexes (bench/support): the list's INSERT ... SELECT of the
-// household set and its join with the chapter tables of five conditions on four chapters; the
+// the same rows with the same indexes (bench/support): the list's SELECT joining the positions
+// with the chapter tables of five conditions on four chapters, read as a dataset reads it; the
 // parcel search's opening (the year's parcel table); one filter change (its SELECT, read as a
-// dataset reads it, and its SUM). Both sides run the same statements, in turn, the order
-// alternating; the xls fill is measured apart (bench/xls).
+// dataset reads it; the count and total come from the rows read). Both sides run the same
+// statements, in turn, the order alternating; the xls fill is measured apart (bench/xls).
 // Then the statistic reports (StatisticReportsBench).
 // Usage: lists_bench [--households 50000] [--data FOLDER] [--runs R] [--only lists|statistic] [--plans 1]
 #include "bench/reports/ReportsBenchGround.h"
@@ -52,6 +52,7 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     };
     const QList<liste::Condition> conditions{on("2A", 1, 1), on("2A", 1, 4), on("3", 1, 1), on("7", 1, 1), on("9", 1, 1)};
     const liste::ListOptions options{Year, {}, 0, true};
+    const reports::Statement select = liste::ListSelect(context, conditions, options);
     int ourRows = 0;
     int nativeRows = 0;
     const benchsupport::PairMedians list = benchsupport::Interleaved(
@@ -59,27 +60,15 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
         [&] {
             QElapsedTimer t;
             t.start();
-            reports::WorkTable households(context, QStringLiteral("Gospo"), QStringLiteral(".DBF"), liste::ListTableColumns({}));
-            reports::WorkTable table(context, QStringLiteral("LBun"), QStringLiteral(".DBF"), liste::ListTableColumns(conditions));
-            for (const reports::Statement &s : liste::ListStatements(context, conditions, options, households.Name(), table.Name()))
-                db.execute(s.text, s.params);
-            const double ms = benchsupport::Ms(t);
-            ourRows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
-            return ms;
+            sql::Dataset rows = db.select(select.text, select.params);
+            ourRows = rows.recordCount();
+            return benchsupport::Ms(t);
         },
         [&] {
-            native.Exec(QStringLiteral("DROP TABLE IF EXISTS Gospo; DROP TABLE IF EXISTS LBun;"));
             QElapsedTimer t;
             t.start();
-            native.Exec(QStringLiteral("CREATE TABLE Gospo (%1); CREATE TABLE LBun (%2);")
-                            .arg(liste::ListTableColumns({}), liste::ListTableColumns(conditions)));
-            for (const reports::Statement &s : liste::ListStatements(context, conditions, options, QStringLiteral("Gospo"),
-                                                                     QStringLiteral("LBun")))
-                native.Run(ground.Natively(s.text), s.params);
-            const double ms = benchsupport::Ms(t);
-            benchsupport::NativeStatement count(native.Handle(), QStringLiteral("SELECT COUNT(*) FROM LBun"));
-            nativeRows = count.Rows().value(0).value(0).toInt();
-            return ms;
+            nativeRows = native.Run(ground.Natively(select.text), select.params);
+            return benchsupport::Ms(t);
         });
 
     int ourParcels = 0;
@@ -91,7 +80,7 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             t.start();
             parcele::ParcelTable table(context, Year);
             const double ms = benchsupport::Ms(t);
-            ourParcels = parcele::TotalsOf(table, {}).rows;
+            ourParcels = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
             return ms;
         },
         [&] {
@@ -121,18 +110,15 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
             QElapsedTimer t;
             t.start();
             sql::Dataset rows = parcele::Rows(table, where, parcele::kFirstOrder);
-            const parcele::Totals totals = parcele::TotalsOf(table, where);
-            ourShown = rows.recordCount();
-            (void)totals;
+            const parcele::Totals totals = parcele::TotalsOf(rows);
+            ourShown = totals.rows;
             return benchsupport::Ms(t);
         },
         [&] {
             QElapsedTimer t;
             t.start();
             const reports::Statement rows = parcele::RowsStatement(table.Name(), where, parcele::kFirstOrder);
-            const reports::Statement sums = parcele::TotalsStatement(table.Name(), where);
             nativeShown = native.Run(ground.Natively(rows.text, table.Name(), QStringLiteral("Parcele")), rows.params);
-            native.Run(ground.Natively(sums.text, table.Name(), QStringLiteral("Parcele")), sums.params);
             return benchsupport::Ms(t);
         });
 

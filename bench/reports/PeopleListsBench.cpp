@@ -1,7 +1,7 @@
 // The town hall's everyday lists on a generated register, against native SQLite holding the same
 // rows with the same indexes (bench/support): the persons list's SELECT, the land per owner's
-// INSERT ... SELECT of every register type, the census loop (its two source queries per register
-// type and locality, each row sorted into its list) and the street lists' statements. Both sides
+// SELECT of every register type, the census loop (its two source queries per register type and
+// locality, each row sorted into its list) and the street lists' statements. Both sides
 // run the same statements, in turn, the order alternating. The persons list's xls fill is
 // measured apart (the whole report of one locality without its statement); the census loop is
 // printed per position scanned, to compare across register sizes.
@@ -46,6 +46,27 @@ void Print(const QString &what, const benchsupport::PairMedians &m, const QStrin
 }
 
 using Statements = std::function<QList<reports::Statement>(const QString &table)>;
+
+// A SELECT read whole, as a report reads it: ours as a dataset, native's stepped through.
+benchsupport::PairMedians SelectRuns(int runs, reportsbench::Ground &ground, const reports::Statement &s, int &ourRows,
+                                     int &nativeRows)
+{
+    return benchsupport::Interleaved(
+        runs,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            sql::Dataset dataset = ground.db.select(s.text, s.params);
+            ourRows = dataset.recordCount();
+            return benchsupport::Ms(t);
+        },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            nativeRows = ground.native.Run(ground.Natively(s.text), s.params);
+            return benchsupport::Ms(t);
+        });
+}
 
 // A work table made and filled by statements: ours in the temp folder, native's in its file.
 benchsupport::PairMedians WorkTableRuns(int runs, reportsbench::Ground &ground,
@@ -138,45 +159,29 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     double oneLocalityStatement = 0;
     for (const auto &[what, choice] : {std::pair{"persons list: every locality", everyone},
                                        std::pair{"persons list: one locality", oneLocality}}) {
-        const reports::Statement s = reports::PersonsStatement(context, choice);
         int ours = 0;
         int peer = 0;
-        const benchsupport::PairMedians m = benchsupport::Interleaved(
-            runs,
-            [&] {
-                QElapsedTimer t;
-                t.start();
-                sql::Dataset dataset = db.select(s.text, s.params);
-                ours = dataset.recordCount();
-                return benchsupport::Ms(t);
-            },
-            [&] {
-                QElapsedTimer t;
-                t.start();
-                peer = native.Run(ground.Natively(s.text), s.params);
-                return benchsupport::Ms(t);
-            });
+        const benchsupport::PairMedians m = SelectRuns(runs, ground, reports::PersonsStatement(context, choice), ours, peer);
         Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
         oneLocalityStatement = m.ours;
     }
 
-    // Land per owner of every register type.
-    int ourLand = 0;
-    int nativeLand = 0;
+    // Land per owner of every register type, and the streets by household: each one SELECT.
     const reports::OwnerChoice allOwners{{}, 0, QStringLiteral("Toate")};
-    const Statements land = [&](const QString &table) { return reports::LandStatements(context, allOwners, table); };
-    const benchsupport::PairMedians landRuns =
-        WorkTableRuns(runs, ground, reports::LandTableColumns(false), land, ourLand, nativeLand);
-    Print(QStringLiteral("land per owner: INSERT ... SELECT, types 1-4"), landRuns, rows(ourLand, nativeLand), worst);
-    SelectsAlone(runs, ground, QStringLiteral("land per owner"), land, worst);
+    for (const auto &[what, select] : {std::pair{"land per owner: its SELECT, types 1-4", reports::LandReportSelect(context, allOwners)},
+                                       std::pair{"streets by household: its SELECT", reports::StreetsByHouseholdSelect(context)}}) {
+        int ours = 0;
+        int peer = 0;
+        const benchsupport::PairMedians m = SelectRuns(runs, ground, select, ours, peer);
+        Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
+    }
 
-    // The street lists' work tables.
+    // The other street lists' work tables.
     const struct {
         const char *what;
         QString columns;
         QList<reports::Statement> (*statements)(const reg::RegisterContext &, const QString &);
     } streets[] = {
-        {"streets by household", reports::StreetsByHouseholdColumns(), reports::StreetsByHouseholdStatements},
         {"households per street", reports::StreetsListColumns(), reports::StreetsListStatements},
         {"county layout", reports::StreetsGalatiColumns(), reports::StreetsGalatiStatements},
     };

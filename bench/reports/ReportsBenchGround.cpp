@@ -3,7 +3,11 @@
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "platform/base/Error.h"
+#include "platform/sql/Functions.h"
+#include "platform/sql/Romanian.h"
 #include "reports/ReportGround.h"
+
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +48,13 @@ Ground::Ground(const QString &folder, const QString &work, int year, const QStri
     context.Db = &db;
 
     native.Exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"));
+    // The register's text order, for statements that ask for it by name.
+    sqlite3_create_collation_v2(
+        native.Handle(), sql::kCollation, SQLITE_UTF8, nullptr,
+        [](void *, int lengthA, const void *a, int lengthB, const void *b) {
+            return sql::romanian::compareUtf8(static_cast<const char *>(a), lengthA, static_cast<const char *>(b), lengthB);
+        },
+        nullptr);
     for (const QString &table : tables_)
         benchsupport::CopyToNative(native, QDir(folder).filePath(table + QStringLiteral(".dbf")));
     native.Exec(QStringLiteral("ANALYZE"));

@@ -121,11 +121,10 @@ TEST(ListBuilder, AllOrOneConditionWithOneJoinPerChapterInHectares)
     // which has no chapter-7 row of the year.
     const QList<Condition> conditions{On("2A", 1, 1, 2, 0, "Total 01"), On("2A", 1, 2, 0, 1, "Loc 01"),
                                       On("7", 1, 1, 1, 0, "Bovine")};
-    const QList<reports::Statement> statements = liste::ListStatements(l.context, conditions, {2021, {}, 0, true}, "G", "L");
-    ASSERT_EQ(statements.size(), 2);
-    EXPECT_EQ(statements[1].text.count("Cap2A.dbf"), 1);
-    EXPECT_NE(statements[1].text.indexOf("B.TOT1 / 10000.0, B.LOC1 / 10000.0, C.SEMI1 FROM G A"), -1)
-        << statements[1].text.toStdString();
+    const reports::Statement select = liste::ListSelect(l.context, conditions, {2021, {}, 0, true});
+    EXPECT_EQ(select.text.count("Cap2A.dbf"), 1);
+    EXPECT_NE(select.text.indexOf("C.TOT1 / 10000.0 AS VAL1, C.LOC1 / 10000.0 AS VAL2, D.SEMI1 AS VAL3 FROM "), -1)
+        << select.text.toStdString();
     EXPECT_EQ(l.list(conditions, true), "");
     EXPECT_EQ(l.list(conditions, false), "1.0|DEALU|3.0|3.0|3.0||AGRO SRL|RO123|||||||6.0|3.0|\n"
                                          "2.0|DEALU|1.0|1.0|1.0||POPA ION|1800101000001|||||||3.0|1.5|2.0");

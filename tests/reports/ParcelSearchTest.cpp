@@ -107,13 +107,17 @@ TEST(ParcelSearch, CountTotalOrderAndShownTexts)
     const parcele::ParcelTable table(p.context, 2021);
     parcele::Filters dealu;
     dealu.localit = "DEALU";
-    const parcele::Totals totals = parcele::TotalsOf(table, parcele::WhereOf(dealu));
+    sql::Dataset ofDealu = parcele::Rows(table, parcele::WhereOf(dealu), parcele::kFirstOrder);
+    ofDealu.moveTo(1);
+    const parcele::Totals totals = parcele::TotalsOf(ofDealu);
     EXPECT_EQ(totals.rows, 3);
     EXPECT_EQ(parcele::TotalText(totals.hectares), "2.2345");
+    EXPECT_EQ(ofDealu.recNo(), 1); // the grid's current row stays
     parcele::Filters none;
     none.nrCad = "NIMIC";
-    EXPECT_EQ(parcele::TotalsOf(table, parcele::WhereOf(none)).rows, 0);
-    EXPECT_EQ(parcele::TotalText(parcele::TotalsOf(table, parcele::WhereOf(none)).hectares), "0.0000");
+    sql::Dataset nothing = parcele::Rows(table, parcele::WhereOf(none), parcele::kFirstOrder);
+    EXPECT_EQ(parcele::TotalsOf(nothing).rows, 0);
+    EXPECT_EQ(parcele::TotalText(parcele::TotalsOf(nothing).hectares), "0.0000");
 
     // The category title sorts by the code, not the name.
     EXPECT_EQ(parcele::OrderColumn("CATEGS"), "CATEG");
