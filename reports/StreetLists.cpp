@@ -18,24 +18,9 @@ QString PositionsOf(const reg::RegisterContext &context, const QString &types)
         .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), types);
 }
 
-Statement UpperCase(const QString &table)
-{
-    return {QStringLiteral("UPDATE %1 SET LOCALIT = UPPER(LOCALIT), STRADA = UPPER(STRADA)").arg(table), {}};
-}
-
 void UpperCase(const WorkTable &table)
 {
-    const Statement s = UpperCase(table.Name());
-    table.Db().execute(s.text, s.params);
-}
-
-// Runs the statements, a step of the progress after each.
-void Run(sql::Database &db, const QList<Statement> &statements, ReportProgress &progress)
-{
-    for (const Statement &s : statements) {
-        db.execute(s.text, s.params);
-        progress.Step();
-    }
+    table.Db().execute(QStringLiteral("UPDATE %1 SET LOCALIT = UPPER(LOCALIT), STRADA = UPPER(STRADA)").arg(table.Name()));
 }
 
 sql::Database &Db(const reg::RegisterContext &context)
@@ -43,23 +28,20 @@ sql::Database &Db(const reg::RegisterContext &context)
     return context.Database(QStringLiteral("Nomenclatorul nu poate fi facut"));
 }
 
-using StreetStatements = QList<Statement> (*)(const reg::RegisterContext &, const QString &);
-
-// A list of the streets made in one work table: its statements, a step each, then the template
-// (the commune at #LOCALITATEA) filled by the select over the table ("%1").
-QString StreetsReport(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open,
-                      int steps, const char *tableName, const QString &columns, StreetStatements statements,
-                      const char *templateName, const char *prefix, const QString &select)
+// A list of the streets read as made by its SELECT into the template (the commune at
+// #LOCALITATEA).
+QString StreetsReadAsMade(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open,
+                          const Statement &select, const char *templateName, const char *prefix)
 {
-    sql::Database &db = Db(context);
-    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), steps);
-    WorkTable streets(context, QString::fromLatin1(tableName), QStringLiteral(".dbf"), columns);
-    Run(db, statements(context, streets.Name()), progress);
+    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 2);
+    sql::Dataset rows = Db(context).select(select.text, select.params);
+    progress.Step();
     ReportTemplate model(context, filler, QString::fromLatin1(templateName), QString::fromLatin1(prefix));
     filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
-    progress.Step();
     progress.Finish();
-    return FillAndFinish(model, filler, db, select.arg(streets.Name()), {}, open);
+    filler.FillFromDataset(rows);
+    rows.close();
+    return model.Finish(open);
 }
 
 } // namespace
@@ -95,39 +77,25 @@ Statement StreetsByHouseholdSelect(const reg::RegisterContext &context)
 
 QString StreetsByHousehold(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    ReportProgress progress(QStringLiteral("Creez Nomenclatorul..."), 2);
-    const Statement select = StreetsByHouseholdSelect(context);
-    sql::Dataset rows = Db(context).select(select.text, select.params);
-    progress.Step();
-    ReportTemplate model(context, filler, QStringLiteral("NOMSTRADAL"), QStringLiteral("NomStr"));
-    filler.ReplaceMarker(QStringLiteral("#LOCALITATEA"), commune);
-    progress.Finish();
-    filler.FillFromDataset(rows);
-    rows.close();
-    return model.Finish(open);
+    return StreetsReadAsMade(context, filler, commune, open, StreetsByHouseholdSelect(context), "NOMSTRADAL", "NomStr");
 }
 
-QString StreetsListColumns()
+Statement StreetsListSelect(const reg::RegisterContext &context)
 {
-    return QStringLiteral("LOCALIT CHAR(40), STRADA CHAR(32), NRCASE DECIMAL(10,0)");
-}
-
-QList<Statement> StreetsListStatements(const reg::RegisterContext &context, const QString &streets)
-{
-    QList<Statement> statements;
-    for (const auto &[types, street] : {std::pair{"1, 2", "STRADA1"}, std::pair{"3", "STRADA3"}})
-        statements.append({QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, I.%2, COUNT(*) %3 GROUP BY V.LOCALIT, I.%2")
-                               .arg(streets, QString::fromLatin1(street), PositionsOf(context, QString::fromLatin1(types))),
-                           {}});
-    statements.append(UpperCase(streets));
-    return statements;
+    // Read as made, localities and streets case-folded and grouped in the register's text order.
+    const auto of = [&](const char *street, const char *types) {
+        return QStringLiteral("SELECT UPPER(V.LOCALIT) AS LOCALIT, UPPER(I.%1) AS STRADA %2")
+            .arg(QString::fromLatin1(street), PositionsOf(context, QString::fromLatin1(types)));
+    };
+    return {QStringLiteral("SELECT LOCALIT, STRADA, COUNT(*) AS NRLOC FROM (%1 UNION ALL %2) "
+                           "GROUP BY LOCALIT COLLATE RO, STRADA COLLATE RO ORDER BY LOCALIT COLLATE RO, STRADA COLLATE RO")
+                .arg(of("STRADA1", "1, 2"), of("STRADA3", "3")),
+            {}};
 }
 
 QString StreetsList(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    return StreetsReport(context, filler, commune, open, 4, "NomStrad", StreetsListColumns(), StreetsListStatements,
-                         "NOMSTRADAL2", "NomStr2",
-                         QStringLiteral("SELECT LOCALIT, STRADA, SUM(NRCASE) AS NRLOC FROM %1 GROUP BY LOCALIT, STRADA ORDER BY LOCALIT, STRADA"));
+    return StreetsReadAsMade(context, filler, commune, open, StreetsListSelect(context), "NOMSTRADAL2", "NomStr2");
 }
 
 QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
@@ -174,34 +142,29 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
                          {}, open);
 }
 
-QString StreetsGalatiColumns()
+Statement StreetsGalatiSelect(const reg::RegisterContext &context)
 {
-    return QStringLiteral("LOCALIT CHAR(40), TIPRA DECIMAL(6,0), VOLUM DECIMAL(6,0), POZ DECIMAL(6,0), NUMEPF CHAR(68), "
-                          "NUMEPJ CHAR(68), STRADA CHAR(32), NR CHAR(32), NRPERS DECIMAL(6,0), CNP CHAR(13)");
-}
-
-QList<Statement> StreetsGalatiStatements(const reg::RegisterContext &context, const QString &streets)
-{
-    // A household is listed with the members of the year that are alive, and only with some.
-    return {{QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, NULL, I.STRADA1, I.NR1, COUNT(*), I.CNP1 "
-                            "FROM %2 I JOIN %3 V ON I.IDVOL = V.IDVOL JOIN %4 C ON C.IDID = I.IDID WHERE V.TIPRA IN (1, 2) "
-                            "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
-                            "GROUP BY I.IDID, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, I.STRADA1, I.NR1, I.CNP1")
-                 .arg(streets, RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap1")),
-             {context.YearInWork}},
-            {QStringLiteral("INSERT INTO %1 SELECT V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, NULL, I.NUME3, I.STRADA3, I.NR3, 0, I.CUIR %2")
-                 .arg(streets, PositionsOf(context, QStringLiteral("3, 4"))),
-             {}},
-            UpperCase(streets),
-            {QStringLiteral("DELETE FROM %1 WHERE TRIM(COALESCE(STRADA, '') || COALESCE(NR, '')) = ''").arg(streets), {}}};
+    // A household is listed with the members of the year that are alive, and only with some; a
+    // position without street and number is left out.
+    const QString households = QStringLiteral(
+        "SELECT UPPER(V.LOCALIT) AS LOCALIT, V.TIPRA AS TIPRA, V.VOLUM AS VOLUM, I.POZ AS POZ, I.NUME1 AS NUMEPF, "
+        "NULL AS NUMEPJ, UPPER(I.STRADA1) AS STRADA, I.NR1 AS NR, COUNT(*) AS NRPERS, I.CNP1 AS CNP "
+        "FROM %1 I JOIN %2 V ON I.IDVOL = V.IDVOL JOIN %3 C ON C.IDID = I.IDID WHERE V.TIPRA IN (1, 2) "
+        "AND COALESCE(I.ANULAT, '') <> 'DA' AND C.ANUL = ? AND COALESCE(C.DECEDAT, '') <> 'DA' "
+        "GROUP BY I.IDID, V.LOCALIT, V.TIPRA, V.VOLUM, I.POZ, I.NUME1, I.STRADA1, I.NR1, I.CNP1")
+        .arg(RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"), RegisterTable(context, "Cap1"));
+    const QString entities = QStringLiteral("SELECT UPPER(V.LOCALIT), V.TIPRA, V.VOLUM, I.POZ, NULL, I.NUME3, UPPER(I.STRADA3), I.NR3, 0, "
+                                            "I.CUIR %1")
+                                 .arg(PositionsOf(context, QStringLiteral("3, 4")));
+    return {QStringLiteral("SELECT NUMEPF, NUMEPJ, CNP, NRPERS, STRADA, NR, LOCALIT, TIPRA, VOLUM, POZ FROM (%1 UNION ALL %2) "
+                           "WHERE TRIM(COALESCE(STRADA, '') || COALESCE(NR, '')) <> '' ORDER BY LOCALIT COLLATE RO, TIPRA, VOLUM, POZ")
+                .arg(households, entities),
+            {context.YearInWork}};
 }
 
 QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open)
 {
-    return StreetsReport(context, filler, commune, open, 5, "Contab", StreetsGalatiColumns(), StreetsGalatiStatements,
-                         "NOMSTRADAL4", "NomStr",
-                         QStringLiteral("SELECT NUMEPF, NUMEPJ, CNP, NRPERS, STRADA, NR, LOCALIT, TIPRA, VOLUM, POZ FROM %1 "
-                                        "ORDER BY LOCALIT, TIPRA, VOLUM, POZ"));
+    return StreetsReadAsMade(context, filler, commune, open, StreetsGalatiSelect(context), "NOMSTRADAL4", "NomStr");
 }
 
 QString FamilySizeSummary(const reg::RegisterContext &context, TExportXLSModel &filler, bool open)

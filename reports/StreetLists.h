@@ -30,14 +30,11 @@ QString StreetsEvenOdd(const reg::RegisterContext &context, TExportXLSModel &fil
 // The county's layout: households with their living members, legal entities (types 3 and 4)
 // under the name and address of their seat; a position without street and number is left out.
 QString StreetsGalatiFormat(const reg::RegisterContext &context, TExportXLSModel &filler, const QString &commune, bool open);
-// The streets by household read as made (one SELECT), and the work tables of two lists above
-// that are made by statements: each one's column list and its statements on the table named
-// (the inserts, the case folding and any clean-up).
+// The SELECTs of the three lists above that are read as made (no work table between), with
+// localities and streets case-folded.
 Statement StreetsByHouseholdSelect(const reg::RegisterContext &context);
-QString StreetsListColumns();
-QList<Statement> StreetsListStatements(const reg::RegisterContext &context, const QString &streets);
-QString StreetsGalatiColumns();
-QList<Statement> StreetsGalatiStatements(const reg::RegisterContext &context, const QString &streets);
+Statement StreetsListSelect(const reg::RegisterContext &context);
+Statement StreetsGalatiSelect(const reg::RegisterContext &context);
 
 // Households of type 1 per locality by their number of members (deceased ones and cancelled
 // positions counted).

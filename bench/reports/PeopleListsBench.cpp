@@ -1,7 +1,7 @@
 // The town hall's everyday lists on a generated register, against native SQLite holding the same
 // rows with the same indexes (bench/support): the persons list's SELECT, the land per owner's
 // SELECT of every register type, the census loop (its two source queries per register type and
-// locality, each row sorted into its list) and the street lists' statements. Both sides
+// locality, each row sorted into its list) and the three street lists' SELECTs. Both sides
 // run the same statements, in turn, the order alternating. The persons list's xls fill is
 // measured apart (the whole report of one locality without its statement); the census loop is
 // printed per position scanned, to compare across register sizes.
@@ -45,8 +45,6 @@ void Print(const QString &what, const benchsupport::PairMedians &m, const QStrin
         worst = {what, m.ratio()};
 }
 
-using Statements = std::function<QList<reports::Statement>(const QString &table)>;
-
 // A SELECT read whole, as a report reads it: ours as a dataset, native's stepped through.
 benchsupport::PairMedians SelectRuns(int runs, reportsbench::Ground &ground, const reports::Statement &s, int &ourRows,
                                      int &nativeRows)
@@ -66,74 +64,6 @@ benchsupport::PairMedians SelectRuns(int runs, reportsbench::Ground &ground, con
             nativeRows = ground.native.Run(ground.Natively(s.text), s.params);
             return benchsupport::Ms(t);
         });
-}
-
-// A work table made and filled by statements: ours in the temp folder, native's in its file.
-benchsupport::PairMedians WorkTableRuns(int runs, reportsbench::Ground &ground,
-                                        const QString &columns, const Statements &statements, int &ourRows, int &nativeRows)
-{
-    return benchsupport::Interleaved(
-        runs,
-        [&] {
-            QElapsedTimer t;
-            t.start();
-            reports::WorkTable table(ground.context, QStringLiteral("Bench"), QStringLiteral(".dbf"), columns);
-            for (const reports::Statement &s : statements(table.Name()))
-                ground.db.execute(s.text, s.params);
-            const double ms = benchsupport::Ms(t);
-            ourRows = ground.db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name())).toInt();
-            return ms;
-        },
-        [&] {
-            ground.native.Exec(QStringLiteral("DROP TABLE IF EXISTS Work"));
-            QElapsedTimer t;
-            t.start();
-            ground.native.Exec(QStringLiteral("CREATE TABLE Work (%1)").arg(columns));
-            for (const reports::Statement &s : statements(QStringLiteral("Work")))
-                ground.native.Run(ground.Natively(s.text), s.params);
-            const double ms = benchsupport::Ms(t);
-            benchsupport::NativeStatement count(ground.native.Handle(), QStringLiteral("SELECT COUNT(*) FROM Work"));
-            nativeRows = count.Rows().value(0).value(0).toInt();
-            return ms;
-        });
-}
-
-// The SELECT of each INSERT ... SELECT on its own, every row read, to tell reading from writing
-// the work table.
-void SelectsAlone(int runs, reportsbench::Ground &ground, const QString &what,
-                  const Statements &statements, Worst &worst)
-{
-    QList<reports::Statement> selects;
-    for (reports::Statement s : statements(QStringLiteral("Work"))) {
-        const qsizetype select = s.text.indexOf(QStringLiteral(" SELECT "));
-        if (!s.text.startsWith(QStringLiteral("INSERT")) || select < 0)
-            continue;
-        s.text = s.text.mid(select + 1);
-        selects << s;
-    }
-    int ours = 0;
-    int peer = 0;
-    const benchsupport::PairMedians m = benchsupport::Interleaved(
-        runs,
-        [&] {
-            QElapsedTimer t;
-            t.start();
-            ours = 0;
-            for (const reports::Statement &s : selects) {
-                sql::Dataset rows = ground.db.select(s.text, s.params);
-                ours += rows.recordCount();
-            }
-            return benchsupport::Ms(t);
-        },
-        [&] {
-            QElapsedTimer t;
-            t.start();
-            peer = 0;
-            for (const reports::Statement &s : selects)
-                peer += ground.native.Run(ground.Natively(s.text), s.params);
-            return benchsupport::Ms(t);
-        });
-    Print(what + QStringLiteral(": its SELECTs alone"), m, QStringLiteral("%1/%2").arg(ours).arg(peer), worst);
 }
 
 void BenchRegister(const QString &folder, const QString &work, int runs)
@@ -166,32 +96,16 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
         oneLocalityStatement = m.ours;
     }
 
-    // Land per owner of every register type, and the streets by household: each one SELECT.
+    // Land per owner of every register type and the three street lists: each one SELECT.
     const reports::OwnerChoice allOwners{{}, 0, QStringLiteral("Toate")};
     for (const auto &[what, select] : {std::pair{"land per owner: its SELECT, types 1-4", reports::LandReportSelect(context, allOwners)},
-                                       std::pair{"streets by household: its SELECT", reports::StreetsByHouseholdSelect(context)}}) {
+                                       std::pair{"streets by household: its SELECT", reports::StreetsByHouseholdSelect(context)},
+                                       std::pair{"households per street: its SELECT", reports::StreetsListSelect(context)},
+                                       std::pair{"county layout: its SELECT", reports::StreetsGalatiSelect(context)}}) {
         int ours = 0;
         int peer = 0;
         const benchsupport::PairMedians m = SelectRuns(runs, ground, select, ours, peer);
         Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
-    }
-
-    // The other street lists' work tables.
-    const struct {
-        const char *what;
-        QString columns;
-        QList<reports::Statement> (*statements)(const reg::RegisterContext &, const QString &);
-    } streets[] = {
-        {"households per street", reports::StreetsListColumns(), reports::StreetsListStatements},
-        {"county layout", reports::StreetsGalatiColumns(), reports::StreetsGalatiStatements},
-    };
-    for (const auto &list : streets) {
-        int ours = 0;
-        int peer = 0;
-        const Statements statements = [&](const QString &table) { return list.statements(context, table); };
-        const benchsupport::PairMedians m = WorkTableRuns(runs, ground, list.columns, statements, ours, peer);
-        Print(QString::fromLatin1(list.what), m, rows(ours, peer), worst);
-        SelectsAlone(runs, ground, QString::fromLatin1(list.what), statements, worst);
     }
 
     // The census loop: per (type, locality) group its source query for each of the two lists,
