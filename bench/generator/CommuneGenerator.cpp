@@ -1,6 +1,8 @@
 #include "bench/generator/CommuneGenerator.h"
 
 #include "bench/generator/People.h"
+#include "core/log/Log.h"
+#include "core/log/LogTexts.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/IdCounters.h"
 #include "core/settings/SettingsFiles.h"
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QTime>
 
 #include <array>
 #include <cstdio>
@@ -21,9 +24,9 @@
 namespace generator {
 namespace {
 
-constexpr int kFirstYear = 2020;
 constexpr int kYears = 5;
 constexpr int kBatch = 1000;
+constexpr int kLogRowsPerDay = 100;
 
 struct Member {
     QString family, initial, given, cnp;
@@ -111,7 +114,7 @@ QDate randomDate(QRandomGenerator &rng, int fromYear, int toYear)
     return from.addDays(rng.bounded(int(from.daysTo(QDate(toYear, 12, 31)))));
 }
 
-Household makeHousehold(quint32 seed, qint64 idid, int type, int locality)
+Household makeHousehold(quint32 seed, int firstYear, qint64 idid, int type, int locality)
 {
     QRandomGenerator rng = rngFor(seed, idid, 1);
     Household h;
@@ -139,7 +142,7 @@ Household makeHousehold(quint32 seed, qint64 idid, int type, int locality)
             p.birth = p.kinship <= 2 ? randomDate(rng, 1935, 1995) : randomDate(rng, 1975, 2019);
             p.cnp = personalCode(rng, p.birth, p.male, county);
             if (p.birth.year() < 1950 && rng.bounded(5) == 0)
-                p.diesInYear = kFirstYear + 1 + rng.bounded(kYears - 1);
+                p.diesInYear = firstYear + 1 + rng.bounded(kYears - 1);
             h.members.append(p);
         }
         h.name = family + QLatin1Char(' ') + h.members[0].given;
@@ -272,7 +275,7 @@ Summary generateCommune(const Options &o)
             vi = int(volumes.size() - 1);
             openVolume.insert(key, vi);
         }
-        Household h = makeHousehold(o.seed, i + 1, type, locality);
+        Household h = makeHousehold(o.seed, o.firstYear, i + 1, type, locality);
         h.volume = volumes[vi].id;
         h.position = ++volumes[vi].positions;
         households.append(std::move(h));
@@ -317,7 +320,7 @@ Summary generateCommune(const Options &o)
                                      QStringLiteral("fiu/fiica"), QStringLiteral("alte rude"),
                                      QStringLiteral("neinrudit")};
         for (const Household &h : std::as_const(households))
-            for (int year = kFirstYear; year < kFirstYear + kYears; ++year)
+            for (int year = o.firstYear; year < o.firstYear + kYears; ++year)
                 for (int m = 0; m < h.members.size(); ++m) {
                     const Member &p = h.members[m];
                     if (p.diesInYear && year > p.diesInYear)
@@ -343,7 +346,7 @@ Summary generateCommune(const Options &o)
     {
         Writer w(o.folder, QStringLiteral("Cap2B"));
         for (const Household &h : std::as_const(households))
-            for (int year = kFirstYear; year < kFirstYear + kYears; ++year)
+            for (int year = o.firstYear; year < o.firstYear + kYears; ++year)
                 for (int p = 0; p < h.parcels.size(); ++p) {
                     const Parcel &x = h.parcels[p];
                     QVariantList v(w.width());
@@ -371,7 +374,7 @@ Summary generateCommune(const Options &o)
     for (const schema::ChapterShape &shape : schema::chapterShapes()) {
         Writer w(o.folder, shape.table);
         for (const Household &h : std::as_const(households))
-            for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
+            for (int year = o.firstYear; year < o.firstYear + kYears; ++year) {
                 QRandomGenerator rng = rngFor(o.seed, h.idid, year * 100 + int(shape.rows));
                 QVariantList v = zeros(w.width(), h.idid, year);
                 fillChapter(shape.table, w, h, year, rng, v);
@@ -508,8 +511,39 @@ Summary generateCommune(const Options &o)
     {
         Writer w(o.folder, QStringLiteral("Declaratii"));
         for (const Household &h : std::as_const(households))
-            for (int year = kFirstYear; year < kFirstYear + kYears; ++year)
+            for (int year = o.firstYear; year < o.firstYear + kYears; ++year)
                 w.add({h.idid, year, QStringLiteral("%1/%2.03.%3").arg(h.idid).arg(10 + h.idid % 18).arg(year)});
+    }
+    if (o.logRows > 0 && !households.isEmpty()) {
+        // Row i changes position i (round the commune), so that a day's rows name as many
+        // positions as it has rows; each kind of text of the editor and the record writers in turn.
+        Writer w(o.folder, QStringLiteral("Log"));
+        s.firstLogDay = QDate(o.firstYear + kYears - 1, 12, 31).addDays(-((o.logRows - 1) / kLogRowsPerDay));
+        for (int i = 0; i < o.logRows; ++i) {
+            const Household &h = households[i % households.size()];
+            const logbook::PositionRef at{localityName(h.locality), QString::number(h.type),
+                                          QString::number(volumes[int(h.volume - 1)].number), QString::number(h.position)};
+            const QString rol = QString::number(h.idid);
+            QString text;
+            switch (i % 8) {
+            case 0: text = logbook::PositionLogText(logbook::LogAction::Changed, at); break;
+            case 1: text = logbook::MemberLogText(logbook::LogAction::Changed, h.name, at); break;
+            case 2: text = logbook::ChapterCellLogPrefix(at, rol) + QStringLiteral(" CAP.2A, randul 3"); break;
+            case 3: text = logbook::BuildingLogText(logbook::BuildingAction::Changed, at, 1, rol); break;
+            case 4: text = logbook::ParcelLogText(logbook::ParcelAction::Changed, at, 1); break;
+            case 5: text = logbook::ContractLogText(logbook::LogAction::Added, QStringLiteral("a"), at, QString::number(i)); break;
+            case 6: text = logbook::LandRecalcLogText(at); break;
+            default: text = logbook::ChapterCellLogPrefix(at, rol) + QStringLiteral(" CAP.3, randul 1"); break;
+            }
+            QVariantList v(w.width());
+            v[w.column("IDLOG")] = i + 1;
+            v[w.column("DATAL")] = s.firstLogDay.addDays(i / kLogRowsPerDay);
+            v[w.column("ORA")] = QTime(8, 0).addSecs(i % kLogRowsPerDay * 60).toString(QStringLiteral("HH:mm:ss"));
+            v[w.column("ROL")] = rol;
+            v[w.column("ACTIUNE")] = text.left(logbook::kActionWidth);
+            v[w.column("UTILIZATOR")] = QStringLiteral("GENERATOR");
+            w.add(v);
+        }
     }
     {
         Writer w(o.folder, QStringLiteral("Adeverinte"));
@@ -543,7 +577,8 @@ Summary generateCommune(const Options &o)
                                          {QStringLiteral("Cap13"), successions},
                                          {QStringLiteral("Cap14"), preemptions},
                                          {QStringLiteral("Cap15B"), concessions},
-                                         {QStringLiteral("Cap16"), s.mentions}};
+                                         {QStringLiteral("Cap16"), s.mentions},
+                                         {QStringLiteral("Log"), qMax(0, o.logRows)}};
     settings::resetCounters(settings::fileInFolder(o.folder, settings::databaseFileName()), o.folder,
                             [&](const QString &tableFile, const QString &) {
                                 return largest.value(QFileInfo(tableFile).completeBaseName());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // A synthetic commune for benchmarks and tests of large registers: a data folder with every
@@ -16,6 +17,8 @@ struct Options {
     int localities = 4;
     int positionsPerVolume = 150;
     quint32 seed = 2020;     // the same seed gives the same commune
+    int firstYear = 2020;    // the first of the five register years (2015 for a previous generation's data)
+    int logRows = 0;         // Log rows of changes to the positions, written through the log texts
 };
 
 struct Summary {
@@ -27,6 +30,7 @@ struct Summary {
     int buildings = 0;
     int contracts = 0;       // lease contracts (two mirrored rows each)
     int mentions = 0;
+    QDate firstLogDay;       // the day of the oldest Log row; a hundred rows a day up to the newest
 };
 
 // Throws platform::Error when the folder cannot be made or a table cannot be written.

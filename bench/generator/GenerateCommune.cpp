@@ -1,4 +1,4 @@
-// Makes a synthetic commune: commune_generator <data folder> [households] [seed]
+// Makes a synthetic commune: commune_generator <data folder> [households] [seed] [log rows]
 #include "bench/generator/CommuneGenerator.h"
 #include "platform/base/Error.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: commune_generator <data folder> [households] [seed]\n");
+        std::fprintf(stderr, "usage: commune_generator <data folder> [households] [seed] [log rows]\n");
         return 2;
     }
     generator::Options options;
@@ -21,6 +21,8 @@ int main(int argc, char **argv)
         options.households = args[2].toInt();
     if (args.size() > 3)
         options.seed = args[3].toUInt();
+    if (args.size() > 4)
+        options.logRows = args[4].toInt();
     QElapsedTimer timer;
     timer.start();
     try {

@@ -3,6 +3,7 @@
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
+#include "core/settings/IdCounters.h"
 #include "maintenance/history/ChangeHistory.h"
 #include "maintenance/history/PositionTexts.h"
 #include "platform/base/Error.h"
@@ -31,6 +32,47 @@ std::optional<qint64> positionId(sql::Database &db, const QString &dataFolder, c
 
 } // namespace
 
+ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, const FiscalHeader &header, const ProtocolKey &key)
+{
+    ProtocolFill fill;
+    const auto add = [&fill](const char *placeholder, const QString &text) { fill.plain.append({QLatin1String(placeholder), text}); };
+    add("[DATAADEV]", header.today.toString(QStringLiteral("dd.MM.yyyy")));
+    add("[JUDET]", header.county);
+    add("[LOCALITATEA]", header.commune);
+    add("[INTOCMIT]", header.preparedBy);
+    add("[ANUL]", QString::number(header.year));
+    add("[SAT]", key.locality);
+    add("[VOL]", QString::number(key.volume));
+    add("[POZ]", QString::number(key.position));
+    add("[TIP]", QString::number(key.type));
+    add("[ROL]", key.rol);
+    if (const std::optional<qint64> idid = positionId(db, dataFolder, key)) {
+        const PositionTexts t = ReadPositionTexts(db, dataFolder, *idid, int(key.type), header.year);
+        add("[TITULAR]", t.holder);
+        add("[ADRESA]", t.address);
+        add("[CAP1]", t.members);
+        add("[CAP2A]", t.land);
+        add("[CAP11]", t.buildings);
+        fill.remarksRtf = records::Cap16RemarksText(db, dataFolder, *idid).trimmed();
+    } else {
+        for (const char *placeholder : {"[TITULAR]", "[ADRESA]", "[CAP1]", "[CAP2A]", "[CAP11]"})
+            add(placeholder, kNone);
+    }
+    return fill;
+}
+
+void PourProtocol(TRTFReplace &rtf, const QString &number, const ProtocolFill &fill)
+{
+    rtf.AddPair(QStringLiteral("[NR]"), number);
+    for (const auto &[placeholder, text] : fill.plain)
+        rtf.AddPair(placeholder, text);
+    if (fill.remarksRtf)
+        rtf.AddRtfPair(QStringLiteral("[CAP16]"), *fill.remarksRtf);
+    else
+        rtf.AddPair(QStringLiteral("[CAP16]"), QStringLiteral("Pozitia nu exista."));
+    rtf.AppendBody(1);
+}
+
 qint64 ProposedProtocolNumber(const reg::RegisterContext &context)
 {
     const qint64 current = context.CurrentId(kCounter).whole();
@@ -55,32 +97,12 @@ std::optional<FiscalRun> MakeFiscalProtocols(TRTFReplace &rtf, const reg::Regist
         throw platform::Error(QStringLiteral("Nu pot citi modelul %1!").arg(rtf.RTFSursa));
     FiscalRun run;
     run.unreadable = changed.unreadable;
+    // Every number of the run taken at once: one locked write of the counter, not one a protocol.
+    const qint64 first = changed.protocols.isEmpty()
+                             ? 0
+                             : settings::takeIds(context.SettingsFile(), kCounter, changed.protocols.size()).whole();
     for (const ProtocolKey &key : changed.protocols) {
-        rtf.AddPair(QStringLiteral("[NR]"), context.NextIdText(kCounter));
-        rtf.AddPair(QStringLiteral("[DATAADEV]"), header.today.toString(QStringLiteral("dd.MM.yyyy")));
-        rtf.AddPair(QStringLiteral("[JUDET]"), header.county);
-        rtf.AddPair(QStringLiteral("[LOCALITATEA]"), header.commune);
-        rtf.AddPair(QStringLiteral("[INTOCMIT]"), header.preparedBy);
-        rtf.AddPair(QStringLiteral("[ANUL]"), QString::number(header.year));
-        rtf.AddPair(QStringLiteral("[SAT]"), key.locality);
-        rtf.AddPair(QStringLiteral("[VOL]"), QString::number(key.volume));
-        rtf.AddPair(QStringLiteral("[POZ]"), QString::number(key.position));
-        rtf.AddPair(QStringLiteral("[TIP]"), QString::number(key.type));
-        rtf.AddPair(QStringLiteral("[ROL]"), key.rol);
-        if (const std::optional<qint64> idid = positionId(db, context.DataFolder, key)) {
-            const PositionTexts t = ReadPositionTexts(db, context.DataFolder, *idid, int(key.type), header.year);
-            rtf.AddPair(QStringLiteral("[TITULAR]"), t.holder);
-            rtf.AddPair(QStringLiteral("[ADRESA]"), t.address);
-            rtf.AddPair(QStringLiteral("[CAP1]"), t.members);
-            rtf.AddPair(QStringLiteral("[CAP2A]"), t.land);
-            rtf.AddPair(QStringLiteral("[CAP11]"), t.buildings);
-            rtf.AddRtfPair(QStringLiteral("[CAP16]"), records::Cap16RemarksText(db, context.DataFolder, *idid).trimmed());
-        } else {
-            for (const char *placeholder : {"[TITULAR]", "[ADRESA]", "[CAP1]", "[CAP2A]", "[CAP11]"})
-                rtf.AddPair(QLatin1String(placeholder), kNone);
-            rtf.AddPair(QStringLiteral("[CAP16]"), QStringLiteral("Pozitia nu exista."));
-        }
-        rtf.AppendBody(1);
+        PourProtocol(rtf, QString::number(first + run.protocols), ReadProtocolFill(db, context.DataFolder, header, key));
         if (++run.protocols < changed.protocols.size())
             rtf.AppendPageBreak();
         if (step)

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class TRTFReplace;
+namespace sql {
+class Database;
+}
 namespace reg {
 class RegisterContext;
 }
@@ -26,6 +32,18 @@ struct FiscalRun {
     int protocols = 0;
     int unreadable = 0; // log texts of a position form without their markers, skipped
 };
+
+struct ProtocolKey;
+
+// What one protocol's placeholders say, all but its number: the look-ups of the position in the
+// tables, apart from pouring them into the model.
+struct ProtocolFill {
+    QList<QPair<QString, QString>> plain; // placeholder, plain text
+    std::optional<QByteArray> remarksRtf; // [CAP16] as RTF; none when the position no longer exists
+};
+ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, const FiscalHeader &header, const ProtocolKey &key);
+// One page of the model filled with the protocol's number and texts, added to the document.
+void PourProtocol(TRTFReplace &rtf, const QString &number, const ProtocolFill &fill);
 
 // The document made (not yet opened); nullopt when none of the hundred output names is free,
 // and then no number is used. step is called once per protocol. Raises platform::Error when

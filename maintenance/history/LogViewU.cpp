@@ -12,7 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
 #include <QTableView>
 
 namespace {
@@ -22,6 +22,36 @@ const char *const kTitles[] = {"Data si ora\nData", "Data si ora\nOra", "ROL", "
 const char *const kFields[] = {"DATAL", "ORA", "ROL", "ACTIUNE", "UTILIZATOR"};
 
 } // namespace
+
+// The log's rows as read when the window opened, shown as texts: the view asks only for the
+// cells it paints, where one item per cell would cost more than reading the log.
+class TLogView::Rows : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void reset(QList<QStringList> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 5; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return rows_[index.row()][index.column()];
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
+            return QString::fromLatin1(kTitles[section]);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    QList<QStringList> rows_;
+};
 
 TLogView::TLogView(const reg::RegisterContext &context, QWidget *parent)
     : QDialog(parent), context_(context)
@@ -34,9 +64,7 @@ TLogView::TLogView(const reg::RegisterContext &context, QWidget *parent)
     auto *heading = new QLabel(QStringLiteral("Ultimele actiuni facute in program"), this);
     heading->setGeometry(12, 8, 876, 20);
     heading->setAlignment(Qt::AlignCenter);
-    Lx = new QStandardItemModel(0, 5, this);
-    for (int c = 0; c < 5; ++c)
-        Lx->setHorizontalHeaderItem(c, new QStandardItem(QString::fromLatin1(kTitles[c])));
+    Lx = new Rows(this);
     SMDBGrid3 = new QTableView(this);
     SMDBGrid3->setObjectName(QStringLiteral("SMDBGrid3"));
     SMDBGrid3->setGeometry(12, 32, 876, 470);
@@ -61,17 +89,21 @@ TLogView::TLogView(const reg::RegisterContext &context, QWidget *parent)
 void TLogView::load()
 {
     sql::Dataset rows = context_.Database(QStringLiteral("Log")).select(history::LogViewStatement(context_.DataFolder));
-    Lx->setRowCount(0);
-    Lx->setRowCount(rows.recordCount());
-    int r = 0;
-    for (rows.first(); !rows.eof(); rows.next(), ++r) {
-        for (int c = 0; c < 5; ++c) {
-            const QVariant value = rows.value(QString::fromLatin1(kFields[c]));
-            const QString text = value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("dd.MM.yyyy"))
-                                                                     : value.toString();
-            Lx->setItem(r, c, new QStandardItem(text));
+    QList<int> fields;
+    for (const char *field : kFields)
+        fields << rows.fieldIndex(QString::fromLatin1(field));
+    QList<QStringList> texts;
+    texts.reserve(rows.recordCount());
+    for (rows.first(); !rows.eof(); rows.next()) {
+        QStringList row;
+        row.reserve(5);
+        for (int field : std::as_const(fields)) {
+            const QVariant value = rows.value(field);
+            row << (value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("dd.MM.yyyy")) : value.toString());
         }
+        texts << row;
     }
+    Lx->reset(std::move(texts));
 }
 
 void TLogView::Execute()
@@ -79,7 +111,7 @@ void TLogView::Execute()
     if (!ui::RunShowingError([this] { load(); }))
         return;
     exec();
-    Lx->setRowCount(0);
+    Lx->reset({});
 }
 
 void TLogView::Button1Click()

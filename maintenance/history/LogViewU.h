@@ -6,7 +6,6 @@
 #include <functional>
 
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 namespace reg {
 class RegisterContext;
@@ -38,5 +37,6 @@ private:
     void load();
 
     const reg::RegisterContext &context_;
-    QStandardItemModel *Lx = nullptr;
+    class Rows;
+    Rows *Lx = nullptr;
 };

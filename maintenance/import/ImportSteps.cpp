@@ -4,32 +4,21 @@
 #include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "core/settings/RegisterSettings.h"
+#include "maintenance/import/InPlace.h"
 #include "maintenance/import/VolumeRebuild.h"
+#include "maintenance/import/YearMove.h"
 #include "platform/base/Error.h"
 #include "platform/dbf/Files.h"
 #include "platform/sql/Database.h"
 
-#include <QFile>
 #include <QHash>
+#include <QSet>
 
 namespace importgen {
 
 namespace hs = settings::halmexset;
 
 namespace {
-
-// The tables whose register years move, in the order they are moved.
-const QStringList &yearTables()
-{
-    static const QStringList tables = {
-        QStringLiteral("Cap1"),   QStringLiteral("Cap2a"),  QStringLiteral("Cap2b"),  QStringLiteral("Fisiere"),
-        QStringLiteral("Cap3"),   QStringLiteral("Cap4a"),  QStringLiteral("Cap4a1"), QStringLiteral("Cap4b1"),
-        QStringLiteral("Cap4b2"), QStringLiteral("Cap4c"),  QStringLiteral("Cap5a"),  QStringLiteral("Cap5b"),
-        QStringLiteral("Cap5c"),  QStringLiteral("Cap5d"),  QStringLiteral("Cap6"),   QStringLiteral("Cap7"),
-        QStringLiteral("Cap8"),   QStringLiteral("Cap9"),   QStringLiteral("Cap10a"), QStringLiteral("Cap10b"),
-    };
-    return tables;
-}
 
 // "P<from> = value, ..., P<to> = value" for each prefix.
 QStringList assignments(const QStringList &prefixes, int from, int to, const QString &value)
@@ -41,47 +30,6 @@ QStringList assignments(const QStringList &prefixes, int from, int to, const QSt
     return sets;
 }
 
-// The chapter cells that start at 0 in the later years, by table (upper case).
-QHash<QString, QStringList> laterYearCells()
-{
-    auto cells = [](std::initializer_list<const char *> families, int rows) {
-        QStringList names;
-        for (int n = 1; n <= rows; ++n)
-            for (const char *family : families)
-                names << QLatin1String(family) + QString::number(n);
-        return names;
-    };
-    return {
-        {QStringLiteral("CAP2A"), cells({"TOT", "LOC", "ALTE", "INTRA", "EXTRA"}, 18)},
-        {QStringLiteral("CAP3"), cells({"S"}, 17)},
-        {QStringLiteral("CAP4A"), cells({"S"}, 181)},
-        {QStringLiteral("CAP4A1"), cells({"S"}, 25)},
-        {QStringLiteral("CAP4B1"), cells({"S"}, 23)},
-        {QStringLiteral("CAP4B2"), cells({"S"}, 24)},
-        {QStringLiteral("CAP4C"), cells({"S"}, 27)},
-        {QStringLiteral("CAP5A"), cells({"T", "R"}, 14)},
-        {QStringLiteral("CAP5B"), cells({"S", "N"}, 27)},
-        {QStringLiteral("CAP5C"), cells({"S"}, 5)},
-        {QStringLiteral("CAP5D"), cells({"S"}, 14)},
-        {QStringLiteral("CAP6"), cells({"S"}, 25)},
-        {QStringLiteral("CAP7"), cells({"SEMI", "SEMII"}, 121)},
-        {QStringLiteral("CAP8"), cells({"SEMI", "SEMII"}, 85)},
-        {QStringLiteral("CAP9"), cells({"N"}, 61)},
-        {QStringLiteral("CAP10A"), cells({"S", "C"}, 11)},
-        {QStringLiteral("CAP10B"), cells({"TS", "TC", "AZS", "AZC", "FOS", "FOC", "POS", "POC"}, 20)},
-    };
-}
-
-// What a column of a moved row becomes: its own value in 2019's row, blank in the later years'.
-QString keptIn2019(const QString &column, const QString &blank)
-{
-    return QStringLiteral("%1 = CASE WHEN ANUL = 2019 THEN %1 ELSE %2 END").arg(column, blank);
-}
-
-const QString kNewYear = QStringLiteral("ANUL = CASE WHEN ANUL = 2019 THEN 2020 ELSE ANUL + 6 END");
-// The rows of the old later years, which the move makes the new later years.
-const QString kOldLaterYears = QStringLiteral(" WHERE ANUL <> 2019 AND ANUL <> 2020");
-
 class Conversion {
 public:
     Conversion(const reg::RegisterContext &context, const ImportOptions &options, const ImportProgress &progress)
@@ -92,16 +40,15 @@ public:
     void run()
     {
         if (progress_.restart)
-            progress_.restart(int(yearTables().size()) + 26);
+            progress_.restart(int(YearTables().size()) + 26);
         emptyLog();
         // Each table's later years are blanked in the pass that moves its years: a pass over
-        // every row of a table is what the conversion costs.
+        // every record of a table is what the conversion costs.
         say(QStringLiteral("Schimb anii..."));
-        const QHash<QString, QStringList> cells = laterYearCells();
-        for (const QString &table : yearTables()) {
+        for (const QString &table : YearTables()) {
             if (present(table)) {
                 say(QStringLiteral("Schimb anii in ") + table);
-                moveYears(table, cells.value(table.toUpper()));
+                moveYears(table);
             }
             step();
         }
@@ -111,12 +58,8 @@ public:
         blankLaterBuildings();
         if (options_.reorder)
             rebuildVolumes();
-        if (present(QStringLiteral("Cap7"))) {
-            QStringList sets;
-            for (int n = 1; n <= 72; ++n)
-                sets << QStringLiteral("SEMI%1 = SEMII%1, SEMII%1 = 0").arg(n);
-            db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ANUL = 2020").arg(table(QStringLiteral("Cap7")), sets.join(QStringLiteral(", "))));
-        }
+        if (present(QStringLiteral("Cap7")))
+            moveSecondSemester();
         // The next start packs every table and opens the year list on 2020.
         context_.WriteSettingNumber(hs::Const, hs::LastPack, Currency());
         context_.WriteSetting(hs::Const, hs::Anul, QStringLiteral("0"));
@@ -144,41 +87,45 @@ private:
             db_.execute(QStringLiteral("DELETE FROM %1").arg(table(QStringLiteral("Log"))));
     }
 
-    // A table of the temp folder, dropped however the step ends.
-    struct WorkTable {
-        sql::Database &db;
-        QString path;
+    // A table of the connection's own (no file: the conversion's work rows need no store of
+    // their own), made empty and dropped however the step ends.
+    class WorkTable {
+    public:
+        WorkTable(sql::Database &db, const QString &name, const QString &columns) : db_(db), name_(QStringLiteral("temp.") + name)
+        {
+            db_.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name_));
+            db_.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(name_, columns));
+        }
         ~WorkTable()
         {
             try {
-                db.execute(QStringLiteral("DROP TABLE %1").arg(sql::table(path)));
+                db_.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name_));
             } catch (const platform::Error &) {
+                // Gone with the connection at the latest.
             }
-            QFile::remove(path);
         }
-    };
+        WorkTable(const WorkTable &) = delete;
+        WorkTable &operator=(const WorkTable &) = delete;
+        const QString &name() const { return name_; }
 
-    QString workTableName(const QString &prefix) const
-    {
-        const QString path = context_.TempFileName(prefix, QStringLiteral(".dbf"));
-        if (path.isEmpty())
-            throw platform::Error(QStringLiteral("Nu pot scrie pe harddisk!"));
-        return path;
-    }
+    private:
+        sql::Database &db_;
+        QString name_;
+    };
 
     void removeAnnulled()
     {
         say(QStringLiteral("Sterg pozitiile anulate..."));
-        const WorkTable annulled{db_, workTableName(QStringLiteral("tmp"))};
-        db_.execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0))").arg(sql::table(annulled.path)));
-        db_.execute(QStringLiteral("INSERT INTO %1 (IDID) SELECT IDID FROM %2 WHERE ANULAT = :DA")
-                        .arg(sql::table(annulled.path), table(QStringLiteral("Identificare"))),
-                    QVariantMap{{QStringLiteral("DA"), hs::Yes}});
+        QSet<qint64> annulled;
+        sql::Dataset rows = db_.select(QStringLiteral("SELECT IDID FROM %1 WHERE ANULAT = :DA").arg(table(QStringLiteral("Identificare"))),
+                                       QVariantMap{{QStringLiteral("DA"), hs::Yes}});
+        for (rows.first(); !rows.eof(); rows.next())
+            if (!rows.value(0).isNull())
+                annulled.insert(rows.value(0).toLongLong());
         for (const QString &name : TableNames().mid(1, 26)) {
-            if (present(name)) {
+            if (!annulled.isEmpty() && present(name)) {
                 try {
-                    db_.execute(QStringLiteral("DELETE FROM %1 WHERE IDID IN (SELECT IDID FROM %2)")
-                                    .arg(table(name), sql::table(annulled.path)));
+                    removeRows(name, annulled);
                 } catch (const platform::Error &) {
                     // A table of another shape keeps its rows; the others are still cleared.
                 }
@@ -187,33 +134,50 @@ private:
         }
     }
 
-    // The years of one table moved and its later years blanked: the members other than the
-    // head and the parcels and their files of those years go, the head keeps no name, and the
-    // chapter cells start at 0.
-    void moveYears(const QString &name, const QStringList &zeroed)
+    void removeRows(const QString &name, const QSet<qint64> &positions)
     {
-        const QString t = table(name);
-        const QString upper = name.toUpper();
-        if (upper == u"CAP1") {
-            db_.execute(QStringLiteral("DELETE FROM %1%2 AND COALESCE(RAND, 0) <> 1").arg(t, kOldLaterYears));
-            QStringList sets{kNewYear, keptIn2019(QStringLiteral("DECEDAT"), QStringLiteral(":NU")),
-                             keptIn2019(QStringLiteral("CODSEX"), QStringLiteral("'1'")),
-                             keptIn2019(QStringLiteral("COD"), QStringLiteral("'1'"))};
-            for (const char *column : {"NUME", "INIT", "PRENUME", "CNP", "MENTIUNI"})
-                sets << keptIn2019(QLatin1String(column), QStringLiteral("NULL"));
-            db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ANUL <> 2020").arg(t, sets.join(QStringLiteral(", "))),
-                        QVariantMap{{QStringLiteral("NU"), hs::No}});
-        } else if (upper == u"CAP2B" || upper == u"FISIERE") {
-            db_.execute(QStringLiteral("DELETE FROM %1%2").arg(t, kOldLaterYears));
-            ShiftYears(db_, file(name));
-        } else if (!zeroed.isEmpty()) {
-            QStringList sets{kNewYear};
-            for (const QString &column : zeroed)
-                sets << keptIn2019(column, QStringLiteral("0"));
-            db_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ANUL <> 2020").arg(t, sets.join(QStringLiteral(", "))));
-        } else {
-            ShiftYears(db_, file(name));
+        db_.release(file(name));
+        InPlaceTable t(file(name));
+        const int idid = t.findColumn(QStringLiteral("IDID"));
+        if (idid < 0)
+            return;
+        t.rewrite([&](QByteArray &record) {
+            const QVariant id = t.decode(record.constData(), idid);
+            return id.isNull() || !positions.contains(id.toLongLong());
+        });
+    }
+
+    // In 2020 rows 1 to 72 of chapter 7 take the second semester as their first.
+    void moveSecondSemester()
+    {
+        const QString cap7 = file(QStringLiteral("Cap7"));
+        db_.release(cap7);
+        InPlaceTable t(cap7);
+        const int year = t.column(QStringLiteral("ANUL"));
+        QList<std::pair<int, int>> semesters;
+        QVariantList zeros(t.columnCount());
+        for (int n = 1; n <= 72; ++n) {
+            semesters.append({t.column(QStringLiteral("SEMI%1").arg(n)), t.column(QStringLiteral("SEMII%1").arg(n))});
+            zeros[semesters.last().second] = qint64(0);
         }
+        const QByteArray zero = t.encode(zeros);
+        t.rewrite([&](QByteArray &record) {
+            const QVariant stored = t.decode(record.constData(), year);
+            if (stored.isNull() || stored.toLongLong() != 2020)
+                return true;
+            for (const auto &[first, second] : std::as_const(semesters)) {
+                t.move(record, first, second);
+                t.copy(record, second, zero);
+            }
+            return true;
+        });
+    }
+
+    void moveYears(const QString &name)
+    {
+        // The pass writes the file itself: the database lets go of what it keeps of it first.
+        db_.release(file(name));
+        MoveYears(file(name), YearRuleOf(name));
     }
 
     void blankLaterBuildings()
@@ -232,13 +196,11 @@ private:
     void rebuildVolumes()
     {
         say(QStringLiteral("Ordonez pozitiile..."));
-        const WorkTable order{db_, workTableName(QStringLiteral("TMP"))};
-        const QString tmp = sql::table(order.path);
-        db_.execute(QStringLiteral("CREATE TABLE %1 (LOCALIT CHAR(40), TIPRA DECIMAL(6,0), SIRUTA CHAR(8), VOLUM DECIMAL(6,0), "
-                                   "IDID DECIMAL(10,0), POZ DECIMAL(6,0), STRADA1 CHAR(32), STRADA2 CHAR(32), "
-                                   "STRADA3 CHAR(32), STRADA4 CHAR(32), NR1 CHAR(32), NR2 CHAR(32), NR3 CHAR(32), "
-                                   "NR4 CHAR(32), STRADA CHAR(32), NR DECIMAL(10,0), NRC CHAR(32))")
-                        .arg(tmp));
+        // The texts order as the register's columns do.
+        const WorkTable order(db_, QStringLiteral("ImportOrder"),
+                              QStringLiteral("LOCALIT TEXT COLLATE RO, TIPRA INTEGER, SIRUTA TEXT, VOLUM INTEGER, IDID INTEGER, "
+                                             "POZ INTEGER, STRADA TEXT COLLATE RO, NR INTEGER, NRC TEXT COLLATE RO"));
+        const QString tmp = order.name();
         const QString identificare = table(QStringLiteral("Identificare"));
         const QString volume = table(QStringLiteral("Volume"));
         {
@@ -248,15 +210,13 @@ private:
                     .arg(identificare, volume));
             if (progress_.restart)
                 progress_.restart(positions.recordCount());
-            sql::Batch batch(db_);
             sql::Transaction transaction(db_);
-            sql::Query insert(db_, QStringLiteral("INSERT INTO %1 (LOCALIT, TIPRA, SIRUTA, VOLUM, IDID, POZ, STRADA1, STRADA2, "
-                                                  "STRADA3, STRADA4, NR1, NR2, NR3, NR4, STRADA, NR, NRC) "
-                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            sql::Query insert(db_, QStringLiteral("INSERT INTO %1 (LOCALIT, TIPRA, SIRUTA, VOLUM, IDID, POZ, STRADA, NR, NRC) "
+                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                        .arg(tmp));
             for (positions.first(); !positions.eof(); positions.next()) {
                 insert.clearBindings();
-                for (int i = 0; i < 14; ++i)
+                for (int i = 0; i < 6; ++i)
                     insert.addBindValue(positions.value(i));
                 // The street and number of the address group of the position's register type.
                 const qint64 type = positions.value(1).toLongLong();
@@ -272,7 +232,6 @@ private:
         }
 
         db_.execute(QStringLiteral("DELETE FROM %1").arg(volume));
-        context_.SetId(QStringLiteral("IDVOL"), Currency::fromInt(1));
         say(QStringLiteral("Refac volumele..."));
         sql::Dataset ordered = db_.select(
             QStringLiteral("SELECT IDID, LOCALIT, TIPRA, SIRUTA FROM %1 ORDER BY %2")
@@ -284,41 +243,50 @@ private:
             rows.append({ordered.value(1).toString(), ordered.value(2).toLongLong()});
         const QList<Placement> placed = PlaceInVolumes(rows, options_.perVolume);
 
-        // The new places go into a table of their own and then into Identificare in one
-        // statement: one update per position would cost a look-up each.
-        const WorkTable places{db_, workTableName(QStringLiteral("LOC"))};
-        const QString placesTable = sql::table(places.path);
-        db_.execute(QStringLiteral("CREATE TABLE %1 (IDID DECIMAL(10,0), IDVOL DECIMAL(10,0), POZ DECIMAL(6,0))").arg(placesTable));
+        // The new places go into Identificare in one pass over its records: one update per
+        // position would cost a look-up each.
+        QHash<qint64, std::pair<qint64, int>> places; // IDID: new IDVOL and POZ
+        qint64 volumeId = 0;
         {
             sql::Batch batch(db_);
             sql::Transaction transaction(db_);
             sql::Query addVolume(db_, QStringLiteral("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, SIRUTA, VOLUM, NRFILE) "
                                                      "VALUES (?, ?, ?, ?, ?, ?)")
                                           .arg(volume));
-            sql::Query place(db_, QStringLiteral("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (?, ?, ?)").arg(placesTable));
-            qint64 volumeId = 0;
             ordered.first();
             for (const Placement &p : placed) {
                 if (p.newVolume) {
-                    volumeId = context_.NextId(QStringLiteral("IDVOL")).whole();
+                    ++volumeId;
                     addVolume.clearBindings();
                     for (const QVariant &v : QVariantList{volumeId, ordered.value(1), ordered.value(2), ordered.value(3), p.volume,
                                                           options_.perVolume})
                         addVolume.addBindValue(v);
                     addVolume.exec();
                 }
-                place.clearBindings();
-                place.addBindValue(ordered.value(0));
-                place.addBindValue(volumeId);
-                place.addBindValue(p.position);
-                place.exec();
+                // A position whose id another shares keeps the first place, as a look-up found it.
+                const QVariant id = ordered.value(0);
+                if (!id.isNull() && !places.contains(id.toLongLong()))
+                    places.insert(id.toLongLong(), {volumeId, p.position});
                 ordered.next();
             }
             transaction.commit();
         }
-        db_.execute(QStringLiteral("UPDATE %1 SET IDVOL = (SELECT P.IDVOL FROM %2 P WHERE P.IDID = %1.IDID), "
-                                   "POZ = (SELECT P.POZ FROM %2 P WHERE P.IDID = %1.IDID)")
-                        .arg(identificare, placesTable));
+        // The volumes are numbered from 1 in the working copy, whose counters nobody else takes
+        // from: one write of the counter, not a locked take per volume.
+        context_.SetId(QStringLiteral("IDVOL"), Currency::fromInt(volumeId + 1));
+        db_.release(file(QStringLiteral("Identificare")));
+        InPlaceTable positions(file(QStringLiteral("Identificare")));
+        const int idid = positions.column(QStringLiteral("IDID")), idvol = positions.column(QStringLiteral("IDVOL")),
+                  poz = positions.column(QStringLiteral("POZ"));
+        positions.rewrite([&](QByteArray &record) {
+            const QVariant id = positions.decode(record.constData(), idid);
+            const auto it = id.isNull() ? places.constEnd() : places.constFind(id.toLongLong());
+            if (it != places.constEnd()) {
+                positions.put(record, idvol, it->first);
+                positions.put(record, poz, it->second);
+            }
+            return true;
+        });
     }
 
     const reg::RegisterContext &context_;
@@ -328,13 +296,6 @@ private:
 };
 
 } // namespace
-
-void ShiftYears(sql::Database &db, const QString &tableFile)
-{
-    const QString name = sql::table(tableFile);
-    db.execute(QStringLiteral("UPDATE %1 SET ANUL = 2020 WHERE ANUL = 2019").arg(name));
-    db.execute(QStringLiteral("UPDATE %1 SET ANUL = ANUL + 6 WHERE ANUL <> 2020").arg(name));
-}
 
 void ConvertOldData(const reg::RegisterContext &context, const ImportOptions &options, const ImportProgress &progress)
 {

@@ -29,9 +29,6 @@ struct ImportProgress {
     std::function<void()> step;
 };
 
-// The register years of one table: 2019 becomes 2020, 2015 to 2018 become 2021 to 2024.
-void ShiftYears(sql::Database &db, const QString &tableFile);
-
 // Every step of the conversion on the data folder of the context (its settings file and log
 // included), ending with the log row of the import. A table the previous generation lacked is
 // left to the next start, which makes it. platform::Error, naming the table, when a statement
