@@ -147,9 +147,12 @@ void HistoryPart(const QString &root, int households, int logRows, int protocols
               });
           }, nativeLogSelect));
 
-    // The last days of the log, a hundred rows a day, each row another position.
+    // The last days of the log (a hundred rows a day, each row another position) that name at
+    // least that many positions: not every kind of text names one.
     const QDate to = summary.firstLogDay.addDays((logRows - 1) / 100);
-    const QDate from = to.addDays(-(qMax(1, protocols / 100) - 1));
+    QDate from = to;
+    while (from > summary.firstLogDay && history::ReadChangedPositions(p.db, data, from, to).protocols.size() < protocols)
+        from = from.addDays(-1);
     history::FiscalHeader header;
     header.county = QStringLiteral("JUDET");
     header.commune = QStringLiteral("COMUNA");
