@@ -7,7 +7,6 @@
 #include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/support/TestRegister.h"
 
-#include <QStandardItemModel>
 #include <QTableView>
 
 #include <gtest/gtest.h>

@@ -122,6 +122,7 @@ TEST_F(Import, NewVolumesOfTheChosenSizeInTheChosenOrder)
     for (int i = 1; i <= 120; ++i)
         household(i, 7, 121 - i); // the old positions run against the ids
     household(500, 8, 1);
+    household(501, 7, 200, "DA"); // removed before the new places are made
     reg.db.commit();
 
     ImportOptions options;
