@@ -450,8 +450,11 @@ Summary generateCommune(const Options &o)
                 continue;
             const QDate on = randomDate(rng, 2020, 2024);
             ++successions;
-            w.add({h.idid, successions, h.name, on, h.name, localityName(h.locality), h.street,
-                   QStringLiteral("%1").arg(successions), on.addDays(30), QStringLiteral("Notar Public")});
+            // The head died; the spouse or a child inherits.
+            const QString heir = h.members.size() > 1 ? h.members[1].family + u' ' + h.members[1].given : h.name;
+            w.add({h.idid, successions, h.name, on, heir, localityName(h.locality),
+                   QStringLiteral("Str. %1 nr. %2").arg(h.street, h.number), QStringLiteral("%1").arg(successions),
+                   on.addDays(30), QStringLiteral("Notar Public")});
         }
     }
     {

@@ -49,11 +49,14 @@ vols = {r['IDVOL']: r for r in rows('Volume')}
 idents = rows('Identificare')
 out['volumes_full'] = all(vols[i['IDVOL']]['NRFILE'] >= i['POZ'] for i in idents)
 out['types'] = sorted({vols[i['IDVOL']]['TIPRA'] for i in idents})
-contracts = collections.defaultdict(list)
-for c in rows('Cap15A'):
-    contracts[c['ID15A']].append(c)
-out['mirrored'] = all(len(p) == 2 and p[0]['IDID'] == p[1]['IDID2'] and p[0]['SUPDATA'] == p[1]['SUPPRIM']
-                      for p in contracts.values())
+out['mirrored'] = {}
+for table, key in (('Cap15A', 'ID15A'), ('Cap15B', 'ID15B')):
+    contracts = collections.defaultdict(list)
+    for c in rows(table):
+        contracts[c[key]].append(c)
+    out['mirrored'][table] = len(contracts) > 0 and all(
+        len(p) == 2 and p[0]['IDID'] == p[1]['IDID2'] and p[0]['SUPDATA'] == p[1]['SUPPRIM'] for p in contracts.values())
+out['records'] = {t: sorted({r['IDID'] in ids for r in rows(t)}) for t in ('Cap12', 'Cap13', 'Cap14')}
 parcels = collections.defaultdict(int)
 for p in rows('Cap2B'):
     if p['ANUL'] == 2020 and p['CATEG'] == 1:
@@ -77,7 +80,11 @@ print(json.dumps(out))
     }
     EXPECT_TRUE(o["volumes_full"].toBool());
     EXPECT_EQ(o["types"].toArray(), (QJsonArray{1, 2, 3}));
-    EXPECT_TRUE(o["mirrored"].toBool());
+    for (const char *table : {"Cap15A", "Cap15B"})
+        EXPECT_TRUE(o["mirrored"][table].toBool()) << table;
+    // Attestations, successions and pre-emptions: some rows, each of a position of the register.
+    for (const char *table : {"Cap12", "Cap13", "Cap14"})
+        EXPECT_EQ(o["records"][table].toArray(), QJsonArray{true}) << table;
     EXPECT_TRUE(o["land_matches_parcels"].toBool());
 }
 
