@@ -138,8 +138,11 @@ QVariant column(sqlite3_stmt *statement, int index)
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(statement, index));
     case SQLITE_TEXT: {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
-        return QVariant(QString::fromUtf8(bytes, sqlite3_column_bytes(statement, index)));
+        // As a blob: the text needs no terminating zero added (a copy) for the bytes to be read.
+        static const char kEmpty = 0; // an empty text stays an empty text, not a null one
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, index));
+        const int length = sqlite3_column_bytes(statement, index);
+        return QVariant(QString::fromUtf8(QByteArrayView(bytes ? bytes : &kEmpty, length)));
     }
     case SQLITE_BLOB: {
         const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, index));

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,21 @@ void changeCase(sqlite3_context *context, int, sqlite3_value **argv)
     }
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     const int length = sqlite3_value_bytes(argv[0]);
+    // Plain ASCII, most names, needs no detour through QString.
+    if (std::all_of(bytes, bytes + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        auto *out = static_cast<char *>(sqlite3_malloc(length + 1));
+        if (!out) {
+            sqlite3_result_error_nomem(context);
+            return;
+        }
+        for (int i = 0; i < length; ++i) {
+            const char c = bytes[i];
+            out[i] = Upper ? (c >= 'a' && c <= 'z' ? char(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+        }
+        out[length] = '\0';
+        sqlite3_result_text(context, out, length, sqlite3_free);
+        return;
+    }
     const QString text = QString::fromUtf8(bytes, length);
     const QByteArray out = (Upper ? text.toUpper() : text.toLower()).toUtf8();
     sqlite3_result_text(context, out.constData(), int(out.size()), SQLITE_TRANSIENT);

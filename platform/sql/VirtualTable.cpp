@@ -6,6 +6,7 @@
 #include "platform/sql/TableSource.h"
 
 #include "platform/base/Error.h"
+#include "platform/text/Cp1250.h"
 
 #include <QDate>
 
@@ -31,9 +32,12 @@ constexpr int kKindBits = 2;
 constexpr int kIndexShift = 2, kIndexBits = 0x3F;
 constexpr int kCountShift = 8, kCountBits = 0x7;
 constexpr int kDescending = 1 << 12;
+// A scan that skips records failing an equality on a whole-number column: the column here.
+constexpr int kScanFilterShift = 13;
 
 constexpr qint64 kScanRecords = 512; // read at once by a scan
 constexpr qint64 kRunRecords = 64;   // neighbours read at once by a look-up
+constexpr qint64 kReadAheadBytes = 64 * 1024;
 
 struct Cursor : sqlite3_vtab_cursor {
     TableSource *table = nullptr;
@@ -53,6 +57,10 @@ struct Cursor : sqlite3_vtab_cursor {
     bool descending = false;
     bool partial = false;
     qint64 keptForUpdate = -1; // the record whose bytes went to TableSource::readForUpdate
+    // A scan's equality on a whole-number column, checked on the field's bytes (the engine
+    // checks again the records kept).
+    int equalColumn = -1;
+    qint64 equalValue = 0;
 };
 
 constexpr size_t kFirstFew = 16;
@@ -113,11 +121,16 @@ int disconnect(sqlite3_vtab *vtab)
     return SQLITE_OK;
 }
 
+bool isWhole(const dbf::Column &c)
+{
+    return c.type == dbf::ColumnType::Numeric && c.decimals == 0;
+}
+
 // Whether an index can give rows in the order of a column: its keys are the column's whole numbers.
 bool ordersBy(const TableSource &t, int column)
 {
     const dbf::Column &c = t.columns[column];
-    return (c.type == dbf::ColumnType::Numeric && c.decimals == 0) || c.type == dbf::ColumnType::Date;
+    return isWhole(c) || c.type == dbf::ColumnType::Date;
 }
 
 int bestIndex(sqlite3_vtab *base, sqlite3_index_info *info)
@@ -173,6 +186,12 @@ int bestIndex(sqlite3_vtab *base, sqlite3_index_info *info)
     }
     if (best < 0) {
         info->idxNum = kScan;
+        for (size_t column = 0; column < equalOn.size(); ++column)
+            if (equalOn[column] >= 0 && isWhole(t.columns[int(column)])) {
+                info->aConstraintUsage[equalOn[column]].argvIndex = 1;
+                info->idxNum = kScan | int(column + 1) << kScanFilterShift;
+                break;
+            }
         info->estimatedCost = records * 4;
         info->estimatedRows = qint64(records);
         return SQLITE_OK;
@@ -207,6 +226,67 @@ int close(sqlite3_vtab_cursor *cursor)
     return SQLITE_OK;
 }
 
+bool isBlankByte(char c) { return c == ' ' || c == '\0'; }
+
+// A number field straight from its bytes, as the store decodes it (dbf/FieldCodec.cpp): whole
+// numbers, and decimals of at most 15 digits (the quotient of two exact doubles is the correctly
+// rounded value, as the decimal's own reading). Other for the rest, which goes the long way.
+struct Number {
+    enum Kind { Null, Whole, Real, Other } kind = Other;
+    qint64 whole = 0;
+    double real = 0;
+};
+
+Number numberOf(const dbf::Column &c, const char *p)
+{
+    int begin = 0, end = c.width;
+    while (begin < end && isBlankByte(p[begin]))
+        ++begin;
+    while (end > begin && isBlankByte(p[end - 1]))
+        --end;
+    if (begin == end)
+        return {Number::Null};
+    int i = begin;
+    const bool negative = p[i] == '-';
+    if (p[i] == '-' || p[i] == '+')
+        ++i;
+    qint64 v = 0;
+    int digits = 0, fraction = 0;
+    while (i < end && p[i] >= '0' && p[i] <= '9' && digits < 15) {
+        v = v * 10 + (p[i++] - '0');
+        ++digits;
+    }
+    const bool whole = c.type == dbf::ColumnType::Numeric && c.decimals == 0;
+    if (i < end && p[i] == '.' && !whole) {
+        ++i;
+        while (i < end && p[i] >= '0' && p[i] <= '9' && digits < 15) {
+            v = v * 10 + (p[i++] - '0');
+            ++digits;
+            ++fraction;
+        }
+        if (fraction == 0)
+            return {};
+    }
+    if (i != end || digits == 0)
+        return {};
+    if (whole)
+        return {Number::Whole, negative ? -v : v};
+    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double d = double(v) / kPowers[fraction];
+    return {Number::Real, 0, negative ? -d : d};
+}
+
+// False only for a record whose field surely fails the scan's equality: a null, or another
+// whole number.
+bool mayMatch(const Cursor &c)
+{
+    if (c.equalColumn < 0)
+        return true;
+    const TableSource &t = *c.table;
+    const Number n = numberOf(t.columns[c.equalColumn], c.raw + t.offsets[c.equalColumn]);
+    return n.kind == Number::Other || (n.kind == Number::Whole && n.whole == c.equalValue);
+}
+
 // Moves to the next record that is there and not deleted.
 void advance(Cursor &c)
 {
@@ -227,6 +307,8 @@ void advance(Cursor &c)
                 }
             }
             c.raw = c.block.constData() + (c.recno - c.blockFirst) * t.recordLength;
+            if (c.raw[0] != '*' && !mayMatch(c))
+                continue;
         } else {
             if (c.next >= c.records.size() && c.partial) {
                 const size_t seen = c.records.size();
@@ -247,6 +329,12 @@ void advance(Cursor &c)
                 while (run < kRunRecords && c.next - 1 + size_t(run) < c.records.size()
                        && c.records[c.next - 1 + size_t(run)] == c.recno + run)
                     ++run;
+                // Look-ups walking the table forward (a join in the other table's key order), or
+                // into a small table, read ahead: the next ones then need no read of their own.
+                const qint64 end = c.blockFirst + c.blockCount;
+                if ((c.blockCount > 0 && c.recno >= end && c.recno < end + kRunRecords)
+                    || t.recordCount * t.recordLength <= kReadAheadBytes)
+                    run = qMax(run, kReadAheadBytes / qMax(1, t.recordLength));
                 c.blockFirst = c.recno;
                 c.blockCount = t.readRecords(c.recno, run, c.block);
                 if (c.blockCount == 0)
@@ -306,10 +394,16 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
     c.partial = false;
     c.next = 0;
     c.eof = false;
-    c.blockFirst = 0;
-    c.blockCount = 0;
     c.recno = -1;
-    switch (idxNum & ((1 << kKindBits) - 1)) {
+    c.equalColumn = -1;
+    // A look-up keeps the records read by the one before: a join mostly asks for the same
+    // record again (the household of each member). Nothing changes them while the statement runs.
+    const int kind = idxNum & ((1 << kKindBits) - 1);
+    if (kind == kScan) {
+        c.blockFirst = 0;
+        c.blockCount = 0;
+    }
+    switch (kind) {
     case kRowid:
         if (argc > 0 && sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER)
             c.records.push_back(sqlite3_value_int64(argv[0]) - 1);
@@ -341,9 +435,16 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
         }
         break;
     }
-    default:
+    default: {
         c.scan = true;
+        const int column = (idxNum >> kScanFilterShift) - 1;
+        if (column >= 0 && column < t.columns.size() && argc > 0
+            && sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER) {
+            c.equalColumn = column;
+            c.equalValue = sqlite3_value_int64(argv[0]);
+        }
         break;
+    }
     }
     return next(base);
 }
@@ -385,12 +486,23 @@ void resultOf(sqlite3_context *context, const QVariant &v)
     }
 }
 
-bool isBlankByte(char c) { return c == ' ' || c == '\0'; }
+// The UTF-8 form of each byte of the upper half of the code page, as the store decodes it.
+struct HighHalf {
+    char bytes[128][4];
+    int lengths[128];
+    HighHalf()
+    {
+        for (int b = 0; b < 128; ++b) {
+            const char byte = char(0x80 + b);
+            const QByteArray utf8 = ::text::fromCp1250(QByteArrayView(&byte, 1)).toUtf8();
+            lengths[b] = int(utf8.size());
+            std::memcpy(bytes[b], utf8.constData(), size_t(utf8.size()));
+        }
+    }
+};
 
-// The common fields straight from their bytes, as the store decodes them (dbf/FieldCodec.cpp):
-// texts of plain ASCII, whole numbers, and decimals of at most 15 digits (the quotient of two
-// exact doubles is the correctly rounded value, as the decimal's own reading). False for the
-// rest, which goes the long way.
+// The common fields straight from their bytes, as the store decodes them: texts (without a
+// zero byte inside) and the numbers numberOf reads. False for the rest, which goes the long way.
 bool fastResult(sqlite3_context *context, const dbf::Column &c, const char *p)
 {
     switch (c.type) {
@@ -398,57 +510,48 @@ bool fastResult(sqlite3_context *context, const dbf::Column &c, const char *p)
         int end = c.width;
         while (end > 0 && isBlankByte(p[end - 1]))
             --end;
-        for (int i = 0; i < end; ++i)
-            if (static_cast<unsigned char>(p[i]) >= 0x80 || p[i] == '\0')
-                return false;
-        if (end == 0)
+        if (end == 0) {
             sqlite3_result_null(context);
-        else
+            return true;
+        }
+        int high = 0;
+        for (int i = 0; i < end; ++i) {
+            if (p[i] == '\0')
+                return false;
+            high += static_cast<unsigned char>(p[i]) >= 0x80 ? 1 : 0;
+        }
+        if (high == 0) {
             sqlite3_result_text(context, p, end, SQLITE_TRANSIENT);
+            return true;
+        }
+        constexpr int kMost = 256;
+        if (end > kMost)
+            return false;
+        static const HighHalf kHigh;
+        char utf8[kMost * 3 + 4];
+        int n = 0;
+        for (int i = 0; i < end; ++i) {
+            const auto b = static_cast<unsigned char>(p[i]);
+            if (b < 0x80) {
+                utf8[n++] = char(b);
+            } else {
+                std::memcpy(utf8 + n, kHigh.bytes[b - 0x80], 4);
+                n += kHigh.lengths[b - 0x80];
+            }
+        }
+        sqlite3_result_text(context, utf8, n, SQLITE_TRANSIENT);
         return true;
     }
     case dbf::ColumnType::Numeric:
     case dbf::ColumnType::Float: {
-        int begin = 0, end = c.width;
-        while (begin < end && isBlankByte(p[begin]))
-            ++begin;
-        while (end > begin && isBlankByte(p[end - 1]))
-            --end;
-        if (begin == end) {
-            sqlite3_result_null(context);
-            return true;
+        const Number n = numberOf(c, p);
+        switch (n.kind) {
+        case Number::Null: sqlite3_result_null(context); return true;
+        case Number::Whole: sqlite3_result_int64(context, n.whole); return true;
+        case Number::Real: sqlite3_result_double(context, n.real); return true;
+        case Number::Other: return false;
         }
-        int i = begin;
-        const bool negative = p[i] == '-';
-        if (p[i] == '-' || p[i] == '+')
-            ++i;
-        qint64 v = 0;
-        int digits = 0, fraction = 0;
-        while (i < end && p[i] >= '0' && p[i] <= '9' && digits < 15) {
-            v = v * 10 + (p[i++] - '0');
-            ++digits;
-        }
-        const bool whole = c.type == dbf::ColumnType::Numeric && c.decimals == 0;
-        if (i < end && p[i] == '.' && !whole) {
-            ++i;
-            while (i < end && p[i] >= '0' && p[i] <= '9' && digits < 15) {
-                v = v * 10 + (p[i++] - '0');
-                ++digits;
-                ++fraction;
-            }
-            if (fraction == 0)
-                return false;
-        }
-        if (i != end || digits == 0)
-            return false;
-        if (whole) {
-            sqlite3_result_int64(context, negative ? -v : v);
-            return true;
-        }
-        static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double d = double(v) / kPowers[fraction];
-        sqlite3_result_double(context, negative ? -d : d);
-        return true;
+        return false;
     }
     default:
         return false;

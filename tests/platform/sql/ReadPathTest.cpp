@@ -1,0 +1,159 @@
+// What the read path gives back where it takes short cuts: a scan that skips records by an
+// equality on their bytes, texts of the code page read straight from the record, and join
+// look-ups that keep the records read before.
+#include "tests/platform/sql/SqlTestSupport.h"
+
+#include "platform/dbf/Table.h"
+
+#include <QRandomGenerator>
+
+using namespace sqltest;
+
+namespace {
+
+// The IDs a statement returns, in its order.
+QList<qint64> idsOf(sql::Database &db, const QString &statement, const QVariantList &params = {})
+{
+    QList<qint64> ids;
+    sql::Dataset rows = db.select(statement, params);
+    for (rows.first(); !rows.eof(); rows.next())
+        ids << rows.value(0).toLongLong();
+    return ids;
+}
+
+} // namespace
+
+TEST(SqlReadPath, AScanByAWholeNumberKeepsEveryRecordTheEngineWouldMatch)
+{
+    Folder f;
+    const QString path = f.path(QStringLiteral("Ani.dbf"));
+    {
+        dbf::Table t = dbf::Table::create(path, {dbf::Column::decimal(QStringLiteral("ID"), 4),
+                                                 dbf::Column::decimal(QStringLiteral("ANUL"), 18)});
+        for (int id = 1; id <= 8; ++id)
+            t.append({id, 2022});
+        // The field's bytes as other programs leave them: each record's ANUL, byte for byte.
+        const QList<QByteArray> forms{"              2022", "2022              ", "             +2022",
+                                      "000000000000002022", "            2022.0", "                  ",
+                                      "  1234567890122022", "              2023"};
+        for (int r = 0; r < forms.size(); ++r) {
+            const QByteArray before = t.readRaw(r);
+            QByteArray after = before;
+            after.replace(1 + 4, 18, forms[r]);
+            t.rewriteRecord(r, before, after);
+        }
+        t.append({9, 2022});
+        t.setDeleted(8);
+    }
+    const QString table = f.table(QStringLiteral("Ani.dbf"));
+    const QString statement = QStringLiteral("SELECT ID FROM %1 WHERE ANUL = ? ORDER BY ID").arg(table);
+    // The same test as an expression the engine works out alone, record by record.
+    const QString alone = QStringLiteral("SELECT ID FROM %1 WHERE (ANUL = ?) IS TRUE ORDER BY ID").arg(table);
+    const QList<qint64> matching{1, 2, 3, 4, 5};
+    struct Case {
+        const char *what;
+        QVariant value;
+        QList<qint64> ids;
+    };
+    const QList<Case> cases{
+        {"a whole number", 2022, matching},
+        {"its text", QStringLiteral("2022"), matching},
+        {"a real of the same value", 2022.0, matching},
+        {"another number", 2023, {8}},
+        {"a long one", qlonglong(1234567890122022), {7}},
+        {"a null", QVariant(), {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(idsOf(*f.db, statement, {c.value}), c.ids) << c.what;
+        EXPECT_EQ(idsOf(*f.db, alone, {c.value}), c.ids) << c.what;
+    }
+    // The same from the inner side of a join, whose value changes with each outer row.
+    EXPECT_EQ(idsOf(*f.db, QStringLiteral("SELECT B.ID FROM %1 A JOIN %1 B ON B.ANUL = A.ANUL WHERE A.ID = 8").arg(table)),
+              QList<qint64>{8});
+}
+
+TEST(SqlReadPath, TextsOfTheCodePageComeBackAsStoredAndChangeCase)
+{
+    Folder f;
+    const QString path = f.path(QStringLiteral("Nume.dbf"));
+    const QString full(254, QChar(0x0102)); // Ă: two bytes each in UTF-8
+    const QStringList names{QStringLiteral("ION"), QStringLiteral("ştefan ţuţu"), QStringLiteral("Ăla îşi â"),
+                            QStringLiteral("€ 5‰ „ok”"), QString(QChar(0x0081)) + QStringLiteral("x"), full};
+    {
+        dbf::Table t = dbf::Table::create(path, {dbf::Column::decimal(QStringLiteral("ID"), 4),
+                                                 dbf::Column::character(QStringLiteral("NUME"), 254)});
+        for (int i = 0; i < names.size(); ++i)
+            t.append({i, names[i]});
+    }
+    sql::Dataset rows = f.db->select(
+        QStringLiteral("SELECT NUME, UPPER(NUME), LOWER(NUME), LENGTH(NUME) FROM %1 ORDER BY ID").arg(f.table(QStringLiteral("Nume.dbf"))));
+    ASSERT_EQ(rows.recordCount(), names.size());
+    for (const QString &name : names) {
+        EXPECT_EQ(rows.value(0).toString(), name);
+        EXPECT_EQ(rows.value(1).toString(), name.toUpper());
+        EXPECT_EQ(rows.value(2).toString(), name.toLower());
+        EXPECT_EQ(rows.value(3).toInt(), name.size());
+        rows.next();
+    }
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT UPPER('')")).toString(), QString(QLatin1String("")));
+    EXPECT_FALSE(f.db->scalar(QStringLiteral("SELECT UPPER('')")).isNull());
+}
+
+TEST(SqlReadPath, JoinLookUpsInAnyOrderFindTheirRecordsAsTheyAreNow)
+{
+    Folder f;
+    // A wide table of many records, and a small one, each joined by its key.
+    const QString wide = f.path(QStringLiteral("Gosp.dbf")), small = f.path(QStringLiteral("Vol.dbf"));
+    constexpr int kHouseholds = 600;
+    {
+        dbf::Table w = dbf::Table::create(wide, {dbf::Column::decimal(QStringLiteral("IDID"), 8),
+                                                 dbf::Column::character(QStringLiteral("NUME"), 250)});
+        QList<QVariantList> rows;
+        for (int id = 1; id <= kHouseholds; ++id)
+            rows.append({id, QStringLiteral("G%1").arg(id)});
+        w.appendMany(rows);
+        w.setDeleted(qint64(99)); // household 100
+        dbf::Table s = dbf::Table::create(small, {dbf::Column::decimal(QStringLiteral("IDVOL"), 4),
+                                                  dbf::Column::character(QStringLiteral("VOL"), 10)});
+        for (int v = 1; v <= 20; ++v)
+            s.append({v, QStringLiteral("V%1").arg(v)});
+    }
+    const QString members = f.table(QStringLiteral("Membri.dbf"));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (NR DECIMAL(8,0), IDID DECIMAL(8,0), IDVOL DECIMAL(4,0))").arg(members));
+    // Members in household order (three each), then backwards, then at random.
+    QList<int> order;
+    for (int id = 1; id <= kHouseholds; ++id)
+        order << id << id << id;
+    for (int id = kHouseholds; id >= 1; id -= 7)
+        order << id;
+    QRandomGenerator random(38);
+    for (int i = 0; i < 300; ++i)
+        order << 1 + int(random.bounded(kHouseholds));
+    QList<QVariantList> rows;
+    for (int i = 0; i < order.size(); ++i)
+        rows.append({i, order[i], 1 + order[i] % 20});
+    {
+        dbf::Table m = dbf::Table::open(f.path(QStringLiteral("Membri.dbf")), dbf::OpenMode::ReadWrite);
+        m.appendMany(rows);
+    }
+    const QString statement = QStringLiteral("SELECT M.NR, M.IDID, G.NUME, V.VOL FROM %1 M LEFT JOIN %2 G ON G.IDID = M.IDID "
+                                             "LEFT JOIN %3 V ON V.IDVOL = M.IDVOL ORDER BY M.NR")
+                                  .arg(members, f.table(QStringLiteral("Gosp.dbf")), f.table(QStringLiteral("Vol.dbf")));
+    auto check = [&](int changed) {
+        sql::Dataset joined = f.db->select(statement);
+        ASSERT_EQ(joined.recordCount(), order.size());
+        for (int i = 0; i < order.size(); ++i, joined.next()) {
+            const int id = order[i];
+            const QVariant name = joined.value(2);
+            if (id == 100)
+                EXPECT_TRUE(name.isNull()) << "member " << i;
+            else
+                EXPECT_EQ(name.toString(), id == changed ? QStringLiteral("NOU") : QStringLiteral("G%1").arg(id)) << "member " << i;
+            EXPECT_EQ(joined.value(3).toString(), QStringLiteral("V%1").arg(1 + id % 20)) << "member " << i;
+        }
+    };
+    check(0);
+    // A record changed between two runs of the statement is read anew.
+    f.db->execute(QStringLiteral("UPDATE %1 SET NUME = 'NOU' WHERE IDID = 7").arg(f.table(QStringLiteral("Gosp.dbf"))));
+    check(7);
+}
