@@ -8,6 +8,7 @@
 #include "core/upkeep/TableUse.h"
 #include "core/upkeep/UpkeepDates.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/KeyIndex.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,9 @@ QStringList pendingTables(const reg::RegisterContext &context)
 }
 
 // Whether a pack would write the table as it is: no record marked deleted, nothing past the
-// records but the end marker, no foreign index flag to clear.
+// records but the end marker, no foreign index flag to clear. A table the index file knows
+// without deleted records in its present state needs no pass; one found so is noted there, so
+// that a table nobody wrote since is not read again at the next pack.
 bool PackChangesNothing(const dbf::Table &table)
 {
     if (table.productionIndexFlag())
@@ -38,11 +41,15 @@ bool PackChangesNothing(const dbf::Table &table)
     const qint64 packedSize = table.headerLength() + table.recordCount() * table.recordLength() + 1;
     if (QFileInfo(table.path()).size() != packedSize)
         return false;
+    if (dbf::keyindex::KnownWithoutDeleted(table))
+        return true;
     bool deleted = false;
     table.scan([&](qint64, const char *raw) {
         deleted = dbf::Table::isDeleted(raw);
         return !deleted;
     });
+    if (!deleted)
+        dbf::keyindex::NoteWithoutDeleted(table);
     return !deleted;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Messages.h"
 #include "platform/dbf/Table.h"
+#include "platform/text/Cp1250.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -35,7 +36,11 @@ constexpr int kWrittenSize = 56; // the state and the end: what writers rewrite
 constexpr int kTailAt = 72;    // where the changes begin
 constexpr int kIndexesAt = 80; // per index: width, three columns, pad, offset, count, sums, their sum
 constexpr int kIndexEntry = 40;
+// The table state (stateHash) in which a build or a pass found no record marked deleted; 0 when
+// none is known. Writers leave it: any write moves the table to another state.
+constexpr int kCleanAt = 1000;
 constexpr int kHeaderSumAt = kHeaderSize - 8;
+static_assert(kIndexesAt + kMaxIndexes * kIndexEntry <= kCleanAt && kCleanAt + 8 <= kHeaderSumAt);
 constexpr qint64 kBlockEntries = 256;
 // The changes are folded into a new build once there are this many (or an eighth of the table).
 constexpr qint64 kMostChanges = 4096;
@@ -120,6 +125,15 @@ void writeState(char *header, const TableState &state)
     putI64(header + kStateAt + 40, state.mtimeNs);
 }
 
+qint64 stateHash(const TableState &state)
+{
+    QByteArray bytes = state.prefix;
+    bytes.append(reinterpret_cast<const char *>(&state.size), sizeof state.size);
+    bytes.append(reinterpret_cast<const char *>(&state.mtimeNs), sizeof state.mtimeNs);
+    const qint64 h = hashBytes(bytes.constData(), size_t(bytes.size()));
+    return h == 0 ? 1 : h;
+}
+
 TableState readState(const char *header)
 {
     TableState s;
@@ -181,6 +195,34 @@ bool wholeKey(const char *p, int width, qint64 *key)
     return true;
 }
 
+// A text field's key straight from its bytes, as keyOf(decode(...)) gives it (the code page has
+// no comma-below letters to turn into cedilla ones); false for a field too wide for the buffer.
+bool textKey(const char *p, int width, qint64 *key)
+{
+    constexpr int kMost = 256;
+    struct Chars {
+        char16_t of[256];
+        Chars()
+        {
+            for (int b = 0; b < 256; ++b) {
+                const char byte = char(b);
+                of[b] = b < 0x80 ? char16_t(b) : text::fromCp1250(QByteArrayView(&byte, 1)).at(0).unicode();
+            }
+        }
+    };
+    static const Chars kChars;
+    if (width > kMost)
+        return false;
+    int end = width;
+    while (end > 0 && (p[end - 1] == ' ' || p[end - 1] == '\0'))
+        --end;
+    char16_t chars[kMost];
+    for (int i = 0; i < end; ++i)
+        chars[i] = kChars.of[static_cast<unsigned char>(p[i])];
+    *key = hashBytes(chars, size_t(end) * sizeof(char16_t));
+    return true;
+}
+
 // Sorts rows of Stride values (the keys, then the record) in place.
 template <int Stride>
 void sortRows(qint64 *rows, qint64 count)
@@ -210,11 +252,13 @@ struct Builder::Impl {
     const Table &handle;
     std::vector<Definition> definitions;
     std::vector<std::vector<qint64>> entries;
+    bool deletedSeen = false;
     struct Key {
         int column;
         int offset;
         int width;
         bool whole; // a whole-number field, read from its bytes
+        bool text;  // a text field, likewise
     };
     std::vector<std::vector<Key>> keys;
 
@@ -227,7 +271,8 @@ struct Builder::Impl {
             std::vector<Key> k;
             for (int c : definitions[i].columns)
                 k.push_back({c, table.fieldOffset(c), columns[c].width,
-                             columns[c].type == ColumnType::Numeric && columns[c].decimals == 0});
+                             columns[c].type == ColumnType::Numeric && columns[c].decimals == 0,
+                             columns[c].type == ColumnType::Character});
             keys.push_back(std::move(k));
         }
     }
@@ -238,7 +283,9 @@ struct Builder::Impl {
         for (size_t i = 0; i < definitions.size(); ++i) {
             for (const Key &k : keys[i]) {
                 qint64 key;
-                if (!k.whole || !wholeKey(raw + k.offset, k.width, &key))
+                const bool quick = k.whole ? wholeKey(raw + k.offset, k.width, &key)
+                                           : k.text && textKey(raw + k.offset, k.width, &key);
+                if (!quick)
                     key = keyOf(columns[k.column], handle.decode(raw, k.column));
                 entries[i].push_back(key);
             }
@@ -259,6 +306,7 @@ struct Builder::Impl {
         putU32(header + 8, quint32(definitions.size()));
         putU32(header + 12, quint32(totalWidth(definitions)));
         writeState(header, state);
+        putI64(header + kCleanAt, deletedSeen ? 0 : stateHash(state));
         putI64(header + kTailAt, total);
         putI64(header + kEndAt, total);
         qint64 at = kHeaderSize;
@@ -293,6 +341,7 @@ struct Builder::Impl {
 Builder::Builder(const Table &handle) : d(std::make_unique<Impl>(handle)) {}
 Builder::~Builder() = default;
 void Builder::add(qint64 recno, const char *raw) { d->add(recno, raw); }
+void Builder::passDeleted() { d->deletedSeen = true; }
 QByteArray Builder::file(const TableState &state) { return d->file(state); }
 
 namespace {
@@ -304,6 +353,8 @@ QByteArray buildFile(const Table &handle, const TableState &state)
     handle.scan([&](qint64 recno, const char *raw) {
         if (!Table::isDeleted(raw))
             keys.add(recno, raw);
+        else
+            keys.passDeleted();
         return true;
     });
     return keys.file(state);
@@ -432,6 +483,46 @@ void StoreFrom(const Table &handle, Builder &keys)
     const io::File file = io::File::open(handle.path(), false, nullptr);
     if (!file.isOpen() || !storeFile(path, keys.file(stateOf(file))))
         io::removeFile(path); // stale now: the next reader builds it
+}
+
+namespace {
+
+// The header of a table's index file that is one of ours for the table's indexes, whole, with
+// the table's state now; false when there is none.
+bool currentHeader(const Table &handle, bool writable, char *header, io::File *index, TableState *now)
+{
+    const std::vector<Definition> definitions = definitionsFor(handle.columns());
+    if (definitions.empty())
+        return false;
+    const io::File table = io::File::open(handle.path(), false, nullptr);
+    if (!table.isOpen())
+        return false;
+    *now = stateOf(table);
+    *index = io::File::open(indexOf(handle.path()), writable, nullptr);
+    return now->valid() && index->isOpen() && index->readAt(0, header, kHeaderSize) == kHeaderSize
+           && headerFits(header, definitions);
+}
+
+} // namespace
+
+bool KnownWithoutDeleted(const Table &handle)
+{
+    char header[kHeaderSize];
+    io::File index;
+    TableState now;
+    return currentHeader(handle, false, header, &index, &now) && getI64(header + kCleanAt) == stateHash(now);
+}
+
+void NoteWithoutDeleted(const Table &handle)
+{
+    char header[kHeaderSize];
+    io::File index;
+    TableState now;
+    if (!currentHeader(handle, true, header, &index, &now) || readState(header) != now)
+        return;
+    putI64(header + kCleanAt, stateHash(now));
+    putI64(header + kHeaderSumAt, qint64(headerSum(header)));
+    index.writeAt(0, header, kHeaderSize);
 }
 
 void Rebuild(const QString &tablePath)

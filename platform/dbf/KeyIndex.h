@@ -77,6 +77,8 @@ public:
     Builder &operator=(const Builder &) = delete;
     // A record that stands at recno in the table the file is for (raw: its bytes).
     void add(qint64 recno, const char *raw);
+    // A record marked deleted that the pass met in the table the file is for.
+    void passDeleted();
     // The whole index file, for the table in that state.
     QByteArray file(const TableState &state);
 
@@ -86,6 +88,14 @@ private:
 };
 // Stores the index file of a handle's table from the keys a pass gathered, as RebuildFrom.
 void StoreFrom(const Table &handle, Builder &keys);
+
+// Whether the table's index file says that the table, in the state it is in now, has no record
+// marked deleted (a build or a pass found none in that very state: any write since, ours or
+// another program's, moves the table to another state).
+bool KnownWithoutDeleted(const Table &handle);
+// Notes in the table's index file, when it is current, that a pass over the table as it is now
+// (held for itself) found no record marked deleted.
+void NoteWithoutDeleted(const Table &handle);
 
 // A process's view of a table's index file.
 class Upkeep;

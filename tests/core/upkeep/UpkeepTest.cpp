@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using upkeeptest::TableFolder;
 
 namespace {
@@ -198,6 +201,46 @@ TEST(WeeklyPack, RewritesOnlyTablesThatAPackWouldChange)
     EXPECT_EQ(testsupport::readFile(cap2a), bytesBefore);
     EXPECT_EQ(cap1Records(f), 1);
     EXPECT_FALSE(hasForeignIndex(cap3));
+}
+
+TEST(WeeklyPack, ATableNobodyWroteSinceItWasFoundWithoutDeletedRowsIsNotReadAgain)
+{
+    TableFolder f;
+    const QString cap2a = dbf::findFile(f.table(QStringLiteral("Cap2A")));
+    const QString table = sql::table(cap2a);
+    f.db.execute(QStringLiteral("INSERT INTO %1 (IDID, ANUL) VALUES (1, 2020), (2, 2020)").arg(table));
+    QDateTime week = QDateTime(QDate(2026, 12, 25), QTime(9, 0));
+    auto nextWeek = [&] {
+        week = week.addDays(7);
+        return upkeep::WeeklyPack(f.context, week);
+    };
+    // The first pack reads the table, finds no deleted row and notes it in the index file.
+    EXPECT_FALSE(nextWeek().packed.contains(f.table(QStringLiteral("CAP2A"))));
+    EXPECT_TRUE(dbf::keyindex::KnownWithoutDeleted(dbf::Table::open(cap2a, dbf::OpenMode::ReadOnly)));
+
+    // A delete mark slipped in with the file's state as it was (no program does that): the
+    // next pack does not read the table, so it leaves the row.
+    struct ::stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(cap2a).constData(), &before), 0);
+    {
+        QFile file(cap2a);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const int headerLength = dbf::Table::open(cap2a, dbf::OpenMode::ReadOnly).headerLength();
+        file.seek(headerLength);
+        file.write("*", 1);
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(cap2a).constData(), times, 0), 0);
+    EXPECT_FALSE(nextWeek().packed.contains(f.table(QStringLiteral("CAP2A"))));
+    EXPECT_EQ(f.rows(QStringLiteral("Cap2A")).size(), 1);
+
+    // Any write moves the table on: the pack reads it again and drops both rows.
+    f.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDID = 2").arg(table));
+    EXPECT_FALSE(dbf::keyindex::KnownWithoutDeleted(dbf::Table::open(cap2a, dbf::OpenMode::ReadOnly)));
+    EXPECT_TRUE(nextWeek().packed.contains(f.table(QStringLiteral("CAP2A"))));
+    EXPECT_EQ(dbf::Table::open(cap2a, dbf::OpenMode::ReadOnly).recordCount(), 0);
+    // The pack's own index file knows the packed table has none.
+    EXPECT_TRUE(dbf::keyindex::KnownWithoutDeleted(dbf::Table::open(cap2a, dbf::OpenMode::ReadOnly)));
 }
 
 TEST(PackTable, ATableHeldElsewhereIsAnError)

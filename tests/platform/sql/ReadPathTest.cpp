@@ -95,6 +95,19 @@ TEST(SqlReadPath, TextsOfTheCodePageComeBackAsStoredAndChangeCase)
         EXPECT_EQ(rows.value(3).toInt(), name.size());
         rows.next();
     }
+    // A text key is found by the index file, whose keys are made straight from the bytes.
+    {
+        dbf::Table t = dbf::Table::create(f.path(QStringLiteral("Coduri.dbf")),
+                                          {dbf::Column::decimal(QStringLiteral("ID"), 4),
+                                           dbf::Column::character(QStringLiteral("CNP"), 20)});
+        for (int i = 0; i < names.size() - 1; ++i)
+            t.append({i, names[i].left(20)});
+    }
+    const QString codes = f.table(QStringLiteral("Coduri.dbf"));
+    for (int i = 0; i < names.size() - 1; ++i)
+        EXPECT_EQ(idsOf(*f.db, QStringLiteral("SELECT ID FROM %1 WHERE CNP = ?").arg(codes), {names[i].left(20)}),
+                  QList<qint64>{i})
+            << names[i].toStdString();
     EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT UPPER('')")).toString(), QString(QLatin1String("")));
     EXPECT_FALSE(f.db->scalar(QStringLiteral("SELECT UPPER('')")).isNull());
 }
