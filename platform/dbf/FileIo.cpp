@@ -273,13 +273,20 @@ bool infoOfPath(const QString &path, FileInfo *info)
     return true;
 }
 
-bool replaceFile(const QString &from, const QString &to, QString *errorText)
+bool replaceCheckedFile(const QString &from, const QString &to, QString *errorText)
 {
     if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0) {
         if (errorText)
             *errorText = lastErrorText();
         return false;
     }
+    return true;
+}
+
+bool replaceFile(const QString &from, const QString &to, QString *errorText)
+{
+    if (!replaceCheckedFile(from, to, errorText))
+        return false;
     syncFolderOf(to);
     return true;
 }

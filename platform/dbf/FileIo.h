@@ -93,6 +93,9 @@ int flushAtOnce(const std::vector<std::function<bool()>> &flushes);
 
 // Renames over an existing file and makes the rename durable.
 bool replaceFile(const QString &from, const QString &to, QString *errorText);
+// Renames over an existing file without waiting for the rename to reach the disk: for a file
+// that is checked whenever it is read and made again when lost or damaged.
+bool replaceCheckedFile(const QString &from, const QString &to, QString *errorText);
 // Gives the file a second name that must not exist yet (atomic); false when it exists.
 bool linkNew(const QString &from, const QString &to, QString *errorText);
 bool removeFile(const QString &path);

@@ -361,6 +361,8 @@ QByteArray buildFile(const Table &handle, const TableState &state)
 }
 
 // Writes the file beside the table and renames it into place; false when the folder takes none.
+// Neither waits for the disk: a file lost or cut by a power cut is found stale or damaged when
+// next read, and built again.
 bool storeFile(const QString &path, const QByteArray &bytes)
 {
     const QString temp = platform::owntemp::nameBeside(path);
@@ -375,7 +377,7 @@ bool storeFile(const QString &path, const QByteArray &bytes)
             return false;
         }
     }
-    if (!io::replaceFile(temp, path, &error)) {
+    if (!io::replaceCheckedFile(temp, path, &error)) {
         io::removeFile(temp);
         return false;
     }
