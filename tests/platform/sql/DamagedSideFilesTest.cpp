@@ -89,14 +89,28 @@ TEST(DamagedSideFiles, ADamagedRedoLogIsSetAsideWithItsWholeEntriesPlayedAndTheF
     } cases[] = {
         {"a committed end of 2^40", 24, le64(quint64(1) << 40), true},
         {"no header of ours", 0, QByteArray("JUNK"), false},
-        {"a byte of the entry changed", 64 + 40, QByteArray("\x7f", 1), false},
+        {"a byte of the entry changed", -1, QByteArray("\x7f", 1), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         KilledMove m("redo-after-commit");
         ASSERT_TRUE(m.killed);
         const QString log = m.path(QStringLiteral("halmex.hxr"));
-        overwrite(log, c.at, c.bytes);
+        qint64 at = c.at;
+        if (at < 0) {
+            // Inside the killed writer's entry, which begins where the applied mark stands (the
+            // setup's own entry may still lie before it).
+            QFile f(log);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray head = f.read(64);
+            qint64 applied = 0;
+            for (int i = 7; i >= 0; --i)
+                applied = (applied << 8) | quint8(head.at(16 + i));
+            ASSERT_TRUE(f.seek(applied));
+            ASSERT_EQ(f.read(4), QByteArray("HXRE"));
+            at = applied + 40;
+        }
+        overwrite(log, at, c.bytes);
 
         // The first reader hears of it, named, with what to do; the next goes on.
         const testsupport::ProcessResult first = m.readByAnother();
