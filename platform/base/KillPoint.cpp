@@ -10,7 +10,7 @@ namespace platform {
 
 void killPoint(const char *step, const QString &file)
 {
-    const QByteArray wanted = qgetenv("HALMEX_KILL_AT");
+    static const QByteArray wanted = qgetenv("HALMEX_KILL_AT"); // set only when the process starts
     if (wanted.isEmpty() || (wanted != step && wanted != QByteArray(step) + ':' + file.toUtf8()))
         return;
 #ifdef SIGKILL

@@ -878,7 +878,7 @@ std::vector<qint64> Reader::search(int index, const qint64 *keys, int n, bool de
 // Upkeep
 
 Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, KeptIndex *kept,
-               const std::vector<Definition> *definitions)
+               const std::vector<Definition> *definitions, bool stateOnly)
     : keptOpen_(kept), columns_(columns), definitions_(definitions ? *definitions : definitionsFor(columns)),
       recordWidth_(1 + totalWidth(definitions_))
 {
@@ -888,21 +888,29 @@ Upkeep::Upkeep(const QString &tablePath, const Columns &columns, const TableStat
     // The descriptor of our last write, while the path still names its file (a build elsewhere
     // puts a new one in its place).
     TableState keptState;
-    if (kept && kept->file.isOpen() && kept->file.writable() && kept->file.info(&info) && !info.unlinked) {
+    const bool keptOpen = kept && kept->file.isOpen() && kept->file.writable();
+    const bool keptCurrent = keptOpen && kept->state.valid() && kept->state == before && kept->tail >= kHeaderSize
+                             && kept->end >= kept->tail;
+    bool looked = false;
+    if (keptOpen && ((stateOnly && keptCurrent) || ((looked = kept->file.info(&info)) && !info.unlinked))) {
         index_ = std::move(kept->file);
         keptState = kept->state;
     } else {
         index_ = io::File::open(indexOf(tablePath), true, nullptr, &info);
+        looked = true;
     }
     if (kept)
         kept->state = {}; // until done() names the state this write leaves
     if (!index_.isOpen())
         return;
-    if (keptState.valid() && keptState == before && kept->tail >= kHeaderSize && kept->end >= kept->tail
-        && kept->end <= info.size) {
+    if (keptCurrent && keptState == before && (!looked || kept->end <= info.size)) {
         tail_ = kept->tail;
         end_ = kept->end;
         kept_ = true;
+        return;
+    }
+    if (!looked && !index_.info(&info)) {
+        index_.close();
         return;
     }
     char header[kHeaderSize];

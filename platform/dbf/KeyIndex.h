@@ -175,8 +175,11 @@ public:
     // kept: the index file to write through and to leave open after done() for the next write
     // (one that names another file than the path now only makes the path's file stale, so it is
     // built again). definitions: the table's, when the caller has them (definitionsFor).
+    // stateOnly: no key will be noted, only the new state written; the kept file is then written
+    // without a look at it (one put in its place meanwhile is left naming an older state, so it
+    // is built again).
     Upkeep(const QString &tablePath, const Columns &columns, const TableState &before, KeptIndex *kept = nullptr,
-           const std::vector<Definition> *definitions = nullptr);
+           const std::vector<Definition> *definitions = nullptr, bool stateOnly = false);
     bool active() const { return index_.isOpen(); }
     // Records about to be written with their new bytes (whole records); only those whose keys
     // changed need naming, but more do no harm.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
+#include "platform/dbf/Bytes.h"
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Journal.h"
 #include "platform/dbf/Locks.h"
@@ -127,10 +128,9 @@ std::vector<Span> spansOf(const QByteArray &before, const QByteArray &after)
     std::vector<Span> spans;
     const qsizetype n = qMin(before.size(), after.size());
     for (qsizetype i = 0; i < n;) {
-        if (before[i] == after[i]) {
-            ++i;
-            continue;
-        }
+        i = bytes::FirstDifference(before.constData(), after.constData(), i, n);
+        if (i == n)
+            break;
         qsizetype end = i + 1;
         for (qsizetype gap = 0; end + gap < n && gap < kSpanGap;) {
             if (before[end + gap] != after[end + gap]) {

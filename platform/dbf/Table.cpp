@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/KillPoint.h"
 #include "platform/base/OwnTemp.h"
+#include "platform/dbf/Bytes.h"
 #include "platform/dbf/FieldCodec.h"
 #include "platform/dbf/FileIo.h"
 #include "platform/dbf/Files.h"
@@ -246,7 +247,8 @@ struct Table::Impl {
         // A file put in place of ours (or deleted) would swallow the write unseen. Writes whose
         // bumps wait together were looked at with the first of them.
         io::FileInfo onDisk;
-        if (pendingBumps == 0 && !pathConfirmed && (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId))
+        if (pendingBumps == 0 && heldSpans.empty() && !pathConfirmed
+            && (!io::infoOfPath(path, &onDisk) || onDisk.id != fileId))
             throw platform::Error(msg::cannotWrite(
                 path, QStringLiteral("fisierul a fost inlocuit sau sters intre timp; tabela trebuie deschisa din nou")));
         settleMdx();
@@ -323,10 +325,42 @@ struct Table::Impl {
             flushBumps();
     }
 
+    // Quiet spans alone, while the header's date is today's: written under their records' lock,
+    // the header left as it is.
+    bool flushQuietSpans()
+    {
+        if (pendingBumps != 0 || heldSpans.empty() || prefixBytes.size() != header::kPrefixSize)
+            return false;
+        QByteArray dated = prefixBytes;
+        header::writeDate(dated.data(), Today());
+        if (dated != prefixBytes)
+            return false;
+        qint64 first = heldSpans.front().recno, last = first;
+        for (const Span &s : heldSpans) {
+            first = qMin(first, s.recno);
+            last = qMax(last, s.recno);
+        }
+        {
+            lockOrThrow(locks::kFirstRecord + first, last - first + 1, true);
+            io::RangeLock held(file, locks::kFirstRecord + first, last - first + 1);
+            for (const Span &s : heldSpans)
+                writeRecordBytes(s.recno, s.bytes.constData(), s.bytes.size(), s.at);
+        }
+        heldSpans.clear();
+        const io::FileInfo info = statOrThrow();
+        const header::Prefix now = header::readPrefix(prefixBytes.constData());
+        statFresh = now.counter == stamp.counter && qint64(now.count) == stamp.recordCount;
+        if (statFresh)
+            stamp = stampOf(now, info);
+        return true;
+    }
+
     // The change counter moves on by one for each record write, in one header write.
     void flushBumps()
     {
-        if (pendingBumps == 0 || !file.isOpen())
+        if ((pendingBumps == 0 && heldSpans.empty()) || !file.isOpen())
+            return;
+        if (flushQuietSpans())
             return;
         const quint32 changes = pendingBumps;
         // The records that wait are written with the header, under one lock from the header's
@@ -707,23 +741,21 @@ void Table::updateFields(qint64 recno, const QList<int> &columns, const QVariant
     d->bumpHeader();
 }
 
-void Table::rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after)
+void Table::rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after, bool quiet)
 {
     d->requireWritable();
     d->ensureRecord(recno);
     const int len = d->recordLength();
     if (before.size() != len || after.size() != len)
         throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("lungimea inregistrarii difera")));
-    int from = 0, to = len;
-    while (from < len && before[from] == after[from])
-        ++from;
-    while (to > from && before[to - 1] == after[to - 1])
-        --to;
+    const int from = int(bytes::FirstDifference(before.constData(), after.constData(), 0, len));
+    const int to = int(bytes::EndOfDifference(before.constData(), after.constData(), from, len));
     if (from == to)
         return;
     if (d->holdBumps) {
         d->heldSpans.push_back({recno, from, after.mid(from, to - from)});
-        d->bumpHeader();
+        if (!quiet)
+            d->bumpHeader();
         return;
     }
     {
@@ -736,7 +768,7 @@ void Table::rewriteRecord(qint64 recno, const QByteArray &before, const QByteArr
 
 std::optional<Table::OwnState> Table::ownState() const
 {
-    if (d->pendingBumps != 0 || !d->statFresh || d->prefixBytes.size() != header::kPrefixSize)
+    if (d->pendingBumps != 0 || !d->heldSpans.empty() || !d->statFresh || d->prefixBytes.size() != header::kPrefixSize)
         return std::nullopt;
     return OwnState{d->prefixBytes, d->stamp.fileSize, d->stamp.mtimeNs};
 }

@@ -154,8 +154,11 @@ public:
     void updateFields(qint64 recno, const QList<int> &columns, const QVariantList &values);
     // For the holder of the writer lock, who read the record's bytes (before) under it: writes
     // the bytes of after that differ from them, as one span under the record's lock. With held
-    // header bumps the span waits too and goes with the header, under one lock.
-    void rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after);
+    // header bumps the span waits too and goes with the header, under one lock. Quiet (held
+    // handles only): the caller knows the span moves no key anyone keeps of the table, so the
+    // header is left as it is (its date moving on once a day) and only the file's modification
+    // time tells the change; the bytes themselves are read anew by every reader.
+    void rewriteRecord(qint64 recno, const QByteArray &before, const QByteArray &after, bool quiet = false);
     void setDeleted(qint64 recno, bool deleted = true);
     // The same for records of ascending numbers: each run of neighbours under one lock, read and
     // written whole (the counter still moves on by one for each record).

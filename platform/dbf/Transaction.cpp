@@ -52,6 +52,22 @@ quint64 Transaction::heldFileId(const QString &tablePath) const
     return it == held_.end() ? 0 : it->second->fileId;
 }
 
+bool Transaction::takeLook(const QString &tablePath, io::FileInfo *info)
+{
+    auto it = held_.find(tablePath);
+    if (it == held_.end() || it->second->look.size < 0)
+        return false;
+    *info = it->second->look;
+    it->second->look = {};
+    return true;
+}
+
+void Transaction::forgetLooks()
+{
+    for (auto &entry : held_)
+        entry.second->look = {};
+}
+
 QStringList Transaction::tables() const
 {
     QStringList out;
@@ -109,13 +125,15 @@ void Transaction::hold(const QString &tablePath)
         own.id = knownId;
         if (io::infoOfPath(tablePath, &onDisk) && (knownId != 0 || h->file.info(&own)) && onDisk.id == own.id) {
             h->fileId = own.id;
+            h->look = onDisk;
             break;
         }
         h->file.close(); // another file now: opened again
         if (attempt > 20)
             throw platform::Error(msg::busy(tablePath));
     }
-    journal::settle(h->file, tablePath, true);
+    if (journal::settle(h->file, tablePath, true))
+        h->look = {};
     if (logs_)
         if (redo::FolderLog *log = logs_->existing(tablePath))
             if (!log->settle(locks::kWaitMs))

@@ -70,6 +70,11 @@ public:
     bool holds(const QString &tablePath) const;
     // Device and inode of the file a held table's path named when it was taken (0: not held).
     quint64 heldFileId(const QString &tablePath) const;
+    // The look at the path that took the table, once (false after that, or when a journal was
+    // played back after it): a caller that reads the table right after the hold needs no look
+    // of its own at the file's size and time. forgetLooks() drops those not taken.
+    bool takeLook(const QString &tablePath, io::FileInfo *info);
+    void forgetLooks();
     QStringList tables() const;
 
     void setGivesWay(bool givesWay) { givesWay_ = givesWay; }
@@ -101,6 +106,7 @@ private:
         QString path;
         io::File file;            // holds the writer lock
         quint64 fileId = 0;
+        io::FileInfo look;        // of the path when taken (size -1: none to hand on)
         journal::Writer journal;
         bool started = false;     // header and size journaled
         bool unflushed = false;   // saved to since the last flush

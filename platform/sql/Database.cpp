@@ -77,6 +77,12 @@ Database::Impl::Impl(const QString &workFolder)
             return committing_->heldFileId(file);
         return statementTx_ ? statementTx_->heldFileId(file) : 0;
     });
+    sources->setHoldLook([this](const QString &file, dbf::io::FileInfo *info) {
+        dbf::Transaction *tx = tx_ && tx_->holds(file) ? tx_.get()
+                               : committing_ && committing_->holds(file) ? committing_
+                                                                         : statementTx_.get();
+        return tx && tx->takeLook(file, info);
+    });
 }
 
 Database::Impl::~Impl()
@@ -294,9 +300,11 @@ Database::Impl::Prepared &Database::Impl::preparedInStep(const QString &statemen
             return prepared(statement);
         } catch (const TableBusy &busy) {
             sources->closeScope();
-            const dbf::Transaction *active = tx_ ? tx_.get() : statementTx_.get();
+            dbf::Transaction *active = tx_ ? tx_.get() : statementTx_.get();
             if (active && active->mustNotWaitFor(busy.file))
                 active->giveWay(busy.file);
+            if (active)
+                active->forgetLooks(); // the pause makes them old
             if (deadline.hasExpired())
                 throw platform::Error(dbf::msg::heldByWriter(busy.file));
         } catch (...) {
@@ -340,8 +348,12 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
     // A statement outside a transaction is a transaction of its own, journaled when it changes
     // more than one record.
     std::unique_ptr<dbf::Transaction> &own = statementTx_;
+    // A hold's look at a path stands for the statement that took it, never for a later one.
+    if (tx_)
+        tx_->forgetLooks();
     struct EndStatement {
         std::unique_ptr<dbf::Transaction> &tx;
+        dbf::Transaction *outer;
         TableSources &sources;
         bool inBatch;
         ~EndStatement()
@@ -349,10 +361,12 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
             sources.closeScope();
             sources.clearPending();
             tx.reset();
+            if (outer)
+                outer->forgetLooks();
             if (!inBatch)
                 sources.setWritersAside();
         }
-    } endStatement{own, *sources, batches_ > 0};
+    } endStatement{own, tx_.get(), *sources, batches_ > 0};
     const auto startOwn = [&] {
         own = std::make_unique<dbf::Transaction>(false, &logs, &holdFiles);
         own->setGivesWay(true);

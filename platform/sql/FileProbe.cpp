@@ -36,7 +36,7 @@ bool FileProbe::current()
     return file_.isOpen() && onDisk.id == id_;
 }
 
-QuickStamp FileProbe::read(quint64 knownId)
+QuickStamp FileProbe::read(quint64 knownId, const dbf::io::FileInfo *looked)
 {
     QuickStamp s;
     dbf::io::FileInfo info;
@@ -44,7 +44,10 @@ QuickStamp FileProbe::read(quint64 knownId)
     // writer lock did, a second look adds nothing.
     const bool known = file_.isOpen() && ((justEntered_ && entered_) || (knownId != 0 && knownId == id_));
     justEntered_ = false;
-    if ((!known && !current()) || !file_.info(&info))
+    const bool lookedHere = known && looked && looked->id == id_;
+    if (lookedHere)
+        info = *looked;
+    else if ((!known && !current()) || !file_.info(&info))
         return s;
     if (file_.readAt(0, s.prefix.data(), qint64(s.prefix.size())) != qint64(s.prefix.size()))
         return s;

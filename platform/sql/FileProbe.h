@@ -36,8 +36,9 @@ public:
     FileProbe(const FileProbe &) = delete;
     FileProbe &operator=(const FileProbe &) = delete;
 
-    // knownId: the file the path names now, when the caller just looked (0: look at the path).
-    QuickStamp read(quint64 knownId = 0);
+    // knownId: the file the path names now, when the caller just looked (0: look at the path);
+    // known: that look's size and time, when it came under the writer lock held since.
+    QuickStamp read(quint64 knownId = 0, const dbf::io::FileInfo *known = nullptr);
 
     // Shares the writer lock, waiting up to waitMs (0: not at all); false when a writer holds
     // the table that long.

@@ -245,8 +245,19 @@ TableSource &TableSources::use(const QString &file)
     // died before it wrote this table leaves it as it was, but its journal is settled here too).
     // A changed table is brought in step from this same look, taken under the same lock.
     std::optional<QuickStamp> looked;
-    if (table && !table->suspect && table->quick.valid)
-        looked = probe.read(heldId);
+    if (table && !table->suspect && table->quick.valid) {
+        // The hold looked at the path a moment ago under the lock: that look's size and time
+        // stand for the file's while it shows no change; a change is looked at again, since the
+        // hold may have played a log or journal onto the table after its look.
+        dbf::io::FileInfo holdLook;
+        if (own && holdLook_ && holdLook_(file, &holdLook)) {
+            looked = probe.read(heldId, &holdLook);
+            if (!(*looked == table->quick))
+                looked = probe.read(heldId);
+        } else {
+            looked = probe.read(heldId);
+        }
+    }
     const bool journalLeft = !own && dbf::journal::exists(file);
     if (looked && *looked == table->quick && !journalLeft)
         return *table;

@@ -99,6 +99,8 @@ public:
     // the identity of the file held (0: not held).
     void setOwnedByWriter(std::function<quint64(const QString &)> owned) { owned_ = std::move(owned); }
     quint64 ownedByWriter(const QString &file) const { return owned_ ? owned_(file) : 0; }
+    // The look at the path the writer's hold of a table took, once (false: none to hand on).
+    void setHoldLook(std::function<bool(const QString &, dbf::io::FileInfo *)> look) { holdLook_ = std::move(look); }
     // The redo logs whose unapplied changes are played back before a table is read.
     void setLogs(dbf::redo::FolderLogs *logs) { logs_ = logs; }
 
@@ -137,6 +139,7 @@ private:
     bool enter(FileProbe &probe);
 
     std::function<quint64(const QString &)> owned_;
+    std::function<bool(const QString &, dbf::io::FileInfo *)> holdLook_;
     dbf::redo::FolderLogs *logs_ = nullptr;
     bool scoped_ = false;
     QStringList entered_;

@@ -48,6 +48,18 @@ bool changesKey(const TableSource &t, const RecordWrite &w)
     return false;
 }
 
+// Whether an update moves a key of any index the table has: readers keep those, so the header's
+// change counter must tell them.
+bool movesAnyKey(const TableSource &t, const RecordWrite &w)
+{
+    for (const dbf::keyindex::Definition &d : t.keys)
+        for (int c : d.columns)
+            if (std::memcmp(w.old.constData() + t.offsets[c], w.now.constData() + t.offsets[c], size_t(t.columns[c].width))
+                != 0)
+                return true;
+    return false;
+}
+
 // Whether later reads of the transaction can see the writes through TableSource::keptBack:
 // no record added and no key moved, so the record numbers and the index stay as they are.
 bool seenThroughKeptBack(const TableSource &t, const std::vector<RecordWrite> &writes)
@@ -417,18 +429,19 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         const dbf::keyindex::TableState before = lookedNow && t.quick.valid && t.quick.id == handle.fileId()
                                                      ? stateOf(t.quick)
                                                      : dbf::keyindex::stateOf(t.probe->file());
-        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter, &t.keys);
         std::vector<std::pair<qint64, QByteArray>> keyed;
         for (const RecordWrite &w : tw.writes)
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
                 keyed.emplace_back(w.recno, w.now);
+        dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter, &t.keys,
+                                     keyed.empty() && tw.appended.isEmpty());
         upkeep.note(keyed, t.offsets);
 
         qint64 firstAppended = -1;
         std::vector<qint64> deleted;
         for (const RecordWrite &w : tw.writes) {
             if (w.op == PendingChange::Op::Update && !w.columns.isEmpty())
-                handle.rewriteRecord(w.recno, w.old, w.now);
+                handle.rewriteRecord(w.recno, w.old, w.now, !movesAnyKey(t, w));
             else if (w.op == PendingChange::Op::Delete)
                 deleted.push_back(w.recno);
         }

@@ -123,6 +123,26 @@ TEST(SqlKeyIndex, TwoWritersTakingTurnsKeepEveryKeyTheOtherMoved)
     EXPECT_EQ(k.indexFileId(), built);
 }
 
+// Our writer writes the state of a write that moves no key into the index file it keeps, without
+// a look at the path: a file built anew in its place meanwhile is left naming the state before,
+// and so is built again, never taken as current.
+TEST(SqlKeyIndex, AnIndexFileBuiltAnewBetweenOurWritesIsNeverTakenForCurrent)
+{
+    Keyed k(30);
+    EXPECT_EQ(k.db->execute(QStringLiteral("UPDATE %1 SET SUP = 1 WHERE IDID = 2").arg(k.t)), 1);
+    dbf::keyindex::Rebuild(k.file);
+    EXPECT_EQ(k.db->execute(QStringLiteral("UPDATE %1 SET SUP = 2 WHERE IDID = 2").arg(k.t)), 1);
+    EXPECT_EQ(k.db->execute(QStringLiteral("UPDATE %1 SET IDID = 304 WHERE IDID = 4").arg(k.t)), 1);
+    EXPECT_EQ(k.db->execute(QStringLiteral("UPDATE %1 SET SUP = 3 WHERE IDID = 304").arg(k.t)), 1);
+    sql::Database other(k.path(QStringLiteral("engine3")));
+    for (sql::Database *on : {k.db.get(), &other, static_cast<sql::Database *>(nullptr)}) {
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {304}, on), QStringLiteral("304"));
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID = ?"), {4}, on), QString());
+        EXPECT_EQ(k.idsBy(QStringLiteral("IDID IN (?, ?)"), {2, 3}, on), QStringLiteral("2,3"));
+    }
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 304").arg(k.t)).toInt(), 3);
+}
+
 TEST(SqlKeyIndex, AnIndexFileMadeStaleByAnotherProgramIsNoticedAndBuiltAgain)
 {
     REQUIRE_PYTHON_MODULE("dbf");

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace sqltest;
@@ -326,8 +327,10 @@ TEST(SqlSemantics, ManyColumnsInOneUpdate)
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT SEMI5 FROM %1 WHERE ANUL = 2020").arg(t)).toInt(), 0 * 1);
 }
 
-// A write stores only the fields whose bytes change, yet every write moves the change counter
-// (other processes see it); a table widened by another program is written with its new fields.
+// A write stores only the fields whose bytes change. One that moves no key leaves the header as
+// it was while its date is today's (every reader reads the record anew); one that moves a key
+// moves the change counter, so that readers keeping keys look again. A table widened by another
+// program is written with its new fields.
 TEST(SqlSemantics, UpdatesOfUnchangedValuesAndOfAWidenedTable)
 {
     People p;
@@ -355,16 +358,32 @@ TEST(SqlSemantics, UpdatesOfUnchangedValuesAndOfAWidenedTable)
     EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET NUME = ?, SUP = ? WHERE IDID = 1").arg(p.t),
                             {QStringLiteral("Ana"), 7.25}),
               1);
-    EXPECT_GT(dbf::readStamp(file).counter, afterSame);
+    EXPECT_EQ(testsupport::readFile(file).left(32), bytesBefore.left(32));
     sql::Dataset row = other.select(QStringLiteral("SELECT NUME, SUP FROM %1 WHERE IDID = 1").arg(p.t));
     EXPECT_EQ(row.value(0).toString(), QStringLiteral("Ana"));
     EXPECT_EQ(row.value(1).toDouble(), 7.25);
 
+    // A header dated another day gets today's date with the next write.
+    {
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+        raw.seek(1);
+        raw.write(QByteArray("\x65\x01\x01", 3)); // 2001-01-01
+    }
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET SUP = 7.5 WHERE IDID = 1").arg(p.t)), 1);
+    EXPECT_EQ(dbf::Table::open(file, dbf::OpenMode::ReadOnly).lastUpdate(), QDate::currentDate());
+
+    const quint32 beforeKey = dbf::readStamp(file).counter;
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET IDID = 2 WHERE IDID = 1").arg(p.t)), 1);
+    EXPECT_GT(dbf::readStamp(file).counter, beforeKey);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 2").arg(p.t)).toDouble(), 7.5);
+    EXPECT_TRUE(other.scalar(QStringLiteral("SELECT SUP FROM %1 WHERE IDID = 1").arg(p.t)).isNull());
+
     other.execute(QStringLiteral("ALTER TABLE %1 ADD ROL CHAR(9)").arg(p.t));
-    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET ROL = ?, SUP = ? WHERE IDID = 1").arg(p.t),
+    EXPECT_EQ(p.db->execute(QStringLiteral("UPDATE %1 SET ROL = ?, SUP = ? WHERE IDID = 2").arg(p.t),
                             {QStringLiteral("R1"), 8}),
               1);
-    sql::Dataset widened = other.select(QStringLiteral("SELECT NUME, SUP, ROL FROM %1 WHERE IDID = 1").arg(p.t));
+    sql::Dataset widened = other.select(QStringLiteral("SELECT NUME, SUP, ROL FROM %1 WHERE IDID = 2").arg(p.t));
     EXPECT_EQ(widened.value(0).toString(), QStringLiteral("Ana"));
     EXPECT_EQ(widened.value(1).toDouble(), 8.0);
     EXPECT_EQ(widened.value(2).toString(), QStringLiteral("R1"));
