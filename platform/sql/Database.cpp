@@ -576,6 +576,7 @@ void Database::Impl::lockForWrite(const QStringList &files)
     std::sort(real.begin(), real.end());
     for (const QString &f : std::as_const(real))
         tx_->hold(f);
+    tx_->forgetLooks(); // the caller's statements may come much later
 }
 
 void Database::Impl::endBatch()
