@@ -584,18 +584,31 @@ bool Table::refresh()
         d = std::move(fresh);
         return true;
     }
-    header::Prefix p;
     {
         d->lockOrThrow(locks::kHeader, 1, false);
         io::RangeLock held(d->file, locks::kHeader, 1);
         d->prefixBytes = d->readPrefixBytes();
-        p = header::readPrefix(d->prefixBytes.constData());
     }
+    return takeHeader(d->statOrThrow());
+}
+
+bool Table::refreshFrom(const QByteArray &prefix, const io::FileInfo &info)
+{
+    if (prefix.size() != header::kPrefixSize || info.id != d->fileId)
+        return refresh();
+    d->pendingBumps = 0;
+    d->heldSpans.clear();
+    d->prefixBytes = prefix;
+    return takeHeader(info);
+}
+
+bool Table::takeHeader(const io::FileInfo &info)
+{
+    const header::Prefix p = header::readPrefix(d->prefixBytes.constData());
     if (p.headerLength != d->headerLength() || p.recordLength != d->recordLength() || p.version != d->layout.prefix.version) {
         d->load();
         return true;
     }
-    const io::FileInfo info = d->statOrThrow();
     d->count = qMin<qint64>(p.count, d->capacity(info.size));
     d->layout.prefix.count = p.count;
     d->layout.prefix.counter = p.counter;

@@ -48,6 +48,10 @@
 // file replaced by another one, or changed by another dBase program, is seen as changed too).
 namespace dbf {
 
+namespace io {
+struct FileInfo;
+}
+
 enum class OpenMode {
     ReadOnly,  // read; the table stays usable by everyone
     ReadWrite, // read and write; shared with other handles
@@ -123,6 +127,9 @@ public:
     // Re-reads the header so that records appended by others become visible. Returns true when
     // the table changed since this handle last read or wrote it.
     bool refresh();
+    // The same from a look at the file its caller just took while no one else could write it
+    // (the header's first bytes and the file's size, time and identity): nothing is read.
+    bool refreshFrom(const QByteArray &prefix, const io::FileInfo &info);
 
     // The stamp as of the last refresh or own write, and the stamp the file has now.
     ChangeStamp stamp() const;
@@ -212,6 +219,8 @@ public:
 private:
     struct Impl;
     explicit Table(std::unique_ptr<Impl> impl);
+    bool takeHeader(const io::FileInfo &info); // of the prefix just read or given
+
     std::unique_ptr<Impl> d;
 };
 

@@ -259,8 +259,10 @@ TableSource &TableSources::use(const QString &file)
         }
     }
     const bool journalLeft = !own && dbf::journal::exists(file);
-    if (looked && *looked == table->quick && !journalLeft)
+    if (looked && *looked == table->quick && !journalLeft) {
+        table->quickHeld = heldId;
         return *table;
+    }
 
     // A journal left by a writer that is gone is played back before anything is read.
     if (journalLeft) {
@@ -308,6 +310,7 @@ TableSource &TableSources::use(const QString &file)
         throw;
     }
     table->quick = before;
+    table->quickHeld = heldId;
     table->suspect = false;
     return *table;
 }

@@ -52,6 +52,7 @@ struct TableSource {
     dbf::HeaderShape shape;    // the field list as parsed, for the writer's open
     std::unique_ptr<FileProbe> probe;
     QuickStamp quick;          // the file as last looked at
+    quint64 quickHeld = 0;     // the file our transaction held for writing at that look (0: none)
     bool suspect = false;      // look at the file again at the next use, whatever the stamp
     dbf::keyindex::Reader index;
     std::vector<dbf::keyindex::Definition> keys; // the table's indexes (keyindex::definitionsFor)

@@ -101,8 +101,18 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
             table.writer->takeUp();
         table.writerTaken = true;
         if (table.writer->fileId() == table.quick.id) {
-            if (!(table.quick == table.written))
-                table.writer->refresh();
+            // Looked at under this hold, the look is the file as it is: nothing to read again.
+            if (!(table.quick == table.written)) {
+                if (heldId != 0 && table.quickHeld == heldId) {
+                    dbf::io::FileInfo info;
+                    info.size = table.quick.fileSize;
+                    info.mtimeNs = table.quick.mtimeNs;
+                    info.id = table.quick.id;
+                    table.writer->refreshFrom(QByteArray(table.quick.prefix.data(), int(table.quick.prefix.size())), info);
+                } else {
+                    table.writer->refresh();
+                }
+            }
             if (table.takenBeforeHold && heldId == table.writer->fileId())
                 table.writer->confirmPath();
             return *table.writer;
@@ -475,6 +485,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         t.index.advance(before, after, upkeep);
         t.recordCount = handle.recordCount();
         t.quick = quickOf(after, t.quick.id);
+        t.quickHeld = 0;
         t.written = t.quick;
         t.keptBack.clear();
 
