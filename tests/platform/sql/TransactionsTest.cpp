@@ -648,3 +648,36 @@ TEST(SqlTransactions, AStatementOutsideATransactionGivesWayToAWriterOfWhatItRead
     EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT MAX(V) FROM %1 WHERE ID = 101").arg(sql::table(written))).toInt(), 11);
     EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::table(written))).toInt(), 3);
 }
+
+// A writer kept from an earlier statement, while another workstation added and changed rows:
+// the next write, alone or in a transaction that took the table first, comes after those rows
+// and keeps them.
+TEST(SqlTransactions, AKeptWriterWritesAfterWhatAnotherAddedMeanwhile)
+{
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "alone");
+        Ledger l;
+        const QString B = sql::table(l.b);
+        sql::Database other(l.dir.filePath(QStringLiteral("engine2")));
+        l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 10)").arg(B));
+        other.execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (2, 20), (3, 30)").arg(B));
+        other.execute(QStringLiteral("UPDATE %1 SET V = 11 WHERE ID = 1").arg(B));
+        if (inTransaction) {
+            sql::Transaction tx(*l.db);
+            l.db->lockForWrite({l.b});
+            EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(B)).toInt(), 3);
+            l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (4, 40)").arg(B));
+            l.db->execute(QStringLiteral("UPDATE %1 SET V = V + 1 WHERE ID = 2").arg(B));
+            tx.commit();
+        } else {
+            l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (4, 40)").arg(B));
+            l.db->execute(QStringLiteral("UPDATE %1 SET V = V + 1 WHERE ID = 2").arg(B));
+        }
+        sql::Database fresh(l.dir.filePath(QStringLiteral("engine3")));
+        QStringList rows;
+        sql::Dataset r = fresh.select(QStringLiteral("SELECT rowid, ID, V FROM %1 ORDER BY rowid").arg(B));
+        for (r.first(); !r.eof(); r.next())
+            rows.append(QStringLiteral("%1:%2=%3").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString()));
+        EXPECT_EQ(str(rows.join(u' ')), "1:1=11 2:2=21 3:3=30 4:4=40");
+    }
+}
