@@ -621,11 +621,13 @@ bool FolderLog::empty() const
            && getU(v + 8, 8) == quint64(kHeaderSize);
 }
 
-bool FolderLog::settle(int waitMs)
+bool FolderLog::settle(int waitMs, bool *played)
 {
     char v[16];
     if (file_.readAt(kAppliedAt, v, 16) == 16 && getU(v, 8) == getU(v + 8, 8))
         return true;
+    if (played)
+        *played = true;
     const QDeadlineTimer deadline(qMax(0, waitMs));
     unsigned pauseUs = 50;
     for (;;) {

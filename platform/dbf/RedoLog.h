@@ -65,7 +65,8 @@ public:
 
     // Plays back what a writer that is gone left unapplied. Waits up to waitMs for the writer
     // applying now; false when it still applies (then a table it holds is not to be read).
-    bool settle(int waitMs);
+    // *played is set when anything may have been written to a table.
+    bool settle(int waitMs, bool *played = nullptr);
 
     // An entry in the log, its lock held until done() (or the end of the commit).
     class Commit {

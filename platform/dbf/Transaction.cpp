@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace dbf {
 
 GiveWay::GiveWay(const QString &table, QStringList tables)
@@ -96,10 +99,31 @@ void Transaction::giveWay(const QString &tablePath) const
     throw GiveWay(tablePath, again);
 }
 
-void Transaction::hold(const QString &tablePath)
+void Transaction::hold(const QString &tablePath) { hold(QStringList{tablePath}); }
+
+void Transaction::hold(const QStringList &tablePaths, bool settleLogs)
 {
-    if (holds(tablePath))
-        return;
+    std::vector<std::pair<redo::FolderLog *, QString>> logs; // each once, with a table it holds for
+    for (const QString &tablePath : tablePaths) {
+        if (holds(tablePath))
+            continue;
+        take(tablePath);
+        if (redo::FolderLog *log = settleLogs && logs_ ? logs_->existing(tablePath) : nullptr;
+            log && std::none_of(logs.begin(), logs.end(), [&](const auto &l) { return l.first == log; }))
+            logs.emplace_back(log, tablePath);
+    }
+    // Nothing of the held tables is read before this: what a writer that is gone left for one of
+    // them is played back here, for all at once.
+    bool played = false;
+    for (const auto &[log, tablePath] : logs)
+        if (!log->settle(locks::kWaitMs, &played))
+            throw platform::Error(msg::busy(tablePath));
+    if (played)
+        forgetLooks(); // what was played back came after the looks
+}
+
+void Transaction::take(const QString &tablePath)
+{
     auto h = std::make_unique<Held>();
     h->path = tablePath;
     const bool mayWait = !mustNotWaitFor(tablePath);
@@ -134,10 +158,6 @@ void Transaction::hold(const QString &tablePath)
     }
     if (journal::settle(h->file, tablePath, true))
         h->look = {};
-    if (logs_)
-        if (redo::FolderLog *log = logs_->existing(tablePath))
-            if (!log->settle(locks::kWaitMs))
-                throw platform::Error(msg::busy(tablePath));
     held_.emplace(tablePath, std::move(h));
 }
 

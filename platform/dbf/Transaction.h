@@ -67,6 +67,9 @@ public:
 
     // Takes the table for writing (once; a hot journal left beside it is played back first).
     void hold(const QString &tablePath);
+    // The same for each in the order given; the redo logs are settled once, after the last
+    // (settleLogs false: the caller settles them before anything of the tables is read).
+    void hold(const QStringList &tablePaths, bool settleLogs = true);
     bool holds(const QString &tablePath) const;
     // Device and inode of the file a held table's path named when it was taken (0: not held).
     quint64 heldFileId(const QString &tablePath) const;
@@ -117,6 +120,8 @@ private:
         QSet<qint64> saved;
     };
     Held &held(const QString &tablePath);
+    // Takes the writer lock of a table not held yet (its hot journal played back).
+    void take(const QString &tablePath);
     void releaseAll();
 
     bool journaled_;

@@ -136,10 +136,19 @@ std::unique_ptr<Database::Impl::Prepared> Database::Impl::compile(const QString 
 {
     auto p = std::make_unique<Prepared>();
     const QList<text::QuotedName> names = text::tableFileNames(statement);
+    QStringList reals;
+    for (const text::QuotedName &n : names)
+        reals.append(resolve(n.name));
+    try {
+        sources->enterAll(reals);
+    } catch (const platform::Error &) {
+        // A log set aside: each use below looks at it again.
+    }
     QString rewritten;
     qsizetype from = 0;
-    for (const text::QuotedName &n : names) {
-        const QString real = resolve(n.name);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const text::QuotedName &n = names[i];
+        const QString &real = reals[i];
         sources->use(real);
         if (!p->files.contains(real))
             p->files.append(real);
@@ -177,6 +186,11 @@ Database::Impl::Prepared &Database::Impl::prepared(const QString &statement)
     if (it != statements_.end()) {
         Prepared &p = **it;
         bool current = true;
+        try {
+            sources->enterAll(p.files);
+        } catch (const platform::Error &) {
+            // A log set aside: each use below looks at it again.
+        }
         for (int i = 0; i < p.files.size(); ++i) {
             TableSource *t = nullptr;
             try {
@@ -373,16 +387,22 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
     };
     // A writer kept for the table takes its "in use" lock first, so that the hold's look at the
     // path also tells its writes that no pack put another file in its place.
-    const auto hold = [&](dbf::Transaction &tx, const QString &f) {
-        if (!tx.holds(f))
-            sources->takeUpWriter(f);
-        tx.hold(f);
+    // The redo log is looked at once for these and the tables the statement reads, when it
+    // enters them (TableSources::enterAll).
+    const auto hold = [&](dbf::Transaction &tx, const QStringList &files) {
+        QStringList taken;
+        for (const QString &f : files)
+            if (!tx.holds(f)) {
+                sources->takeUpWriter(f);
+                taken.append(f);
+            }
+        sources->holdsToSettle(taken);
+        tx.hold(taken, false);
     };
     if (!tx_ && !first.isEmpty()) {
         startOwn();
         std::sort(first.begin(), first.end());
-        for (const QString &f : std::as_const(first))
-            hold(*own, f);
+        hold(*own, first);
     }
 
     // A write compiled before: its tables are held before anything is read.
@@ -396,8 +416,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         dbf::Transaction &tx = tx_ ? *tx_ : *own;
         QStringList targets = (*known)->targets;
         std::sort(targets.begin(), targets.end());
-        for (const QString &f : std::as_const(targets))
-            hold(tx, f);
+        hold(tx, targets);
     }
     Prepared *p = &preparedInStep(statement);
     // Rows kept back unheld in a table the statement names are written first: their table is
@@ -421,8 +440,7 @@ int Database::Impl::runOnce(const QString &statement, const std::function<void(s
         if (!targets.isEmpty()) {
             sources->closeScope();
             std::sort(targets.begin(), targets.end());
-            for (const QString &f : std::as_const(targets))
-                hold(tx, f);
+            hold(tx, targets);
             p = &preparedInStep(statement);
         }
     }
@@ -574,8 +592,7 @@ void Database::Impl::lockForWrite(const QStringList &files)
     for (const QString &f : files)
         real.append(resolve(f));
     std::sort(real.begin(), real.end());
-    for (const QString &f : std::as_const(real))
-        tx_->hold(f);
+    tx_->hold(real);
     tx_->forgetLooks(); // the caller's statements may come much later
 }
 

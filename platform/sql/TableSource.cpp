@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -186,14 +187,86 @@ void TableSources::closeScope()
         if (TableSource *t = find(f))
             t->probe->leave();
     entered_.clear();
+    settled_.clear();
+    played_ = false;
     scoped_ = false;
 }
 
 void TableSources::leave(const QString &file)
 {
+    settled_.removeAll(file);
     if (entered_.removeAll(file) > 0)
         if (TableSource *t = find(file))
             t->probe->leave();
+}
+
+void TableSources::enterAll(const QStringList &files)
+{
+    if (!scoped_)
+        return;
+    QStringList entered, held;
+    std::vector<dbf::redo::FolderLog *> logs;
+    const auto logOf = [&](const QString &f) {
+        if (dbf::redo::FolderLog *log = logs_ ? logs_->existing(f) : nullptr;
+            log && std::find(logs.begin(), logs.end(), log) == logs.end())
+            logs.push_back(log);
+    };
+    for (const QString &f : files) {
+        TableSource *t = find(f);
+        if (ownedByWriter(f) != 0) {
+            if (unsettledHolds_.contains(f)) {
+                held.append(f);
+                logOf(f);
+            }
+            continue;
+        }
+        if (!t || settled_.contains(f))
+            continue;
+        if (!t->probe->entered()) {
+            if (!enter(*t->probe))
+                throw TableBusy{f};
+            if (!t->probe->entered())
+                continue; // no file: use() reports it
+            entered_.append(f);
+        }
+        entered.append(f);
+        logOf(f);
+    }
+    // With every table entered or held no writer is at work on one, so an entry left for any of
+    // them is in its log by now, and one look at each log settles them all.
+    bool settled = std::all_of(logs.begin(), logs.end(), [this](dbf::redo::FolderLog *log) { return log->settle(0, &played_); });
+    if (!settled && !held.isEmpty()) {
+        // The held tables wait for the log as their hold would have, with nothing entered.
+        for (const QString &f : std::as_const(entered))
+            leave(f);
+        settleHolds(held);
+        held.clear();
+        enterAll(files);
+        return;
+    }
+    if (!settled)
+        throw TableBusy{entered.value(0)};
+    settled_.append(entered);
+    for (const QString &f : std::as_const(held))
+        unsettledHolds_.removeAll(f);
+}
+
+void TableSources::settleHolds(const QStringList &files)
+{
+    for (const QString &f : files) {
+        if (!unsettledHolds_.contains(f))
+            continue;
+        if (dbf::redo::FolderLog *log = logs_ ? logs_->existing(f) : nullptr; log && !log->settle(dbf::locks::kWaitMs, &played_))
+            throw platform::Error(dbf::msg::busy(f));
+        unsettledHolds_.removeAll(f);
+    }
+}
+
+void TableSources::holdsToSettle(const QStringList &files)
+{
+    for (const QString &f : files)
+        if (!unsettledHolds_.contains(f))
+            unsettledHolds_.append(f);
 }
 
 bool TableSources::enter(FileProbe &probe)
@@ -234,12 +307,18 @@ TableSource &TableSources::use(const QString &file)
         entered_.append(file);
 
     // A writer killed while it wrote its commit into the tables: the log puts them right first.
-    if (!own && logs_)
-        if (dbf::redo::FolderLog *log = logs_->existing(file); log && !log->settle(scoped_ ? 0 : dbf::locks::kWaitMs)) {
+    // A table held without its log looked at (holdsToSettle) is looked at before it is read.
+    if (own && !unsettledHolds_.isEmpty())
+        settleHolds({file});
+    if (!own && logs_ && !settled_.contains(file)) {
+        if (dbf::redo::FolderLog *log = logs_->existing(file); log && !log->settle(scoped_ ? 0 : dbf::locks::kWaitMs, &played_)) {
             if (scoped_)
                 throw TableBusy{file};
             throw platform::Error(dbf::msg::heldByWriter(file));
         }
+        if (scoped_)
+            settled_.append(file);
+    }
 
     // Unchanged since the last look, and no journal of a writer that died beside it (one that
     // died before it wrote this table leaves it as it was, but its journal is settled here too).
@@ -250,7 +329,7 @@ TableSource &TableSources::use(const QString &file)
         // stand for the file's while it shows no change; a change is looked at again, since the
         // hold may have played a log or journal onto the table after its look.
         dbf::io::FileInfo holdLook;
-        if (own && holdLook_ && holdLook_(file, &holdLook)) {
+        if (own && holdLook_ && holdLook_(file, &holdLook) && !played_) {
             looked = probe.read(heldId, &holdLook);
             if (!(*looked == table->quick))
                 looked = probe.read(heldId);

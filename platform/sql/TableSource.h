@@ -110,6 +110,13 @@ public:
     void openScope();
     void closeScope();
     void leave(const QString &file);
+    // Enters the known tables of a statement at once, then settles their folders' redo logs
+    // once for all of them and for those held in holdsToSettle (a TableBusy when one is held by
+    // another), so that use() need not look again.
+    void enterAll(const QStringList &files);
+    // Tables just held by the statement's transaction whose redo log is still to be settled:
+    // by the statement's enterAll, or at the latest by the first use of each.
+    void holdsToSettle(const QStringList &files);
 
     // The table of an existing file, in step with it (a journal left behind played back, the
     // field list and index file current). A file that does not exist (any more) is a
@@ -144,6 +151,10 @@ private:
     dbf::redo::FolderLogs *logs_ = nullptr;
     bool scoped_ = false;
     QStringList entered_;
+    QStringList settled_; // entered before the scope's look at the redo logs, and not left since
+    QStringList unsettledHolds_;
+    bool played_ = false; // a log played back since the scope opened: the holds' looks came before it
+    void settleHolds(const QStringList &files); // waiting as a hold does
 
     sqlite3 *db_;
     std::unordered_map<QString, std::unique_ptr<TableSource>> tables_;

@@ -333,10 +333,9 @@ void Database::Impl::takeLate(dbf::Transaction &tx, const QStringList &files)
     // that waits on it.
     std::sort(due.begin(), due.end());
     for (const QString &f : std::as_const(due))
-        if (!tx.holds(f)) {
+        if (!tx.holds(f))
             sources->takeUpWriter(f);
-            tx.hold(f);
-        }
+    tx.hold(due);
     for (const QString &f : std::as_const(due))
         sources->use(f); // looked at again under the hold: the records another writer added count
     for (const auto &d : deferred_) {
