@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 using namespace sqltest;
@@ -310,25 +311,42 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
         {"redo-before-applied", true},      // every table written, the log not told
         {"redo-checkpoint", true},          // the last user's checkpoint: tables flushed, log not emptied
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.step);
-        Ledger l;
-        QProcess writer;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HALMEX_KILL_AT"), QString::fromLatin1(c.step));
-        writer.setProcessEnvironment(env);
-        writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("1"), QStringLiteral("3")});
-        ASSERT_TRUE(writer.waitForFinished(30000));
-        ASSERT_TRUE(writer.exitStatus() == QProcess::CrashExit || writer.exitCode() == 137)
-            << writer.readAllStandardError().toStdString();
-        // Another process reads first: it puts the tables as the log says.
-        const testsupport::ProcessResult r = testsupport::runProgram(child(), {l.b, QStringLiteral("sumv")}, 60000);
-        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-        EXPECT_EQ(QString::fromUtf8(r.out).trimmed(), c.landed ? QStringLiteral("1 1") : QStringLiteral("0 0"));
-        EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
-        EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
-        EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), c.landed ? 1 : 0);
-    }
+    // Who meets the log first: another process opening it, this one with the log open and its
+    // statement compiled (one look at the log for the tables it enters), or this one holding
+    // the tables for a transaction (one look for the tables it holds).
+    enum class First { AnotherProcess, AReader, AWriter };
+    for (const First first : {First::AnotherProcess, First::AReader, First::AWriter})
+        for (const Case &c : cases) {
+            // The last user's checkpoint never comes while this process has the log open.
+            if (first != First::AnotherProcess && std::string_view(c.step) == "redo-checkpoint")
+                continue;
+            SCOPED_TRACE(testing::Message() << c.step << " first " << int(first));
+            Ledger l;
+            if (first != First::AnotherProcess)
+                ASSERT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+            QProcess writer;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HALMEX_KILL_AT"), QString::fromLatin1(c.step));
+            writer.setProcessEnvironment(env);
+            writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("1"), QStringLiteral("3")});
+            ASSERT_TRUE(writer.waitForFinished(30000));
+            ASSERT_TRUE(writer.exitStatus() == QProcess::CrashExit || writer.exitCode() == 137)
+                << writer.readAllStandardError().toStdString();
+            if (first == First::AnotherProcess) {
+                // It puts the tables as the log says.
+                const testsupport::ProcessResult r = testsupport::runProgram(child(), {l.b, QStringLiteral("sumv")}, 60000);
+                ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+                EXPECT_EQ(QString::fromUtf8(r.out).trimmed(), c.landed ? QStringLiteral("1 1") : QStringLiteral("0 0"));
+            } else if (first == First::AWriter) {
+                sql::Transaction tx(*l.db);
+                l.db->lockForWrite({l.a, l.b, l.c});
+                EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+                tx.commit();
+            }
+            EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+            EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+            EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), c.landed ? 1 : 0);
+        }
 }
 
 // The ids each writer printed as committed, and whether every one is in its table once.
