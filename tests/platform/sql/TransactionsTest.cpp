@@ -312,10 +312,12 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
         {"redo-checkpoint", true},          // the last user's checkpoint: tables flushed, log not emptied
     };
     // Who meets the log first: another process opening it, this one with the log open and its
-    // statement compiled (one look at the log for the tables it enters), or this one holding
-    // the tables for a transaction (one look for the tables it holds).
-    enum class First { AnotherProcess, AReader, AWriter };
-    for (const First first : {First::AnotherProcess, First::AReader, First::AWriter})
+    // statement compiled (one look at the log for the tables it enters), this one holding
+    // the tables for a transaction (one look for the tables it holds), or a write statement of
+    // this one that read the counter before (its hold's look comes before the play-back).
+    enum class First { AnotherProcess, AReader, AWriter, AStatement };
+    const QString bump = QStringLiteral("UPDATE %1 SET N = N + 1");
+    for (const First first : {First::AnotherProcess, First::AReader, First::AWriter, First::AStatement})
         for (const Case &c : cases) {
             // The last user's checkpoint never comes while this process has the log open.
             if (first != First::AnotherProcess && std::string_view(c.step) == "redo-checkpoint")
@@ -324,6 +326,10 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
             Ledger l;
             if (first != First::AnotherProcess)
                 ASSERT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+            if (first == First::AStatement) {
+                l.db->execute(bump.arg(sql::table(l.c)));
+                l.db->execute(QStringLiteral("UPDATE %1 SET N = N - 1").arg(sql::table(l.c)));
+            }
             QProcess writer;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HALMEX_KILL_AT"), QString::fromLatin1(c.step));
@@ -342,6 +348,10 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
                 l.db->lockForWrite({l.a, l.b, l.c});
                 EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
                 tx.commit();
+            } else if (first == First::AStatement) {
+                l.db->execute(bump.arg(sql::table(l.c)));
+                EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), c.landed ? 2 : 1);
+                l.db->execute(QStringLiteral("UPDATE %1 SET N = N - 1").arg(sql::table(l.c)));
             }
             EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
             EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
