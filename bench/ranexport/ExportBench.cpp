@@ -2,8 +2,9 @@
 // household and chapter) against a native SQLite peer: the same tables copied with the layer's
 // key indexes, each stage's selection run on the same rows (every row read into values, as a
 // dataset does) and the same files written, the same names and bytes, from memory, on the same
-// file system. Also the problem-free checks (the run up to the folder choice) against the
-// peer's selections of those steps, and the process's peak memory after each export.
+// file system, each run of each side into a new folder. Also the problem-free checks (the run up
+// to the folder choice) against the peer's selections of those steps, the first export's time per
+// stage, and our exports' peak memory above the bench's own.
 // Usage: export_bench [households=50000] [runs=3] [folder]
 // (the register is made in <folder>/Data when it holds none, so that a run after the first reuses it)
 #include "bench/generator/CommuneGenerator.h"
@@ -26,7 +27,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -44,6 +48,44 @@ double PeakMegabytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// The processor time of the process so far, user and system, in seconds.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Removes a folder of exported files, its chapter folders side by side: where each deleted file
+// waits for the device, the waits overlap.
+void RemoveExport(const QString &folder)
+{
+    QStringList leaves;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (QFileInfo(it.next()).fileName().startsWith(QLatin1String("CAP")))
+            leaves << it.filePath();
+    std::vector<std::thread> threads;
+    std::atomic<qsizetype> next = 0;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            for (qsizetype k = next++; k < leaves.size(); k = next++)
+                QDir(leaves[k]).removeRecursively();
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    QDir(folder).removeRecursively();
+}
+
+// Sets the process's peak resident size back to its present size, which it returns in MB.
+double ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return PeakMegabytes();
 }
 
 // The selections of the checks (the code list, the pairs, the households, the heads, the fiscal
@@ -104,6 +146,7 @@ QStringList StageSelections()
 
 int main(int argc, char **argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int households = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 50000;
@@ -142,6 +185,18 @@ int main(int argc, char **argv)
                                            QDateTime(QDate(2024, 3, 5), QTime(12, 0)), [] { return QTime(12, 0); }};
         ranexport::ExportUi ui;
         ui.message = [](const QString &, const QString &, int, int) { return int(TErori::ResultDa); };
+        // Each stage's time, from the end of the one before (its selection runs before its
+        // caption is shown) to its own end, kept for the first timed export only.
+        std::vector<std::pair<QString, double>> stages;
+        QElapsedTimer sinceStage;
+        QString stageCaption;
+        bool timingStages = false;
+        ui.stageStart = [&](const QString &caption, int) { stageCaption = caption; };
+        ui.finish = [&] {
+            if (timingStages)
+                stages.emplace_back(stageCaption, benchsupport::Ms(sinceStage));
+            sinceStage.start();
+        };
         shell::RecordingShell shell;
         shell::ScopedDesktop desktop(shell);
         // A first run stores the placeholder codes, so that every timed run finds none to write.
@@ -185,48 +240,88 @@ int main(int argc, char **argv)
         std::printf("checks of %d households: ours %.1f ms, native %.1f ms, ratio %.2f (%s)\n", households, checks.ours, checks.peer,
                     checks.ratio(), qPrintable(benchsupport::LoadAverage()));
 
-        // The export; the peer writes what ours wrote, read into memory first.
+        // The export; the peer writes what ours wrote, read into memory first. Each timed run
+        // of either side writes into a folder of its own, deleted untimed right after it:
+        // replacing the day's folder would time the deletion of the run before, the file
+        // system's cost and the same for any program (on a disk mounted with discard each
+        // deleted file waits for the device, and that outweighed the export).
         const QString oursFolder = root.filePath(QStringLiteral("ours"));
         const QString peerFolder = root.filePath(QStringLiteral("peer"));
-        QDir().mkpath(oursFolder);
-        shell.pickedFolder = oursFolder;
+        auto chosen = [&](int run) { return oursFolder + u'/' + QString::number(run); };
+        RemoveExport(oursFolder);
+        RemoveExport(peerFolder);
+        QDir().mkpath(chosen(0));
+        shell.pickedFolder = chosen(0);
         const double before = PeakMegabytes();
+        timingStages = true;
+        const double cpuBefore = CpuSeconds();
+        QElapsedTimer first;
+        first.start();
+        sinceStage.start();
         ranexport::ExportDateRAN(context, setup, ui);
+        timingStages = false;
+        std::printf("first export: %.1f ms, of it %.1f s on the processor (%s)\n", benchsupport::Ms(first), CpuSeconds() - cpuBefore,
+                    qPrintable(benchsupport::LoadAverage()));
         std::printf("peak memory: %.1f MB before the first export, %.1f MB after it\n", before, PeakMegabytes());
+        for (const auto &[caption, ms] : stages)
+            std::printf("  %-26s %9.1f ms  %7.1f us per household\n", qPrintable(caption), ms, ms * 1000.0 / households);
         std::vector<std::pair<QString, QByteArray>> files;
-        const QString exported = oursFolder + QStringLiteral("/RAN_05032024");
+        QStringList subfolders;
+        qint64 bytesHeld = 0;
+        const QString exported = chosen(0) + QStringLiteral("/RAN_05032024");
         QDirIterator it(exported, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly))
+            if (f.open(QIODevice::ReadOnly)) {
                 files.emplace_back(QDir(exported).relativeFilePath(f.fileName()), f.readAll());
+                bytesHeld += files.back().second.size();
+                const QString subfolder = QFileInfo(files.back().first).path();
+                if (!subfolders.contains(subfolder))
+                    subfolders << subfolder;
+            }
         }
-        std::printf("%zu files\n", files.size());
+        std::printf("%zu files, %.1f MB held for the peer\n", files.size(), bytesHeld / 1048576.0);
+        RemoveExport(chosen(0));
+        int oursRun = 0;
+        int peerRun = 0;
+        double oursPeak = 0;
         const benchsupport::PairMedians whole = benchsupport::Interleaved(
             runs,
             [&] {
+                QDir().mkpath(chosen(++oursRun));
+                shell.pickedFolder = chosen(oursRun);
+                const double resident = ResetPeak();
                 QElapsedTimer t;
                 t.start();
-                ranexport::ExportDateRAN(context, setup, ui); // replaces the same day's folder
-                return double(t.nsecsElapsed()) / 1e6;
+                ranexport::ExportDateRAN(context, setup, ui);
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                oursPeak = std::max(oursPeak, PeakMegabytes() - resident);
+                RemoveExport(chosen(oursRun));
+                return ms;
             },
             [&] {
+                const QString folder = peerFolder + u'/' + QString::number(++peerRun);
                 QElapsedTimer t;
                 t.start();
-                QDir(peerFolder).removeRecursively();
                 select(StageSelections());
+                for (const QString &subfolder : std::as_const(subfolders))
+                    QDir().mkpath(folder + u'/' + subfolder);
                 for (const auto &[name, bytes] : files) {
-                    const QString path = peerFolder + u'/' + name;
-                    QDir().mkpath(QFileInfo(path).path());
-                    QFile out(path);
+                    QFile out(folder + u'/' + name);
                     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-                        throw platform::Error(QStringLiteral("cannot write ") + path);
+                        throw platform::Error(QStringLiteral("cannot write ") + out.fileName());
                 }
-                return double(t.nsecsElapsed()) / 1e6;
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                RemoveExport(folder);
+                return ms;
             });
         std::printf("export of %d households: ours %.1f ms, native %.1f ms, ratio %.2f (%s)\n", households, whole.ours, whole.peer,
                     whole.ratio(), qPrintable(benchsupport::LoadAverage()));
-        std::printf("peak memory after every run: %.1f MB\n", PeakMegabytes());
+        std::printf("peak memory of our timed exports above what the bench held before each (the peer's %.1f MB of files left "
+                    "out): %.1f MB\n",
+                    bytesHeld / 1048576.0, oursPeak);
+        RemoveExport(oursFolder);
+        RemoveExport(peerFolder);
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

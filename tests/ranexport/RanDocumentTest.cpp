@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 #include <gtest/gtest.h>
 
 using namespace ranexport;
@@ -25,7 +27,110 @@ QByteArray ReadAll(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The same document through Qt's stream writer, the skeleton as the document writes it.
+class StreamDocument {
+public:
+    StreamDocument(const RanChapter &chapter, const DocumentHeader &header, qint64 idid, const QString &semester)
+        : text_(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")), writer_(&text_)
+    {
+        writer_.setAutoFormatting(true);
+        writer_.setAutoFormattingIndent(2);
+        writer_.writeStartElement("DOCUMENT_RAN");
+        writer_.writeStartElement("HEADER");
+        Value("codXml", header.codXml);
+        writer_.writeTextElement("dataExport", "2024-03-05T14:07:09");
+        writer_.writeTextElement("indicativ", "ADAUGA_SI_INLOCUIESTE");
+        writer_.writeTextElement("sirutaUAT", header.sirutaUat);
+        writer_.writeEndElement();
+        writer_.writeStartElement("BODY");
+        writer_.writeStartElement("gospodarie");
+        writer_.writeAttribute("identificator", QString::number(idid));
+        if (chapter.yearWrapped) {
+            writer_.writeStartElement("anRaportare");
+            writer_.writeAttribute("an", QString::number(header.year));
+        }
+        writer_.writeStartElement(chapter.element);
+        if (chapter.semester)
+            writer_.writeAttribute("semestru", semester);
+        writer_.writeAttribute("codCapitol", chapter.code);
+        writer_.writeAttribute("denumire", chapter.title);
+    }
+    void Value(const QString &name, const QString &value)
+    {
+        writer_.writeEmptyElement(name);
+        writer_.writeAttribute("value", value);
+    }
+    QXmlStreamWriter &writer() { return writer_; }
+    QByteArray Finish()
+    {
+        writer_.writeEndDocument();
+        return text_.toUtf8();
+    }
+
+private:
+    QString text_;
+    QXmlStreamWriter writer_;
+};
+
 } // namespace
+
+TEST(RanDocument, WritesTheBytesOfQtsStreamWriter)
+{
+    // Markup, white space, control characters, letters of one to three bytes, surrogate pairs
+    // and strays, and the two non-characters.
+    const QList<QString> texts{
+        QString(), "a", "<&>\"'", "\t\n\r x", QString::fromUtf8("\x01\x0b\x0c\x1f\x7f"),
+        QString::fromUtf8("ş î ă ª º Þ þ Ã ã ©"), QString::fromUtf8("ࠀ߿€ 𝄞 end"), QString(QChar(0xD834)) + "x",
+        "x" + QString(QChar(0xDD1E)), QString(QChar(0xFFFE)) + QChar(0xFFFF) + QChar(0xFFFD), QString(QChar(0xD834)),
+    };
+    const QList<QString> names{"rand", "nrHA", "a1", "codNomenclator"};
+    QRandomGenerator random(40);
+    for (int round = 0; round < 200; ++round) {
+        const RanChapter &chapter = Chapters()[random.bounded(int(Chapters().size()))];
+        const DocumentHeader header = Header();
+        RanDocument ours(chapter, header, round, "2");
+        StreamDocument theirs(chapter, header, round, "2");
+        int depth = 0;
+        bool startOpen = true;
+        for (int op = 0; op < 30; ++op) {
+            const QString name = names[random.bounded(int(names.size()))];
+            const QString text = texts[random.bounded(int(texts.size()))];
+            switch (random.bounded(5)) {
+            case 0:
+                ours.Begin(name);
+                theirs.writer().writeStartElement(name);
+                ++depth;
+                startOpen = true;
+                break;
+            case 1:
+                if (depth > 0) {
+                    ours.End();
+                    theirs.writer().writeEndElement();
+                    --depth;
+                    startOpen = false;
+                }
+                break;
+            case 2:
+                ours.Text(name, text);
+                theirs.writer().writeTextElement(name, text);
+                startOpen = false;
+                break;
+            case 3:
+                ours.Value(name, text);
+                theirs.Value(name, text);
+                startOpen = false;
+                break;
+            case 4:
+                if (startOpen) {
+                    ours.Attribute(name, text);
+                    theirs.writer().writeAttribute(name, text);
+                }
+                break;
+            }
+        }
+        ASSERT_EQ(ours.Finish().toStdString(), theirs.Finish().toStdString()) << "round " << round;
+    }
+}
 
 TEST(RanDocument, SkeletonOfAChapterInsideItsYear)
 {
