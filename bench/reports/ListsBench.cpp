@@ -135,12 +135,14 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 int main(int argc, char **argv)
 {
     // --only lists or --only statistic runs one half; --plans 1 prints the statistic reports'
-    // query plans.
-    QString only;
+    // query plans; --reports TEXT runs only the statistic reports whose name holds TEXT.
+    QString only, wanted;
     bool plans = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--only") == 0)
             only = QString::fromLocal8Bit(argv[i + 1]);
+        else if (qstrcmp(argv[i], "--reports") == 0)
+            wanted = QString::fromLocal8Bit(argv[i + 1]);
         else if (qstrcmp(argv[i], "--plans") == 0)
             plans = qstrcmp(argv[i + 1], "1") == 0;
     }
@@ -148,6 +150,6 @@ int main(int argc, char **argv)
         if (only != u"statistic")
             BenchRegister(folder, work, runs);
         if (only != u"lists")
-            reportsbench::BenchStatisticReports(folder, work + QStringLiteral("/statistic"), runs, plans);
+            reportsbench::BenchStatisticReports(folder, work + QStringLiteral("/statistic"), runs, plans, wanted);
     });
 }

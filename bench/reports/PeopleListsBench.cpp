@@ -5,7 +5,8 @@
 // run the same statements, in turn, the order alternating. The persons list's xls fill is
 // measured apart (the whole report of one locality without its statement); the census loop is
 // printed per position scanned, to compare across register sizes.
-// Usage: people_lists_bench [--households 50000] [--data FOLDER] [--runs R]
+// Usage: people_lists_bench [--households 50000] [--data FOLDER] [--runs R] [--plans 1]
+// (--plans 1 prints both sides' query plans of the SELECTs.)
 #include "bench/reports/ReportsBenchGround.h"
 #include "bench/support/NativeSqlite.h"
 #include "bench/support/Timing.h"
@@ -66,7 +67,7 @@ benchsupport::PairMedians SelectRuns(int runs, reportsbench::Ground &ground, con
         });
 }
 
-void BenchRegister(const QString &folder, const QString &work, int runs)
+void BenchRegister(const QString &folder, const QString &work, int runs, bool plans)
 {
     reportsbench::Ground ground(folder, work, Year, kTables);
     sql::Database &db = ground.db;
@@ -91,8 +92,11 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
                                        std::pair{"persons list: one locality", oneLocality}}) {
         int ours = 0;
         int peer = 0;
-        const benchsupport::PairMedians m = SelectRuns(runs, ground, reports::PersonsStatement(context, choice), ours, peer);
+        const reports::Statement persons = reports::PersonsStatement(context, choice);
+        const benchsupport::PairMedians m = SelectRuns(runs, ground, persons, ours, peer);
         Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
+        if (plans)
+            ground.PrintPlans({persons});
         oneLocalityStatement = m.ours;
     }
 
@@ -106,6 +110,8 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
         int peer = 0;
         const benchsupport::PairMedians m = SelectRuns(runs, ground, select, ours, peer);
         Print(QString::fromLatin1(what), m, rows(ours, peer), worst);
+        if (plans)
+            ground.PrintPlans({select});
     }
 
     // The census loop: per (type, locality) group its source query for each of the two lists,
@@ -190,5 +196,11 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
 
 int main(int argc, char **argv)
 {
-    return reportsbench::RunOnRegister(argc, argv, 3, BenchRegister);
+    bool plans = false;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--plans") == 0)
+            plans = qstrcmp(argv[i + 1], "1") == 0;
+    return reportsbench::RunOnRegister(argc, argv, 3, [&](const QString &folder, const QString &work, int runs) {
+        BenchRegister(folder, work, runs, plans);
+    });
 }

@@ -3,6 +3,7 @@
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "platform/base/Error.h"
+#include "platform/sql/Dataset.h"
 #include "platform/sql/Functions.h"
 #include "platform/sql/Romanian.h"
 #include "reports/ReportGround.h"
@@ -67,6 +68,29 @@ QString Ground::Natively(QString text, const QString &work, const QString &nativ
     if (!work.isEmpty())
         text.replace(work, native);
     return text;
+}
+
+void Ground::PrintPlans(const QList<reports::Statement> &statements, const QString &work)
+{
+    for (const reports::Statement &s : statements) {
+        const qsizetype select = s.text.indexOf(QStringLiteral("SELECT "));
+        if (select < 0 || !(s.text.startsWith(QStringLiteral("SELECT")) || s.text.startsWith(QStringLiteral("INSERT"))))
+            continue;
+        const QString explain = QStringLiteral("EXPLAIN QUERY PLAN ") + s.text.mid(select);
+        std::printf("  plan, Halmex:\n");
+        try {
+            sql::Dataset read = db.select(explain, s.params);
+            for (read.first(); !read.eof(); read.next())
+                std::printf("    %s\n", qPrintable(read.value(read.fieldCount() - 1).toString()));
+        } catch (const platform::Error &e) {
+            std::printf("    (%s)\n", qPrintable(e.message()));
+        }
+        std::printf("  plan, SQLite:\n");
+        benchsupport::NativeStatement statement(native.Handle(), Natively(explain, work, QStringLiteral("Work")));
+        for (const QVariantList &row : statement.Rows(s.params))
+            std::printf("    %s\n", qPrintable(row.value(row.size() - 1).toString()));
+    }
+    std::fflush(stdout);
 }
 
 int RunOnRegister(int argc, char **argv, int defaultRuns,

@@ -3,6 +3,7 @@
 #include "bench/support/NativeSqlite.h"
 #include "core/register/RegisterContext.h"
 #include "platform/sql/Database.h"
+#include "reports/ReportGround.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ public:
 
     // The statement with the register's table files, and one work table, named as native's.
     QString Natively(QString text, const QString &work = {}, const QString &native = {}) const;
+    // Both sides' query plans of the SELECTs (an INSERT ... SELECT by its SELECT), printed.
+    void PrintPlans(const QList<reports::Statement> &statements, const QString &work = {});
 
     sql::Database db;
     reg::RegisterContext context;

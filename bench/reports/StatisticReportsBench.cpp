@@ -86,32 +86,15 @@ struct Bench {
     }
 
     bool plans = false;
+    QString wanted; // only the reports whose name holds it (all when empty), for a profiler
+
+    bool Wanted(const QString &what) const { return what.contains(wanted, Qt::CaseInsensitive); }
 
     // Both sides' query plans of the statements, with --plans.
     void PrintPlans(const QList<Statement> &statements, const QString &work = {})
     {
-        if (!plans)
-            return;
-        for (const Statement &s : statements) {
-            // An INSERT ... SELECT by its SELECT.
-            const qsizetype select = s.text.indexOf(QStringLiteral("SELECT "));
-            if (select < 0 || !(s.text.startsWith(QStringLiteral("SELECT")) || s.text.startsWith(QStringLiteral("INSERT"))))
-                continue;
-            const QString explain = QStringLiteral("EXPLAIN QUERY PLAN ") + s.text.mid(select);
-            std::printf("  plan, Halmex:\n");
-            try {
-                sql::Dataset read = ground.db.select(explain, s.params);
-                for (read.first(); !read.eof(); read.next())
-                    std::printf("    %s\n", qPrintable(read.value(read.fieldCount() - 1).toString()));
-            } catch (const platform::Error &e) {
-                std::printf("    (%s)\n", qPrintable(e.message()));
-            }
-            std::printf("  plan, SQLite:\n");
-            benchsupport::NativeStatement statement(ground.native.Handle(),
-                                                    ground.Natively(explain, work, QStringLiteral("Work")));
-            for (const QVariantList &row : statement.Rows(s.params))
-                std::printf("    %s\n", qPrintable(row.value(row.size() - 1).toString()));
-        }
+        if (plans)
+            ground.PrintPlans(statements, work);
     }
 
     void Print(const QString &what, const benchsupport::PairMedians &m, int ours, int peer)
@@ -128,6 +111,8 @@ struct Bench {
     // A report without a work table: its statements on both sides.
     void Selects(const QString &what, const QList<Statement> &statements)
     {
+        if (!Wanted(what))
+            return;
         int ours = 0;
         int peer = 0;
         const benchsupport::PairMedians m = benchsupport::Interleaved(
@@ -182,6 +167,8 @@ struct Bench {
                 const std::function<QVariantList(const QVariantList &)> &turn,
                 const std::function<Statement(const QString &)> &select)
     {
+        if (!Wanted(what))
+            return;
         struct Parts {
             double reading = 0, writing = 0, readingBack = 0;
         } parts[2];
@@ -234,12 +221,13 @@ std::pair<double, double> PaidFill(Ground &ground, const QString &work, const QL
 
 } // namespace
 
-void BenchStatisticReports(const QString &folder, const QString &work, int runs, bool plans)
+void BenchStatisticReports(const QString &folder, const QString &work, int runs, bool plans, const QString &wanted)
 {
     Ground ground(folder, work, Year, kTables);
     reg::RegisterContext &context = ground.context;
     Bench b{ground, runs};
     b.plans = plans;
+    b.wanted = wanted;
     std::printf("\nstatistic reports: %s, year %d\n", qPrintable(folder), Year);
     std::printf("%-48s %10s %10s %9s  %s\n", "report's statements (median ms)", "Halmex", "SQLite", "ratio", "rows (Halmex/SQLite)");
 
@@ -270,6 +258,8 @@ void BenchStatisticReports(const QString &folder, const QString &work, int runs,
 
     // PAID's writing: one row copy for all, then the cells row by row; per dwelling it should
     // not grow with their number.
+    if (!b.Wanted(QStringLiteral("PAID fill")))
+        return;
     const QList<QVariantList> dwellings = reports::PaidDwellings(b.OurRows(reports::PaidSelect(context)));
     if (dwellings.size() < 2) {
         std::printf("PAID: %lld dwellings, nothing to write\n", qint64(dwellings.size()));
