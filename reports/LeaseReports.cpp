@@ -59,10 +59,10 @@ QString LeaseSituation(const reg::RegisterContext &context, TExportXLSModel &fil
 
 namespace {
 
-// A date of the engine (ISO text) as "dd.MM.yyyy".
+// A date of the engine (ISO text) as "dd.MM.yyyy"; the column named once, so read once a row.
 QString DayText(const QString &column)
 {
-    return QStringLiteral("SUBSTR(%1, 9, 2) || '.' || SUBSTR(%1, 6, 2) || '.' || SUBSTR(%1, 1, 4)").arg(column);
+    return QStringLiteral("STRFTIME('%d.%m.%Y', %1)").arg(column);
 }
 
 } // namespace
