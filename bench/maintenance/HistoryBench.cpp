@@ -166,8 +166,9 @@ void HistoryPart(const QString &root, int households, int logRows, int protocols
               return Timed([&] {
                   fills.clear();
                   const history::ChangedPositions read = history::ReadChangedPositions(p.db, data, from, to);
+                  history::PositionIds ids;
                   for (const history::ProtocolKey &key : read.protocols)
-                      fills.append(history::ReadProtocolFill(p.db, data, header, key));
+                      fills.append(history::ReadProtocolFill(p.db, data, header, key, ids));
               });
           }, [&] { return NativeProtocolLookups(native, from, to, changed.protocols, header.year); }));
 

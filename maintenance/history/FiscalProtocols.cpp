@@ -8,6 +8,7 @@
 #include "maintenance/history/PositionTexts.h"
 #include "platform/base/Error.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/Dataset.h"
 #include "records/mentions/MentionsText.h"
 
 #include <QDir>
@@ -18,21 +19,32 @@ namespace {
 const QString kCounter = QStringLiteral("PVFiscNr");
 const QString kNone = QStringLiteral("........");
 
-std::optional<qint64> positionId(sql::Database &db, const QString &dataFolder, const ProtocolKey &key)
-{
-    const auto table = [&](const char *name) { return sql::table(schema::tableFile(dataFolder, QLatin1String(name))); };
-    const QVariant idid = db.scalar(QStringLiteral("SELECT B.IDID FROM %1 B JOIN %2 C ON C.IDVOL = B.IDVOL WHERE C.LOCALIT = ? "
-                                                   "AND C.TIPRA = ? AND C.VOLUM = ? AND B.POZ = ?")
-                                        .arg(table("Identificare"), table("Volume")),
-                                    {key.locality, key.type, key.volume, key.position});
-    if (idid.isNull())
-        return std::nullopt;
-    return idid.toLongLong();
-}
-
 } // namespace
 
-ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, const FiscalHeader &header, const ProtocolKey &key)
+std::optional<qint64> PositionIds::find(sql::Database &db, const QString &dataFolder, const ProtocolKey &key)
+{
+    if (!read_ || key.locality != locality_ || key.type != type_ || key.volume != volume_) {
+        const auto table = [&](const char *name) { return sql::table(schema::tableFile(dataFolder, QLatin1String(name))); };
+        sql::Dataset rows = db.select(QStringLiteral("SELECT B.POZ, B.IDID FROM %1 B JOIN %2 C ON C.IDVOL = B.IDVOL "
+                                                     "WHERE C.LOCALIT = ? AND C.TIPRA = ? AND C.VOLUM = ?")
+                                          .arg(table("Identificare"), table("Volume")),
+                                      {key.locality, key.type, key.volume});
+        byPosition_.clear();
+        // The first row of a position, as a look-up of that position alone would give it.
+        for (rows.first(); !rows.eof(); rows.next())
+            if (const QVariant position = rows.value(0); !position.isNull() && !byPosition_.contains(position.toLongLong()))
+                byPosition_.insert(position.toLongLong(),
+                                   rows.value(1).isNull() ? std::nullopt : std::optional(rows.value(1).toLongLong()));
+        read_ = true;
+        locality_ = key.locality;
+        type_ = key.type;
+        volume_ = key.volume;
+    }
+    return byPosition_.value(key.position);
+}
+
+ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, const FiscalHeader &header, const ProtocolKey &key,
+                              PositionIds &ids)
 {
     ProtocolFill fill;
     const auto add = [&fill](const char *placeholder, const QString &text) { fill.plain.append({QLatin1String(placeholder), text}); };
@@ -46,7 +58,7 @@ ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, cons
     add("[POZ]", QString::number(key.position));
     add("[TIP]", QString::number(key.type));
     add("[ROL]", key.rol);
-    if (const std::optional<qint64> idid = positionId(db, dataFolder, key)) {
+    if (const std::optional<qint64> idid = ids.find(db, dataFolder, key)) {
         const PositionTexts t = ReadPositionTexts(db, dataFolder, *idid, int(key.type), header.year);
         add("[TITULAR]", t.holder);
         add("[ADRESA]", t.address);
@@ -101,8 +113,9 @@ std::optional<FiscalRun> MakeFiscalProtocols(TRTFReplace &rtf, const reg::Regist
     const qint64 first = changed.protocols.isEmpty()
                              ? 0
                              : settings::takeIds(context.SettingsFile(), kCounter, changed.protocols.size()).whole();
+    PositionIds ids;
     for (const ProtocolKey &key : changed.protocols) {
-        PourProtocol(rtf, QString::number(first + run.protocols), ReadProtocolFill(db, context.DataFolder, header, key));
+        PourProtocol(rtf, QString::number(first + run.protocols), ReadProtocolFill(db, context.DataFolder, header, key, ids));
         if (++run.protocols < changed.protocols.size())
             rtf.AppendPageBreak();
         if (step)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -41,7 +42,20 @@ struct ProtocolFill {
     QList<QPair<QString, QString>> plain; // placeholder, plain text
     std::optional<QByteArray> remarksRtf; // [CAP16] as RTF; none when the position no longer exists
 };
-ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, const FiscalHeader &header, const ProtocolKey &key);
+// The ids of one volume's positions, read once for all the protocols of that volume (a run's
+// keys come ordered by volume).
+class PositionIds {
+public:
+    std::optional<qint64> find(sql::Database &db, const QString &dataFolder, const ProtocolKey &key);
+
+private:
+    bool read_ = false;
+    QString locality_;
+    qint64 type_ = 0, volume_ = 0;
+    QHash<qint64, std::optional<qint64>> byPosition_;
+};
+ProtocolFill ReadProtocolFill(sql::Database &db, const QString &dataFolder, const FiscalHeader &header, const ProtocolKey &key,
+                              PositionIds &ids);
 // One page of the model filled with the protocol's number and texts, added to the document.
 void PourProtocol(TRTFReplace &rtf, const QString &number, const ProtocolFill &fill);
 

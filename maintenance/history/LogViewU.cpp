@@ -15,6 +15,8 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <array>
+
 namespace {
 
 // The band "Data si ora" stands over the first two columns.
@@ -23,12 +25,13 @@ const char *const kFields[] = {"DATAL", "ORA", "ROL", "ACTIUNE", "UTILIZATOR"};
 
 } // namespace
 
-// The log's rows as read when the window opened, shown as texts: the view asks only for the
-// cells it paints, where one item per cell would cost more than reading the log.
+// The log's rows as read when the window opened: the view asks only for the cells it paints,
+// so a date becomes text only when shown, and one item per cell would cost more than the log.
 class TLogView::Rows : public QAbstractTableModel {
 public:
+    using Row = std::array<QVariant, 5>;
     using QAbstractTableModel::QAbstractTableModel;
-    void reset(QList<QStringList> rows)
+    void reset(QList<Row> rows)
     {
         beginResetModel();
         rows_ = std::move(rows);
@@ -40,7 +43,8 @@ public:
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return rows_[index.row()][index.column()];
+        const QVariant &value = rows_[index.row()][size_t(index.column())];
+        return value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("dd.MM.yyyy")) : value.toString();
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -50,7 +54,7 @@ public:
     }
 
 private:
-    QList<QStringList> rows_;
+    QList<Row> rows_;
 };
 
 TLogView::TLogView(const reg::RegisterContext &context, QWidget *parent)
@@ -92,18 +96,15 @@ void TLogView::load()
     QList<int> fields;
     for (const char *field : kFields)
         fields << rows.fieldIndex(QString::fromLatin1(field));
-    QList<QStringList> texts;
-    texts.reserve(rows.recordCount());
+    QList<Rows::Row> values;
+    values.reserve(rows.recordCount());
     for (rows.first(); !rows.eof(); rows.next()) {
-        QStringList row;
-        row.reserve(5);
-        for (int field : std::as_const(fields)) {
-            const QVariant value = rows.value(field);
-            row << (value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("dd.MM.yyyy")) : value.toString());
-        }
-        texts << row;
+        Rows::Row row;
+        for (size_t c = 0; c < row.size(); ++c)
+            row[c] = rows.value(fields[int(c)]);
+        values << std::move(row);
     }
-    Lx->reset(std::move(texts));
+    Lx->reset(std::move(values));
 }
 
 void TLogView::Execute()

@@ -57,6 +57,24 @@ bool looksLikeDate(const QVariant &v)
     throw platform::Error(QStringLiteral("Setul de date nu are o inregistrare curenta."));
 }
 
+// The layer gives a date as "yyyy-MM-dd": read by hand, the long way for anything else.
+QDate isoDate(const QString &s)
+{
+    const auto digit = [&s](int i) { return s[i].unicode() >= '0' && s[i].unicode() <= '9'; };
+    if (s.size() != 10 || s[4] != u'-' || s[7] != u'-')
+        return QDate::fromString(s, Qt::ISODate);
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!digit(i))
+            return QDate::fromString(s, Qt::ISODate);
+    const auto number = [&s](int at, int len) {
+        int v = 0;
+        for (int i = 0; i < len; ++i)
+            v = v * 10 + (s[at + i].unicode() - '0');
+        return v;
+    };
+    return QDate(number(0, 4), number(5, 2), number(8, 2));
+}
+
 } // namespace
 
 ResultColumns describeColumns(sqlite3_stmt *st)
@@ -110,7 +128,7 @@ QVariant Dataset::Impl::converted(int field, const QVariant &v) const
     if (v.isNull())
         return QVariant();
     if (types.value(field) == FieldType::Date && typeKnown.value(field) && v.typeId() == QMetaType::QString) {
-        const QDate d = QDate::fromString(v.toString(), Qt::ISODate);
+        const QDate d = isoDate(v.toString());
         return d.isValid() ? QVariant(d) : v;
     }
     return v;

@@ -36,8 +36,8 @@ constexpr int kDescending = 1 << 12;
 constexpr int kScanFilterShift = 13;
 
 constexpr qint64 kScanRecords = 512; // read at once by a scan
-constexpr qint64 kRunRecords = 64;   // neighbours read at once by a look-up
 constexpr qint64 kReadAheadBytes = 64 * 1024;
+constexpr qint64 kBytesPerRead = 8 * 1024; // copied in about the time of one more read
 
 struct Cursor : sqlite3_vtab_cursor {
     TableSource *table = nullptr;
@@ -324,17 +324,32 @@ void advance(Cursor &c)
             if (c.recno < 0)
                 continue;
             if (c.recno < c.blockFirst || c.recno >= c.blockFirst + c.blockCount) {
-                // The records of one key mostly lie side by side: a run of them is read at once.
-                qint64 run = 1;
-                while (run < kRunRecords && c.next - 1 + size_t(run) < c.records.size()
-                       && c.records[c.next - 1 + size_t(run)] == c.recno + run)
-                    ++run;
-                // Look-ups walking the table forward (a join in the other table's key order), or
-                // into a small table, read ahead: the next ones then need no read of their own.
+                // The records asked for that lie after this one are read with it while each of
+                // them saves more than the bytes read for it would cost (a read of its own costs
+                // about as much as copying kBytesPerRead).
+                const qint64 most = qMax<qint64>(1, kReadAheadBytes / qMax(1, t.recordLength));
+                qint64 run = 1, wanted = 1;
+                size_t k = c.next;
+                for (; k < c.records.size(); ++k) {
+                    const qint64 r = c.records[k];
+                    if (r < c.recno + run) {
+                        if (r >= c.recno)
+                            continue;
+                        break;
+                    }
+                    if (r - c.recno >= most || (r - c.recno + 1) * t.recordLength > (wanted + 1) * kBytesPerRead)
+                        break;
+                    run = r - c.recno + 1;
+                    ++wanted;
+                }
+                // Look-ups walking the table forward (a join in the other table's key order), with
+                // none asked for elsewhere, or one into a small table, read ahead: the next ones
+                // then need no read of their own.
                 const qint64 end = c.blockFirst + c.blockCount;
-                if ((c.blockCount > 0 && c.recno >= end && c.recno < end + kRunRecords)
-                    || t.recordCount * t.recordLength <= kReadAheadBytes)
-                    run = qMax(run, kReadAheadBytes / qMax(1, t.recordLength));
+                const bool forward = k == c.records.size() && !c.partial && c.blockCount > 0 && c.recno >= end
+                                     && (c.recno - end) * t.recordLength <= kBytesPerRead;
+                if (forward || t.recordCount * t.recordLength <= kReadAheadBytes)
+                    run = qMax(run, most);
                 c.blockFirst = c.recno;
                 c.blockCount = t.readRecords(c.recno, run, c.block);
                 if (c.blockCount == 0)
@@ -501,8 +516,9 @@ struct HighHalf {
     }
 };
 
-// The common fields straight from their bytes, as the store decodes them: texts (without a
-// zero byte inside) and the numbers numberOf reads. False for the rest, which goes the long way.
+// The fields straight from their bytes, as the store decodes them: texts (without a zero byte
+// inside), the numbers numberOf reads, dates and logicals. False for the rest, which goes the
+// long way.
 bool fastResult(sqlite3_context *context, const dbf::Column &c, const char *p)
 {
     switch (c.type) {
@@ -553,9 +569,37 @@ bool fastResult(sqlite3_context *context, const dbf::Column &c, const char *p)
         }
         return false;
     }
-    default:
-        return false;
+    case dbf::ColumnType::Date: {
+        if (c.width < 8)
+            return false;
+        // Blank or all zeros, or anything but eight digits of a real day, is no date.
+        bool blank = true, digits = true;
+        for (int i = 0; i < 8; ++i) {
+            blank = blank && (isBlankByte(p[i]) || p[i] == '0');
+            digits = digits && p[i] >= '0' && p[i] <= '9';
+        }
+        const auto number = [p](int at, int len) {
+            int v = 0;
+            for (int i = 0; i < len; ++i)
+                v = v * 10 + (p[at + i] - '0');
+            return v;
+        };
+        if (blank || !digits || !QDate::isValid(number(0, 4), number(4, 2), number(6, 2))) {
+            sqlite3_result_null(context);
+            return true;
+        }
+        const char iso[10] = {p[0], p[1], p[2], p[3], '-', p[4], p[5], '-', p[6], p[7]};
+        sqlite3_result_text(context, iso, 10, SQLITE_TRANSIENT);
+        return true;
     }
+    case dbf::ColumnType::Logical:
+        switch (p[0]) {
+        case 'T': case 't': case 'Y': case 'y': sqlite3_result_int64(context, 1); return true;
+        case 'F': case 'f': case 'N': case 'n': sqlite3_result_int64(context, 0); return true;
+        default: sqlite3_result_null(context); return true;
+        }
+    }
+    return false;
 }
 
 int column(sqlite3_vtab_cursor *base, sqlite3_context *context, int i)

@@ -3,6 +3,7 @@
 #include "core/fillers/rtf/RTFReplace.h"
 #include "core/log/LogTexts.h"
 #include "core/resources/Resources.h"
+#include "maintenance/history/ChangeHistory.h"
 #include "records/buildings/BuildingCodes.h"
 #include "tests/platform/xls/XlsTestSupport.h"
 #include "tests/support/TestRegister.h"
@@ -83,6 +84,27 @@ TEST_F(Protocols, OnePagePerPositionAndRoleNumberedFromTheConfirmedNumber)
              "JUDE\\'deUL CLUJ"})
         EXPECT_TRUE(page.contains(expected)) << expected.constData();
     EXPECT_TRUE(doc.mid(third).contains("rol nominal unic 78"));
+}
+
+TEST_F(Protocols, APositionIsFoundInItsOwnVolumeAndLocalityWhateverCameBefore)
+{
+    exec("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, VOLUM) VALUES (2, 'Sat Nou', 1, 4)", "Volume");
+    exec("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, VOLUM) VALUES (3, 'Sat Vechi', 1, 3)", "Volume");
+    exec("INSERT INTO %1 (IDVOL, LOCALIT, TIPRA, VOLUM) VALUES (4, 'Sat Nou', 2, 3)", "Volume");
+    exec("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (11, 2, 12)", "Identificare");
+    exec("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (12, 3, 12)", "Identificare");
+    exec("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (13, 4, 12)", "Identificare");
+    exec("INSERT INTO %1 (IDID, IDVOL, POZ) VALUES (14, 2, 13)", "Identificare");
+    const auto key = [](const char *locality, qint64 type, qint64 volume, qint64 position) {
+        return history::ProtocolKey{QString::fromLatin1(locality), QStringLiteral("77"), type, volume, position};
+    };
+    const QList<std::pair<history::ProtocolKey, std::optional<qint64>>> cases{
+        {key("Sat Nou", 1, 3, 12), 10}, {key("Sat Nou", 1, 4, 12), 11},     {key("Sat Nou", 1, 4, 13), 14},
+        {key("Sat Nou", 1, 4, 14), std::nullopt}, {key("Sat Vechi", 1, 3, 12), 12}, {key("Sat Nou", 2, 3, 12), 13},
+        {key("Sat Nou", 1, 3, 12), 10}, {key("Sat Mare", 1, 3, 12), std::nullopt}};
+    history::PositionIds ids;
+    for (const auto &[at, idid] : cases)
+        EXPECT_EQ(ids.find(reg.db, reg.dataFolder(), at), idid) << at.locality.toStdString() << " " << at.volume << " " << at.position;
 }
 
 TEST_F(Protocols, APeriodWithoutChangesGivesTheHeadingOnlyAndKeepsTheNumber)

@@ -1,6 +1,6 @@
 // What the read path gives back where it takes short cuts: a scan that skips records by an
-// equality on their bytes, texts of the code page read straight from the record, and join
-// look-ups that keep the records read before.
+// equality on their bytes, texts, dates and logicals read straight from the record, key look-ups
+// that read neighbours together, and join look-ups that keep the records read before.
 #include "tests/platform/sql/SqlTestSupport.h"
 
 #include "platform/dbf/Table.h"
@@ -169,4 +169,76 @@ TEST(SqlReadPath, JoinLookUpsInAnyOrderFindTheirRecordsAsTheyAreNow)
     // A record changed between two runs of the statement is read anew.
     f.db->execute(QStringLiteral("UPDATE %1 SET NUME = 'NOU' WHERE IDID = 7").arg(f.table(QStringLiteral("Gosp.dbf"))));
     check(7);
+}
+
+TEST(SqlReadPath, DatesAndLogicalsReadFromTheirBytesAsTheStoreDecodesThem)
+{
+    Folder f;
+    const QString table = f.table(QStringLiteral("Zile.dbf"));
+    f.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(4,0), D DATE, L LOGICAL)").arg(table));
+    // The fields' bytes as other programs leave them.
+    const QList<std::pair<QByteArray, char>> forms{
+        {"20240229", 'T'}, {"20230229", 'F'}, {"        ", ' '}, {"00000000", 'y'}, {"2024 101", 'n'},
+        {"abcdefgh", '?'}, {"00010101", 't'}, {"99991231", 'N'}, {"20241301", 'Y'}, {QByteArray("2024\0\0\0\0", 8), 'f'}};
+    QList<QVariantList> expected;
+    {
+        dbf::Table t = dbf::Table::open(f.path(QStringLiteral("Zile.dbf")), dbf::OpenMode::ReadWrite);
+        for (int r = 0; r < forms.size(); ++r) {
+            t.append({r, QVariant(), QVariant()});
+            const QByteArray before = t.readRaw(r);
+            QByteArray after = before;
+            after.replace(1 + 4, 8, forms[r].first);
+            after[1 + 4 + 8] = forms[r].second;
+            t.rewriteRecord(r, before, after);
+            const QVariant logical = t.decode(after.constData(), 2);
+            expected.append({t.decode(after.constData(), 1), logical.isNull() ? QVariant() : QVariant(logical.toBool() ? 1 : 0)});
+        }
+    }
+    sql::Dataset rows = f.db->select(QStringLiteral("SELECT D, L, D IS NULL FROM %1 ORDER BY ID").arg(table));
+    ASSERT_EQ(rows.recordCount(), forms.size());
+    for (int r = 0; r < forms.size(); ++r, rows.next()) {
+        EXPECT_EQ(rows.value(0).toDate(), expected[r][0].toDate()) << forms[r].first.toStdString();
+        EXPECT_EQ(rows.value(2).toBool(), expected[r][0].isNull()) << forms[r].first.toStdString();
+        EXPECT_EQ(rows.value(1).isNull(), expected[r][1].isNull()) << forms[r].second;
+        EXPECT_EQ(rows.value(1).toInt(), expected[r][1].toInt()) << forms[r].second;
+    }
+    EXPECT_EQ(f.db->scalar(QStringLiteral("SELECT D FROM %1 WHERE ID = 6").arg(table)).toDate(), QDate(1, 1, 1));
+}
+
+TEST(SqlReadPath, KeyLookUpsFindRecordsLyingApartOrSideBySide)
+{
+    Folder f;
+    // Keys spread as a volume's positions are (every n-th record), side by side and alone, in
+    // records of several sizes; some records of each key deleted.
+    for (const int width : {20, 1200, 9000}) {
+        const QString name = QStringLiteral("Poz%1.dbf").arg(width);
+        const QString path = f.path(name);
+        QMap<int, QList<qint64>> byKey;
+        {
+            dbf::Table t = dbf::Table::create(path, {dbf::Column::decimal(QStringLiteral("IDVOL"), 6),
+                                                     dbf::Column::decimal(QStringLiteral("NR"), 6),
+                                                     dbf::Column::character(QStringLiteral("T"), width)});
+            QList<QVariantList> rows;
+            for (int r = 0; r < 3000; ++r) {
+                const int key = r < 1000 ? 1 + r % 50 : r < 1200 ? 100 : r % 7 == 0 ? 200 + r % 3 : 300 + r;
+                rows.append({key, r, QStringLiteral("R%1").arg(r)});
+            }
+            t.appendMany(rows);
+            for (qint64 r = 0; r < 3000; r += 13)
+                t.setDeleted(r);
+            for (int r = 0; r < 3000; ++r)
+                if (r % 13 != 0)
+                    byKey[rows[r][0].toInt()].append(r);
+        }
+        const QString statement = QStringLiteral("SELECT NR, T FROM %1 WHERE IDVOL = ?").arg(f.table(name));
+        for (const int key : {1, 7, 50, 100, 200, 201, 202, 1800, 999}) {
+            QList<qint64> found;
+            sql::Dataset rows = f.db->select(statement, {key});
+            for (rows.first(); !rows.eof(); rows.next()) {
+                found << rows.value(0).toLongLong();
+                EXPECT_EQ(rows.value(1).toString(), QStringLiteral("R%1").arg(found.last()));
+            }
+            EXPECT_EQ(found, byKey.value(key)) << "width " << width << ", key " << key;
+        }
+    }
 }
