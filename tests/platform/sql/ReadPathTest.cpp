@@ -175,7 +175,9 @@ TEST(SqlReadPath, DatesAndLogicalsReadFromTheirBytesAsTheStoreDecodesThem)
 {
     Folder f;
     const QString table = f.table(QStringLiteral("Zile.dbf"));
-    f.db->execute(QStringLiteral("CREATE TABLE %1 (ID DECIMAL(4,0), D DATE, L LOGICAL)").arg(table));
+    dbf::Table::create(f.path(QStringLiteral("Zile.dbf")), {dbf::Column::decimal(QStringLiteral("ID"), 4),
+                                                            dbf::Column::date(QStringLiteral("D")),
+                                                            {QStringLiteral("L"), dbf::ColumnType::Logical, 1, 0}});
     // The fields' bytes as other programs leave them.
     const QList<std::pair<QByteArray, char>> forms{
         {"20240229", 'T'}, {"20230229", 'F'}, {"        ", ' '}, {"00000000", 'y'}, {"2024 101", 'n'},
@@ -215,13 +217,18 @@ TEST(SqlReadPath, KeyLookUpsFindRecordsLyingApartOrSideBySide)
         const QString path = f.path(name);
         QMap<int, QList<qint64>> byKey;
         {
-            dbf::Table t = dbf::Table::create(path, {dbf::Column::decimal(QStringLiteral("IDVOL"), 6),
-                                                     dbf::Column::decimal(QStringLiteral("NR"), 6),
-                                                     dbf::Column::character(QStringLiteral("T"), width)});
+            dbf::Columns columns{dbf::Column::decimal(QStringLiteral("IDVOL"), 6), dbf::Column::decimal(QStringLiteral("NR"), 6),
+                                 dbf::Column::character(QStringLiteral("T"), qMin(width, 250))};
+            for (int more = width - 250, n = 1; more > 0; more -= 250, ++n)
+                columns.append(dbf::Column::character(QStringLiteral("X%1").arg(n), qMin(more, 250)));
+            dbf::Table t = dbf::Table::create(path, columns);
             QList<QVariantList> rows;
             for (int r = 0; r < 3000; ++r) {
                 const int key = r < 1000 ? 1 + r % 50 : r < 1200 ? 100 : r % 7 == 0 ? 200 + r % 3 : 300 + r;
-                rows.append({key, r, QStringLiteral("R%1").arg(r)});
+                QVariantList row{key, r, QStringLiteral("R%1").arg(r)};
+                while (row.size() < columns.size())
+                    row.append(QVariant());
+                rows.append(row);
             }
             t.appendMany(rows);
             for (qint64 r = 0; r < 3000; r += 13)
