@@ -32,7 +32,7 @@ WorkTable::WorkTable(const reg::RegisterContext &context, const QString &prefix,
 {
     if (file_.isEmpty())
         throw platform::Error(QStringLiteral("Nu pot crea tabelul de lucru %1 in folderul temporar!").arg(prefix));
-    db_.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(Name(), columns));
+    db_.execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(Name(), columns));
     made_ = true;
 }
 

@@ -1,7 +1,8 @@
 // One kind of statement of the local SQL layer repeated on a generated register, with nothing
 // else in the process, so that a profiler (perf, strace -c) sees only its cost.
-// Usage: sql_statement_bench <lookup|update2|update242|delete|save|worktable> [runs=2000] [data folder]
-// Without a folder (or with one holding no tables) a commune of 10,000 households is made first.
+// Usage: sql_statement_bench <lookup|update2|update242|delete|save|worktable|workfile> [runs=2000] [data folder]
+// Without a folder (or with one holding no tables) a commune of 10,000 households is made first
+// (not for workfile, which needs no register).
 #include "bench/chapter/ChapterSaveRun.h"
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeSqlite.h"
@@ -12,6 +13,7 @@
 #include "platform/sql/Database.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -76,6 +78,60 @@ int workTable(sql::Database &db, const QString &root, int runs)
     return 0;
 }
 
+// A report's work table file made, filled with 20 rows, read and dropped: as a work table of the
+// connection (CREATE TEMP TABLE), as a plain table file, and native SQLite's TEMP table, in turn.
+int workFile(sql::Database &db, const QString &root, int runs)
+{
+    constexpr int kRows = 20;
+    const QString folder = QDir(root).filePath(QStringLiteral("TmpRA"));
+    QDir().mkpath(folder);
+    const QString columns = QStringLiteral("(IDID DECIMAL(10,0), NUME CHAR(60), SUP DECIMAL(12,4), DATAC DATE)");
+    QString rows = QStringLiteral("(?, ?, ?, ?)");
+    for (int k = 1; k < kRows; ++k)
+        rows += QStringLiteral(", (?, ?, ?, ?)");
+    QVariantList values;
+    for (int k = 0; k < kRows; ++k)
+        values << k << QStringLiteral("POPESCU ION %1").arg(k) << k * 0.25 << QDate(2020, 1, 1).addDays(k);
+    auto ours = [&](const QString &create, int i) {
+        const QString t = sql::table(QDir(folder).filePath(QStringLiteral("Lucru%1.dbf").arg(i)));
+        db.execute(QStringLiteral("%1 %2 %3").arg(create, t, columns));
+        db.execute(QStringLiteral("INSERT INTO %1 VALUES %2").arg(t, rows), values);
+        db.select(QStringLiteral("SELECT * FROM %1 ORDER BY NUME").arg(t));
+        db.execute(QStringLiteral("DROP TABLE %1").arg(t));
+    };
+    benchsupport::NativeDatabase native(QDir(root).filePath(QStringLiteral("workfile-native.db")));
+    native.Exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    auto theirs = [&] {
+        native.Exec(QStringLiteral("CREATE TEMP TABLE Lucru (IDID INTEGER, NUME TEXT, SUP REAL, DATAC TEXT)"));
+        benchsupport::NativeStatement insert(native.Handle(), QStringLiteral("INSERT INTO temp.Lucru VALUES %1").arg(rows));
+        insert.Run(values);
+        benchsupport::NativeStatement select(native.Handle(), QStringLiteral("SELECT * FROM temp.Lucru ORDER BY NUME"));
+        select.Rows();
+        native.Exec(QStringLiteral("DROP TABLE temp.Lucru"));
+    };
+    const QString work = QStringLiteral("CREATE TEMP TABLE"), plain = QStringLiteral("CREATE TABLE");
+    ours(work, 0);
+    ours(plain, 0);
+    theirs();
+    double workNs = 0, plainNs = 0, nativeNs = 0;
+    QElapsedTimer t;
+    for (int i = 1; i <= runs; ++i) {
+        t.start();
+        ours(work, i);
+        workNs += double(t.nsecsElapsed());
+        t.start();
+        ours(plain, i);
+        plainNs += double(t.nsecsElapsed());
+        t.start();
+        theirs();
+        nativeNs += double(t.nsecsElapsed());
+    }
+    std::printf("workfile (made, %d rows, read, dropped): work table %.3f ms, plain table file %.3f ms, native TEMP table "
+                "%.3f ms; work/native %.2fx, plain/work %.2fx\n",
+                kRows, workNs / 1e6 / runs, plainNs / 1e6 / runs, nativeNs / 1e6 / runs, workNs / nativeNs, plainNs / workNs);
+    return 0;
+}
+
 int run(const QString &mode, int runs, const QString &root, const QString &data)
 {
     auto file = [&](const QString &name) { return dbf::findFile(QDir(data).filePath(name + QStringLiteral(".dbf"))); };
@@ -128,6 +184,8 @@ int run(const QString &mode, int runs, const QString &root, const QString &data)
         };
     } else if (mode == QLatin1String("worktable")) {
         return workTable(db, root, runs);
+    } else if (mode == QLatin1String("workfile")) {
+        return workFile(db, root, runs);
     } else {
         std::fprintf(stderr, "sql_statement_bench: unknown mode %s\n", qPrintable(mode));
         return 2;
@@ -148,7 +206,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sql_statement_bench <lookup|update2|update242|delete|save|worktable> [runs] [folder]\n");
+        std::fprintf(stderr, "usage: sql_statement_bench <lookup|update2|update242|delete|save|worktable|workfile> [runs] [folder]\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -157,7 +215,7 @@ int main(int argc, char **argv)
     const QString root = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path();
     const QString data = QDir(root).filePath(QStringLiteral("Data"));
     try {
-        if (dbf::findFile(QDir(data).filePath(QStringLiteral("Cap7.dbf"))).isEmpty())
+        if (mode != QLatin1String("workfile") && dbf::findFile(QDir(data).filePath(QStringLiteral("Cap7.dbf"))).isEmpty())
             generator::GenerateForBench(data, kHouseholds);
         return run(mode, runs, root, data);
     } catch (const platform::Error &e) {

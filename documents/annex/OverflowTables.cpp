@@ -3,6 +3,7 @@
 #include "core/register/RegisterContext.h"
 #include "core/schema/TableShapes.h"
 #include "platform/base/Error.h"
+#include "platform/dbf/KeyIndex.h"
 #include "platform/dbf/Table.h"
 #include "platform/sql/Database.h"
 
@@ -58,13 +59,16 @@ void OverflowTable::drop()
 {
     if (file_.isEmpty())
         return;
+    // Ours alone (no other program opens it): forgotten by the database and removed with the
+    // index file a read may have built, without the locks and folder search of a DROP TABLE.
     try {
         if (db_)
-            db_->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(sql::table(file_)));
+            db_->release(file_);
     } catch (const platform::Error &) {
-        // What the drop could not take goes with the temp folder.
+        // Nothing of it is written any more: only the database's memory of it is left.
     }
     QFile::remove(file_);
+    dbf::keyindex::Remove(file_);
     file_.clear();
 }
 

@@ -706,6 +706,15 @@ qint64 Table::appendMany(const QList<QVariantList> &rows)
     return d->appendRecords(records, rows.size());
 }
 
+qint64 Table::appendEncoded(const QByteArray &records, qint64 count)
+{
+    if (count <= 0)
+        return d->count;
+    if (records.size() != count * d->recordLength())
+        throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("inregistrari de alta lungime")));
+    return d->appendRecords(records, count);
+}
+
 void Table::update(qint64 recno, const QVariantList &values)
 {
     d->requireWritable();

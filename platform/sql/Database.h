@@ -33,7 +33,12 @@
 //     CAST(X AS REAL) / 10000 for a real;
 //   - CREATE TABLE, ALTER TABLE ... ADD / DROP and DROP TABLE on a quoted .dbf path create and
 //     change the files (types DECIMAL(p,s), NUMERIC(p,s), CHAR(w), DATE); CREATE INDEX and DROP
-//     INDEX on a .dbf are accepted and change nothing, since the layer keeps its own indexes.
+//     INDEX on a .dbf are accepted and change nothing, since the layer keeps its own indexes;
+//   - CREATE TEMP TABLE (or TEMPORARY) on a quoted .dbf path makes a work table of this
+//     database: a file no other program reads, thrown away with the run (a killed run's stays in
+//     the temp folder until cleared). Its writes skip the redo log, the journals and every flush
+//     to disk, and its DROP TABLE only removes the file; a statement that fails while writing it
+//     may leave it cut (its maker drops it).
 //
 // What a statement writes is in the file when it returns and is seen by the next statement of
 // any process; inside a transaction, changed records (not new ones) reach the file before the

@@ -99,6 +99,13 @@ struct Database::Impl {
     // Puts back what the transaction wrote and lets its tables go.
     void undo(dbf::Transaction &tx);
 
+    struct PendingWrite;
+    // The work tables this connection made (CREATE TEMP TABLE), by real path: no other program
+    // reads them and a killed run's are thrown away, so their writes skip the redo log, the
+    // journals and the flushes.
+    QSet<QString> workTables;
+    bool onlyWorkTables(const std::vector<PendingWrite> &tables) const;
+
     sqlite3 *db = nullptr;
     QString workFile;
     std::unique_ptr<TableSources> sources;
@@ -110,7 +117,6 @@ private:
     // Writes what the statement gathered to the files: every value is checked before anything
     // is written. mayDefer: the changes wait in deferred_ until the commit or a statement that
     // names their table (flushDeferred).
-    struct PendingWrite;
     // late: tables the statement added rows to without holding them (Prepared::appendOnly).
     void writeBack(dbf::Transaction &tx, bool mayDefer, const QStringList &late = {});
     // Takes the tables of rows kept back unheld (all when files is empty), sorted by path, and

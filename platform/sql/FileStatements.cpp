@@ -22,7 +22,12 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
             throw platform::Error(QStringLiteral("Tabela \"%1\" exista deja.").arg(s.file));
         sources->drop(path);
         holdFiles.forget(path);
-        dbf::Table::create(path, s.columns).close();
+        // A work table needs no flush: a killed run's is thrown away with the temp folder.
+        dbf::Table::create(path, s.columns, !s.work).close();
+        if (s.work)
+            workTables.insert(path);
+        else
+            workTables.remove(path);
         return 0;
     }
     case Kind::AlterTable: {
@@ -59,6 +64,13 @@ int Database::Impl::runFileStatement(const text::FileStatement &s)
         const QString real = resolve(s.file);
         sources->drop(real);
         holdFiles.forget(real);
+        if (workTables.remove(real) || workTables.remove(absolute)) {
+            // Ours alone, made without an index file beside it unless a read built one.
+            if (!QFile::remove(real))
+                throw platform::Error(QStringLiteral("Tabela \"%1\" nu poate fi stearsa.").arg(real));
+            dbf::keyindex::Remove(real);
+            return 0;
+        }
         // Fails, with its message, while another program has the table open.
         dbf::Table::open(real, dbf::OpenMode::Exclusive).close();
         if (!QFile::remove(real))

@@ -268,11 +268,16 @@ std::optional<FileStatement> parseFileStatement(const QString &statement)
 {
     Parser p(statement);
     if (p.takeWord("CREATE")) {
+        const bool work = p.takeWord("TEMP") || p.takeWord("TEMPORARY");
         if (p.takeWord("TABLE")) {
             if (p.peek().type != Token::Type::Quoted || !endsWithDbf(p.peek().text))
                 return std::nullopt;
-            return parseCreateTable(p);
+            FileStatement s = parseCreateTable(p);
+            s.work = work;
+            return s;
         }
+        if (work)
+            return std::nullopt;
         p.takeWord("UNIQUE");
         if (!p.takeWord("INDEX"))
             return std::nullopt;

@@ -33,6 +33,7 @@ struct FileStatement {
     dbf::Columns columns;        // CREATE TABLE: the columns; ALTER TABLE: the columns added
     QStringList dropped;         // ALTER TABLE: the columns dropped
     bool ifExists = false;       // DROP TABLE IF EXISTS
+    bool work = false;           // CREATE TEMP (TEMPORARY) TABLE: a work table of the connection
 };
 
 // Recognises such a statement; std::nullopt for any other. A statement of those kinds whose

@@ -84,6 +84,14 @@ QVariant TableSource::engineValue(const char *raw, int column) const
     return toEngine(c, dbf::codec::decode(raw + offsets[column], c));
 }
 
+QByteArray TableSource::newRecord(const QVariantList &engineValues) const
+{
+    QByteArray record(recordLength, ' ');
+    for (int i = 0; i < int(columns.size()); ++i)
+        dbf::codec::encode(toFile(i, engineValues.value(i)), columns[i], record.data() + offsets[i], file);
+    return record;
+}
+
 QVariant TableSource::toEngine(const dbf::Column &column, const QVariant &value)
 {
     if (value.isNull())

@@ -36,6 +36,9 @@ struct PendingChange {
     enum class Op { Insert, Update, Delete } op = Op::Update;
     QVariantList values;   // engine values: every column (an update: those it sets, the others null)
     QList<int> columns;    // for an update, the columns it sets
+    // An insert's record for the file, encoded as the row came so that a statement of many rows
+    // keeps bytes rather than values (empty: values kept; the write back names what does not fit).
+    QByteArray record;
 };
 
 struct TableSource {
@@ -83,6 +86,8 @@ struct TableSource {
     // The value of an engine column for the file; a value that cannot stand in the column is a
     // platform::Error naming the table and the column.
     QVariant toFile(int column, const QVariant &engineValue) const;
+    // A new record, not deleted, of every column's engine value; a platform::Error as toFile.
+    QByteArray newRecord(const QVariantList &engineValues) const;
 };
 
 // Thrown by use() inside a scope when a writer holds the table: the statement lets go of every

@@ -680,13 +680,19 @@ int update(sqlite3_vtab *base, int argc, sqlite3_value **argv, sqlite3_int64 *ne
         if (it != t.pending.end() && it->second.op == PendingChange::Op::Insert)
             t.pending.erase(it); // never written
         else
-            t.pending[rowid] = {PendingChange::Op::Delete, {}, {}};
+            t.pending[rowid] = {PendingChange::Op::Delete, {}, {}, {}};
         return SQLITE_OK;
     }
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        PendingChange change{PendingChange::Op::Insert, {}, {}};
+        PendingChange change{PendingChange::Op::Insert, {}, {}, {}};
         for (int i = 0; i < columnCount; ++i)
             change.values.append(i + 2 < argc ? valueOf(argv[i + 2]) : QVariant());
+        try {
+            change.record = t.newRecord(change.values);
+            change.values.clear();
+        } catch (const platform::Error &) {
+            // Kept as values: the write back raises the error before anything is written.
+        }
         const qint64 rowid = t.recordCount + (++t.appended);
         t.pending[rowid] = std::move(change);
         *newRowid = rowid;
@@ -700,6 +706,12 @@ int update(sqlite3_vtab *base, int argc, sqlite3_value **argv, sqlite3_int64 *ne
     const bool inserted = change.op == PendingChange::Op::Insert;
     if (change.op == PendingChange::Op::Delete)
         return SQLITE_OK;
+    if (inserted && !change.record.isEmpty()) {
+        change.values.clear();
+        for (int i = 0; i < columnCount; ++i)
+            change.values.append(t.engineValue(change.record.constData(), i));
+        change.record.clear();
+    }
     if (change.values.size() != columnCount)
         change.values = QVariantList(columnCount);
     const bool firstUpdate = change.columns.isEmpty();

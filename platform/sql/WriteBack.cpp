@@ -14,12 +14,11 @@
 
 namespace sql {
 
-// One record to write, its values for the file checked.
+// One record to write, its bytes for the file checked.
 struct RecordWrite {
     qint64 recno;              // for an insert, the number it is expected to get
     PendingChange::Op op;
     QList<int> columns;        // of an update
-    QVariantList values;       // for the file: all of an insert
     QByteArray old;            // the record before (updates, deletes)
     QByteArray now;            // the record after (inserts, updates)
 };
@@ -29,7 +28,7 @@ struct Database::Impl::PendingWrite {
     std::unique_ptr<dbf::Table> opened;
     dbf::Table *handle = nullptr;
     std::vector<RecordWrite> writes;
-    QList<QVariantList> appended;
+    qint64 appended = 0;       // inserts among the writes
     bool keptBack = false; // its records are in the table's keptBack, seen by later reads
     bool late = false;     // new rows of a table not held yet: numbered once it is (takeLate)
 };
@@ -127,18 +126,6 @@ dbf::Table &Database::Impl::writer(TableSource &table, std::unique_ptr<dbf::Tabl
     return *opened;
 }
 
-namespace {
-
-// A new record of the table with those values for the file, not deleted.
-QByteArray encodeRecord(const TableSource &t, const QVariantList &values)
-{
-    QByteArray record(t.recordLength, ' ');
-    for (int i = 0; i < int(t.columns.size()); ++i)
-        dbf::codec::encode(values.value(i), t.columns[i], record.data() + t.offsets[i], t.file);
-    return record;
-}
-
-} // namespace
 
 void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStringList &late)
 {
@@ -167,21 +154,18 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
     // Every value is checked (encoded) before anything is written.
     for (PendingWrite &tw : tables) {
         TableSource &t = *tw.table;
-        const int columnCount = int(t.columns.size());
         if (tw.late) {
             // Numbered for now past the records the statement saw; takeLate numbers them again.
             qint64 next = t.recordCount;
             for (const auto &[rowid, change] : t.pending) {
                 if (change.op != PendingChange::Op::Insert)
                     throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t.file));
-                RecordWrite w{next++, change.op, {}, {}, {}, {}};
-                for (int i = 0; i < columnCount; ++i)
-                    w.values.append(t.toFile(i, change.values.value(i)));
-                w.now = encodeRecord(t, w.values);
-                tw.appended.append(w.values);
+                RecordWrite w{next++, change.op, {}, {}, {}};
+                w.now = change.record.isEmpty() ? t.newRecord(change.values) : change.record;
+                ++tw.appended;
                 tw.writes.push_back(std::move(w));
             }
-            if (!tw.appended.isEmpty())
+            if (tw.appended > 0)
                 lastInsertRowid = next;
             continue;
         }
@@ -198,13 +182,11 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
         const std::vector<QByteArray> before = t.readRecordsOf(changed);
         size_t beforeAt = 0;
         for (const auto &[rowid, change] : t.pending) {
-            RecordWrite w{rowid - 1, change.op, {}, {}, {}, {}};
+            RecordWrite w{rowid - 1, change.op, {}, {}, {}};
             if (change.op == PendingChange::Op::Insert) {
                 w.recno = next++;
-                for (int i = 0; i < columnCount; ++i)
-                    w.values.append(t.toFile(i, change.values.value(i)));
-                w.now = handle.encode(w.values);
-                tw.appended.append(w.values);
+                w.now = change.record.isEmpty() ? t.newRecord(change.values) : change.record;
+                ++tw.appended;
             } else {
                 if (w.recno < 0 || w.recno >= handle.recordCount())
                     continue;
@@ -233,7 +215,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
             }
             tw.writes.push_back(std::move(w));
         }
-        if (!tw.appended.isEmpty())
+        if (tw.appended > 0)
             lastInsertRowid = next;
     }
 
@@ -308,6 +290,12 @@ dbf::redo::TableChange changeOf(const TableSource &t, const dbf::Table &handle, 
 
 } // namespace
 
+bool Database::Impl::onlyWorkTables(const std::vector<PendingWrite> &tables) const
+{
+    return std::all_of(tables.begin(), tables.end(),
+                       [&](const PendingWrite &tw) { return workTables.contains(tw.table->file); });
+}
+
 void Database::Impl::dropDeferred()
 {
     deferred_.clear();
@@ -366,7 +354,9 @@ void Database::Impl::commitDeferred(dbf::Transaction &tx, bool durable, bool alo
         oneFolder = oneFolder && (folder.isEmpty() || f == folder);
         folder = f;
     }
-    if (!due.empty() && oneFolder && tx.nothingJournaled()) {
+    if (!due.empty() && tx.nothingJournaled() && onlyWorkTables(due)) {
+        write(due, tx, false, alone);
+    } else if (!due.empty() && oneFolder && tx.nothingJournaled()) {
         std::vector<dbf::redo::TableChange> changes;
         for (const PendingWrite &tw : due)
             changes.push_back(changeOf(*tw.table, *tw.handle, tw.writes));
@@ -443,7 +433,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
                 keyed.emplace_back(w.recno, w.now);
         dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter, &t.keys,
-                                     keyed.empty() && tw.appended.isEmpty());
+                                     keyed.empty() && tw.appended == 0);
         upkeep.note(keyed, t.offsets);
 
         qint64 firstAppended = -1;
@@ -455,8 +445,13 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
                 deleted.push_back(w.recno);
         }
         handle.setDeleted(deleted, true);
-        if (!tw.appended.isEmpty()) {
-            firstAppended = handle.appendMany(tw.appended);
+        if (tw.appended > 0) {
+            QByteArray records;
+            records.reserve(qsizetype(tw.appended) * handle.recordLength());
+            for (const RecordWrite &w : tw.writes)
+                if (w.op == PendingChange::Op::Insert)
+                    records.append(w.now);
+            firstAppended = handle.appendEncoded(records, tw.appended);
             // Another program appended meanwhile: the records got other numbers.
             std::vector<std::pair<qint64, QByteArray>> moved;
             qint64 at = firstAppended;
@@ -489,7 +484,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         t.keptBack.clear();
 
         if (firstAppended >= 0)
-            lastInsertRowid = firstAppended + tw.appended.size();
+            lastInsertRowid = firstAppended + tw.appended;
         platform::killPoint("table-written", QFileInfo(t.file).fileName());
         if (tw.opened) {
             t.writer = std::move(tw.opened);

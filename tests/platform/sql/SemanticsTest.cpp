@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QDir>
 
 using namespace sqltest;
 
@@ -259,6 +261,61 @@ TEST(SqlSemantics, TableStatementsChangeTheFiles)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(errorOf([&] { f.db->select(QStringLiteral("SELECT * FROM %1").arg(upper)); }).contains(QStringLiteral("nu exista")));
     f.db->execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(upper));
+}
+
+TEST(SqlSemantics, AWorkTableIsWrittenWithoutRedoLogOrJournalsAndDroppedWithItsFiles)
+{
+    People p;
+    for (int i = 1; i <= 30; ++i)
+        p.add({i, QStringLiteral("N%1").arg(i), i, QDate(2000, 1, 1).addDays(i), QVariant()});
+    QTemporaryDir temp;
+    const QString columns = QStringLiteral("(IDID DECIMAL(10,0), NUME CHAR(12), DATAN DATE)");
+    const auto fill = [&](const QString &file) {
+        p.db->execute(QStringLiteral("INSERT INTO %1 SELECT IDID, NUME, DATAN FROM %2").arg(sql::table(file), p.t));
+        p.db->execute(QStringLiteral("UPDATE %1 SET NUME = 'X' WHERE IDID > 20").arg(sql::table(file)));
+        p.db->execute(QStringLiteral("DELETE FROM %1 WHERE IDID <= 5").arg(sql::table(file)));
+    };
+    const auto sideFiles = [&] {
+        return QDir(temp.path()).entryList({QStringLiteral("*.hxr"), QStringLiteral("*.hxj"), QStringLiteral("*.hxm")},
+                                           QDir::Files);
+    };
+    const QString work = temp.filePath(QStringLiteral("Lucru0.dbf"));
+    p.db->execute(QStringLiteral("CREATE TEMP TABLE %1 %2").arg(sql::table(work), columns));
+    fill(work);
+    EXPECT_TRUE(sideFiles().isEmpty()) << str(sideFiles().join(u' '));
+    // The file is whole for any reader; a rolled back transaction leaves it as it was.
+    const QString check = QStringLiteral("SELECT COUNT(*), SUM(NUME = 'X'), MAX(DATAN) FROM %1").arg(sql::table(work));
+    const auto expectRows = [&](sql::Database &on) {
+        sql::Dataset r = on.select(check);
+        EXPECT_EQ(r.value(0).toInt(), 25);
+        EXPECT_EQ(r.value(1).toInt(), 10);
+        EXPECT_EQ(r.value(2).toDate(), QDate(2000, 1, 31));
+    };
+    sql::Database other;
+    expectRows(other);
+    {
+        sql::Transaction tx(*p.db);
+        p.db->execute(QStringLiteral("DELETE FROM %1").arg(sql::table(work)));
+    }
+    expectRows(*p.db);
+    {
+        sql::Transaction tx(*p.db);
+        p.db->execute(QStringLiteral("UPDATE %1 SET NUME = 'Y' WHERE IDID = 6").arg(sql::table(work)));
+        tx.commit();
+    }
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT NUME FROM %1 WHERE IDID = 6").arg(sql::table(work))).toString(),
+              QStringLiteral("Y"));
+    EXPECT_TRUE(sideFiles().isEmpty()) << str(sideFiles().join(u' '));
+    // Its drop takes the index file a look-up built.
+    EXPECT_TRUE(QFile::exists(work + QStringLiteral(".hxi")));
+    p.db->execute(QStringLiteral("DROP TABLE %1").arg(sql::table(work)));
+    EXPECT_FALSE(QFile::exists(work));
+    EXPECT_FALSE(QFile::exists(work + QStringLiteral(".hxi")));
+    // A table made again at the name, and any other in the folder, goes through the redo log.
+    p.db->execute(QStringLiteral("CREATE TABLE %1 %2").arg(sql::table(work), columns));
+    fill(work);
+    EXPECT_TRUE(sideFiles().contains(QStringLiteral("halmex.hxr")));
+    expectRows(other);
 }
 
 TEST(SqlSemantics, OneStatementOverTablesOfTwoFolders)
