@@ -291,10 +291,11 @@ bool replaceFile(const QString &from, const QString &to, QString *errorText)
     return true;
 }
 
-bool linkNew(const QString &from, const QString &to, QString *errorText)
+bool linkNew(const QString &from, const QString &to, QString *errorText, bool syncFolder)
 {
     if (::link(nativePath(from).constData(), nativePath(to).constData()) == 0) {
-        syncFolderOf(to);
+        if (syncFolder)
+            syncFolderOf(to);
         return true;
     }
     if (errno == EEXIST) {

@@ -97,7 +97,7 @@ bool replaceFile(const QString &from, const QString &to, QString *errorText);
 // that is checked whenever it is read and made again when lost or damaged.
 bool replaceCheckedFile(const QString &from, const QString &to, QString *errorText);
 // Gives the file a second name that must not exist yet (atomic); false when it exists.
-bool linkNew(const QString &from, const QString &to, QString *errorText);
+bool linkNew(const QString &from, const QString &to, QString *errorText, bool syncFolder = true);
 bool removeFile(const QString &path);
 QString lastErrorText();
 

@@ -581,6 +581,10 @@ void Reader::bringInStep(const QString &tablePath, const TableState &now, const 
     tablePath_ = tablePath;
     if (definitions_.empty() || (now == state_ && inStep_))
         return;
+    if (inMemory_) {
+        build(tablePath, columns, now);
+        return;
+    }
 
     const QString path = indexOf(tablePath);
     // The descriptor the view reads through stands for the path while no file was put in its
@@ -687,7 +691,7 @@ void Reader::build(const QString &tablePath, const Columns &columns, const Table
     inStep_ = true;
     // Kept in memory when the folder takes no file; then every process builds its own.
     const QString path = indexOf(tablePath);
-    if (storeFile(path, built_)) {
+    if (!inMemory_ && storeFile(path, built_)) {
         io::FileInfo info;
         if (io::infoOfPath(path, &info))
             fileId_ = info.id;

@@ -112,6 +112,9 @@ public:
     // when it is stale (the caller holds the table's writer lock, shared or exclusive, and read
     // the state `now` under it).
     void bringInStep(const QString &tablePath, const TableState &now, const Columns &columns);
+    // For a table of this process alone (a work table): built in memory, never read or stored
+    // as a file.
+    void keepInMemory() { inMemory_ = true; }
     void forget();
     // After our own write under the writer lock moved the table from `before` to `after`: takes
     // the keys the upkeep noted (so the next statement need not read the file again).
@@ -152,6 +155,7 @@ private:
     QByteArray built_;
     std::vector<Sorted> sorted_;
     bool inStep_ = false; // sorted_ holds a build or a file
+    bool inMemory_ = false;
     qint64 tailRead_ = 0;
     // Records changed since the build: their keys now, and per index key -> records.
     std::unordered_map<qint64, std::vector<qint64>> changed_;

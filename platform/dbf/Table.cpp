@@ -523,7 +523,7 @@ Table Table::create(const QString &path, const Columns &columns, bool flushed)
         bytes.append(header::kEndMarker);
         if (!out.writeAt(0, bytes.constData(), bytes.size()) || (flushed && !out.sync()))
             throw platform::Error(msg::cannotCreate(path, io::lastErrorText()));
-        if (!io::linkNew(temp.path, path, &error))
+        if (!io::linkNew(temp.path, path, &error, flushed))
             throw platform::Error(msg::cannotCreate(path, error));
     }
     return open(path, OpenMode::ReadWrite);

@@ -69,6 +69,7 @@ Database::Impl::Impl(const QString &workFolder)
     sqlite3_set_authorizer(db, &Impl::onAuthorize, this);
     sources = std::make_unique<TableSources>(db);
     sources->setLogs(&logs);
+    sources->setWorkTables(&workTables);
     registerFileTables(db, sources.get());
     sources->setOwnedByWriter([this](const QString &file) -> quint64 {
         if (tx_ && tx_->holds(file))

@@ -381,6 +381,8 @@ TableSource &TableSources::use(const QString &file)
                 created->file = file;
                 created->engineName = file.toUtf8();
                 created->probe = std::move(fresh);
+                if (workTables_ && workTables_->contains(file))
+                    created->index.keepInMemory();
                 table = created.get();
                 tables_.emplace(file, std::move(created));
                 byEngineName_.insert(table->engineName, table);

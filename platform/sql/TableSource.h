@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -109,6 +110,8 @@ public:
     void setHoldLook(std::function<bool(const QString &, dbf::io::FileInfo *)> look) { holdLook_ = std::move(look); }
     // The redo logs whose unapplied changes are played back before a table is read.
     void setLogs(dbf::redo::FolderLogs *logs) { logs_ = logs; }
+    // The connection's work tables (by real path): their indexes are kept in memory, no file.
+    void setWorkTables(const QSet<QString> *files) { workTables_ = files; }
 
     // Between openScope() and closeScope(), every table used stays entered (its writer lock
     // shared). leave() lets one go before it is held for writing.
@@ -154,6 +157,7 @@ private:
     std::function<quint64(const QString &)> owned_;
     std::function<bool(const QString &, dbf::io::FileInfo *)> holdLook_;
     dbf::redo::FolderLogs *logs_ = nullptr;
+    const QSet<QString> *workTables_ = nullptr;
     bool scoped_ = false;
     QStringList entered_;
     QStringList settled_; // entered before the scope's look at the redo logs, and not left since

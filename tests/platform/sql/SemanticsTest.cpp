@@ -282,7 +282,9 @@ TEST(SqlSemantics, AWorkTableIsWrittenWithoutRedoLogOrJournalsAndDroppedWithItsF
     const QString work = temp.filePath(QStringLiteral("Lucru0.dbf"));
     p.db->execute(QStringLiteral("CREATE TEMP TABLE %1 %2").arg(sql::table(work), columns));
     fill(work);
+    p.db->select(QStringLiteral("SELECT * FROM %1 WHERE IDID = 7").arg(sql::table(work)));
     EXPECT_TRUE(sideFiles().isEmpty()) << str(sideFiles().join(u' '));
+    EXPECT_FALSE(QFile::exists(work + QStringLiteral(".hxi"))); // its index kept in memory
     // The file is whole for any reader; a rolled back transaction leaves it as it was.
     const QString check = QStringLiteral("SELECT COUNT(*), SUM(NUME = 'X'), MAX(DATAN) FROM %1").arg(sql::table(work));
     const auto expectRows = [&](sql::Database &on) {
@@ -306,7 +308,7 @@ TEST(SqlSemantics, AWorkTableIsWrittenWithoutRedoLogOrJournalsAndDroppedWithItsF
     EXPECT_EQ(other.scalar(QStringLiteral("SELECT NUME FROM %1 WHERE IDID = 6").arg(sql::table(work))).toString(),
               QStringLiteral("Y"));
     EXPECT_TRUE(sideFiles().isEmpty()) << str(sideFiles().join(u' '));
-    // Its drop takes the index file a look-up built.
+    // Its drop takes the index file another connection's look-up built.
     EXPECT_TRUE(QFile::exists(work + QStringLiteral(".hxi")));
     p.db->execute(QStringLiteral("DROP TABLE %1").arg(sql::table(work)));
     EXPECT_FALSE(QFile::exists(work));
