@@ -790,6 +790,42 @@ std::vector<qint64> Reader::find(int index, const qint64 *keys, int n, bool desc
     }
 }
 
+double Reader::rowsPerKey(int index, int n)
+{
+    if (index < 0 || size_t(index) >= sorted_.size() || n <= 0)
+        return 0;
+    Sorted &s = sorted_[size_t(index)];
+    n = qMin(n, width(index));
+    double &known = s.rowsPerKey[n - 1];
+    if (known > 0)
+        return known;
+    // A few blocks spread over the index: the entries of each, over the distinct keys among them.
+    constexpr qint64 kSampledBlocks = 8;
+    const qint64 blocks = blocksOf(s.count);
+    const qint64 sampled = qMin(blocks, kSampledBlocks);
+    qint64 entries = 0, distinct = 0;
+    try {
+        for (qint64 i = 0; i < sampled; ++i) {
+            const qint64 first = i * blocks / sampled * kBlockEntries;
+            const qint64 end = qMin(s.count, first + kBlockEntries);
+            const qint64 *previous = nullptr;
+            for (qint64 k = first; k < end; ++k) {
+                const qint64 *e = entry(index, k);
+                if (e[0] == kNullKey)
+                    continue; // never looked up
+                ++entries;
+                if (!previous || compareKeys(e, previous, n) != 0)
+                    ++distinct;
+                previous = e;
+            }
+        }
+    } catch (const Damaged &) {
+        return 0; // built again at the next look-up
+    }
+    known = distinct == 0 ? 1.0 : double(entries) / double(distinct);
+    return known;
+}
+
 std::vector<qint64> Reader::search(int index, const qint64 *keys, int n, bool descending, size_t most)
 {
     std::vector<qint64> out;

@@ -127,6 +127,9 @@ public:
     // (naming the table) when the table cannot be read for that.
     std::vector<qint64> find(int index, const qint64 *keys, int n, bool descending,
                              size_t most = std::numeric_limits<size_t>::max());
+    // About how many records share one value of the first n columns of an index (blank keys left
+    // out), from a few of its blocks, for the engine's choice of join order; 0 when not known.
+    double rowsPerKey(int index, int n);
 
 private:
     // One index's sorted entries: in built_, or read from the file a block at a time, each block
@@ -136,6 +139,7 @@ private:
         qint64 count = 0;
         std::vector<quint64> sums; // per block, for a file
         std::vector<std::unique_ptr<qint64[]>> blocks;
+        double rowsPerKey[3] = {0, 0, 0}; // by the number of leading columns, once sampled
     };
     void build(const QString &tablePath, const Columns &columns, const TableState &state);
     bool load(const QString &path, const TableState &state);

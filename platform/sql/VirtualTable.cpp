@@ -32,6 +32,8 @@ constexpr int kKindBits = 2;
 constexpr int kIndexShift = 2, kIndexBits = 0x3F;
 constexpr int kCountShift = 8, kCountBits = 0x7;
 constexpr int kDescending = 1 << 12;
+// A scan's equality value is an IN list, taken whole (sqlite3_vtab_in).
+constexpr int kScanList = 1 << 11;
 // A scan that skips records failing an equality on a whole-number column: the column here.
 constexpr int kScanFilterShift = 13;
 
@@ -60,7 +62,7 @@ struct Cursor : sqlite3_vtab_cursor {
     // A scan's equality on a whole-number column, checked on the field's bytes (the engine
     // checks again the records kept).
     int equalColumn = -1;
-    qint64 equalValue = 0;
+    std::vector<qint64> equalValues;
 };
 
 constexpr size_t kFirstFew = 16;
@@ -133,12 +135,29 @@ bool ordersBy(const TableSource &t, int column)
     return isWhole(c) || c.type == dbf::ColumnType::Date;
 }
 
+// The share of rows a condition the cursor does not use lets through, as the engine guesses for
+// its own tables: a little for any, a quarter at most for an equality.
+double rowsLeft(const sqlite3_index_info *info, const std::vector<bool> &used)
+{
+    double share = 1, equal = 1;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto &c = info->aConstraint[i];
+        if (!c.usable || used[size_t(i)])
+            continue;
+        share *= 0.93;
+        if (c.op == SQLITE_INDEX_CONSTRAINT_EQ || c.op == SQLITE_INDEX_CONSTRAINT_IS)
+            equal = 0.25;
+    }
+    return qMin(share, equal);
+}
+
 int bestIndex(sqlite3_vtab *base, sqlite3_index_info *info)
 {
-    const TableSource &t = *static_cast<VTab *>(base)->table;
+    TableSource &t = *static_cast<VTab *>(base)->table;
     const double records = double(qMax<qint64>(1, t.recordCount));
     // Equality constraints usable now, by column.
     std::vector<int> equalOn(size_t(t.columns.size()), -1);
+    std::vector<bool> used(size_t(info->nConstraint), false);
     for (int i = 0; i < info->nConstraint; ++i) {
         const auto &c = info->aConstraint[i];
         if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
@@ -156,7 +175,7 @@ int bestIndex(sqlite3_vtab *base, sqlite3_index_info *info)
             equalOn[size_t(c.iColumn)] = i;
     }
     // The index whose leading columns the constraints give most of.
-    const std::vector<dbf::keyindex::Definition> &defs = dbf::keyindex::definitionsFor(t.columns);
+    const std::vector<dbf::keyindex::Definition> &defs = t.keys;
     int best = -1, bestCount = 0;
     for (size_t d = 0; d < defs.size(); ++d) {
         int n = 0;
@@ -186,28 +205,44 @@ int bestIndex(sqlite3_vtab *base, sqlite3_index_info *info)
     }
     if (best < 0) {
         info->idxNum = kScan;
-        for (size_t column = 0; column < equalOn.size(); ++column)
-            if (equalOn[column] >= 0 && isWhole(t.columns[int(column)])) {
-                info->aConstraintUsage[equalOn[column]].argvIndex = 1;
-                info->idxNum = kScan | int(column + 1) << kScanFilterShift;
-                break;
+        // A scan skips records failing an equality on a whole number; one against a list (IN)
+        // takes the whole list at once, so that the table is scanned once, not once a value.
+        int filter = -1;
+        for (size_t column = 0; column < equalOn.size(); ++column) {
+            const int at = equalOn[column];
+            if (at >= 0 && isWhole(t.columns[int(column)]) && (filter < 0 || !sqlite3_vtab_in(info, at, -1))) {
+                filter = at;
+                if (!sqlite3_vtab_in(info, at, -1))
+                    break;
             }
+        }
+        if (filter >= 0) {
+            const bool list = sqlite3_vtab_in(info, filter, 1) != 0;
+            info->aConstraintUsage[filter].argvIndex = 1;
+            info->idxNum = kScan | (list ? kScanList : 0) | (info->aConstraint[filter].iColumn + 1) << kScanFilterShift;
+        }
         info->estimatedCost = records * 4;
-        info->estimatedRows = qint64(records);
+        info->estimatedRows = qMax<qint64>(1, qint64(records * rowsLeft(info, used)));
         return SQLITE_OK;
     }
     for (int n = 0; n < bestCount; ++n) {
         const int at = equalOn[size_t(defs[size_t(best)].columns[size_t(n)])];
         info->aConstraintUsage[at].argvIndex = n + 1;
         info->aConstraintUsage[at].omit = 0; // the engine checks each row: a text key is a hash
+        used[size_t(at)] = true;
     }
     info->idxNum = kKeys | best << kIndexShift | bestCount << kCountShift | (descending ? kDescending : 0);
     info->orderByConsumed = ordered ? 1 : 0;
-    double rows = records;
-    for (int n = 0; n < bestCount; ++n)
-        rows = qMax(1.0, rows / (n == 0 ? 1000.0 : 10.0));
-    info->estimatedRows = qint64(rows);
+    // The records of one key, as the index shows them; a guess where it cannot tell.
+    double rows = bestCount > 0 ? t.index.rowsPerKey(best, bestCount) : records;
+    if (rows <= 0) {
+        rows = records;
+        for (int n = 0; n < bestCount; ++n)
+            rows = qMax(1.0, rows / (n == 0 ? 1000.0 : 10.0));
+    }
+    rows = qMin(rows, records);
     info->estimatedCost = 10 + rows * 2;
+    info->estimatedRows = qMax<qint64>(1, qint64(rows * rowsLeft(info, used)));
     return SQLITE_OK;
 }
 
@@ -284,7 +319,8 @@ bool mayMatch(const Cursor &c)
         return true;
     const TableSource &t = *c.table;
     const Number n = numberOf(t.columns[c.equalColumn], c.raw + t.offsets[c.equalColumn]);
-    return n.kind == Number::Other || (n.kind == Number::Whole && n.whole == c.equalValue);
+    return n.kind == Number::Other
+           || (n.kind == Number::Whole && std::find(c.equalValues.begin(), c.equalValues.end(), n.whole) != c.equalValues.end());
 }
 
 // Moves to the next record that is there and not deleted.
@@ -453,11 +489,25 @@ int filter(sqlite3_vtab_cursor *base, int idxNum, const char *, int argc, sqlite
     default: {
         c.scan = true;
         const int column = (idxNum >> kScanFilterShift) - 1;
-        if (column >= 0 && column < t.columns.size() && argc > 0
-            && sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER) {
-            c.equalColumn = column;
-            c.equalValue = sqlite3_value_int64(argv[0]);
+        if (column < 0 || column >= t.columns.size() || argc == 0)
+            break;
+        c.equalValues.clear();
+        bool whole = true;
+        if (idxNum & kScanList) {
+            sqlite3_value *v = nullptr;
+            int rc = sqlite3_vtab_in_first(argv[0], &v);
+            for (; rc == SQLITE_OK && v && whole; rc = sqlite3_vtab_in_next(argv[0], &v)) {
+                whole = sqlite3_value_numeric_type(v) == SQLITE_INTEGER;
+                c.equalValues.push_back(sqlite3_value_int64(v));
+            }
+            whole = whole && (rc == SQLITE_OK || rc == SQLITE_DONE);
+        } else {
+            whole = sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER;
+            c.equalValues.push_back(sqlite3_value_int64(argv[0]));
         }
+        // A value other than a whole number: every record goes to the engine.
+        if (whole)
+            c.equalColumn = column;
         break;
     }
     }

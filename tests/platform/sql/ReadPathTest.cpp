@@ -67,6 +67,15 @@ TEST(SqlReadPath, AScanByAWholeNumberKeepsEveryRecordTheEngineWouldMatch)
         EXPECT_EQ(idsOf(*f.db, statement, {c.value}), c.ids) << c.what;
         EXPECT_EQ(idsOf(*f.db, alone, {c.value}), c.ids) << c.what;
     }
+    // A list (IN) is taken whole by the scan: the same records, each once.
+    const QString listed = QStringLiteral("SELECT ID FROM %1 WHERE ANUL IN (?, ?) ORDER BY ID").arg(table);
+    const QList<Case> lists{
+        {"two numbers", 2023, QList<qint64>{1, 2, 3, 4, 5, 8}},
+        {"a number and its text", QStringLiteral("2022"), matching},
+        {"a null beside it", QVariant(), matching},
+    };
+    for (const Case &c : lists)
+        EXPECT_EQ(idsOf(*f.db, listed, {2022, c.value}), c.ids) << c.what;
     // The same from the inner side of a join, whose value changes with each outer row.
     EXPECT_EQ(idsOf(*f.db, QStringLiteral("SELECT B.ID FROM %1 A JOIN %1 B ON B.ANUL = A.ANUL WHERE A.ID = 8").arg(table)),
               QList<qint64>{8});
