@@ -70,11 +70,10 @@ QString DayText(const QString &column)
 Statement LeaseStatisticSelect(const reg::RegisterContext &context)
 {
     // Arable land (1) and pastures (2) only: a category outside the list is neither. The period
-    // and the category's name are made in the statement, so no work table is written. The
-    // contracts are few beside the positions: read from them (CROSS JOIN keeps the order).
+    // and the category's name are made in the statement, so no work table is written.
     return {QStringLiteral("SELECT C.LOCALIT, A.NUME, A.NRCON, A.PER0, A.PER1, A.CATEG, A.SUPDATA, A.REDEVENTA, "
                            "%4 || ' - ' || %5 AS PERIOADA, CASE A.CATEG WHEN 1 THEN 'Arabil' ELSE 'Pasune' END AS CATEGS "
-                           "FROM %1 A CROSS JOIN %2 B ON A.IDID = B.IDID CROSS JOIN %3 C ON B.IDVOL = C.IDVOL "
+                           "FROM %1 A JOIN %2 B ON A.IDID = B.IDID JOIN %3 C ON B.IDVOL = C.IDVOL "
                            "WHERE A.SUPDATA > 0 AND A.PER0 <= ? AND A.PER1 >= ? AND A.CATEG IN (1, 2) "
                            "AND COALESCE(B.ANULAT, '') <> 'DA' ORDER BY C.LOCALIT, A.NRCON")
                 .arg(RegisterTable(context, "Cap15A"), RegisterTable(context, "Identificare"), RegisterTable(context, "Volume"),
