@@ -116,21 +116,29 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
     }
 
     // The whole workbooks, each once per run; the fill alone is the run less our statements. The
-    // opening of Annex 2 is recorded, not done.
+    // opening of Annex 2 is recorded, not done. A register whose year has more parcels than a
+    // sheet has rows makes no Annex 2 (the layer's error, as in the program): said, not timed.
     shell::RecordingShell shell;
     shell::ScopedDesktop desktop{shell};
     std::vector<double> totalsRuns;
     std::vector<double> annexRuns;
+    QString annexError;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         TExportXLSModel totalsFiller(work);
         reports::MakeTotals(context, totalsFiller, {}, QStringLiteral("COMUNA"), QStringLiteral("JUDET"), false);
         totalsRuns.push_back(benchsupport::Ms(t));
+        if (!annexError.isEmpty())
+            continue;
         t.restart();
-        TExportXLSModel annexFiller(work);
-        reports::CreeazaAnexa2(context, annexFiller, {QStringLiteral("JUDET"), QStringLiteral("COMUNA"), {}, {}});
-        annexRuns.push_back(benchsupport::Ms(t));
+        try {
+            TExportXLSModel annexFiller(work);
+            reports::CreeazaAnexa2(context, annexFiller, {QStringLiteral("JUDET"), QStringLiteral("COMUNA"), {}, {}});
+            annexRuns.push_back(benchsupport::Ms(t));
+        } catch (const platform::Error &e) {
+            annexError = e.message().trimmed();
+        }
     }
     const auto whole = [&](const char *what, double ours, double statements, double peerStatements) {
         const double fill = std::max(0.0, ours - statements);
@@ -138,7 +146,10 @@ void BenchRegister(const QString &folder, const QString &work, int runs)
         std::printf("%-46s %10.1f %10.1f %8.2fx  (xls fill alone %.1f ms)\n", what, ours, peer, peer > 0 ? ours / peer : 0, fill);
     };
     whole("whole workbook: chapter totals", benchsupport::Median(totalsRuns), oursTotals, nativeTotals);
-    whole("whole workbook: annex 2", benchsupport::Median(annexRuns), oursAnnex, nativeAnnex);
+    if (annexError.isEmpty())
+        whole("whole workbook: annex 2", benchsupport::Median(annexRuns), oursAnnex, nativeAnnex);
+    else
+        std::printf("whole workbook: annex 2 not made on this register: %s\n", qPrintable(annexError));
     std::printf("slowest statement: %s, %.2fx (%s)\n", qPrintable(worst.what), worst.ratio,
                 qPrintable(benchsupport::LoadAverage()));
 }
