@@ -5,7 +5,7 @@
 // Both sides run in turn, the order alternating. Then the annex case: a household of 200 parcels,
 // 40 leases and 20 buildings, its annexes against its page alone, and their xls part against
 // python3-xlwt writing the same cells and rows.
-// Usage: page_bench [households=50000] [runs=15]
+// Usage: page_bench [households=50000] [runs=15] [folder]
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
@@ -17,8 +17,10 @@
 #include "documents/model/RaModel.h"
 #include "documents/model/RaModelLayout.h"
 #include "documents/print/RegisterPrint.h"
+#include "platform/dbf/Files.h"
 #include "platform/shell/RecordingShell.h"
 #include "platform/sql/Database.h"
+#include "platform/sql/Dataset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -200,7 +202,11 @@ void annexCase(reg::RegisterContext &context, const documents::page::PageSetting
                int runs)
 {
     constexpr qint64 annexId = FirstId + BatchPages + 1;
-    fullHousehold(*context.Db, settings.dataFolder, annexId, BatchPages + 1, {200, 20, 40});
+    if (context.Db->select(QStringLiteral("SELECT IDID FROM %1 WHERE IDID = ?")
+                               .arg(sql::table(schema::tableFile(settings.dataFolder, "Identificare"))),
+                           {annexId})
+            .isEmpty())
+        fullHousehold(*context.Db, settings.dataFolder, annexId, BatchPages + 1, {200, 20, 40});
     std::vector<double> pageTimes, annexTimes, xlsTimes, parcelTableTimes, leaseTableTimes;
     documents::page::PageValues values;
     const auto handed = [](const QString &) { return true; };
@@ -260,12 +266,19 @@ int main(int argc, char **argv)
     const int households = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
     const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 15;
 
-    QTemporaryDir root;
+    // Given a folder, the register is made in <folder>/Data when it holds none, so that later runs reuse it.
+    QTemporaryDir temp;
+    const QDir root(argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path());
     generator::Options options;
     options.folder = root.filePath("Data");
     options.households = households;
-    std::printf("generating %d households...\n", households);
-    generator::generateCommune(options);
+    const bool made = !dbf::findFile(schema::tableFile(options.folder, QStringLiteral("Cap1"))).isEmpty();
+    if (!made) {
+        std::printf("generating %d households...\n", households);
+        generator::generateCommune(options);
+    }
+    QFile::remove(root.filePath("native.db"));
+    QFile::remove(root.filePath("native.db-wal"));
 
     sql::Database db(root.filePath("TmpSQL"));
     reg::RegisterContext context;
@@ -273,9 +286,15 @@ int main(int argc, char **argv)
     context.DataFolder = context.LocalDataFolder = options.folder;
     context.TempFolder = root.filePath("Temp");
     context.Db = &db;
-    insert(db, options.folder, "Volume", {{"IDVOL", FirstId}, {"LOCALIT", "BENCH"}, {"TIPRA", 1}, {"VOLUM", 1}});
-    for (int p = 1; p <= BatchPages; ++p)
-        fullHousehold(db, options.folder, FirstId + p, p);
+    // A register used again already holds the bench's households.
+    if (db.select(QStringLiteral("SELECT IDID FROM %1 WHERE IDID = ?")
+                      .arg(sql::table(schema::tableFile(options.folder, "Identificare"))),
+                  {FirstId + 1})
+            .isEmpty()) {
+        insert(db, options.folder, "Volume", {{"IDVOL", FirstId}, {"LOCALIT", "BENCH"}, {"TIPRA", 1}, {"VOLUM", 1}});
+        for (int p = 1; p <= BatchPages; ++p)
+            fullHousehold(db, options.folder, FirstId + p, p);
+    }
 
     documents::page::PageSettings settings;
     settings.dataFolder = options.folder;
@@ -331,35 +350,72 @@ int main(int argc, char **argv)
     std::printf("one full page: %.1f ms, native SQLite queries + model read and write: %.1f ms, ratio %.2f (%s)\n",
                 page, single.peer, single.ratio(), qPrintable(benchsupport::LoadAverage()));
 
+    // The batch against the same positions printed one at a time (page and annexes each: the
+    // batch prints both), in turn, the order alternating; each batch page is timed too, so that
+    // its last pages can be compared with its first.
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
-    documents::print::RangeChoice choice{"BENCH", "1", "1", "1", QString::number(BatchPages)};
-    documents::print::BatchSteps steps;
-    steps.printPage = [&](const documents::print::RangeChoice &c) {
-        return documents::print::PrintPosition(context, settings, c, true, BatchPages);
-    };
-    steps.stopAsked = [] { return false; };
-    QElapsedTimer batchTime;
-    batchTime.start();
-    documents::print::RunBatch(context, choice, steps);
-    const double batch = double(batchTime.nsecsElapsed()) / 1e6;
-    std::printf("batch of %d pages: %.0f ms (%lld printed), against %d single pages: ratio %.2f (%s)\n", BatchPages,
-                batch, static_cast<long long>(desktop.requests.size()), BatchPages, batch / (BatchPages * page),
-                qPrintable(benchsupport::LoadAverage()));
-    // The batch's households have annexes (30 parcels, ten buildings): its like for like is the
-    // single print, page and annexes, of the same positions.
-    std::vector<double> prints;
-    for (int r = 0; r < runs; ++r) {
+    std::vector<double> batchPages, batchTotals;
+    qsizetype printed = 0;
+    auto batch = [&] {
+        documents::print::RangeChoice choice{"BENCH", "1", "1", "1", QString::number(BatchPages)};
+        documents::print::BatchSteps steps;
+        steps.printPage = [&](const documents::print::RangeChoice &c) {
+            QElapsedTimer t;
+            t.start();
+            const auto page = documents::print::PrintPosition(context, settings, c, true, BatchPages);
+            batchPages.push_back(benchsupport::Ms(t));
+            return page;
+        };
+        steps.stopAsked = [] { return false; };
+        // Each side starts on an empty temp folder: the batch's own clearing then finds nothing
+        // of the run before, as each single print's does.
         context.ClearTempFiles();
-        const QString position = QString::number(1 + r % BatchPages);
+        const qsizetype before = desktop.requests.size();
         QElapsedTimer t;
         t.start();
-        documents::print::PrintPosition(context, settings, {"BENCH", "1", "1", position, position}, true, 1);
-        prints.push_back(double(t.nsecsElapsed()) / 1e6);
+        documents::print::RunBatch(context, choice, steps);
+        const double ms = benchsupport::Ms(t);
+        printed = desktop.requests.size() - before;
+        batchTotals.push_back(ms);
+        return ms;
+    };
+    auto singles = [&] {
+        double ms = 0;
+        for (int p = 1; p <= BatchPages; ++p) {
+            context.ClearTempFiles();
+            const QString position = QString::number(p);
+            QElapsedTimer t;
+            t.start();
+            documents::print::PrintPosition(context, settings, {"BENCH", "1", "1", position, position}, true, 1);
+            ms += benchsupport::Ms(t);
+        }
+        return ms;
+    };
+    const benchsupport::PairMedians batches = benchsupport::Interleaved(std::max(2, runs / 5), batch, singles);
+    std::vector<double> first, last;
+    for (std::size_t i = 0; i < batchPages.size(); ++i) {
+        const std::size_t k = i % BatchPages;
+        if (k < BatchPages / 5)
+            first.push_back(batchPages[i]);
+        else if (k >= BatchPages - BatchPages / 5)
+            last.push_back(batchPages[i]);
     }
-    const double oneWithAnnexes = benchsupport::Median(prints);
-    std::printf("one print with its annexes: %.1f ms; the batch against %d of them: ratio %.2f\n", oneWithAnnexes, BatchPages,
-                batch / (BatchPages * oneWithAnnexes));
+    double inPages = 0, slowest = 0;
+    for (const double ms : batchPages) {
+        inPages += ms;
+        slowest = std::max(slowest, ms);
+    }
+    double batchSum = 0;
+    for (const double ms : batchTotals)
+        batchSum += ms;
+    std::printf("batch pages: mean %.1f ms, slowest %.1f ms; outside its pages a batch takes %.1f ms\n",
+                inPages / double(batchPages.size()), slowest, (batchSum - inPages) / double(batchTotals.size()));
+    std::printf("batch of %d pages: %.0f ms (%lld files printed), %d single prints (page and annexes): %.0f ms, ratio "
+                "%.2f (aim 1.1); in the batch, pages 1-%d %.1f ms, pages %d-%d %.1f ms a page (%s)\n",
+                BatchPages, batches.ours, static_cast<long long>(printed), BatchPages, batches.peer, batches.ratio(),
+                BatchPages / 5, benchsupport::Median(first), BatchPages - BatchPages / 5 + 1, BatchPages,
+                benchsupport::Median(last), qPrintable(benchsupport::LoadAverage()));
     annexCase(context, settings, root.path(), runs);
     return 0;
 }
