@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -94,6 +95,17 @@ void copyFile(const QString &from, const QString &to)
     QFile out(to);
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     out.write(in.readAll());
+}
+
+// A copy that the clerk keeps: whole on disk before it is named, as our saved report is.
+void saveCopy(const QString &from, const QString &to)
+{
+    QFile in(from);
+    in.open(QIODevice::ReadOnly);
+    QSaveFile out(to);
+    out.open(QIODevice::WriteOnly);
+    out.write(in.readAll());
+    out.commit();
 }
 
 } // namespace
@@ -245,7 +257,8 @@ int main(int argc, char **argv)
     std::printf("pour of %d pairs: %.1f ms\n", pairs.count(), benchsupport::Median(pours));
     // The social-aid income workbooks: each form's eight reads, its working copy of the template,
     // the cells written and the workbook saved as the next report and opened (on a recording
-    // desktop); the peer runs the same eight reads and copies the template file.
+    // desktop); the peer runs the same eight reads and copies the template file as a kept file,
+    // flushed before it is named, as our saved report is.
     shell::RecordingShell desktop;
     shell::ScopedDesktop scoped(desktop);
     const documents::aid::HouseholdLabels labels{QStringLiteral("BENCH"), QStringLiteral("1"), QStringLiteral("1"),
@@ -276,7 +289,7 @@ int main(int argc, char **argv)
                 t.start();
                 for (const auto &read : reads)
                     read->Run({FirstId + 1});
-                copyFile(model, modelCopy);
+                saveCopy(model, modelCopy);
                 return double(t.nsecsElapsed()) / 1e6;
             });
         if (written.isEmpty()) {
@@ -284,7 +297,7 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("%s workbook, 8 reads + template + save (%lld bytes): %.1f ms, native SQLite reads + template copy "
-                    "%.1f ms, ratio %.2f (aims: 2x, 300 ms) (%s)\n",
+                    "(flushed) %.1f ms, ratio %.2f (aims: 2x, 300 ms) (%s)\n",
                     heating ? "\"Caldura 2023\"" : "\"V.M.I. 2024\"", qint64(QFileInfo(written).size()), workbook.ours,
                     workbook.peer, workbook.ratio(), qPrintable(benchsupport::LoadAverage()));
     }
