@@ -91,7 +91,7 @@ ReportTemplate::ReportTemplate(const reg::RegisterContext &context, TExportXLSMo
                                const QString &prefix, const QString &name)
     : filler_(filler), copy_(context.TempFileName(prefix, QStringLiteral(".xls")))
 {
-    if (!resources::ExtractResource(type, name, copy_))
+    if (!resources::ExtractResource(type, name, copy_, false))
         copy_.clear();
     if (copy_.isEmpty())
         throw platform::Error(QStringLiteral("Nu pot scrie modelul %1 in folderul temporar!").arg(type));

@@ -20,10 +20,10 @@ bool exists(const QString &type, const QString &name)
 
 QString TemplateCopy(const QString &type, const QString &file)
 {
-    return ExtractResource(type, QStringLiteral("MODEL"), file) ? file : QString();
+    return ExtractResource(type, QStringLiteral("MODEL"), file, false) ? file : QString();
 }
 
-bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName)
+bool ExtractResource(const QString &resType, const QString &resName, const QString &fileName, bool flushed)
 {
     QFile source(resources::resourcePath(resType, resName));
     if (fileName.isEmpty() || !source.open(QIODevice::ReadOnly))
@@ -33,10 +33,19 @@ bool ExtractResource(const QString &resType, const QString &resName, const QStri
     const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (target.exists() && (shell::isInUse(fileName) || !(target.permissions() & writeBits)))
         return false;
+    const QByteArray data = source.readAll();
+    if (!flushed) {
+        QFile out(fileName);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        if (out.write(data) == data.size() && out.flush())
+            return true;
+        out.remove(); // no half copy left to be filled
+        return false;
+    }
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray data = source.readAll();
     if (out.write(data) != data.size()) {
         out.cancelWriting();
         return false;

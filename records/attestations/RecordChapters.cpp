@@ -145,7 +145,7 @@ SuccessionLists ReadSuccessionLists(sql::Database &db, const QString &dataFolder
 bool ExportCap12(TExportXLSModel &filler, sql::Database &db, const QString &dataFolder, const QString &templateCopy,
                  qint64 idid)
 {
-    if (templateCopy.isEmpty() || !resources::ExtractResource(QStringLiteral("CAP12"), QStringLiteral("MODEL"), templateCopy))
+    if (templateCopy.isEmpty() || !resources::ExtractResource(QStringLiteral("CAP12"), QStringLiteral("MODEL"), templateCopy, false))
         return false;
     const bool opened = filler.OpenTemplate(templateCopy);
     if (opened) {

@@ -123,7 +123,7 @@ void print(const BuildingButtonRun &run, const positions::RegisterStore &store)
     const TempFile model{store.context.TempFileName(QStringLiteral("AljC11"), QStringLiteral(".xls"))};
     TExportXLSModel filler(store.context.ProgramFolder);
     filler.Progress = ui::PaintWindows;
-    if (model.path.isEmpty() || !resources::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model.path)
+    if (model.path.isEmpty() || !resources::ExtractResource(QStringLiteral("ALONJA11"), QStringLiteral("MODEL"), model.path, false)
         || !WriteBuildingSheet(filler, model.path, buildings, BuildingSheetDescription(householdOf(run))))
         throw platform::Error(QStringLiteral("Nu pot scrie modelul Cap.11 in ") + QDir::toNativeSeparators(model.path)
                               + QStringLiteral(" !"));

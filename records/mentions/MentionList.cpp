@@ -14,7 +14,7 @@ QString PrintMentionList(const reg::RegisterContext &context, const MentionListH
     if (!context.Db)
         return {};
     const QString model = context.TempFileName(QStringLiteral("Cap16L"), QStringLiteral(".rtf"));
-    if (model.isEmpty() || !resources::ExtractResource(QStringLiteral("Cap16L"), QStringLiteral("Model"), model))
+    if (model.isEmpty() || !resources::ExtractResource(QStringLiteral("Cap16L"), QStringLiteral("Model"), model, false))
         return {};
     TRTFReplace rtf;
     rtf.RTFSursa = model;

@@ -37,37 +37,45 @@ void holdInOffice(const QString &path)
 
 } // namespace
 
+// Both ways of writing: a kept file (flushed) and a working copy thrown away after the run.
 TEST(Resources, ExtractByTypeAndNameWithoutCase)
 {
-    Folders f;
-    const QString target = f.root.filePath(QStringLiteral("icon.ico"));
-    ASSERT_FALSE(resource("ICO", "POZA").isEmpty());
-    EXPECT_TRUE(resources::ExtractResource(QStringLiteral("ico"), QStringLiteral("Poza"), target));
-    EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
-    // Replaced when it exists.
-    ASSERT_TRUE(testsupport::writeFile(target, "old"));
-    EXPECT_TRUE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
-    EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
+    for (const bool flushed : {true, false}) {
+        SCOPED_TRACE(flushed ? "flushed" : "working copy");
+        Folders f;
+        const QString target = f.root.filePath(QStringLiteral("icon.ico"));
+        ASSERT_FALSE(resource("ICO", "POZA").isEmpty());
+        EXPECT_TRUE(resources::ExtractResource(QStringLiteral("ico"), QStringLiteral("Poza"), target, flushed));
+        EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
+        // Replaced when it exists, also by a shorter resource.
+        ASSERT_TRUE(testsupport::writeFile(target, "old" + QByteArray(100000, 'x')));
+        EXPECT_TRUE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target, flushed));
+        EXPECT_EQ(testsupport::readFile(target), resource("ICO", "POZA"));
+    }
 }
 
 TEST(Resources, ExtractFailsWithoutRaising)
 {
-    Folders f;
-    const QString target = f.root.filePath(QStringLiteral("out.bin"));
-    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("NOSUCH"), QStringLiteral("MODEL"), target));
-    EXPECT_FALSE(QFile::exists(target));
-    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), f.root.filePath(QStringLiteral("absent/x.ico"))));
+    for (const bool flushed : {true, false}) {
+        SCOPED_TRACE(flushed ? "flushed" : "working copy");
+        Folders f;
+        const QString target = f.root.filePath(QStringLiteral("out.bin"));
+        EXPECT_FALSE(resources::ExtractResource(QStringLiteral("NOSUCH"), QStringLiteral("MODEL"), target, flushed));
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"),
+                                                f.root.filePath(QStringLiteral("absent/x.ico")), flushed));
 
-    ASSERT_TRUE(testsupport::writeFile(target, "held"));
-    holdInOffice(target);
-    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target));
-    EXPECT_EQ(testsupport::readFile(target), QByteArray("held"));
+        ASSERT_TRUE(testsupport::writeFile(target, "held"));
+        holdInOffice(target);
+        EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), target, flushed));
+        EXPECT_EQ(testsupport::readFile(target), QByteArray("held"));
 
-    const QString readOnly = f.root.filePath(QStringLiteral("ro.ico"));
-    ASSERT_TRUE(testsupport::writeFile(readOnly, "ro"));
-    QFile::setPermissions(readOnly, QFile::ReadOwner);
-    EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), readOnly));
-    EXPECT_EQ(testsupport::readFile(readOnly), QByteArray("ro"));
+        const QString readOnly = f.root.filePath(QStringLiteral("ro.ico"));
+        ASSERT_TRUE(testsupport::writeFile(readOnly, "ro"));
+        QFile::setPermissions(readOnly, QFile::ReadOwner);
+        EXPECT_FALSE(resources::ExtractResource(QStringLiteral("ICO"), QStringLiteral("POZA"), readOnly, flushed));
+        EXPECT_EQ(testsupport::readFile(readOnly), QByteArray("ro"));
+    }
 }
 
 TEST(Resources, StartupWritesModelsByTheirRules)
