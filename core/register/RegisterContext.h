@@ -3,6 +3,7 @@
 
 #include "core/settings/Currency.h"
 
+#include <QHash>
 #include <QString>
 
 namespace sql {
@@ -66,12 +67,18 @@ public:
 
     // ---- Temp names (TempNames.cpp) ----
     // <ProgramFolder>/Temp/TmpRA/<prefix><n><extension> for the first free n from 0 to 9999
-    // (an old file is deleted first while TempDeleteAllowed); empty when none is free.
+    // (an old file is deleted first while TempDeleteAllowed; while it is off, looked for from
+    // the n this context last gave for that name, round to 0); empty when none is free.
     QString TempFileName(const QString &prefix, const QString &extension) const;
     // <ProgramFolder>/Temp/<name><n>, made new and empty, for the first n from 0 to 49 that can
     // be made; empty when none can.
     QString NewTempFolder(const QString &name) const;
     void ClearTempFiles() const; // deletes <ProgramFolder>/Temp/TmpRA
+
+private:
+    // A run that keeps its temp files (a batch of pages) looks for the next name from here, not
+    // through every file it made before: by folder, prefix and extension.
+    mutable QHash<QString, int> tempNumbers_;
 };
 
 } // namespace reg

@@ -35,12 +35,20 @@ QString RegisterContext::TempFileName(const QString &prefix, const QString &exte
     const QString folder = QDir(root).filePath(QStringLiteral("TmpRA"));
     if (!QDir().mkpath(folder))
         return {}; // no name is usable in a folder that cannot be made
-    for (int n = 0; n < kTempFileCount; ++n) {
+    const QString key = folder + QLatin1Char('/') + prefix + QLatin1Char('|') + extension;
+    const int start = TempDeleteAllowed ? 0 : tempNumbers_.value(key, 0);
+    for (int i = 0; i < kTempFileCount; ++i) {
+        const int n = (start + i) % kTempFileCount;
         const QString candidate = folder + QLatin1Char('/') + prefix + QString::number(n) + extension;
-        if (existsAtAll(candidate) && TempDeleteAllowed)
+        bool taken = existsAtAll(candidate);
+        if (taken && TempDeleteAllowed) {
             shell::removeUnlessInUse(candidate);
-        if (!existsAtAll(candidate))
+            taken = existsAtAll(candidate);
+        }
+        if (!taken) {
+            tempNumbers_.insert(key, n);
             return candidate;
+        }
     }
     return {};
 }
@@ -69,6 +77,7 @@ void RegisterContext::ClearTempFiles() const
     const QString folder = QDir(root).filePath(QStringLiteral("TmpRA"));
     if (QFileInfo::exists(folder))
         shell::removeTree(folder, false);
+    tempNumbers_.clear();
 }
 
 } // namespace reg

@@ -49,6 +49,27 @@ TEST(TempNames, FileNameReusesOrSkipsExistingFiles)
     EXPECT_FALSE(QFile::exists(p.tmpRA(QStringLiteral("XLSTmp1.xls"))));
 }
 
+// A batch keeps its files: each name is looked for from the one given last, so a name freed
+// behind it is not taken again, a name given but not made is given again, and a cleared folder
+// starts at 0.
+TEST(TempNames, RunKeepingItsFilesGoesOnFromTheLastName)
+{
+    Program p;
+    p.context.TempDeleteAllowed = false;
+    const auto next = [&] { return p.context.TempFileName(QStringLiteral("POZ"), QStringLiteral(".rtf")); };
+    for (const char *name : {"POZ0.rtf", "POZ1.rtf"}) {
+        ASSERT_EQ(next(), p.tmpRA(QLatin1String(name)));
+        ASSERT_TRUE(testsupport::writeFile(p.tmpRA(QLatin1String(name)), "page"));
+    }
+    ASSERT_TRUE(QFile::remove(p.tmpRA(QStringLiteral("POZ0.rtf"))));
+    EXPECT_EQ(next(), p.tmpRA(QStringLiteral("POZ2.rtf")));
+    EXPECT_EQ(next(), p.tmpRA(QStringLiteral("POZ2.rtf")));
+    // Another name keeps its own count.
+    EXPECT_EQ(p.context.TempFileName(QStringLiteral("POZ"), QStringLiteral(".xls")), p.tmpRA(QStringLiteral("POZ0.xls")));
+    p.context.ClearTempFiles();
+    EXPECT_EQ(next(), p.tmpRA(QStringLiteral("POZ0.rtf")));
+}
+
 TEST(TempNames, NoUsableProgramFolderGivesNoName)
 {
     reg::RegisterContext context;
