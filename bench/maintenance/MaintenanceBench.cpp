@@ -6,6 +6,7 @@
 // Every run works on a fresh copy of the register, made untimed.
 // Usage: maintenance_bench [--households 50000] [--archive 10000] [--runs 3] [--work FOLDER]
 //        [--register FOLDER] (a generated register copied in place of making ours)
+//        [--check 0] (leaves the integrity check out)
 #include "bench/generator/CommuneGenerator.h"
 #include "bench/support/NativeCopy.h"
 #include "bench/support/NativeSqlite.h"
@@ -271,6 +272,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int households = 50000, archive = 10000, runs = 3;
+    bool withCheck = true;
     QString workFolder, registerFolder;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -284,6 +286,8 @@ int main(int argc, char **argv)
             workFolder = args[i + 1];
         else if (args[i] == u"--register")
             registerFolder = args[i + 1];
+        else if (args[i] == u"--check")
+            withCheck = args[i + 1] != u"0";
     }
     QTemporaryDir temp(workFolder.isEmpty() ? QDir::tempPath() + QStringLiteral("/maintenance_bench-XXXXXX")
                                             : workFolder + QStringLiteral("/maintenance_bench-XXXXXX"));
@@ -367,7 +371,7 @@ int main(int argc, char **argv)
 
         const QString work = root + QStringLiteral("/run");
         std::vector<double> checks, nativeChecks;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < (withCheck ? runs : 0); ++run) {
             QDir(work).removeRecursively();
             CopyFolder(ours, work + QStringLiteral("/Data"));
             {
@@ -392,8 +396,10 @@ int main(int argc, char **argv)
             }
         }
         QDir(work).removeRecursively();
-        Print("whole integrity check", benchsupport::Median(checks), benchsupport::Median(nativeChecks));
-        std::printf("(the reminder announces 15 minutes: %.1f min)\n", benchsupport::Median(checks) / 60000.0);
+        if (withCheck) {
+            Print("whole integrity check", benchsupport::Median(checks), benchsupport::Median(nativeChecks));
+            std::printf("(the reminder announces 15 minutes: %.1f min)\n", benchsupport::Median(checks) / 60000.0);
+        }
         std::printf("largest memory of the run: %ld MB\n", MaxRssMb());
     } catch (const platform::Error &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));

@@ -706,13 +706,14 @@ qint64 Table::appendMany(const QList<QVariantList> &rows)
     return d->appendRecords(records, rows.size());
 }
 
-qint64 Table::appendEncoded(const QByteArray &records, qint64 count)
+qint64 Table::appendEncoded(const QByteArray &records)
 {
-    if (count <= 0)
+    const qint64 length = d->recordLength();
+    if (records.isEmpty())
         return d->count;
-    if (records.size() != count * d->recordLength())
+    if (length <= 0 || records.size() % length != 0)
         throw platform::Error(msg::cannotWrite(d->path, QStringLiteral("inregistrari de alta lungime")));
-    return d->appendRecords(records, count);
+    return d->appendRecords(records, records.size() / length);
 }
 
 void Table::update(qint64 recno, const QVariantList &values)

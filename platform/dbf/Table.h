@@ -155,8 +155,8 @@ public:
     // deleted since it was opened fails (refresh() opens the new file).
     qint64 append(const QVariantList &values);            // returns the new record number
     qint64 appendMany(const QList<QVariantList> &rows);    // one header lock; returns the first
-    // The same for `count` records already encoded (encode()), one after the other in records.
-    qint64 appendEncoded(const QByteArray &records, qint64 count);
+    // The same for records already encoded (encode()), whole records one after another.
+    qint64 appendEncoded(const QByteArray &records);
     void update(qint64 recno, const QVariantList &values); // the whole record, mark kept
     // Changes some fields of a record; the record is read and written under its lock, so two
     // processes changing different fields of one record at once lose neither change.

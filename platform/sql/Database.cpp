@@ -694,6 +694,7 @@ void Database::begin() { d->begin(); }
 void Database::commit() { d->commit(); }
 void Database::rollback() { d->rollback(); }
 bool Database::inTransaction() const { return d->depth_ > 0; }
+void Database::setKeptBackLimit(qint64 bytes) { d->keptBackLimit_ = bytes; }
 void Database::lockForWrite(const QStringList &tableFiles) { d->lockForWrite(tableFiles); }
 
 void Database::runWhole(const std::function<void()> &action)

@@ -100,6 +100,9 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // A transaction keeps its changes in memory until the commit up to this many record bytes
+    // (64 MB), then writes them to the tables under its rollback journals as it goes.
+    void setKeptBackLimit(qint64 bytes);
 
     // Takes the tables for writing at once, for the rest of the transaction (in order; an action
     // that gives way gives way here too), so that what the statements after read of them, e.g. a

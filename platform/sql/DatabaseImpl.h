@@ -92,6 +92,10 @@ struct Database::Impl {
     void flushDeferred(dbf::Transaction &tx, const QStringList &files = {});
     // Forgets the deferred changes, never written.
     void dropDeferred();
+    // The record bytes the deferred changes keep, and how many a transaction keeps before it
+    // writes them under its journals.
+    qint64 deferredBytes() const;
+    qint64 keptBackLimit_ = qint64(64) << 20;
     // Ends the transaction with its deferred changes: through the folder's redo log (one flush
     // when durable) while nothing of it was written yet, else flushed and committed. alone: a
     // statement's own transaction, right after the statement looked at its tables.

@@ -28,7 +28,8 @@ struct Database::Impl::PendingWrite {
     std::unique_ptr<dbf::Table> opened;
     dbf::Table *handle = nullptr;
     std::vector<RecordWrite> writes;
-    qint64 appended = 0;       // inserts among the writes
+    qint64 inserts = 0;    // among the writes, each with its record encoded (now)
+    qint64 bytes = 0;      // the record bytes the writes keep
     bool keptBack = false; // its records are in the table's keptBack, seen by later reads
     bool late = false;     // new rows of a table not held yet: numbered once it is (takeLate)
 };
@@ -162,10 +163,10 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
                     throw platform::Error(QStringLiteral("Tabela \"%1\" a fost schimbata intre timp; incercati din nou.").arg(t.file));
                 RecordWrite w{next++, change.op, {}, {}, {}};
                 w.now = change.record.isEmpty() ? t.newRecord(change.values) : change.record;
-                ++tw.appended;
+                ++tw.inserts;
                 tw.writes.push_back(std::move(w));
             }
-            if (tw.appended > 0)
+            if (tw.inserts > 0)
                 lastInsertRowid = next;
             continue;
         }
@@ -186,7 +187,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
             if (change.op == PendingChange::Op::Insert) {
                 w.recno = next++;
                 w.now = change.record.isEmpty() ? t.newRecord(change.values) : change.record;
-                ++tw.appended;
+                ++tw.inserts;
             } else {
                 if (w.recno < 0 || w.recno >= handle.recordCount())
                     continue;
@@ -215,7 +216,7 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
             }
             tw.writes.push_back(std::move(w));
         }
-        if (tw.appended > 0)
+        if (tw.inserts > 0)
             lastInsertRowid = next;
     }
 
@@ -223,6 +224,8 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
         tw.table->pending.clear();
         tw.table->readForUpdate.clear();
         tw.table->appended = 0;
+        for (const RecordWrite &w : tw.writes)
+            tw.bytes += w.old.size() + w.now.size();
     }
     // A table the statement left byte for byte as it was costs nothing more.
     std::erase_if(tables, [](const PendingWrite &tw) { return tw.writes.empty(); });
@@ -253,9 +256,21 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
                 }
             deferred_.push_back(std::make_shared<PendingWrite>(std::move(tw)));
         }
+        // A transaction of many changes writes them under its journals as it goes, so that its
+        // memory stays bounded; the commit or a rollback then works through the journals.
+        if (tx_ && &tx == tx_.get() && deferredBytes() > keptBackLimit_)
+            flushDeferred(tx);
         return;
     }
     write(tables, tx);
+}
+
+qint64 Database::Impl::deferredBytes() const
+{
+    qint64 bytes = 0;
+    for (const auto &d : deferred_)
+        bytes += d->bytes;
+    return bytes;
 }
 
 namespace {
@@ -433,7 +448,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
             if (w.op == PendingChange::Op::Insert || (w.op == PendingChange::Op::Update && changesKey(t, w)))
                 keyed.emplace_back(w.recno, w.now);
         dbf::keyindex::Upkeep upkeep(t.file, t.columns, before, &t.indexWriter, &t.keys,
-                                     keyed.empty() && tw.appended == 0);
+                                     keyed.empty() && tw.inserts == 0);
         upkeep.note(keyed, t.offsets);
 
         qint64 firstAppended = -1;
@@ -445,22 +460,34 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
                 deleted.push_back(w.recno);
         }
         handle.setDeleted(deleted, true);
-        if (tw.appended > 0) {
-            QByteArray records;
-            records.reserve(qsizetype(tw.appended) * handle.recordLength());
-            for (const RecordWrite &w : tw.writes)
-                if (w.op == PendingChange::Op::Insert)
-                    records.append(w.now);
-            firstAppended = handle.appendEncoded(records, tw.appended);
-            // Another program appended meanwhile: the records got other numbers.
+        if (tw.inserts > 0) {
+            // Appended a few megabytes at a time, not all in one more copy.
+            constexpr qint64 kAppendBytes = 4 << 20;
             std::vector<std::pair<qint64, QByteArray>> moved;
-            qint64 at = firstAppended;
-            for (const RecordWrite &w : tw.writes)
-                if (w.op == PendingChange::Op::Insert) {
-                    if (w.recno != at)
-                        moved.emplace_back(at, w.now);
+            QByteArray records;
+            std::vector<const RecordWrite *> inBlock;
+            auto appendBlock = [&] {
+                qint64 at = handle.appendEncoded(records);
+                if (firstAppended < 0)
+                    firstAppended = at;
+                // Another program appended meanwhile: the records got other numbers.
+                for (const RecordWrite *w : inBlock) {
+                    if (w->recno != at)
+                        moved.emplace_back(at, w->now);
                     ++at;
                 }
+                records.clear();
+                inBlock.clear();
+            };
+            for (const RecordWrite &w : tw.writes)
+                if (w.op == PendingChange::Op::Insert) {
+                    records.append(w.now);
+                    inBlock.push_back(&w);
+                    if (records.size() >= kAppendBytes)
+                        appendBlock();
+                }
+            if (!inBlock.empty())
+                appendBlock();
             upkeep.note(moved, t.offsets);
         }
 
@@ -484,7 +511,7 @@ void Database::Impl::write(std::vector<PendingWrite> &tables, dbf::Transaction &
         t.keptBack.clear();
 
         if (firstAppended >= 0)
-            lastInsertRowid = firstAppended + tw.appended;
+            lastInsertRowid = firstAppended + tw.inserts;
         platform::killPoint("table-written", QFileInfo(t.file).fileName());
         if (tw.opened) {
             t.writer = std::move(tw.opened);
