@@ -1,6 +1,7 @@
 #include "platform/dbf/Transaction.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/KillPoint.h"
 #include "platform/dbf/Header.h"
 #include "platform/dbf/Locks.h"
 #include "platform/dbf/Messages.h"
@@ -283,8 +284,10 @@ void Transaction::commit()
             }
         if (const int failed = io::flushAtOnce(flushes); failed >= 0)
             throw platform::Error(msg::cannotWrite(flushed.at(failed), io::lastErrorText()));
+        platform::killPoint("journal-before-commit");
         if (!master_.isEmpty())
             io::removeFile(master_);
+        platform::killPoint("journal-after-commit");
         for (auto &entry : held_)
             if (entry.second->started) {
                 entry.second->journal.close();

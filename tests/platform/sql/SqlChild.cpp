@@ -7,9 +7,10 @@
 //   child <table> setb <from> <to> <B>    B := B-value on rows from..to, one UPDATE per row
 //   child <table> sumv                   prints the sum of V and the number of rows
 //   child <table> inc <times>             N := N + 1 on the row ID = 1, one UPDATE each time
-//   child <A> move <B> <C> <times> <seed> transactions moving 1 from a row of A to a new row of B,
-//                                         counted in C (times 0: without end); "go" once the
-//                                         first landed
+//   child <A> move <B> <C> <times> <seed> [limit] transactions moving 1 from a row of A to a new
+//                                         row of B, counted in C (times 0: without end); "go"
+//                                         once the first landed; limit: the bytes a transaction
+//                                         keeps back before it writes under its journals
 //   child <A> hold <B>                    a transaction that changes A and B and reads B back (so
 //                                         that B is written before the commit), prints "held"
 //                                         and waits to be killed
@@ -71,6 +72,8 @@ int main(int argc, char **argv)
             const QString c = sql::table(a[4]);
             const int times = a[5].toInt();
             QRandomGenerator random(a[6].toUInt());
+            if (a.size() >= 8)
+                db.setKeptBackLimit(a[7].toLongLong());
             const int rows = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toInt();
             for (int i = 0; times == 0 || i < times; ++i) {
                 sql::Transaction tx(db);

@@ -359,6 +359,69 @@ TEST(SqlTransactions, AWriterKilledAtAnyStepOfItsCommitLeavesItWhollyBeforeOrAft
         }
 }
 
+// Past its memory limit a transaction writes its changes under journals before the commit: an
+// error, a rollback or a kill at any of its writes still leaves every table as before, and a kill
+// once the master is gone leaves it whole.
+TEST(SqlTransactions, ATransactionPastItsMemoryLimitWritesAsItGoesAndStaysWholeOrNothing)
+{
+    {
+        Ledger l;
+        l.db->setKeptBackLimit(1);
+        const QString A = sql::table(l.a), B = sql::table(l.b), C = sql::table(l.c);
+        const std::vector<std::string> before = l.bytes();
+        const QString error = errorOf([&] {
+            sql::Transaction tx(*l.db);
+            l.db->execute(QStringLiteral("UPDATE %1 SET V = V - 7 WHERE ID <= 5").arg(A));
+            l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) SELECT ID + 100, V FROM %2").arg(B, A));
+            l.db->execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(C));
+            EXPECT_FALSE(l.layerFiles().isEmpty()); // written already, under journals
+            l.db->execute(QStringLiteral("UPDATE %1 SET V = 9999999 WHERE ID = 3").arg(A));
+            tx.commit();
+        });
+        EXPECT_TRUE(error.contains(QStringLiteral("Cap2a.dbf"))) << str(error);
+        EXPECT_EQ(l.bytes(), before);
+        EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+        {
+            sql::Transaction tx(*l.db);
+            l.db->execute(QStringLiteral("UPDATE %1 SET V = V - 1 WHERE ID = 1").arg(A));
+            l.db->execute(QStringLiteral("INSERT INTO %1 (ID, V) VALUES (1, 1)").arg(B));
+            l.db->execute(QStringLiteral("UPDATE %1 SET N = N + 1").arg(C));
+            tx.commit();
+        }
+        EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+        EXPECT_TRUE(l.layerFiles().isEmpty());
+    }
+    struct Case {
+        const char *step;
+        bool landed;
+    };
+    const Case cases[] = {
+        {"table-written:Cap2a.dbf", false}, // the first statement's change written
+        {"table-written:Contor.dbf", false}, // every statement's, not committed
+        {"journal-before-commit", false},    // tables flushed, the master still there
+        {"journal-after-commit", true},      // the master gone, the journals not yet
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        Ledger l;
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALMEX_KILL_AT"), QString::fromLatin1(c.step));
+        writer.setProcessEnvironment(env);
+        writer.start(child(), {l.a, QStringLiteral("move"), l.b, l.c, QStringLiteral("1"), QStringLiteral("3"),
+                               QStringLiteral("1")});
+        ASSERT_TRUE(writer.waitForFinished(30000));
+        ASSERT_TRUE(writer.exitStatus() == QProcess::CrashExit || writer.exitCode() == 137)
+            << writer.readAllStandardError().toStdString();
+        const testsupport::ProcessResult r = testsupport::runProgram(child(), {l.b, QStringLiteral("sumv")}, 60000);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.out).trimmed(), c.landed ? QStringLiteral("1 1") : QStringLiteral("0 0"));
+        EXPECT_EQ(l.invariant(*l.db), std::make_pair(qint64(Ledger::kTotal), qint64(0)));
+        EXPECT_TRUE(l.layerFiles().isEmpty()) << str(l.layerFiles().join(u' '));
+        EXPECT_EQ(l.db->scalar(QStringLiteral("SELECT N FROM %1").arg(sql::table(l.c))).toInt(), c.landed ? 1 : 0);
+    }
+}
+
 // The ids each writer printed as committed, and whether every one is in its table once.
 struct Acks {
     QString table;
