@@ -72,16 +72,16 @@ void copyChapterRows(sql::Database &db, const QString &dataFolder, const QString
         else
             zeros << (column.type == dbf::ColumnType::Character ? QStringLiteral("NULL") : QStringLiteral("0"));
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 S WHERE S.ANUL = :FROMYEAR AND S.IDID IN (%4)")
-                   .arg(name, columns.join(QLatin1Char(',')), sources.join(QLatin1Char(',')), households.sql),
-               params);
+    QString statement = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 S WHERE S.ANUL = :FROMYEAR AND S.IDID IN (%4)")
+                            .arg(name, columns.join(QLatin1Char(',')), sources.join(QLatin1Char(',')), households.sql);
     // The editor's save only updates an existing row: a household left without one would lose
-    // the clerk's later edits.
+    // the clerk's later edits. The same statement, so that the copied rows need no write before
+    // it looks (the target rows of the households are gone: one without a source row gets none).
     if (isOneRowChapter(table))
-        db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (%4) H WHERE NOT EXISTS "
-                                  "(SELECT 1 FROM %1 X WHERE X.IDID = H.IDID AND X.ANUL = :TOYEAR)")
-                       .arg(name, columns.join(QLatin1Char(',')), zeros.join(QLatin1Char(',')), households.sql),
-                   params);
+        statement += QStringLiteral(" UNION ALL SELECT %1 FROM (%2) H WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM %3 X WHERE X.IDID = H.IDID AND X.ANUL = :FROMYEAR)")
+                         .arg(zeros.join(QLatin1Char(',')), households.sql, name);
+    db.execute(statement, params);
 }
 
 void copyCap11Columns(sql::Database &db, const QString &dataFolder, int from, int to, const HouseholdSelect &households)
