@@ -258,8 +258,12 @@ void Database::Impl::writeBack(dbf::Transaction &tx, bool mayDefer, const QStrin
         }
         // A transaction of many changes writes them under its journals as it goes, so that its
         // memory stays bounded; the commit or a rollback then works through the journals.
-        if (tx_ && &tx == tx_.get() && deferredBytes() > keptBackLimit_)
+        // The statement is done reading: its tables are let go first, so that taking the tables
+        // of rows kept back unheld does not wait on its own share.
+        if (tx_ && &tx == tx_.get() && deferredBytes() > keptBackLimit_) {
+            sources->closeScope();
             flushDeferred(tx);
+        }
         return;
     }
     write(tables, tx);
